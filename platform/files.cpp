@@ -1,0 +1,131 @@
+#include "platform/files.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <random>
+#include <system_error>
+
+#include "platform/paths.h"
+
+namespace platform {
+namespace fs = std::filesystem;
+
+namespace {
+
+class FileDescriptor {
+ public:
+  explicit FileDescriptor(int fd) : fd_(fd) {}
+  ~FileDescriptor() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  FileDescriptor(const FileDescriptor&) = delete;
+  FileDescriptor& operator=(const FileDescriptor&) = delete;
+  int get() const { return fd_; }
+  bool valid() const { return fd_ >= 0; }
+  // Closes now and reports whether the close succeeded (it may flush).
+  bool Close() {
+    const int fd = fd_;
+    fd_ = -1;
+    return fd < 0 || ::close(fd) == 0;
+  }
+
+ private:
+  int fd_;
+};
+
+bool WriteAll(int fd, std::string_view content) {
+  const char* data = content.data();
+  std::size_t left = content.size();
+  while (left > 0) {
+    const ssize_t written = ::write(fd, data, left);
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    data += written;
+    left -= static_cast<std::size_t>(written);
+  }
+  return true;
+}
+
+bool WriteWithFlags(const fs::path& path, std::string_view content, int flags) {
+  FileDescriptor fd(::open(ResolveCase(path).c_str(), flags | O_WRONLY | O_CLOEXEC, 0644));
+  if (!fd.valid()) return false;
+  const bool written = WriteAll(fd.get(), content);
+  return fd.Close() && written;
+}
+
+}  // namespace
+
+std::optional<std::string> ReadWholeFile(const fs::path& path) {
+  FileDescriptor fd(::open(ResolveCase(path).c_str(), O_RDONLY | O_CLOEXEC));
+  if (!fd.valid()) return std::nullopt;
+  std::string content;
+  char buffer[65536];
+  while (true) {
+    const ssize_t got = ::read(fd.get(), buffer, sizeof buffer);
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      return std::nullopt;
+    }
+    if (got == 0) break;
+    content.append(buffer, static_cast<std::size_t>(got));
+  }
+  return content;
+}
+
+bool WriteWholeFile(const fs::path& path, std::string_view content) {
+  return WriteWithFlags(path, content, O_CREAT | O_TRUNC);
+}
+
+bool AppendToFile(const fs::path& path, std::string_view content) {
+  return WriteWithFlags(path, content, O_CREAT | O_APPEND);
+}
+
+bool ReplaceFileAtomically(const fs::path& path, std::string_view content) {
+  const fs::path target = ResolveCase(path);
+  std::random_device random;
+  const fs::path temporary =
+      target.parent_path() / (".~" + target.filename().string() + "." + std::to_string(random()));
+  {
+    FileDescriptor fd(
+        ::open(temporary.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC | O_NOFOLLOW, 0644));
+    if (!fd.valid()) return false;
+    const bool written = WriteAll(fd.get(), content) && ::fsync(fd.get()) == 0;
+    if (!fd.Close() || !written) {
+      ::unlink(temporary.c_str());
+      return false;
+    }
+  }
+  if (::rename(temporary.c_str(), target.c_str()) != 0) {
+    ::unlink(temporary.c_str());
+    return false;
+  }
+  return true;
+}
+
+void DeleteFileQuietly(const fs::path& path) {
+  std::error_code ec;
+  const fs::path target = ResolveCase(path);
+  if (!fs::is_directory(fs::symlink_status(target, ec))) fs::remove(target, ec);
+}
+
+bool IsFile(const fs::path& path) {
+  std::error_code ec;
+  return fs::is_regular_file(ResolveCase(path), ec);
+}
+
+bool IsFolder(const fs::path& path) {
+  std::error_code ec;
+  return fs::is_directory(ResolveCase(path), ec);
+}
+
+bool CopyWholeFile(const fs::path& from, const fs::path& to) {
+  const auto content = ReadWholeFile(from);
+  return content && WriteWholeFile(to, *content);
+}
+
+}  // namespace platform

@@ -1,0 +1,217 @@
+#include "platform/profile.h"
+
+#include <cstdlib>
+#include <vector>
+
+#include "platform/files.h"
+#include "platform/folders.h"
+
+namespace platform {
+namespace fs = std::filesystem;
+
+namespace {
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+std::string_view Trim(std::string_view text) {
+  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && (IsBlank(text.back()) || text.back() == '\r')) text.remove_suffix(1);
+  return text;
+}
+
+bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    char x = a[i], y = b[i];
+    if (x >= 'A' && x <= 'Z') x = static_cast<char>(x + 32);
+    if (y >= 'A' && y <= 'Z') y = static_cast<char>(y + 32);
+    if (x != y) return false;
+  }
+  return true;
+}
+
+fs::path ProfilePath(const fs::path& file) {
+  if (!file.has_parent_path()) return WindowsDir() / file;
+  return file;
+}
+
+// One line of an INI file, classified once.
+struct ProfileLine {
+  enum class Kind { kSection, kEntry, kOther };
+  Kind kind = Kind::kOther;
+  std::string_view name;   // section or key name, trimmed
+  std::string_view value;  // entry value, trimmed, quotes kept
+  std::string_view raw;    // the whole line including its line end
+};
+
+std::vector<ProfileLine> SplitProfile(std::string_view content) {
+  std::vector<ProfileLine> lines;
+  while (!content.empty()) {
+    const std::size_t newline = content.find('\n');
+    const std::size_t length = newline == std::string_view::npos ? content.size() : newline + 1;
+    ProfileLine line;
+    line.raw = content.substr(0, length);
+    content.remove_prefix(length);
+
+    std::string_view text = line.raw;
+    if (!text.empty() && text.back() == '\n') text.remove_suffix(1);
+    text = Trim(text);
+    if (text.empty() || text.front() == ';') {
+      line.kind = ProfileLine::Kind::kOther;
+    } else if (text.front() == '[') {
+      const std::size_t close = text.find(']');
+      line.kind = ProfileLine::Kind::kSection;
+      line.name = Trim(text.substr(1, close == std::string_view::npos ? std::string_view::npos
+                                                                       : close - 1));
+    } else {
+      const std::size_t equals = text.find('=');
+      line.kind = ProfileLine::Kind::kEntry;
+      if (equals == std::string_view::npos) {
+        line.name = text;
+      } else {
+        line.name = Trim(text.substr(0, equals));
+        line.value = Trim(text.substr(equals + 1));
+      }
+    }
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+std::string_view Unquote(std::string_view value) {
+  if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
+      value.back() == value.front()) {
+    return value.substr(1, value.size() - 2);
+  }
+  return value;
+}
+
+std::optional<std::string> FindValue(std::string_view section, std::string_view key,
+                                     const fs::path& file) {
+  const auto content = ReadWholeFile(ProfilePath(file));
+  if (!content) return std::nullopt;
+  bool inSection = false;
+  for (const ProfileLine& line : SplitProfile(*content)) {
+    if (line.kind == ProfileLine::Kind::kSection) {
+      inSection = EqualsIgnoringCase(line.name, section);
+    } else if (inSection && line.kind == ProfileLine::Kind::kEntry &&
+               EqualsIgnoringCase(line.name, key)) {
+      return std::string(Unquote(line.value));
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::string GetPrivateProfileString(std::string_view section, std::string_view key,
+                                    std::string_view defaultValue, std::size_t bufferSize,
+                                    const fs::path& file) {
+  if (bufferSize == 0) return {};
+  std::string value;
+  if (auto found = FindValue(section, key, file)) {
+    value = std::move(*found);
+  } else {
+    // Windows drops the default's trailing blanks.
+    while (!defaultValue.empty() && defaultValue.back() == ' ') defaultValue.remove_suffix(1);
+    value = defaultValue;
+  }
+  if (value.size() > bufferSize - 1) value.resize(bufferSize - 1);
+  return value;
+}
+
+int GetPrivateProfileInt(std::string_view section, std::string_view key, int defaultValue,
+                         const fs::path& file) {
+  const auto found = FindValue(section, key, file);
+  if (!found || found->empty()) return defaultValue;
+  const char* text = found->c_str();
+  bool negative = false;
+  if (*text == '-' || *text == '+') negative = (*text++ == '-');
+  int base = 10;
+  if (text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
+    base = 16;
+    text += 2;
+  }
+  long long value = 0;
+  for (; *text; ++text) {
+    int digit;
+    const char c = *text;
+    if (c >= '0' && c <= '9') {
+      digit = c - '0';
+    } else if (base == 16 && c >= 'a' && c <= 'f') {
+      digit = c - 'a' + 10;
+    } else if (base == 16 && c >= 'A' && c <= 'F') {
+      digit = c - 'A' + 10;
+    } else {
+      break;
+    }
+    value = value * base + digit;
+    if (value > 0xFFFFFFFFLL) value = 0xFFFFFFFFLL;  // saturate; wraps to 32 bits below
+  }
+  const auto bits = static_cast<unsigned int>(value);
+  return negative ? -static_cast<int>(bits) : static_cast<int>(bits);
+}
+
+bool WritePrivateProfileString(std::string_view section, std::optional<std::string_view> key,
+                               std::optional<std::string_view> value, const fs::path& file) {
+  const fs::path path = ProfilePath(file);
+  const std::string content = ReadWholeFile(path).value_or(std::string());
+  const std::vector<ProfileLine> lines = SplitProfile(content);
+  // Line ends of new lines follow the file's, CR LF for a new file.
+  const bool useCrLf = content.find('\n') == std::string::npos || content.find("\r\n") != std::string::npos;
+  const std::string_view eol = useCrLf ? "\r\n" : "\n";
+
+  std::string out;
+  out.reserve(content.size() + 64);
+  bool sectionFound = false;
+  bool inSection = false;
+  bool done = false;
+  std::size_t insertAt = std::string::npos;  // end of the section's last entry in out
+
+  auto entryLine = [&] { return std::string(*key) + "=" + std::string(*value) + std::string(eol); };
+  auto ensureEnds = [&] {
+    if (!out.empty() && out.back() != '\n') out += eol;
+  };
+
+  for (const ProfileLine& line : lines) {
+    if (line.kind == ProfileLine::Kind::kSection) {
+      inSection = !sectionFound && EqualsIgnoringCase(line.name, section);
+      if (inSection) {
+        sectionFound = true;
+        if (!key) continue;  // drop the whole section
+      }
+    }
+    if (inSection && !done) {
+      if (!key) continue;
+      if (line.kind == ProfileLine::Kind::kEntry && EqualsIgnoringCase(line.name, *key)) {
+        if (value) {
+          ensureEnds();
+          out += std::string(line.name) + "=" + std::string(*value) + std::string(eol);
+        }
+        done = true;
+        continue;
+      }
+    }
+    out += line.raw;
+    if (inSection && (line.kind != ProfileLine::Kind::kOther)) insertAt = out.size();
+  }
+
+  if (key && value && !done) {
+    if (sectionFound) {
+      std::string addition = entryLine();
+      if (insertAt != std::string::npos && insertAt > 0 && out[insertAt - 1] != '\n')
+        addition = std::string(eol) + addition;
+      out.insert(insertAt, addition);
+    } else {
+      ensureEnds();
+      out += "[" + std::string(section) + "]" + std::string(eol) + entryLine();
+    }
+  } else if (!key && !sectionFound) {
+    return true;  // nothing to remove
+  } else if (key && !value && !done) {
+    return true;
+  }
+  return ReplaceFileAtomically(path, out);
+}
+
+}  // namespace platform

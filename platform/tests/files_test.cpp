@@ -1,0 +1,57 @@
+#include "platform/files.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/testing/temp_dir.h"
+
+namespace platform {
+namespace {
+
+using testing_support::TempDir;
+
+TEST(Files, ReadWriteAndAppendWholeFiles) {
+  TempDir dir;
+  const std::string binary("a\0b\r\n\xFF", 6);
+  ASSERT_TRUE(WriteWholeFile(dir / "f.bin", binary));
+  EXPECT_EQ(ReadWholeFile(dir / "F.BIN"), binary);
+  ASSERT_TRUE(AppendToFile(dir / "f.bin", "z"));
+  EXPECT_EQ(dir.Read("f.bin"), binary + "z");
+  EXPECT_FALSE(ReadWholeFile(dir / "missing"));
+  EXPECT_FALSE(WriteWholeFile(dir / "no/such/folder/f", "x"));
+}
+
+TEST(Files, WritingKeepsTheNameOfAFileOfAnotherCase) {
+  TempDir dir;
+  dir.Write("Dept.FDS", "old");
+  ASSERT_TRUE(WriteWholeFile(dir / "dept.fds", "new"));
+  EXPECT_EQ(dir.Read("Dept.FDS"), "new");
+  EXPECT_FALSE(dir.Exists("dept.fds"));
+}
+
+TEST(Files, ReplacesAtomicallyAndLeavesNoTemporaryFile) {
+  TempDir dir;
+  dir.Write("set.dat", "old");
+  ASSERT_TRUE(ReplaceFileAtomically(dir / "SET.DAT", "new"));
+  EXPECT_EQ(dir.Read("set.dat"), "new");
+  int entries = 0;
+  for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir.path())) ++entries;
+  EXPECT_EQ(entries, 1);
+  EXPECT_FALSE(ReplaceFileAtomically(dir / "missing/x", "y"));
+}
+
+TEST(Files, DeletesQuietlyAndProbes) {
+  TempDir dir;
+  dir.Write("A.txt", "");
+  dir.MakeFolder("Sub");
+  EXPECT_TRUE(IsFile(dir / "a.TXT"));
+  EXPECT_TRUE(IsFolder(dir / "sub"));
+  EXPECT_FALSE(IsFile(dir / "sub"));
+  DeleteFileQuietly(dir / "a.txt");
+  DeleteFileQuietly(dir / "a.txt");
+  DeleteFileQuietly(dir / "sub");  // folders are not files: left alone
+  EXPECT_FALSE(dir.Exists("A.txt"));
+  EXPECT_TRUE(dir.Exists("Sub"));
+}
+
+}  // namespace
+}  // namespace platform

@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# Shared set-up of both entry scripts: install what a fresh Debian 12 machine
+# lacks, then configure and build into build/.
+set -euo pipefail
+
+repo_root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+build_dir="${QRM910_BUILD_DIR:-$repo_root/build}"
+
+required_packages=(
+  cmake ninja-build g++ pkg-config
+  qt6-base-dev qt6-charts-dev libgl-dev
+  nettle-dev
+  libgtest-dev libgmock-dev libbenchmark-dev
+  fonts-ipafont-gothic poppler-utils xvfb xauth
+)
+
+install_missing_packages() {
+  local missing=()
+  local pkg
+  for pkg in "${required_packages[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed'; then
+      missing+=("$pkg")
+    fi
+  done
+  if ((${#missing[@]} == 0)); then
+    return
+  fi
+  echo "Installing missing packages: ${missing[*]}"
+  local sudo=()
+  if [[ $(id -u) -ne 0 ]]; then
+    sudo=(sudo)
+  fi
+  "${sudo[@]}" apt-get update
+  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
+}
+
+configure_and_build() {
+  cmake -S "$repo_root" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE="${QRM910_BUILD_TYPE:-RelWithDebInfo}"
+  cmake --build "$build_dir" --parallel "$(nproc)"
+}
