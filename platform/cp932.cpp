@@ -14,14 +14,16 @@ class Converter {
  public:
   Converter(const char* to, const char* from) : handle_(iconv_open(to, from)) {}
   ~Converter() {
-    if (handle_ != reinterpret_cast<iconv_t>(-1)) iconv_close(handle_);
+    if (handle_ != reinterpret_cast<iconv_t>(-1))
+      iconv_close(handle_);
   }
   Converter(const Converter&) = delete;
   Converter& operator=(const Converter&) = delete;
 
   // Converts in one go; nullopt on any byte the target cannot hold.
   std::optional<std::string> Convert(std::string_view in) {
-    if (handle_ == reinterpret_cast<iconv_t>(-1)) return std::nullopt;
+    if (handle_ == reinterpret_cast<iconv_t>(-1))
+      return std::nullopt;
     iconv(handle_, nullptr, nullptr, nullptr, nullptr);
     std::string out(in.size() * 2 + 8, '\0');
     char* inPtr = const_cast<char*>(in.data());
@@ -32,8 +34,10 @@ class Converter {
       std::size_t outLeft = out.size() - produced;
       const std::size_t rc = iconv(handle_, &inPtr, &inLeft, &outPtr, &outLeft);
       produced = out.size() - outLeft;
-      if (rc != static_cast<std::size_t>(-1)) break;
-      if (errno != E2BIG) return std::nullopt;
+      if (rc != static_cast<std::size_t>(-1))
+        break;
+      if (errno != E2BIG)
+        return std::nullopt;
       out.resize(out.size() * 2);
     }
     // Flush any pending state.
@@ -51,7 +55,8 @@ class Converter {
 
 bool IsAscii(std::string_view text) {
   for (const char c : text) {
-    if (static_cast<unsigned char>(c) >= 0x80) return false;
+    if (static_cast<unsigned char>(c) >= 0x80)
+      return false;
   }
   return true;
 }
@@ -134,30 +139,35 @@ std::optional<std::string> Utf16ToUtf8(std::u16string_view utf16) {
 }  // namespace
 
 std::optional<std::string> Cp932ToUtf8(std::string_view cp932) {
-  if (IsAscii(cp932)) return std::string(cp932);
+  if (IsAscii(cp932))
+    return std::string(cp932);
   return ToUtf8().Convert(cp932);
 }
 
 std::optional<std::string> Utf8ToCp932(std::string_view utf8) {
-  if (IsAscii(utf8)) return std::string(utf8);
+  if (IsAscii(utf8))
+    return std::string(utf8);
   return FromUtf8().Convert(utf8);
 }
 
 std::optional<std::u16string> Cp932ToUtf16(std::string_view cp932) {
   auto utf8 = Cp932ToUtf8(cp932);
-  if (!utf8) return std::nullopt;
+  if (!utf8)
+    return std::nullopt;
   return Utf8ToUtf16(*utf8);
 }
 
 std::optional<std::string> Utf16ToCp932(std::u16string_view utf16) {
   auto utf8 = Utf16ToUtf8(utf16);
-  if (!utf8) return std::nullopt;
+  if (!utf8)
+    return std::nullopt;
   return Utf8ToCp932(*utf8);
 }
 
 std::optional<std::size_t> Cp932ByteLength(std::u16string_view utf16) {
   auto encoded = Utf16ToCp932(utf16);
-  if (!encoded) return std::nullopt;
+  if (!encoded)
+    return std::nullopt;
   return encoded->size();
 }
 
@@ -165,7 +175,8 @@ std::string_view CutCp932(std::string_view cp932, std::size_t maxBytes) {
   std::size_t end = 0;
   while (end < cp932.size()) {
     const std::size_t width = IsCp932LeadByte(static_cast<unsigned char>(cp932[end])) ? 2 : 1;
-    if (end + width > maxBytes || end + width > cp932.size()) break;
+    if (end + width > maxBytes || end + width > cp932.size())
+      break;
     end += width;
   }
   return cp932.substr(0, end);

@@ -19,7 +19,8 @@ class FileDescriptor {
  public:
   explicit FileDescriptor(int fd) : fd_(fd) {}
   ~FileDescriptor() {
-    if (fd_ >= 0) ::close(fd_);
+    if (fd_ >= 0)
+      ::close(fd_);
   }
   FileDescriptor(const FileDescriptor&) = delete;
   FileDescriptor& operator=(const FileDescriptor&) = delete;
@@ -42,7 +43,8 @@ bool WriteAll(int fd, std::string_view content) {
   while (left > 0) {
     const ssize_t written = ::write(fd, data, left);
     if (written < 0) {
-      if (errno == EINTR) continue;
+      if (errno == EINTR)
+        continue;
       return false;
     }
     data += written;
@@ -53,7 +55,8 @@ bool WriteAll(int fd, std::string_view content) {
 
 bool WriteWithFlags(const fs::path& path, std::string_view content, int flags) {
   FileDescriptor fd(::open(ResolveCase(path).c_str(), flags | O_WRONLY | O_CLOEXEC, 0644));
-  if (!fd.valid()) return false;
+  if (!fd.valid())
+    return false;
   const bool written = WriteAll(fd.get(), content);
   return fd.Close() && written;
 }
@@ -62,16 +65,19 @@ bool WriteWithFlags(const fs::path& path, std::string_view content, int flags) {
 
 std::optional<std::string> ReadWholeFile(const fs::path& path) {
   FileDescriptor fd(::open(ResolveCase(path).c_str(), O_RDONLY | O_CLOEXEC));
-  if (!fd.valid()) return std::nullopt;
+  if (!fd.valid())
+    return std::nullopt;
   std::string content;
   char buffer[65536];
   while (true) {
     const ssize_t got = ::read(fd.get(), buffer, sizeof buffer);
     if (got < 0) {
-      if (errno == EINTR) continue;
+      if (errno == EINTR)
+        continue;
       return std::nullopt;
     }
-    if (got == 0) break;
+    if (got == 0)
+      break;
     content.append(buffer, static_cast<std::size_t>(got));
   }
   return content;
@@ -93,7 +99,8 @@ bool ReplaceFileAtomically(const fs::path& path, std::string_view content) {
   {
     FileDescriptor fd(
         ::open(temporary.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC | O_NOFOLLOW, 0644));
-    if (!fd.valid()) return false;
+    if (!fd.valid())
+      return false;
     const bool written = WriteAll(fd.get(), content) && ::fsync(fd.get()) == 0;
     if (!fd.Close() || !written) {
       ::unlink(temporary.c_str());
@@ -110,7 +117,8 @@ bool ReplaceFileAtomically(const fs::path& path, std::string_view content) {
 void DeleteFileQuietly(const fs::path& path) {
   std::error_code ec;
   const fs::path target = ResolveCase(path);
-  if (!fs::is_directory(fs::symlink_status(target, ec))) fs::remove(target, ec);
+  if (!fs::is_directory(fs::symlink_status(target, ec)))
+    fs::remove(target, ec);
 }
 
 bool IsFile(const fs::path& path) {

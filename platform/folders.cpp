@@ -8,7 +8,8 @@ namespace fs = std::filesystem;
 
 namespace {
 fs::path WithTrailingSeparator(fs::path folder) {
-  if (folder.has_filename()) folder /= "";
+  if (folder.has_filename())
+    folder /= "";
   return folder;
 }
 
@@ -19,14 +20,16 @@ const char* NonEmptyEnv(const char* name) {
 }  // namespace
 
 fs::path AppDir() {
-  if (const char* overridden = NonEmptyEnv("QRM910_APPDIR")) return WithTrailingSeparator(overridden);
+  if (const char* overridden = NonEmptyEnv("QRM910_APPDIR"))
+    return WithTrailingSeparator(overridden);
   std::error_code ec;
   const fs::path executable = fs::read_symlink("/proc/self/exe", ec);
   return WithTrailingSeparator(ec ? fs::current_path() : executable.parent_path());
 }
 
 fs::path WindowsDir() {
-  if (const char* overridden = NonEmptyEnv("QRM910_WINDIR")) return WithTrailingSeparator(overridden);
+  if (const char* overridden = NonEmptyEnv("QRM910_WINDIR"))
+    return WithTrailingSeparator(overridden);
   if (const char* config = NonEmptyEnv("XDG_CONFIG_HOME"))
     return WithTrailingSeparator(fs::path(config) / "qrm910");
   const char* home = NonEmptyEnv("HOME");

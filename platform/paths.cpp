@@ -10,24 +10,30 @@ namespace fs = std::filesystem;
 
 namespace {
 
-char FoldAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; }
+char FoldAscii(char c) {
+  return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c;
+}
 
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
+  if (a.size() != b.size())
+    return false;
   for (std::size_t i = 0; i < a.size(); ++i) {
-    if (FoldAscii(a[i]) != FoldAscii(b[i])) return false;
+    if (FoldAscii(a[i]) != FoldAscii(b[i]))
+      return false;
   }
   return true;
 }
 
-bool HasWildcard(std::string_view name) { return name.find_first_of("*?") != std::string_view::npos; }
+bool HasWildcard(std::string_view name) {
+  return name.find_first_of("*?") != std::string_view::npos;
+}
 
 // The entry of folder whose name equals name without regard to case, first in name order.
 std::optional<std::string> FindNameIgnoringCase(const fs::path& folder, const std::string& name) {
   std::error_code ec;
   std::optional<std::string> best;
-  for (fs::directory_iterator it(folder.empty() ? fs::path(".") : folder, ec), end; !ec && it != end;
-       it.increment(ec)) {
+  for (fs::directory_iterator it(folder.empty() ? fs::path(".") : folder, ec), end;
+       !ec && it != end; it.increment(ec)) {
     std::string candidate = it->path().filename().string();
     if (EqualsIgnoringCase(candidate, name) && (!best || NameLess(candidate, *best)))
       best = std::move(candidate);
@@ -50,7 +56,8 @@ std::optional<fs::path> PathFromCp932(std::string_view cp932Path) {
     }
   }
   auto utf8 = Cp932ToUtf8(slashed);
-  if (!utf8) return std::nullopt;
+  if (!utf8)
+    return std::nullopt;
   return fs::path(*utf8);
 }
 
@@ -60,7 +67,8 @@ std::optional<std::string> PathToCp932(const fs::path& path) {
 
 fs::path ResolveCase(const fs::path& path) {
   std::error_code ec;
-  if (path.empty() || fs::exists(fs::symlink_status(path, ec))) return path;
+  if (path.empty() || fs::exists(fs::symlink_status(path, ec)))
+    return path;
   fs::path resolved = path.root_path();
   bool stillResolving = true;
   for (const fs::path& part : path.relative_path()) {
@@ -82,19 +90,22 @@ fs::path ResolveCase(const fs::path& path) {
     }
   }
   // Keep a trailing separator ("folder/") as given.
-  if (!path.empty() && !path.has_filename() && resolved.has_filename()) resolved /= "";
+  if (!path.empty() && !path.has_filename() && resolved.has_filename())
+    resolved /= "";
   return resolved;
 }
 
 bool WildcardMatch(std::string_view pattern, std::string_view name) {
-  if (pattern == "*.*" || pattern == "*") return true;
+  if (pattern == "*.*" || pattern == "*")
+    return true;
   // Iterative glob with single-star backtracking.
   std::size_t p = 0, n = 0, starP = std::string_view::npos, starN = 0;
   while (n < name.size()) {
     if (p < pattern.size() && pattern[p] == '*') {
       starP = p++;
       starN = n;
-    } else if (p < pattern.size() && (pattern[p] == '?' || FoldAscii(pattern[p]) == FoldAscii(name[n]))) {
+    } else if (p < pattern.size() &&
+               (pattern[p] == '?' || FoldAscii(pattern[p]) == FoldAscii(name[n]))) {
       ++p;
       ++n;
     } else if (starP != std::string_view::npos) {
@@ -104,9 +115,11 @@ bool WildcardMatch(std::string_view pattern, std::string_view name) {
       return false;
     }
   }
-  while (p < pattern.size() && pattern[p] == '*') ++p;
+  while (p < pattern.size() && pattern[p] == '*')
+    ++p;
   // "name.*" also matches "name" (Windows treats a missing extension as empty).
-  if (p + 2 == pattern.size() && pattern[p] == '.' && pattern[p + 1] == '*') return true;
+  if (p + 2 == pattern.size() && pattern[p] == '.' && pattern[p + 1] == '*')
+    return true;
   return p == pattern.size();
 }
 
@@ -115,16 +128,19 @@ bool NameLess(std::string_view a, std::string_view b) {
   for (std::size_t i = 0; i < n; ++i) {
     const char fa = FoldAscii(a[i]);
     const char fb = FoldAscii(b[i]);
-    if (fa != fb) return static_cast<unsigned char>(fa) < static_cast<unsigned char>(fb);
+    if (fa != fb)
+      return static_cast<unsigned char>(fa) < static_cast<unsigned char>(fb);
   }
-  if (a.size() != b.size()) return a.size() < b.size();
+  if (a.size() != b.size())
+    return a.size() < b.size();
   return a < b;
 }
 
 std::vector<FoundEntry> FindEntries(const fs::path& pattern) {
   std::vector<FoundEntry> found;
   const std::string leaf = pattern.filename().string();
-  if (leaf.empty()) return found;
+  if (leaf.empty())
+    return found;
   const fs::path folder = ResolveCase(pattern.parent_path());
   std::error_code ec;
   if (!HasWildcard(leaf)) {
@@ -134,10 +150,11 @@ std::vector<FoundEntry> FindEntries(const fs::path& pattern) {
       found.push_back({entry.filename().string(), fs::is_directory(status)});
     return found;
   }
-  for (fs::directory_iterator it(folder.empty() ? fs::path(".") : folder, ec), end; !ec && it != end;
-       it.increment(ec)) {
+  for (fs::directory_iterator it(folder.empty() ? fs::path(".") : folder, ec), end;
+       !ec && it != end; it.increment(ec)) {
     std::string name = it->path().filename().string();
-    if (!WildcardMatch(leaf, name)) continue;
+    if (!WildcardMatch(leaf, name))
+      continue;
     std::error_code statusError;
     const bool isFolder = it->is_directory(statusError);
     found.push_back({std::move(name), isFolder});

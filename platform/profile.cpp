@@ -11,27 +11,36 @@ namespace fs = std::filesystem;
 
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsBlank(char c) {
+  return c == ' ' || c == '\t';
+}
 
 std::string_view Trim(std::string_view text) {
-  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && (IsBlank(text.back()) || text.back() == '\r')) text.remove_suffix(1);
+  while (!text.empty() && IsBlank(text.front()))
+    text.remove_prefix(1);
+  while (!text.empty() && (IsBlank(text.back()) || text.back() == '\r'))
+    text.remove_suffix(1);
   return text;
 }
 
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
+  if (a.size() != b.size())
+    return false;
   for (std::size_t i = 0; i < a.size(); ++i) {
     char x = a[i], y = b[i];
-    if (x >= 'A' && x <= 'Z') x = static_cast<char>(x + 32);
-    if (y >= 'A' && y <= 'Z') y = static_cast<char>(y + 32);
-    if (x != y) return false;
+    if (x >= 'A' && x <= 'Z')
+      x = static_cast<char>(x + 32);
+    if (y >= 'A' && y <= 'Z')
+      y = static_cast<char>(y + 32);
+    if (x != y)
+      return false;
   }
   return true;
 }
 
 fs::path ProfilePath(const fs::path& file) {
-  if (!file.has_parent_path()) return WindowsDir() / file;
+  if (!file.has_parent_path())
+    return WindowsDir() / file;
   return file;
 }
 
@@ -54,15 +63,16 @@ std::vector<ProfileLine> SplitProfile(std::string_view content) {
     content.remove_prefix(length);
 
     std::string_view text = line.raw;
-    if (!text.empty() && text.back() == '\n') text.remove_suffix(1);
+    if (!text.empty() && text.back() == '\n')
+      text.remove_suffix(1);
     text = Trim(text);
     if (text.empty() || text.front() == ';') {
       line.kind = ProfileLine::Kind::kOther;
     } else if (text.front() == '[') {
       const std::size_t close = text.find(']');
       line.kind = ProfileLine::Kind::kSection;
-      line.name = Trim(text.substr(1, close == std::string_view::npos ? std::string_view::npos
-                                                                       : close - 1));
+      line.name = Trim(
+          text.substr(1, close == std::string_view::npos ? std::string_view::npos : close - 1));
     } else {
       const std::size_t equals = text.find('=');
       line.kind = ProfileLine::Kind::kEntry;
@@ -89,7 +99,8 @@ std::string_view Unquote(std::string_view value) {
 std::optional<std::string> FindValue(std::string_view section, std::string_view key,
                                      const fs::path& file) {
   const auto content = ReadWholeFile(ProfilePath(file));
-  if (!content) return std::nullopt;
+  if (!content)
+    return std::nullopt;
   bool inSection = false;
   for (const ProfileLine& line : SplitProfile(*content)) {
     if (line.kind == ProfileLine::Kind::kSection) {
@@ -107,26 +118,31 @@ std::optional<std::string> FindValue(std::string_view section, std::string_view 
 std::string GetPrivateProfileString(std::string_view section, std::string_view key,
                                     std::string_view defaultValue, std::size_t bufferSize,
                                     const fs::path& file) {
-  if (bufferSize == 0) return {};
+  if (bufferSize == 0)
+    return {};
   std::string value;
   if (auto found = FindValue(section, key, file)) {
     value = std::move(*found);
   } else {
     // Windows drops the default's trailing blanks.
-    while (!defaultValue.empty() && defaultValue.back() == ' ') defaultValue.remove_suffix(1);
+    while (!defaultValue.empty() && defaultValue.back() == ' ')
+      defaultValue.remove_suffix(1);
     value = defaultValue;
   }
-  if (value.size() > bufferSize - 1) value.resize(bufferSize - 1);
+  if (value.size() > bufferSize - 1)
+    value.resize(bufferSize - 1);
   return value;
 }
 
 int GetPrivateProfileInt(std::string_view section, std::string_view key, int defaultValue,
                          const fs::path& file) {
   const auto found = FindValue(section, key, file);
-  if (!found || found->empty()) return defaultValue;
+  if (!found || found->empty())
+    return defaultValue;
   const char* text = found->c_str();
   bool negative = false;
-  if (*text == '-' || *text == '+') negative = (*text++ == '-');
+  if (*text == '-' || *text == '+')
+    negative = (*text++ == '-');
   int base = 10;
   if (text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
     base = 16;
@@ -146,7 +162,8 @@ int GetPrivateProfileInt(std::string_view section, std::string_view key, int def
       break;
     }
     value = value * base + digit;
-    if (value > 0xFFFFFFFFLL) value = 0xFFFFFFFFLL;  // saturate; wraps to 32 bits below
+    if (value > 0xFFFFFFFFLL)
+      value = 0xFFFFFFFFLL;  // saturate; wraps to 32 bits below
   }
   const auto bits = static_cast<unsigned int>(value);
   return negative ? -static_cast<int>(bits) : static_cast<int>(bits);
@@ -158,7 +175,8 @@ bool WritePrivateProfileString(std::string_view section, std::optional<std::stri
   const std::string content = ReadWholeFile(path).value_or(std::string());
   const std::vector<ProfileLine> lines = SplitProfile(content);
   // Line ends of new lines follow the file's, CR LF for a new file.
-  const bool useCrLf = content.find('\n') == std::string::npos || content.find("\r\n") != std::string::npos;
+  const bool useCrLf =
+      content.find('\n') == std::string::npos || content.find("\r\n") != std::string::npos;
   const std::string_view eol = useCrLf ? "\r\n" : "\n";
 
   std::string out;
@@ -170,7 +188,8 @@ bool WritePrivateProfileString(std::string_view section, std::optional<std::stri
 
   auto entryLine = [&] { return std::string(*key) + "=" + std::string(*value) + std::string(eol); };
   auto ensureEnds = [&] {
-    if (!out.empty() && out.back() != '\n') out += eol;
+    if (!out.empty() && out.back() != '\n')
+      out += eol;
   };
 
   for (const ProfileLine& line : lines) {
@@ -178,11 +197,13 @@ bool WritePrivateProfileString(std::string_view section, std::optional<std::stri
       inSection = !sectionFound && EqualsIgnoringCase(line.name, section);
       if (inSection) {
         sectionFound = true;
-        if (!key) continue;  // drop the whole section
+        if (!key)
+          continue;  // drop the whole section
       }
     }
     if (inSection && !done) {
-      if (!key) continue;
+      if (!key)
+        continue;
       if (line.kind == ProfileLine::Kind::kEntry && EqualsIgnoringCase(line.name, *key)) {
         if (value) {
           ensureEnds();
@@ -193,7 +214,8 @@ bool WritePrivateProfileString(std::string_view section, std::optional<std::stri
       }
     }
     out += line.raw;
-    if (inSection && (line.kind != ProfileLine::Kind::kOther)) insertAt = out.size();
+    if (inSection && (line.kind != ProfileLine::Kind::kOther))
+      insertAt = out.size();
   }
 
   if (key && value && !done) {

@@ -11,7 +11,8 @@ namespace fs = std::filesystem;
 
 TempDir::TempDir() {
   std::string pattern = (fs::temp_directory_path() / "qrm910-test-XXXXXX").string();
-  if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
+  if (!mkdtemp(pattern.data()))
+    throw std::runtime_error("mkdtemp failed");
   path_ = pattern;
 }
 
@@ -25,7 +26,8 @@ fs::path TempDir::Write(std::string_view relative, std::string_view content) con
   fs::create_directories(file.parent_path());
   std::ofstream out(file, std::ios::binary | std::ios::trunc);
   out.write(content.data(), static_cast<std::streamsize>(content.size()));
-  if (!out) throw std::runtime_error("cannot write " + file.string());
+  if (!out)
+    throw std::runtime_error("cannot write " + file.string());
   return file;
 }
 
@@ -37,7 +39,8 @@ fs::path TempDir::MakeFolder(std::string_view relative) const {
 
 std::string TempDir::Read(std::string_view relative) const {
   std::ifstream in(path_ / relative, std::ios::binary);
-  if (!in) return "<missing>";
+  if (!in)
+    return "<missing>";
   std::ostringstream content;
   content << in.rdbuf();
   return content.str();

@@ -18,8 +18,8 @@ TEST(Cp932, RoundTripsJapaneseAndAscii) {
 
 TEST(Cp932, RefusesWhatItCannotHold) {
   EXPECT_FALSE(Utf8ToCp932("emoji \xF0\x9F\x98\x80"));
-  EXPECT_FALSE(Cp932ToUtf8("\x81"));          // lone lead byte
-  EXPECT_FALSE(Utf16ToCp932(u"\xD800"));       // unpaired surrogate
+  EXPECT_FALSE(Cp932ToUtf8("\x81"));      // lone lead byte
+  EXPECT_FALSE(Utf16ToCp932(u"\xD800"));  // unpaired surrogate
   EXPECT_FALSE(Cp932ByteLength(u"\U0001F600"));
 }
 
@@ -30,16 +30,19 @@ TEST(Cp932, CountsBytes) {
 }
 
 TEST(Cp932, CutsAtCharacterBoundaries) {
-  const std::string text = "A\x95\x94\x96\xE5" "B";  // A 部 門 B
+  const std::string text =
+      "A\x95\x94\x96\xE5"
+      "B";  // A 部 門 B
   struct Case {
     std::size_t maxBytes;
     std::string_view expected;
   };
   const Case cases[] = {
-      {0, ""}, {1, "A"}, {2, "A"}, {3, "A\x95\x94"}, {4, "A\x95\x94"}, {5, "A\x95\x94\x96\xE5"},
+      {0, ""},   {1, "A"},   {2, "A"}, {3, "A\x95\x94"}, {4, "A\x95\x94"}, {5, "A\x95\x94\x96\xE5"},
       {6, text}, {60, text},
   };
-  for (const Case& c : cases) EXPECT_EQ(CutCp932(text, c.maxBytes), c.expected) << c.maxBytes;
+  for (const Case& c : cases)
+    EXPECT_EQ(CutCp932(text, c.maxBytes), c.expected) << c.maxBytes;
   // A text that ends in half of a double-byte character loses the half.
   EXPECT_EQ(CutCp932("A\x95", 10), "A");
 }

@@ -34,7 +34,8 @@ TEST(Files, ReplacesAtomicallyAndLeavesNoTemporaryFile) {
   ASSERT_TRUE(ReplaceFileAtomically(dir / "SET.DAT", "new"));
   EXPECT_EQ(dir.Read("set.dat"), "new");
   int entries = 0;
-  for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir.path())) ++entries;
+  for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir.path()))
+    ++entries;
   EXPECT_EQ(entries, 1);
   EXPECT_FALSE(ReplaceFileAtomically(dir / "missing/x", "y"));
 }

@@ -43,17 +43,17 @@ TEST(GetPrivateProfileString, FollowsWindowsRules) {
   };
   const Case cases[] = {
       {"Window Title", "Title", "d", 256, "Sales"},
-      {"WINDOW TITLE", "TITLE", "d", 256, "Sales"},          // case-blind, first match wins
-      {"Window Title", "Quoted", "d", 256, "  padded  "},    // one pair of quotes removed
+      {"WINDOW TITLE", "TITLE", "d", 256, "Sales"},        // case-blind, first match wins
+      {"Window Title", "Quoted", "d", 256, "  padded  "},  // one pair of quotes removed
       {"Window Title", "Single", "d", 256, "x"},
-      {"Window Title", "Half", "d", 256, "\"open"},          // unpaired quote stays
-      {"Window Title", "Empty", "d", 256, ""},               // present but empty: not the default
+      {"Window Title", "Half", "d", 256, "\"open"},  // unpaired quote stays
+      {"Window Title", "Empty", "d", 256, ""},       // present but empty: not the default
       {"Window Title", "Sjis", "d", 256, "\x95\x5C"},
       {"Window Title", "Late", "d", 256, "in a repeated section"},
-      {"Command Button", "ok", "d", 256, "OK"},              // blanks around the section name
+      {"Command Button", "ok", "d", 256, "OK"},  // blanks around the section name
       {"Window Title", "Missing", "fallback  ", 256, "fallback"},
       {"No Section", "Title", "NULL", 256, "NULL"},
-      {"Window Title", "Title", "d", 4, "Sal"},              // buffer size less one
+      {"Window Title", "Title", "d", 4, "Sal"},  // buffer size less one
       {"Window Title", "Title", "d", 1, ""},
       {"Window Title", "Title", "d", 0, ""},
       {"Window Title", "Missing", "default", 3, "de"},
@@ -81,8 +81,8 @@ TEST(GetPrivateProfileInt, ParsesTheLeadingNumber) {
     const char* key;
     int expected;
   };
-  const Case cases[] = {{"Count", 42}, {"Neg", -7}, {"Hex", 31}, {"Word", 0}, {"Empty", 99},
-                        {"Missing", 99}};
+  const Case cases[] = {{"Count", 42}, {"Neg", -7},   {"Hex", 31},
+                        {"Word", 0},   {"Empty", 99}, {"Missing", 99}};
   for (const Case& c : cases)
     EXPECT_EQ(GetPrivateProfileInt("Command Button", c.key, 99, file), c.expected) << c.key;
   EXPECT_EQ(GetPrivateProfileInt("Window Title", "Empty", 99, file), 99);
@@ -100,8 +100,7 @@ TEST(WritePrivateProfileString, KeepsEveryOtherLine) {
   ASSERT_TRUE(WritePrivateProfileString("A", "x", std::nullopt, file));
   EXPECT_EQ(GetPrivateProfileString("A", "x", "gone", 16, file), "gone");
   ASSERT_TRUE(WritePrivateProfileString("B", std::nullopt, std::nullopt, file));
-  EXPECT_EQ(dir.Read("t.ini"),
-            "; keep me\r\n[A]\r\ny=20\r\nnew=v\r\n\r\n[C]\r\nk=\x95\x5C\r\n");
+  EXPECT_EQ(dir.Read("t.ini"), "; keep me\r\n[A]\r\ny=20\r\nnew=v\r\n\r\n[C]\r\nk=\x95\x5C\r\n");
 }
 
 TEST(WritePrivateProfileString, CreatesAFileAndFailsWithoutAFolder) {

@@ -1,0 +1,120 @@
+// The C boundary of libfieldkit.so: narrow code-page-932 strings in, integers
+// out, results written into the caller's buffers within the documented sizes.
+
+#include <cstring>
+#include <span>
+#include <string_view>
+
+#include "fieldkit/code_conversion.h"
+#include "fieldkit/field_codecs.h"
+#include "fieldkit/fieldkit.h"
+#include "fieldkit/scrambler.h"
+#include "platform/paths.h"
+
+#define FIELDKIT_EXPORT __attribute__((visibility("default")))
+
+namespace {
+
+std::string_view View(const char* text) {
+  return text ? std::string_view(text) : std::string_view();
+}
+
+std::span<char> Record(char* record) {
+  return record ? std::span<char>(record, std::strlen(record)) : std::span<char>();
+}
+
+// Copies text and its terminating NUL into a caller buffer the caller sized for it.
+void CopyOut(const std::string& text, char* out) {
+  std::memcpy(out, text.data(), text.size());
+  out[text.size()] = '\0';
+}
+
+fieldkit::ExceptionTable Table(int32_t table) {
+  return table == 1 ? fieldkit::ExceptionTable::kDisplay : fieldkit::ExceptionTable::kEditing;
+}
+
+int32_t ScrambleCall(const char* sourcePattern, const char* destination,
+                     fieldkit::ScrambleDirection direction) {
+  if (View(sourcePattern).empty() || View(destination).empty())
+    return -1;
+  const auto keyText = fieldkit::ConfiguredKeyText();
+  if (!keyText)
+    return -1;
+  const auto pattern = platform::PathFromCp932(sourcePattern);
+  const auto target = platform::PathFromCp932(destination);
+  if (!pattern || !target)
+    return 0;  // no file can match a name that is not valid text
+  fieldkit::ScrambleFiles(*pattern, *target, fieldkit::DeriveKey(*keyText), direction);
+  return 0;
+}
+
+}  // namespace
+
+extern "C" {
+
+FIELDKIT_EXPORT int32_t ScrambleEnc(const char* sourcePattern, const char* destination) {
+  return ScrambleCall(sourcePattern, destination, fieldkit::ScrambleDirection::kEncode);
+}
+
+FIELDKIT_EXPORT int32_t ScrambleDec(const char* sourcePattern, const char* destination) {
+  return ScrambleCall(sourcePattern, destination, fieldkit::ScrambleDirection::kDecode);
+}
+
+FIELDKIT_EXPORT int32_t XchgStrPCtoECR(const char* pcText, char* hexOut, int32_t table) {
+  if (!hexOut)
+    return 0;
+  CopyOut(fieldkit::PcToRegisterHex(View(pcText), Table(table)), hexOut);
+  return 0;
+}
+
+FIELDKIT_EXPORT int32_t XchgStrECRtoPC(const char* hexIn, char* pcOut, int32_t table) {
+  if (!pcOut)
+    return 0;
+  CopyOut(fieldkit::RegisterHexToPc(View(hexIn), Table(table)), pcOut);
+  return 0;
+}
+
+FIELDKIT_EXPORT int32_t GetBinData(const char* record, int32_t byteIndex, const char* bitNumbers) {
+  return fieldkit::GetBinData(View(record), byteIndex, View(bitNumbers));
+}
+
+FIELDKIT_EXPORT int32_t GetPackData(const char* record, int32_t byteIndex, int32_t byteCount) {
+  return fieldkit::GetPackData(View(record), byteIndex, byteCount);
+}
+
+FIELDKIT_EXPORT int32_t GetPSignData(const char* record, int32_t byteIndex, int32_t byteCount) {
+  return fieldkit::GetPSignData(View(record), byteIndex, byteCount);
+}
+
+FIELDKIT_EXPORT int32_t GetTextData(const char* record, int32_t byteIndex, int32_t byteCount,
+                                    char* out) {
+  if (out)
+    CopyOut(fieldkit::GetTextData(View(record), byteIndex, byteCount), out);
+  return 0;
+}
+
+FIELDKIT_EXPORT int32_t SetBinData(char* record, int32_t byteIndex, const char* bitNumbers,
+                                   int32_t value) {
+  fieldkit::SetBinData(Record(record), byteIndex, View(bitNumbers), value);
+  return 0;
+}
+
+FIELDKIT_EXPORT int32_t SetPackData(char* record, int32_t byteIndex, int32_t byteCount,
+                                    int32_t value) {
+  fieldkit::SetPackData(Record(record), byteIndex, byteCount, value);
+  return 0;
+}
+
+FIELDKIT_EXPORT int32_t SetPSignData(char* record, int32_t byteIndex, int32_t byteCount,
+                                     int32_t value) {
+  fieldkit::SetPSignData(Record(record), byteIndex, byteCount, value);
+  return 0;
+}
+
+FIELDKIT_EXPORT int32_t SetTextData(char* record, int32_t byteIndex, int32_t byteCount,
+                                    const char* hexText) {
+  fieldkit::SetTextData(Record(record), byteIndex, byteCount, View(hexText));
+  return 0;
+}
+
+}  // extern "C"
