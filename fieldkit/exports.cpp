@@ -2,13 +2,17 @@
 // out, results written into the caller's buffers within the documented sizes.
 
 #include <cstring>
+#include <filesystem>
+#include <optional>
 #include <span>
 #include <string_view>
 
+#include "fieldkit/card_exchange.h"
 #include "fieldkit/code_conversion.h"
 #include "fieldkit/field_codecs.h"
 #include "fieldkit/fieldkit.h"
 #include "fieldkit/scrambler.h"
+#include "platform/drives.h"
 #include "platform/paths.h"
 
 #define FIELDKIT_EXPORT __attribute__((visibility("default")))
@@ -46,6 +50,31 @@ int32_t ScrambleCall(const char* sourcePattern, const char* destination,
     return 0;  // no file can match a name that is not valid text
   fieldkit::ScrambleFiles(*pattern, *target, fieldkit::DeriveKey(*keyText), direction);
   return 0;
+}
+
+// The card exchange's arguments as paths; nullopt when one is empty or not
+// valid code page 932 (a name that cannot exist).
+struct CardArguments {
+  std::filesystem::path first;
+  std::filesystem::path second;
+};
+
+std::optional<CardArguments> CardNames(const char* first, const char* second) {
+  if (View(first).empty() || View(second).empty())
+    return std::nullopt;
+  auto firstPath = platform::PathFromCp932(first);
+  auto secondPath = platform::PathFromCp932(second);
+  if (!firstPath || !secondPath)
+    return std::nullopt;
+  return CardArguments{std::move(*firstPath), std::move(*secondPath)};
+}
+
+// The card folder on a picked drive; the drive itself is not checked.
+std::optional<std::filesystem::path> CardFolderOnPickedDrive(const char* drive) {
+  const auto drivePath = platform::PathFromCp932(View(drive));
+  if (!drivePath)
+    return std::nullopt;
+  return fieldkit::CardFolderOnDrive(*drivePath);
 }
 
 }  // namespace
@@ -115,6 +144,44 @@ FIELDKIT_EXPORT int32_t SetTextData(char* record, int32_t byteIndex, int32_t byt
                                     const char* hexText) {
   fieldkit::SetTextData(Record(record), byteIndex, byteCount, View(hexText));
   return 0;
+}
+
+FIELDKIT_EXPORT int32_t GetFileFromSDCard(const char* cardName, const char* pcBase) {
+  const auto names = CardNames(cardName, pcBase);
+  if (!names)
+    return SDCARD_BAD_ARGUMENT;
+  const auto cardFolder = fieldkit::FindCardFolder(platform::ListDrives());
+  if (!cardFolder)
+    return SDCARD_NOT_FOUND;
+  return fieldkit::CopyFromCard(*cardFolder, names->first, names->second);
+}
+
+FIELDKIT_EXPORT int32_t GetFileFromSDCardSelDrv(const char* cardName, const char* pcBase,
+                                                const char* drive) {
+  const auto names = CardNames(cardName, pcBase);
+  const auto cardFolder = CardFolderOnPickedDrive(drive);
+  if (!names || !cardFolder)
+    return SDCARD_BAD_ARGUMENT;
+  return fieldkit::CopyFromCard(*cardFolder, names->first, names->second);
+}
+
+FIELDKIT_EXPORT int32_t SetFileToSDCard(const char* pcBase, const char* cardName) {
+  const auto names = CardNames(pcBase, cardName);
+  if (!names)
+    return SDCARD_BAD_ARGUMENT;
+  const auto cardFolder = fieldkit::FindCardFolder(platform::ListDrives());
+  if (!cardFolder)
+    return SDCARD_NOT_FOUND;
+  return fieldkit::CopyToCard(*cardFolder, names->first, names->second);
+}
+
+FIELDKIT_EXPORT int32_t SetFileToSDCardSelDrv(const char* pcBase, const char* cardName,
+                                              const char* drive) {
+  const auto names = CardNames(pcBase, cardName);
+  const auto cardFolder = CardFolderOnPickedDrive(drive);
+  if (!names || !cardFolder)
+    return SDCARD_BAD_ARGUMENT;
+  return fieldkit::CopyToCard(*cardFolder, names->first, names->second);
 }
 
 }  // extern "C"

@@ -30,8 +30,19 @@ int32_t SetPackData(char* record, int32_t byteIndex, int32_t byteCount, int32_t 
 int32_t SetPSignData(char* record, int32_t byteIndex, int32_t byteCount, int32_t value);
 int32_t SetTextData(char* record, int32_t byteIndex, int32_t byteCount, const char* hexText);
 
-// SD-card data-set exchange (results: 0 done, 1 bad argument, 2 card folder
-// not found, 3 copy failed).
+// SD-card data-set exchange between a PC base path (hex text files) and a
+// card name below the card folder "TALVO/QRM910" (binary data files). A drive
+// is a mount path.
+enum SdCardResult : int32_t {
+  SDCARD_OK = 0,
+  SDCARD_BAD_ARGUMENT = 1,  // an empty or undecodable name, or a folder with a bare name
+  SDCARD_NOT_FOUND = 2,     // no removable drive holds the card folder
+  SDCARD_COPY_FAILED = 3,   // a file is missing or could not be read, converted or written
+};
+
+// cardName is a base below the card folder ("SETTEI\Dept"), pcBase a PC base
+// path. The destination may instead be an existing folder, which receives the
+// source's last name. The exports without a drive search the removable drives.
 int32_t GetFileFromSDCard(const char* cardName, const char* pcBase);
 int32_t GetFileFromSDCardSelDrv(const char* cardName, const char* pcBase, const char* drive);
 int32_t SetFileToSDCard(const char* pcBase, const char* cardName);

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <random>
 #include <system_error>
+#include <utility>
 
 #include "platform/paths.h"
 
@@ -92,26 +93,42 @@ bool AppendToFile(const fs::path& path, std::string_view content) {
 }
 
 bool ReplaceFileAtomically(const fs::path& path, std::string_view content) {
-  const fs::path target = ResolveCase(path);
+  ReplacingFileWriter writer(path);
+  return writer.IsOpen() && writer.Write(content) && writer.Commit();
+}
+
+ReplacingFileWriter::ReplacingFileWriter(const fs::path& target) : target_(ResolveCase(target)) {
   std::random_device random;
-  const fs::path temporary =
-      target.parent_path() / (".~" + target.filename().string() + "." + std::to_string(random()));
-  {
-    FileDescriptor fd(
-        ::open(temporary.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC | O_NOFOLLOW, 0644));
-    if (!fd.valid())
-      return false;
-    const bool written = WriteAll(fd.get(), content) && ::fsync(fd.get()) == 0;
-    if (!fd.Close() || !written) {
-      ::unlink(temporary.c_str());
-      return false;
-    }
-  }
-  if (::rename(temporary.c_str(), target.c_str()) != 0) {
-    ::unlink(temporary.c_str());
+  temporary_ =
+      target_.parent_path() / (".~" + target_.filename().string() + "." + std::to_string(random()));
+  fd_ = ::open(temporary_.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC | O_NOFOLLOW, 0644);
+}
+
+ReplacingFileWriter::~ReplacingFileWriter() {
+  Discard();
+}
+
+bool ReplacingFileWriter::Write(std::string_view bytes) {
+  return fd_ >= 0 && WriteAll(fd_, bytes);
+}
+
+bool ReplacingFileWriter::Commit() {
+  if (fd_ < 0)
+    return false;
+  const bool flushed = ::fsync(fd_) == 0;
+  const int fd = std::exchange(fd_, -1);
+  if (::close(fd) != 0 || !flushed || ::rename(temporary_.c_str(), target_.c_str()) != 0) {
+    ::unlink(temporary_.c_str());
     return false;
   }
   return true;
+}
+
+void ReplacingFileWriter::Discard() {
+  if (fd_ < 0)
+    return;
+  ::close(std::exchange(fd_, -1));
+  ::unlink(temporary_.c_str());
 }
 
 void DeleteFileQuietly(const fs::path& path) {

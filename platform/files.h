@@ -21,6 +21,31 @@ bool AppendToFile(const std::filesystem::path& path, std::string_view content);
 // the old file or the new one, never a part of either.
 bool ReplaceFileAtomically(const std::filesystem::path& path, std::string_view content);
 
+// The streaming form of ReplaceFileAtomically: bytes go to a temporary file
+// beside the target, and Commit renames it into place. Destroyed without a
+// successful Commit, it removes the temporary file and leaves the target as
+// it was.
+class ReplacingFileWriter {
+ public:
+  explicit ReplacingFileWriter(const std::filesystem::path& target);
+  ~ReplacingFileWriter();
+  ReplacingFileWriter(const ReplacingFileWriter&) = delete;
+  ReplacingFileWriter& operator=(const ReplacingFileWriter&) = delete;
+
+  // False when the temporary file could not be created.
+  bool IsOpen() const { return fd_ >= 0; }
+  bool Write(std::string_view bytes);
+  // Flushes to the device and renames into place; false on any failure.
+  bool Commit();
+
+ private:
+  void Discard();
+
+  std::filesystem::path target_;
+  std::filesystem::path temporary_;
+  int fd_ = -1;
+};
+
 // Removes a file; a missing file or any error is ignored.
 void DeleteFileQuietly(const std::filesystem::path& path);
 

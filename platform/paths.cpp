@@ -14,16 +14,6 @@ char FoldAscii(char c) {
   return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c;
 }
 
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size())
-    return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (FoldAscii(a[i]) != FoldAscii(b[i]))
-      return false;
-  }
-  return true;
-}
-
 bool HasWildcard(std::string_view name) {
   return name.find_first_of("*?") != std::string_view::npos;
 }
@@ -35,7 +25,7 @@ std::optional<std::string> FindNameIgnoringCase(const fs::path& folder, const st
   for (fs::directory_iterator it(folder.empty() ? fs::path(".") : folder, ec), end;
        !ec && it != end; it.increment(ec)) {
     std::string candidate = it->path().filename().string();
-    if (EqualsIgnoringCase(candidate, name) && (!best || NameLess(candidate, *best)))
+    if (EqualsIgnoringAsciiCase(candidate, name) && (!best || NameLess(candidate, *best)))
       best = std::move(candidate);
   }
   return best;
@@ -134,6 +124,16 @@ bool NameLess(std::string_view a, std::string_view b) {
   if (a.size() != b.size())
     return a.size() < b.size();
   return a < b;
+}
+
+bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size())
+    return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (FoldAscii(a[i]) != FoldAscii(b[i]))
+      return false;
+  }
+  return true;
 }
 
 std::vector<FoundEntry> FindEntries(const fs::path& pattern) {

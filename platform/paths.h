@@ -43,4 +43,7 @@ std::vector<FoundEntry> FindEntries(const std::filesystem::path& pattern);
 // Compares names the way the listings sort them: ASCII case folded first.
 bool NameLess(std::string_view a, std::string_view b);
 
+// Whether two names are equal when ASCII letters are compared without case.
+bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b);
+
 }  // namespace platform

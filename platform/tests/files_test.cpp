@@ -40,6 +40,29 @@ TEST(Files, ReplacesAtomicallyAndLeavesNoTemporaryFile) {
   EXPECT_FALSE(ReplaceFileAtomically(dir / "missing/x", "y"));
 }
 
+TEST(Files, AStreamingReplacementDroppedBeforeCommitLeavesTheTargetAlone) {
+  TempDir dir;
+  dir.Write("set.dat", "old");
+  {
+    ReplacingFileWriter writer(dir / "SET.DAT");
+    ASSERT_TRUE(writer.IsOpen());
+    ASSERT_TRUE(writer.Write("half"));
+  }
+  EXPECT_EQ(dir.Read("set.dat"), "old");
+  {
+    ReplacingFileWriter writer(dir / "SET.DAT");
+    ASSERT_TRUE(writer.Write("ne") && writer.Write("w"));
+    ASSERT_TRUE(writer.Commit());
+    EXPECT_FALSE(writer.Commit());
+  }
+  EXPECT_EQ(dir.Read("set.dat"), "new");
+  int entries = 0;
+  for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir.path()))
+    ++entries;
+  EXPECT_EQ(entries, 1);
+  EXPECT_FALSE(ReplacingFileWriter(dir / "missing/x").IsOpen());
+}
+
 TEST(Files, DeletesQuietlyAndProbes) {
   TempDir dir;
   dir.Write("A.txt", "");

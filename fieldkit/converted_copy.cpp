@@ -1,0 +1,89 @@
+#include "fieldkit/converted_copy.h"
+
+#include <array>
+#include <fstream>
+
+#include "platform/files.h"
+#include "platform/paths.h"
+
+namespace fieldkit {
+namespace {
+
+constexpr std::size_t kBlockSize = 1000;
+
+int HexDigitValue(char c) {
+  if (c >= '0' && c <= '9')
+    return c - '0';
+  if (c >= 'A' && c <= 'F')
+    return c - 'A' + 10;
+  if (c >= 'a' && c <= 'f')
+    return c - 'a' + 10;
+  return -1;
+}
+
+std::optional<std::string> Convert(std::string_view block, Conversion conversion) {
+  switch (conversion) {
+    case Conversion::kBinaryToHex:
+      return BinaryToHex(block);
+    case Conversion::kHexToBinary:
+      // Blocks hold an even number of characters, so only the last block can be odd.
+      return HexToBinary(block);
+    case Conversion::kNone:
+      break;
+  }
+  return std::string(block);
+}
+
+}  // namespace
+
+std::string BinaryToHex(std::string_view bytes) {
+  static constexpr char kDigits[] = "0123456789ABCDEF";
+  std::string hex;
+  hex.reserve(bytes.size() * 2);
+  for (const char c : bytes) {
+    const auto byte = static_cast<unsigned char>(c);
+    hex.push_back(kDigits[byte >> 4]);
+    hex.push_back(kDigits[byte & 0x0F]);
+  }
+  return hex;
+}
+
+std::optional<std::string> HexToBinary(std::string_view hex) {
+  if (hex.size() % 2 != 0)
+    return std::nullopt;
+  std::string bytes;
+  bytes.reserve(hex.size() / 2);
+  for (std::size_t i = 0; i < hex.size(); i += 2) {
+    const int high = HexDigitValue(hex[i]);
+    const int low = HexDigitValue(hex[i + 1]);
+    if (high < 0 || low < 0)
+      return std::nullopt;
+    bytes.push_back(static_cast<char>((high << 4) | low));
+  }
+  return bytes;
+}
+
+bool CopyFileConverted(const std::filesystem::path& source,
+                       const std::filesystem::path& destination, Conversion conversion) {
+  std::ifstream in(platform::ResolveCase(source), std::ios::binary);
+  if (!in)
+    return false;
+  platform::ReplacingFileWriter out(destination);
+  if (!out.IsOpen())
+    return false;
+  std::array<char, kBlockSize> block;
+  while (true) {
+    in.read(block.data(), block.size());
+    if (in.bad())
+      return false;
+    const auto got = static_cast<std::size_t>(in.gcount());
+    const auto converted = Convert(std::string_view(block.data(), got), conversion);
+    if (!converted || !out.Write(*converted))
+      return false;
+    if (got < block.size())
+      break;
+  }
+  return out.Commit();
+}
+
+}  // namespace fieldkit
