@@ -72,19 +72,16 @@ bool FailAndDeleteSetFiles(const fs::path& destination) {
 }
 
 // The copy in either direction. A failing copy deletes the destination's
-// header and first data file (parts already written stay); a missing source
-// .DAT deletes nothing. With probeDataFirst the source .DAT is looked for
-// before anything is written, so that the destination keeps its old set whole.
-bool CopyDataSet(const fs::path& source, const fs::path& destination, Conversion conversion,
-                 bool probeDataFirst) {
+// header and first data file (parts already written stay). The source .DAT is
+// looked for before anything is written, so that a missing one leaves the
+// destination's old set whole rather than a new header beside old data.
+bool CopyDataSet(const fs::path& source, const fs::path& destination, Conversion conversion) {
   const fs::path sourceData = WithExtension(source, ".DAT");
-  if (probeDataFirst && ProbeFile(sourceData) != 0)
+  if (ProbeFile(sourceData) != 0)
     return false;
   if (!CopyFileConverted(WithExtension(source, ".FDS"), WithExtension(destination, ".FDS"),
                          Conversion::kNone))
     return FailAndDeleteSetFiles(destination);
-  if (ProbeFile(sourceData) != 0)
-    return false;
   if (!CopyFileConverted(sourceData, WithExtension(destination, ".DAT"), conversion))
     return FailAndDeleteSetFiles(destination);
   int last = 1;
@@ -131,11 +128,11 @@ std::optional<fs::path> ResolveDestination(const fs::path& sourceName,
 }
 
 bool CopyDataSetToPc(const fs::path& cardBase, const fs::path& pcBase) {
-  return CopyDataSet(cardBase, pcBase, Conversion::kBinaryToHex, false);
+  return CopyDataSet(cardBase, pcBase, Conversion::kBinaryToHex);
 }
 
 bool CopyDataSetToCard(const fs::path& pcBase, const fs::path& cardBase) {
-  return CopyDataSet(pcBase, cardBase, Conversion::kHexToBinary, true);
+  return CopyDataSet(pcBase, cardBase, Conversion::kHexToBinary);
 }
 
 void DeleteSetFiles(const fs::path& base) {
