@@ -1,0 +1,53 @@
+#pragma once
+// Child processes started from an argument vector (never through a shell), and
+// the shell's "open" verb (xdg-open).
+
+#include <sys/types.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+class ChildProcess {
+ public:
+  // Starts program with arguments (argv[1] on) in workingFolder (empty: this
+  // process's folder). A program name without "/" is searched in PATH.
+  // Nullopt when the program cannot be started.
+  static std::optional<ChildProcess> Start(const std::filesystem::path& program,
+                                           const std::vector<std::string>& arguments,
+                                           const std::filesystem::path& workingFolder = {});
+
+  ChildProcess(ChildProcess&& other) noexcept;
+  ChildProcess& operator=(ChildProcess&& other) noexcept;
+  ChildProcess(const ChildProcess&) = delete;
+  ChildProcess& operator=(const ChildProcess&) = delete;
+  // A process still running is left to run and reaped in the background.
+  ~ChildProcess();
+
+  pid_t id() const { return pid_; }
+
+  // Polls with a zero time-out: true once the process has ended.
+  bool HasEnded();
+  // Blocks until the process has ended.
+  void Wait();
+  // The exit code once ended; -1 when a signal ended it.
+  std::optional<int> ExitCode() const { return exitCode_; }
+
+ private:
+  explicit ChildProcess(pid_t pid) : pid_(pid) {}
+  void Release();
+
+  pid_t pid_ = -1;
+  std::optional<int> exitCode_;
+};
+
+// Opens a document with the desktop's "open" verb (xdg-open), not waiting for
+// the viewer. False when xdg-open could not be started; what the viewer does
+// with the document is not reported.
+bool ShellOpen(const std::filesystem::path& document,
+               const std::filesystem::path& workingFolder = {});
+
+}  // namespace platform
