@@ -1,0 +1,43 @@
+#include "vorlin/records/qt/form_geometry.h"
+
+#include <QGuiApplication>
+#include <QLayout>
+#include <QMainWindow>
+#include <QScreen>
+#include <QWidget>
+
+#include "vorlin/records/window_geometry.h"
+
+namespace tool {
+
+void CenterForm(QWidget& window) {
+  QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
+  if (!screen)
+    return;
+  const QRect area = screen->geometry();
+  const QSize frame = window.frameGeometry().size();
+  const WindowPosition position =
+      CenteredPosition(area.width(), area.height(), frame.width(), frame.height());
+  window.move(area.x() + position.left, area.y() + position.top);
+}
+
+void FitFormClientArea(QWidget& window) {
+  const int width = kClientWidthTwips / kTwipsPerPixel;
+  const int height = kClientHeightTwips / kTwipsPerPixel;
+  auto* mainWindow = qobject_cast<QMainWindow*>(&window);
+  QWidget* client = mainWindow ? mainWindow->centralWidget() : nullptr;
+  if (!client) {
+    window.resize(width, height);
+    return;
+  }
+  // The bars around the central widget take their room besides the client area.
+  window.resize(width, height);
+  if (QLayout* layout = window.layout())
+    layout->activate();
+  const QSize bars = window.size() - client->size();
+  window.resize(width + bars.width(), height + bars.height());
+  if (QLayout* layout = window.layout())
+    layout->activate();
+}
+
+}  // namespace tool

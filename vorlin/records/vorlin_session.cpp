@@ -1,0 +1,115 @@
+#include "vorlin/records/vorlin_session.h"
+
+#include "vorlin/records/currency.h"
+#include "vorlin/records/fixed_text.h"
+#include "vorlin/records/help_file.h"
+#include "vorlin/records/ini_store.h"
+#include "vorlin/records/launch.h"
+#include "vorlin/records/work_files.h"
+
+namespace vorlin {
+
+namespace {
+
+using tool::FixedText;
+
+// Bad definitions are listed up to this many in one box.
+constexpr std::size_t kProblemsShown = 20;
+
+std::string DescribeProblems(const std::vector<DefinitionProblem>& problems) {
+  std::string text =
+      FixedText("定義ファイルに使用できない項目があります。次の項目は使用しません。");
+  for (std::size_t i = 0; i < problems.size() && i < kProblemsShown; ++i) {
+    const DefinitionProblem& problem = problems[i];
+    text += "\n" + problem.where + ": " + problem.reason + " (" + problem.value + ")";
+  }
+  if (problems.size() > kProblemsShown) {
+    text += "\n" + FixedText("ほか ") + std::to_string(problems.size() - kProblemsShown) +
+            FixedText(" 件");
+  }
+  return text;
+}
+
+}  // namespace
+
+VorlinSession::VorlinSession(tool::ToolPaths paths, tool::UiServices& ui)
+    : paths_(std::move(paths)),
+      ui_(ui),
+      catalogue_(tool::IniText(paths_.iniDir, tool::kVorlinProfile.iniBufferSize),
+                 tool::kVorlinProfile),
+      tables(catalogue_) {}
+
+std::unique_ptr<VorlinSession> VorlinSession::Start(std::span<const std::string> arguments,
+                                                    tool::UiServices& ui,
+                                                    const std::filesystem::path& appDir) {
+  auto paths = tool::BeginToolStart(arguments, tool::kVorlinProfile, ui, appDir);
+  if (!paths)
+    return nullptr;
+  auto session = std::make_unique<VorlinSession>(std::move(*paths), ui);
+  tool::DecodeIniFiles(session->paths_, session->profile());
+  session->currencyScale_ = tool::ReadCurrencyScale(session->catalogue_.ini());
+  session->DeleteWorkFiles();
+  if (!session->LoadTables()) {
+    session->DeleteWorkFiles();
+    session->RemoveDecodedIniFiles();
+    return nullptr;
+  }
+  session->endOnUnload_ = true;
+  return session;
+}
+
+bool VorlinSession::LoadTables() {
+  tables.LoadProgramTable();
+  tables.LoadProgramCaptions();
+  tables.LoadItemFileTables();
+  if (tables.programs.empty() || tables.items.empty() || tables.files.empty()) {
+    ui_.ShowMessage({FixedText("プログラムの定義（DispPgm、Pvntsys）が見つからないか空のため、"
+                               "起動できません。インストールを確認してください。\n") +
+                         tool::NarrowPath(paths_.iniStoreDir),
+                     FixedText(profile().fixedTitle), tool::MessageButtons::kOk,
+                     tool::MessageIcon::kError});
+    return false;
+  }
+  if (!tables.problems().empty()) {
+    ui_.ShowMessage({DescribeProblems(tables.problems()), FixedText(profile().fixedTitle),
+                     tool::MessageButtons::kOk, tool::MessageIcon::kWarning});
+    tables.ClearProblems();
+  }
+  return true;
+}
+
+bool VorlinSession::CleanUpOnUnload() {
+  if (!endOnUnload_) {
+    endOnUnload_ = true;
+    return false;
+  }
+  DeleteWorkFiles();
+  RemoveDecodedIniFiles();
+  return true;
+}
+
+void VorlinSession::DeleteWorkFiles() const {
+  tool::DeleteWorkFiles(paths_, profile());
+}
+
+void VorlinSession::RemoveDecodedIniFiles() const {
+  tool::RemoveDecodedIniFiles(paths_, profile());
+}
+
+SaveChoice VorlinSession::AskSaveChanges() {
+  switch (ui_.Ask(catalogue_.GetMessage(0, 2), catalogue_.GetMessage(1, 2),
+                  tool::MessageButtons::kYesNoCancel)) {
+    case tool::Answer::kYes:
+      return SaveChoice::kYes;
+    case tool::Answer::kNo:
+      return SaveChoice::kNo;
+    default:
+      return SaveChoice::kCancel;
+  }
+}
+
+void VorlinSession::ShowHelpFile() {
+  tool::ShowHelpFile(ui_, paths_, profile());
+}
+
+}  // namespace vorlin

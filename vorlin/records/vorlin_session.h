@@ -1,0 +1,73 @@
+#pragma once
+// One run of the programming tool: its start-up up to the first window, the
+// state its windows share, and the end road that deletes the work files and
+// the decoded INI files.
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <span>
+#include <string>
+
+#include "vorlin/records/definition_tables.h"
+#include "vorlin/records/screen_stack.h"
+#include "vorlin/records/text_catalogue.h"
+#include "vorlin/records/tool_paths.h"
+#include "vorlin/records/tool_profile.h"
+#include "vorlin/records/ui_services.h"
+
+namespace vorlin {
+
+enum class SaveChoice { kYes = 0, kNo = 1, kCancel = 2 };
+
+class VorlinSession {
+  // Declared first: the tables read through the catalogue.
+  tool::ToolPaths paths_;
+  tool::UiServices& ui_;
+  tool::TextCatalogue catalogue_;
+
+ public:
+  // Main up to the first window: the launch check, the folder paths, the INI
+  // store and conversion tables decoded, the currency scale, the old work files
+  // deleted, the program, item and file tables loaded. Null when the tool must
+  // end; the reason has been shown (a refusal decodes and deletes nothing).
+  static std::unique_ptr<VorlinSession> Start(std::span<const std::string> arguments,
+                                              tool::UiServices& ui,
+                                              const std::filesystem::path& appDir);
+
+  VorlinSession(tool::ToolPaths paths, tool::UiServices& ui);
+  VorlinSession(const VorlinSession&) = delete;
+  VorlinSession& operator=(const VorlinSession&) = delete;
+
+  // A window is about to hand over to the next one: its unload is no end.
+  void BeginFormSwitch() { endOnUnload_ = false; }
+  // The unload of a main window. True when it ends the program: the work files
+  // and the decoded INI files have then been deleted.
+  bool CleanUpOnUnload();
+
+  void DeleteWorkFiles() const;
+  void RemoveDecodedIniFiles() const;
+
+  // Whether to save the changes: Yes, No or Cancel (also for a closed box).
+  SaveChoice AskSaveChanges();
+  void ShowHelpFile();
+
+  const tool::ToolProfile& profile() const { return tool::kVorlinProfile; }
+  const tool::ToolPaths& paths() const { return paths_; }
+  const tool::TextCatalogue& catalogue() const { return catalogue_; }
+  tool::UiServices& ui() { return ui_; }
+  int32_t currencyScale() const { return currencyScale_; }
+  bool endOnUnload() const { return endOnUnload_; }
+
+  DefinitionTables tables;
+  RecordState records;
+  ScreenStack screens;
+
+ private:
+  bool LoadTables();
+
+  int32_t currencyScale_ = 1;
+  bool endOnUnload_ = true;
+};
+
+}  // namespace vorlin

@@ -1,0 +1,54 @@
+// The vorlin program itself, started as the menu starts it.
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <chrono>
+#include <thread>
+
+#include "platform/process.h"
+#include "platform/testing/scoped_env.h"
+#include "vorlin/records/launch_token.h"
+#include "vorlin/records/testing/program_folder.h"
+
+namespace {
+
+using testing_support::ScopedEnv;
+using tool::testing::ProgramFolder;
+
+// Waits for the program without hanging the test run when it shows a box.
+std::optional<int> WaitFor(platform::ChildProcess& process) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (!process.HasEnded()) {
+    if (std::chrono::steady_clock::now() > deadline) {
+      kill(process.id(), SIGKILL);
+      process.Wait();
+      return std::nullopt;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  return process.ExitCode();
+}
+
+TEST(VorlinProgram, StartsWithTheTokenAndEndsCleanly) {
+  ScopedEnv key("QRM910_SCRAMBLE_KEY", "t3stKey");
+  ScopedEnv platformName("QT_QPA_PLATFORM", "offscreen");
+  ProgramFolder app;
+  ScopedEnv appDir("QRM910_APPDIR", app.path().string());
+  app.WriteScrambled("INI-data/Vorlin/DispPgm.INI", "[PGM]\nnum=1\nsec1=PLU\n");
+  app.WriteScrambled("INI-data/Vorlin/Pvntsys.INI",
+                     "[ITEM]\nitemnum=1\nitem1=PLU,1,1,1\n[FILE]\nfilenum=1\nfile1=PLU,12\n");
+  app.WriteScrambled("Communicator/_CNVFILTB.INI", "[T]\n");
+  app.WriteRaw("DATA/PLU.dat", "old");
+  app.WriteRaw("TEMP/COMMAND1.CMD", "kept");
+
+  auto process = platform::ChildProcess::Start(VORLIN_PROGRAM, {std::string(tool::kLaunchToken)});
+  ASSERT_TRUE(process);
+  EXPECT_EQ(WaitFor(*process), 0) << "the program showed a box or failed";
+  EXPECT_FALSE(app.Exists("DATA/PLU.dat"));
+  EXPECT_FALSE(app.Exists("DispPgm.INI"));
+  EXPECT_FALSE(app.Exists("Communicator/CNVFILTB.INI"));
+  EXPECT_TRUE(app.Exists("INI-data/Vorlin/DispPgm.INI"));
+  EXPECT_TRUE(app.Exists("TEMP/COMMAND1.CMD"));
+}
+
+}  // namespace
