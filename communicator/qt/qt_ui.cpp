@@ -1,0 +1,28 @@
+#include "communicator/qt/qt_ui.h"
+
+#include "communicator/qt/progress_dialog.h"
+
+namespace communicator {
+
+QtCommunicatorUi::QtCommunicatorUi(const char* programPath)
+    : argv_{const_cast<char*>(programPath), nullptr} {}
+
+QtCommunicatorUi::~QtCommunicatorUi() = default;
+
+void QtCommunicatorUi::EnsureApplication() {
+  if (!application_)
+    application_ = std::make_unique<QApplication>(argc_, argv_);
+}
+
+void QtCommunicatorUi::ShowMessage(const ResultMessage& message) {
+  EnsureApplication();
+  ShowResultMessageBox(nullptr, message);
+}
+
+void QtCommunicatorUi::RunProgressDialog(ProgressLogic& logic) {
+  EnsureApplication();
+  ProgressDialog dialog(logic);
+  dialog.exec();
+}
+
+}  // namespace communicator
