@@ -1,0 +1,58 @@
+#pragma once
+// The library's ten guards and the cancel request they protect. The guarded
+// values live in this process alone, so plain in-process mutexes serve: no
+// other process can see what they guard. Each is held for one read or one
+// write, never two at once.
+
+#include <atomic>
+#include <mutex>
+
+namespace portwire {
+
+struct LibraryGuards {
+  std::mutex PorvntManageMutex;  // the cancel request
+  std::mutex PorvntTimerMutex1;  // serial countdown 1 (DSR watchdog)
+  std::mutex PorvntTimerMutex2;  // serial countdown 2 (CD watchdog)
+  std::mutex PorvntTimerMutex3;  // serial countdown 3 (the current wait)
+  std::mutex PorvntLinSttMutex;  // serial line state
+  std::mutex PorvntTmOutMutex1;  // expiry flag of countdown 1
+  std::mutex PorvntTmOutMutex2;  // expiry flag of countdown 2
+  std::mutex PorvntTmOutMutex3;  // expiry flag of countdown 3
+  std::mutex PorvntRtsSttMutex;  // the RTS state flag
+  std::mutex PorvntReturnMutex;  // guards nothing the library reads
+};
+
+// A value read and written under its own mutex.
+template <typename T>
+class Guarded {
+ public:
+  Guarded(std::mutex& mutex, T initial) : mutex_(mutex), value_(initial) {}
+  T Get() const {
+    std::lock_guard lock(mutex_);
+    return value_;
+  }
+  void Set(T value) {
+    std::lock_guard lock(mutex_);
+    value_ = value;
+  }
+
+ private:
+  std::mutex& mutex_;
+  T value_;
+};
+
+// The cancel request: 0, or 4096 while set. Read at every cancel point of a
+// link; set from another thread by Pw_Cancel.
+class CancelRequest {
+ public:
+  static constexpr int kSet = 4096;
+  explicit CancelRequest(std::mutex& mutex) : value_(mutex, 0) {}
+  bool IsSet() const { return value_.Get() != 0; }
+  void Set() { value_.Set(kSet); }
+  void Clear() { value_.Set(0); }
+
+ private:
+  Guarded<int> value_;
+};
+
+}  // namespace portwire

@@ -1,0 +1,137 @@
+#include "portwire/usb/usb_device.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+
+namespace portwire {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+platform::UniqueFd ConnectSeqPacket(const std::filesystem::path& node) {
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  const std::string path = node.string();
+  if (path.size() >= sizeof address.sun_path) return {};
+  std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+  platform::UniqueFd fd(::socket(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0));
+  if (!fd) return {};
+  if (::connect(fd.get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)
+    return {};
+  const int flags = ::fcntl(fd.get(), F_GETFL);
+  if (flags < 0 || ::fcntl(fd.get(), F_SETFL, flags | O_NONBLOCK) != 0) return {};
+  return fd;
+}
+
+// Waits for the device to become ready for events, or for the removal.
+enum class Ready { kDevice, kRemoved, kTimedOut, kFailed };
+Ready WaitFor(int fd, short events, int wake, Clock::time_point deadline) {
+  while (true) {
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
+    pollfd entries[2] = {{fd, events, 0}, {wake, POLLIN, 0}};
+    const int ready = ::poll(entries, 2, static_cast<int>(std::max<long long>(0, left.count())));
+    if (ready < 0) {
+      if (errno == EINTR) continue;
+      return Ready::kFailed;
+    }
+    // Data already there are read before a removal is reported.
+    if (entries[0].revents) return Ready::kDevice;
+    if (entries[1].revents) return Ready::kRemoved;
+    if (ready == 0 && Clock::now() >= deadline) return Ready::kTimedOut;
+  }
+}
+
+}  // namespace
+
+std::filesystem::path UsbDevice::NodeFolder() {
+  const char* folder = std::getenv("QRM910_USB_DIR");
+  return (folder && *folder) ? std::filesystem::path(folder) : std::filesystem::path("/dev");
+}
+
+UsbDevice::UsbDevice(platform::UniqueFd fd, platform::UniqueFd wake, bool isSocket,
+                     std::filesystem::path node)
+    : fd_(std::move(fd)), wake_(std::move(wake)), isSocket_(isSocket), node_(std::move(node)) {}
+
+std::unique_ptr<UsbDevice> UsbDevice::Open(const std::filesystem::path& node) {
+  struct stat info {};
+  if (::stat(node.c_str(), &info) != 0) return nullptr;
+  const bool isSocket = S_ISSOCK(info.st_mode);
+  platform::UniqueFd fd =
+      isSocket ? ConnectSeqPacket(node)
+               : platform::UniqueFd(::open(node.c_str(), O_RDWR | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+  if (!fd) return nullptr;
+  platform::UniqueFd wake(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK));
+  if (!wake) return nullptr;
+  return std::make_unique<UsbDevice>(std::move(fd), std::move(wake), isSocket, node);
+}
+
+void UsbDevice::MarkRemoved() {
+  removed_ = true;
+  const std::uint64_t one = 1;
+  [[maybe_unused]] const auto wrote = ::write(wake_.get(), &one, sizeof one);
+}
+
+PwResult UsbDevice::WriteFrame(std::span<const std::uint8_t> payload,
+                               std::chrono::milliseconds timeout) {
+  if (removed_) return PW_ERR_USB_WRITE;
+  const UsbFrame frame = EncodeUsbFrame(payload);
+  const auto deadline = Clock::now() + timeout;
+  std::size_t written = 0;
+  while (written < frame.size()) {
+    const ssize_t wrote =
+        isSocket_ ? ::send(fd_.get(), frame.data() + written, frame.size() - written,
+                           MSG_NOSIGNAL | MSG_DONTWAIT)
+                  : ::write(fd_.get(), frame.data() + written, frame.size() - written);
+    if (wrote > 0) {
+      written += static_cast<std::size_t>(wrote);
+      continue;
+    }
+    if (wrote < 0 && errno == EINTR) continue;
+    if (wrote == 0 || (errno != EAGAIN && errno != EWOULDBLOCK)) return PW_ERR_USB_WRITE;
+    switch (WaitFor(fd_.get(), POLLOUT, wake_.get(), deadline)) {
+      case Ready::kDevice: break;
+      case Ready::kTimedOut: return PW_ERR_TIMEOUT;
+      case Ready::kRemoved:
+      case Ready::kFailed: return PW_ERR_USB_WRITE;
+    }
+  }
+  return PW_OK;
+}
+
+PwResult UsbDevice::ReadFrame(std::vector<std::uint8_t>& payload,
+                              std::chrono::milliseconds timeout) {
+  const auto deadline = Clock::now() + timeout;
+  UsbFrame frame;
+  while (true) {
+    const ssize_t got = ::read(fd_.get(), frame.data(), frame.size());
+    if (got == 0) {
+      MarkRemoved();  // end of stream: the register is gone
+      return PW_ERR_USB_READ;
+    }
+    if (got > 0) {
+      const auto decoded = DecodeUsbFrame(std::span(frame).first(static_cast<std::size_t>(got)));
+      if (!decoded) return PW_ERR_USB_READ;
+      payload.assign(decoded->begin(), decoded->end());
+      return PW_OK;
+    }
+    if (errno == EINTR) continue;
+    if (errno != EAGAIN && errno != EWOULDBLOCK) return PW_ERR_USB_READ;
+    if (removed_) return PW_ERR_USB_READ;
+    switch (WaitFor(fd_.get(), POLLIN, wake_.get(), deadline)) {
+      case Ready::kDevice: break;
+      case Ready::kTimedOut: return PW_ERR_TIMEOUT;
+      case Ready::kRemoved:
+      case Ready::kFailed: return PW_ERR_USB_READ;
+    }
+  }
+}
+
+}  // namespace portwire

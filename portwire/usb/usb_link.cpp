@@ -1,0 +1,335 @@
+#include "portwire/usb/usb_link.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "portwire/api/hex_bytes.h"
+#include "portwire/forms/data_writer.h"
+#include "portwire/forms/file_io.h"
+#include "portwire/usb/removal_watch.h"
+#include "portwire/usb/usb_device.h"
+
+namespace portwire {
+namespace {
+
+constexpr std::uint8_t kKindCommand = 0x00;
+constexpr std::uint8_t kKindNext = 0x01;  // opening answer; the PC's request for the next packet
+constexpr std::uint8_t kKindNak = 0x02;
+constexpr std::uint8_t kKindHeader = 0x03;
+constexpr std::uint8_t kKindLastHeader = 0x43;
+constexpr std::uint8_t kKindBlock = 0x04;
+constexpr std::uint8_t kKindLastBlock = 0x44;
+constexpr std::uint8_t kKindLine = 0x05;
+constexpr std::uint8_t kKindLastLine = 0x45;
+constexpr std::uint8_t kKindOpening = 0x0F;
+constexpr std::uint8_t kKindEnd = 0x81;
+constexpr std::uint8_t kKindAbort = 0x82;
+constexpr std::string_view kHeaderMarker = "/HDR1/";
+constexpr std::size_t kMaxDeviceName = 255;
+
+bool MarksLast(std::uint8_t kind) { return (kind & 0xC0) != 0; }
+
+std::string TextOfPacket(std::uint8_t kind, std::span<const std::uint8_t> data) {
+  switch (kind & 0x0F) {
+    case 0x03: {
+      const std::size_t plain = std::min<std::size_t>(6, data.size());
+      return std::string(data.begin(), data.begin() + plain) +
+             dataset::ToHexText(data.subspan(plain));
+    }
+    case 0x07: return std::string(data.begin(), data.end());
+    default: return dataset::ToHexText(data);
+  }
+}
+
+class UsbLink final : public Link {
+ public:
+  UsbLink(std::unique_ptr<UsbDevice> device, const LinkContext& context)
+      : device_(std::move(device)), context_(context) {}
+  ~UsbLink() override { Close(); }
+
+  bool StartWatcher() { return watch_.Start(*device_); }
+
+  LinkKind kind() const override { return LinkKind::kUsb; }
+
+  LinkLimits limits() const override {
+    return {.commandBytes = kUsbMaxData,
+            .headerFileChars = 2001,
+            .headerTextChars = kUsbMaxData - kHeaderMarker.size(),
+            .textLineChars = 2000,
+            .emptyTextLineEndsFile = false};
+  }
+
+  std::size_t UnitsPerBlock(const dataset::DataSetHeader& header) const override {
+    const std::size_t recordSize = header.RecordSize();
+    return recordSize == 0 ? 0 : kUsbBlockData / recordSize;
+  }
+
+  PwResult BeginJob(const PwTransferControl& control, bool hasCommand) override {
+    sending_ = control.direction == 1;
+    keepOpen_ = control.keepOpen == 1;
+    if (control.linkStart != 0 && control.linkStart != 1) return PW_OK;
+    return Opening(control.linkStart == 0 ? kKindOpening : kKindNext);
+  }
+
+  PwResult SendCommand(std::string_view text) override {
+    SetData(AsBytes(text));
+    return sending_ ? Exchange(kKindCommand, text.size()) : SendPacket(kKindCommand, text.size());
+  }
+
+  PwResult InviteRegister() override { return PW_OK; }
+
+  PwResult SendHeaderMessage(std::string_view headerHex, bool lastPart) override {
+    std::vector<std::uint8_t> data(kHeaderMarker.begin(), kHeaderMarker.end());
+    data.insert(data.end(), headerHex.begin(), headerHex.end());
+    SetData(data);
+    return Exchange(lastPart ? kKindLastHeader : kKindHeader, data.size());
+  }
+
+  PwResult SendDataBlock(const OutgoingBlock& block) override {
+    std::vector<std::uint8_t> data = {
+        static_cast<std::uint8_t>(block.index >> 8), static_cast<std::uint8_t>(block.index),
+        static_cast<std::uint8_t>(block.count >> 8), static_cast<std::uint8_t>(block.count)};
+    if (!AppendHexBytes(block.hex, data)) return PW_ERR_DATA_FILE;
+    SetData(data);
+    return Exchange(block.last ? kKindLastBlock : kKindBlock, data.size());
+  }
+
+  PwResult FinishSentFile() override { return PW_OK; }
+
+  PwResult SendTextLine(std::string_view line, bool first, bool last) override {
+    std::vector<std::uint8_t> data;
+    if (!AppendHexBytes(line, data)) return PW_ERR_DATA_FILE;
+    SetData(data);
+    return Exchange(last ? kKindLastLine : kKindLine, data.size());
+  }
+
+  PwResult FinishSentText() override { return PW_OK; }
+
+  PwResult EndSending() override { return End(); }
+
+  PwResult ReceiveHeaderMessage(bool firstOfJob, IncomingHeader& header) override {
+    if (!firstOfJob) {
+      if (const PwResult result = SendPacket(kKindNext, 0)) return result;
+    }
+    if (const PwResult result = ReceivePacket()) return result;
+    const auto data = receivedData();
+    header.message.assign(data.begin(), data.end());
+    header.headerInBytes = false;
+    header.lastFile = MarksLast(packet_[2]);
+    return PW_OK;
+  }
+
+  PwResult ReceiveDataBlock(bool recordFile, IncomingBlock& block) override {
+    while (true) {
+      if (const PwResult result = Exchange(kKindNext, 0)) return result;
+      if (receivedLength_ <= kUsbHeaderBytes) continue;  // no data: ask for the next
+      const auto data = receivedData();
+      block.hex = dataset::ToHexText(data.subspan(std::min<std::size_t>(4, data.size())));
+      block.last = MarksLast(packet_[2]);
+      return PW_OK;
+    }
+  }
+
+  bool SetComplete(const dataset::DataSetHeader& header,
+                   const IncomingHeader& message) const override {
+    return header.PartNumber >= header.PartCount || message.lastFile;
+  }
+
+  PwResult ReceiveTextUnit(bool firstOfJob, IncomingText& text) override {
+    if (!firstOfJob) {
+      if (const PwResult result = SendPacket(kKindNext, 0)) return result;
+    }
+    if (const PwResult result = ReceivePacket()) return result;
+    text.write = true;
+    text.text = TextOfPacket(packet_[2], receivedData());
+    text.last = MarksLast(packet_[2]);
+    return PW_OK;
+  }
+
+  PwResult EndReceiving(ReceiveForm form) override {
+    if (form == ReceiveForm::kCommandOnly) {
+      Drain();
+      return FinishWithAbort(PW_ERR_DATA_FILE);
+    }
+    End();  // the register has sent everything: the END's result does not matter
+    return PW_OK;
+  }
+
+  PwResult Fail(FailurePoint point, PwResult code) override {
+    if (point == FailurePoint::kTextFileCreate || (point == FailurePoint::kCommand && !sending_))
+      Drain();
+    return FinishWithAbort(code);
+  }
+
+  PwResult WriteFile(const PwSendFileParams& file) override {
+    const auto path = CallerPath(file.path);
+    auto input = path ? InputFile::Open(*path) : std::nullopt;
+    if (!input) return PW_ERR_DATA_FILE;
+    std::string chunk;
+    while (true) {
+      chunk.clear();
+      input->Read(chunk, kUsbMaxData);
+      if (input->failed()) return PW_ERR_DATA_FILE;
+      const bool last = input->AtEnd();
+      SetData(AsBytes(chunk));
+      if (const PwResult result = Exchange(last ? kKindLastBlock : kKindBlock, chunk.size()))
+        return result;
+      if (last) return PW_OK;
+    }
+  }
+
+  PwResult ReadFile(PwDataFileParams& file) override {
+    file.byteTotal = 0;
+    const auto path = CallerPath(file.path);
+    auto output = path ? TextFileWriter::Create(*path) : std::nullopt;
+    if (!output) return PW_ERR_DATA_FILE;
+    while (true) {
+      if (const PwResult result = Exchange(kKindNext, 0)) return result;
+      const auto data = receivedData();
+      if (!output->WriteLine(
+              std::string_view(reinterpret_cast<const char*>(data.data()), data.size()),
+              file.byteTotal))
+        return PW_ERR_DATA_FILE;
+      if (MarksLast(packet_[2])) break;
+    }
+    return output->Close() ? PW_OK : PW_ERR_DATA_FILE;
+  }
+
+  void Close() override {
+    watch_.Stop();
+    device_.reset();
+  }
+
+ private:
+  static std::span<const std::uint8_t> AsBytes(std::string_view text) {
+    return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
+  }
+
+  std::span<const std::uint8_t> receivedData() const {
+    if (receivedLength_ <= kUsbHeaderBytes) return {};
+    return std::span(packet_).subspan(kUsbHeaderBytes, receivedLength_ - kUsbHeaderBytes);
+  }
+
+  // Puts data behind the packet header; the link's limits keep it within a frame.
+  void SetData(std::span<const std::uint8_t> data) {
+    std::copy_n(data.begin(), std::min(data.size(), kUsbMaxData),
+                packet_.begin() + kUsbHeaderBytes);
+  }
+
+  std::chrono::milliseconds IoTimeout() const { return context_.timing.Fixed(kUsbIoTimeoutMs); }
+
+  PwResult Write(std::size_t length) {
+    if (cancelHook_ && context_.cancel->IsSet()) return PW_ERR_CANCELLED;
+    if (!device_) return PW_ERR_USB_WRITE;
+    return device_->WriteFrame(std::span(packet_).first(length), IoTimeout());
+  }
+
+  // The packet buffer's header bytes 0-1 and 4-21 are those of the last
+  // packet received: the PC echoes them.
+  PwResult SendPacket(std::uint8_t kind, std::size_t dataLength) {
+    if (dataLength > kUsbMaxData) return PW_ERR_STATE;
+    packet_[2] = kind;
+    packet_[3] = 0;
+    return Write(kUsbHeaderBytes + dataLength);
+  }
+
+  PwResult ReceivePacket() {
+    if (!device_) return PW_ERR_USB_READ;
+    using Clock = std::chrono::steady_clock;
+    const auto deadline = Clock::now() + IoTimeout();
+    while (true) {
+      const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
+      if (const PwResult result =
+              device_->ReadFrame(frame_, std::max(left, std::chrono::milliseconds(0))))
+        return result;
+      if (!frame_.empty()) break;
+      // An empty frame is no packet: read again while the time and the cancel request allow.
+      if (context_.cancel->IsSet()) return PW_ERR_CANCELLED;
+      if (Clock::now() >= deadline) return PW_ERR_TIMEOUT;
+    }
+    std::copy(frame_.begin(), frame_.end(), packet_.begin());
+    receivedLength_ = frame_.size();
+    if (packet_[2] == kKindAbort) return PW_ERR_USB_ABORT;
+    if (context_.cancel->IsSet()) return PW_ERR_CANCELLED;
+    return PW_OK;
+  }
+
+  PwResult Exchange(std::uint8_t kind, std::size_t dataLength) {
+    if (const PwResult result = SendPacket(kind, dataLength)) return result;
+    return ReceivePacket();
+  }
+
+  PwResult Opening(std::uint8_t kind) {
+    Drain();
+    if (const PwResult result = Exchange(kind, 0)) return result;
+    if (packet_[2] != kKindNext) {
+      SendNak();
+      return PW_ERR_USB_OPENING;
+    }
+    return PW_OK;
+  }
+
+  // Empties whatever the register still had queued.
+  void Drain() {
+    if (!device_) return;
+    std::vector<std::uint8_t> dropped;
+    for (int i = 0; i < kUsbDrainFrames; ++i) {
+      if (device_->ReadFrame(dropped, context_.timing.Fixed(kUsbDrainWaitMs)) != PW_OK) break;
+    }
+  }
+
+  PwResult SendNak() {
+    cancelHook_ = false;
+    return SendPacket(kKindNak, 0);
+  }
+
+  PwResult FinishWithAbort(PwResult code) {
+    if (code == PW_ERR_CANCELLED || code == PW_ERR_HEADER_FILE || code == PW_ERR_DATA_FILE) {
+      cancelHook_ = false;
+      SendPacket(kKindAbort, 0);
+    }
+    return code;
+  }
+
+  PwResult End() {
+    if (keepOpen_) {
+      std::this_thread::sleep_for(context_.timing.Fixed(kKeepOpenPauseMs));
+      return PW_OK;
+    }
+    return SendPacket(kKindEnd, 0);
+  }
+
+  std::unique_ptr<UsbDevice> device_;
+  RemovalWatch watch_;
+  LinkContext context_;
+  std::array<std::uint8_t, kUsbMaxPayload> packet_{};  // one buffer for both directions
+  std::size_t receivedLength_ = 0;
+  std::vector<std::uint8_t> frame_;
+  bool cancelHook_ = true;
+  bool sending_ = false;
+  bool keepOpen_ = false;
+};
+
+}  // namespace
+
+OpenedUsbLink OpenUsbLink(const PwOpenUsbParams& params, const LinkContext& context) {
+  OpenedUsbLink opened;
+  if (!params.deviceName) return opened;
+  const std::string_view name(params.deviceName);
+  // The name is one node of the device folder, never a path out of it.
+  if (name.empty() || name.size() > kMaxDeviceName || name == "." || name == ".." ||
+      name.find_first_of("/\\") != std::string_view::npos)
+    return opened;
+  auto device = UsbDevice::Open(UsbDevice::NodeFolder() / std::string(name));
+  if (!device) return opened;
+  auto link = std::make_unique<UsbLink>(std::move(device), context);
+  opened.watcherStarted = link->StartWatcher();
+  opened.link = std::move(link);
+  return opened;
+}
+
+}  // namespace portwire
