@@ -25,8 +25,10 @@ TEST(ApiState, UninitialisedCallsFailButCloseAndEndAreHarmless) {
 
 TEST(ApiState, CancelAcceptsOnlyItsFourRequests) {
   LinkSession session(Transport::kTcp);
-  for (const int32_t request : {0, 1, 2, 3}) EXPECT_EQ(Pw_Cancel(request), PW_OK) << request;
-  for (const int32_t request : {7, -1, 4096}) EXPECT_EQ(Pw_Cancel(request), PW_ERR_STATE) << request;
+  for (const int32_t request : {0, 1, 2, 3})
+    EXPECT_EQ(Pw_Cancel(request), PW_OK) << request;
+  for (const int32_t request : {7, -1, 4096})
+    EXPECT_EQ(Pw_Cancel(request), PW_ERR_STATE) << request;
 }
 
 TEST(ApiState, TransfersNeedAnOpenLink) {
@@ -90,9 +92,8 @@ TEST(ApiState, TheTimeScaleShortensOnlyTheLibrarysOwnTimes) {
     int fixedMs;
     long long expectedMs;
   };
-  const Case cases[] = {{"0.01", 45000, 450}, {"0.01", 10, 1},  {"2", 200, 400},
-                        {"", 45000, 45000},   {"abc", 100, 100}, {"-1", 100, 100},
-                        {"0", 100, 100}};
+  const Case cases[] = {{"0.01", 45000, 450}, {"0.01", 10, 1},  {"2", 200, 400}, {"", 45000, 45000},
+                        {"abc", 100, 100},    {"-1", 100, 100}, {"0", 100, 100}};
   for (const auto& c : cases) {
     testing_support::ScopedEnv scale("QRM910_PW_TIMEOUT_SCALE", c.setting);
     EXPECT_EQ(portwire::Timing::FromEnvironment().Fixed(c.fixedMs).count(), c.expectedMs)

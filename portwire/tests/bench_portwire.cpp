@@ -16,7 +16,9 @@ namespace {
 
 constexpr std::size_t kRecordSize = 40;
 constexpr std::size_t kRecords = (1 << 20) / kRecordSize + 1;  // just over 1 MB
-constexpr char kHeader[] = "010000000000000101" "28";            // one field of 40 bytes
+constexpr char kHeader[] =
+    "010000000000000101"
+    "28";  // one field of 40 bytes
 constexpr double kWireSecondsPerMb = 1.0 / 1.2;
 
 double ThreadCpuSeconds() {
@@ -47,7 +49,8 @@ void RunTransfer(benchmark::State& state, Transport transport, bool send) {
     if (send) {
       job.WithHeader(fds).WithData(dat);
     } else {
-      job.WithHeader((session.dir() / "in.fds").string()).WithData((session.dir() / "in.dat").string());
+      job.WithHeader((session.dir() / "in.fds").string())
+          .WithData((session.dir() / "in.dat").string());
     }
     const double cpuStart = ThreadCpuSeconds();
     const auto wallStart = std::chrono::steady_clock::now();
@@ -70,10 +73,18 @@ void RunTransfer(benchmark::State& state, Transport transport, bool send) {
   state.SetBytesProcessed(static_cast<int64_t>(records.size() * state.iterations()));
 }
 
-void BM_TcpSend(benchmark::State& state) { RunTransfer(state, Transport::kTcp, true); }
-void BM_TcpReceive(benchmark::State& state) { RunTransfer(state, Transport::kTcp, false); }
-void BM_UsbSend(benchmark::State& state) { RunTransfer(state, Transport::kUsb, true); }
-void BM_UsbReceive(benchmark::State& state) { RunTransfer(state, Transport::kUsb, false); }
+void BM_TcpSend(benchmark::State& state) {
+  RunTransfer(state, Transport::kTcp, true);
+}
+void BM_TcpReceive(benchmark::State& state) {
+  RunTransfer(state, Transport::kTcp, false);
+}
+void BM_UsbSend(benchmark::State& state) {
+  RunTransfer(state, Transport::kUsb, true);
+}
+void BM_UsbReceive(benchmark::State& state) {
+  RunTransfer(state, Transport::kUsb, false);
+}
 
 BENCHMARK(BM_TcpSend)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_TcpReceive)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);

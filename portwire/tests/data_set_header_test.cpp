@@ -35,12 +35,12 @@ TEST(DataSetHeader, UnreadablePairsReadAsZeroAndEndTheWidths) {
     std::size_t widthBytes;
   };
   const Case cases[] = {
-      {"0a00006400000001010A0E", 0, 1, 2},      // lower case: byte 0 is 0, a memory area
-      {"0100006400000001010a0E", 1, 0, 2},      // an unreadable first width ends the widths
-      {"0100006400000001010A0x0B", 1, 10, 3},   // the widths end at the bad pair
-      {"01000064", 1, 0, 0},                    // short: the missing bytes are 0
+      {"0a00006400000001010A0E", 0, 1, 2},     // lower case: byte 0 is 0, a memory area
+      {"0100006400000001010a0E", 1, 0, 2},     // an unreadable first width ends the widths
+      {"0100006400000001010A0x0B", 1, 10, 3},  // the widths end at the bad pair
+      {"01000064", 1, 0, 0},                   // short: the missing bytes are 0
       {"", 0, 1, 0},
-      {"0100006400000001010A0", 1, 10, 1},      // an odd last character is no byte
+      {"0100006400000001010A0", 1, 10, 1},  // an odd last character is no byte
   };
   for (const auto& c : cases) {
     const auto header = DataSetHeader::FromHex(c.hex);
@@ -78,12 +78,15 @@ TEST(DataSetHeader, PartPaths) {
       {"C:\\work\\Dept.dat", 1, "C:\\work\\Dept.dat"},
       {"C:\\work\\Dept.dat", 2, "C:\\work\\Dept.002"},
       {"/tmp/Dept.dat", 12, "/tmp/Dept.012"},
-      {"/tmp/Dept", 2, "/tmp/Dept.002"},             // no extension: appended
+      {"/tmp/Dept", 2, "/tmp/Dept.002"},                // no extension: appended
       {"/tmp/set.v2/Dept", 3, "/tmp/set.v2/Dept.003"},  // a folder's full stop is no extension
-      {"/tmp/\x95\x5C.dat", 255, "/tmp/\x95\x5C.255"},   // 0x5C as a second byte is no separator
-      {"/tmp/a.b\x95\x5C" "c", 2, "/tmp/a.002"},
+      {"/tmp/\x95\x5C.dat", 255, "/tmp/\x95\x5C.255"},  // 0x5C as a second byte is no separator
+      {"/tmp/a.b\x95\x5C"
+       "c",
+       2, "/tmp/a.002"},
   };
-  for (const auto& c : cases) EXPECT_EQ(PartPath(c.path, c.part), c.expected) << c.path;
+  for (const auto& c : cases)
+    EXPECT_EQ(PartPath(c.path, c.part), c.expected) << c.path;
 }
 
 }  // namespace

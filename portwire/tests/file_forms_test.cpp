@@ -18,11 +18,13 @@ using testing_support::TempDir;
 std::vector<std::string> Blocks(const std::filesystem::path& path, bool csv, std::size_t recordSize,
                                 std::size_t perBlock) {
   auto reader = RecordReader::Open(path, csv, recordSize);
-  if (!reader) return {"<cannot open>"};
+  if (!reader)
+    return {"<cannot open>"};
   std::vector<std::string> blocks;
   RecordBlock block;
   do {
-    if (!reader->ReadBlock(perBlock, block)) return {"<read error>"};
+    if (!reader->ReadBlock(perBlock, block))
+      return {"<read error>"};
     blocks.push_back(std::to_string(block.records) + ":" + block.hex + (block.last ? " last" : ""));
   } while (!block.last && blocks.size() < 100);
   return blocks;

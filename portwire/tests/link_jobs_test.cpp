@@ -13,6 +13,18 @@ namespace {
 
 using fake_register::Bytes;
 
+}  // namespace
+}  // namespace portwire_testing
+
+namespace fake_register {
+void PrintTo(Transport transport, std::ostream* out) {
+  *out << (transport == Transport::kTcp ? "TCP" : "USB");
+}
+}  // namespace fake_register
+
+namespace portwire_testing {
+namespace {
+
 std::string TransportName(const testing::TestParamInfo<Transport>& info) {
   return info.param == Transport::kTcp ? "Tcp" : "Usb";
 }
@@ -56,6 +68,37 @@ TEST_P(LinkJobs, SendsADataSetOfTwoParts) {
     EXPECT_EQ(files[1].blocks[i].index, 0);
     EXPECT_EQ(files[1].blocks[i].kind, i + 1 == counts.size() ? 0x44 : 0x04);
   }
+}
+
+TEST_P(LinkJobs, RecordsOfAFirstWidthZeroAreIndexedFromOne) {
+  const std::string header = "A000FFFF000000010100180000000000000000000000000000";  // the journal
+  const std::string records = Records(50, 24, 7);
+  session_.dir().Write("ej.fds", header);
+  session_.dir().Write("ej.dat", Hex(records));
+  session_.Serve(session_.Opening() + "expect 00 '/10/'\nanswer 01\nreceive-set\nexpect 81\n");
+  ASSERT_EQ(session_.Open(), PW_OK);
+  EXPECT_EQ(Job(1, "/10/").WithHeader(Path("ej.fds")).WithData(Path("ej.dat")).Run(), PW_OK);
+  ASSERT_EQ(session_.Finish(), "");
+  const auto files = session_.fake().files();
+  ASSERT_EQ(files.size(), 1u);
+  std::vector<int> indexes;
+  for (const auto& block : files[0].blocks)
+    indexes.push_back(block.index);
+  EXPECT_EQ(indexes, usb() ? std::vector({1, 42}) : std::vector({1}));
+  EXPECT_EQ(Hex(files[0].data), Hex(records));
+}
+
+TEST_P(LinkJobs, AHeaderOnlyReceiveEndsAfterTheFirstHeader) {
+  // USB ends the job with END; TCP sends nothing further.
+  const std::string header = "0100006400000001010A0E";
+  const std::string message =
+      usb() ? "'/HDR1/" + header + "'" : Hex(std::string_view("/HDR1/")) + header;
+  session_.Serve(session_.Opening() + "expect 00 '/21/'\nanswer 43 " + message + "\n" +
+                 (usb() ? "expect 81\n" : ""));
+  ASSERT_EQ(session_.Open(), PW_OK);
+  EXPECT_EQ(Job(0, "/21/").WithHeader(Path("only.fds"), 1).Run(), PW_OK);
+  EXPECT_EQ(session_.Finish(), "");
+  EXPECT_EQ(session_.dir().Read("only.fds"), "01,00,0064,00,0000,01,01,0A,0E");
 }
 
 TEST_P(LinkJobs, ReceivesADataSet) {
@@ -119,7 +162,8 @@ TEST_P(LinkJobs, SendsATextFile) {  // job 40
   EXPECT_EQ(Hex(lines[0]), "0010000003AABBCC");
   EXPECT_EQ(Hex(lines[1]), "0010030002DDEE");
   std::vector<int> kinds;
-  for (const auto& packet : session_.fake().packets()) kinds.push_back(packet.kind);
+  for (const auto& packet : session_.fake().packets())
+    kinds.push_back(packet.kind);
   const std::vector<int> expected =
       usb() ? std::vector{0x0F, 0x00, 0x05, 0x45, 0x81} : std::vector{0x00, 0x05, 0x45, 0x81};
   EXPECT_EQ(kinds, expected);
@@ -228,6 +272,10 @@ struct Fault {
   int32_t usbResult;
 };
 
+void PrintTo(const Fault& fault, std::ostream* out) {
+  *out << fault.name;
+}
+
 std::string UsbFrame(std::string_view lengthHex, std::size_t bytes) {
   return "raw " + std::string(lengthHex) + std::string(2 * (bytes - 2), '0') + "\n";
 }
@@ -258,18 +306,20 @@ TEST_P(RegisterFaults, EndTheJobWithTheirCode) {
 std::vector<std::tuple<Transport, Fault>> FaultsOfEachLink() {
   std::vector<std::tuple<Transport, Fault>> cases;
   for (const Fault& fault : kFaults) {
-    if (!fault.tcpSteps.empty()) cases.emplace_back(Transport::kTcp, fault);
-    if (!fault.usbSteps.empty()) cases.emplace_back(Transport::kUsb, fault);
+    if (!fault.tcpSteps.empty())
+      cases.emplace_back(Transport::kTcp, fault);
+    if (!fault.usbSteps.empty())
+      cases.emplace_back(Transport::kUsb, fault);
   }
   return cases;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    BothLinks, RegisterFaults, testing::ValuesIn(FaultsOfEachLink()),
-    [](const auto& info) {
-      return std::string(std::get<0>(info.param) == Transport::kTcp ? "Tcp" : "Usb") +
-             std::get<1>(info.param).name;
-    });
+INSTANTIATE_TEST_SUITE_P(BothLinks, RegisterFaults, testing::ValuesIn(FaultsOfEachLink()),
+                         [](const auto& info) {
+                           return std::string(std::get<0>(info.param) == Transport::kTcp ? "Tcp"
+                                                                                         : "Usb") +
+                                  std::get<1>(info.param).name;
+                         });
 
 }  // namespace
 }  // namespace portwire_testing

@@ -35,7 +35,10 @@ TEST_F(UsbLink, ThePcEchoesThePacketHeaderOfTheRegister) {
 
 TEST_F(UsbLink, AHeaderMessageFillsItsFrameAndZerosTheRest) {
   // 89 bytes of header: 178 characters, L = 22 + 6 + 178 = 206.
-  const std::string header = "010000640000000101" "01" + std::string(158, '0');  // one field of 1
+  const std::string header =
+      "010000640000000101"
+      "01" +
+      std::string(158, '0');  // one field of 1
   ASSERT_EQ(header.size(), 178u);
   session_.dir().Write("big.fds", header);
   session_.dir().Write("big.dat", "AB");
@@ -101,10 +104,7 @@ TEST_F(UsbLink, AReceivingCommandOnlyJobDrainsAndAborts) {
 TEST_F(UsbLink, ADataFileThatCannotBeCreatedAbortsTheJob) {
   session_.Serve("open\nexpect 00 '/20/'\nanswer 43 '/HDR1/0100006400000001010A0E'\nexpect 82\n");
   ASSERT_EQ(session_.Open(), PW_OK);
-  EXPECT_EQ(Job(0, "/20/")
-                .WithHeader(Path("in.fds"))
-                .WithData(Path("no-such-folder/in.dat"))
-                .Run(),
+  EXPECT_EQ(Job(0, "/20/").WithHeader(Path("in.fds")).WithData(Path("no-such-folder/in.dat")).Run(),
             PW_ERR_DATA_FILE);
   EXPECT_EQ(session_.Finish(), "");
 }
@@ -118,8 +118,9 @@ TEST_F(UsbLink, OpenRefusesNamesOutsideTheDeviceFolder) {
 
 TEST_F(UsbLink, SingleFileCallsMoveTheFileAsItIs) {
   session_.dir().Write("plain.bin", std::string(1500, 'z'));
-  session_.Serve("expect 04\nanswer 01\nexpect 44\nanswer 01\n"
-                 "expect 01\nanswer 04 'first'\nexpect 01\nanswer 44 'second'\n");
+  session_.Serve(
+      "expect 04\nanswer 01\nexpect 44\nanswer 01\n"
+      "expect 01\nanswer 04 'first'\nexpect 01\nanswer 44 'second'\n");
   ASSERT_EQ(session_.Open(), PW_OK);
   const std::string plain = Path("plain.bin");
   const PwSendFileParams send{plain.c_str(), 0};

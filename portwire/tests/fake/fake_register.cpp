@@ -33,11 +33,14 @@ std::string Hex(const Bytes& bytes, std::size_t limit = 48) {
     text += kDigits[bytes[i] >> 4];
     text += kDigits[bytes[i] & 15];
   }
-  if (bytes.size() > limit) text += "...";
+  if (bytes.size() > limit)
+    text += "...";
   return text.empty() ? "-" : text;
 }
 
-std::string KindText(std::uint8_t kind) { return Hex(Bytes{kind}); }
+std::string KindText(std::uint8_t kind) {
+  return Hex(Bytes{kind});
+}
 
 int PollFor(int fd, int stop, short events, milliseconds timeout, short& revents) {
   pollfd entries[2] = {{fd, events, 0}, {stop, POLLIN, 0}};
@@ -46,7 +49,8 @@ int PollFor(int fd, int stop, short events, milliseconds timeout, short& revents
     ready = ::poll(entries, 2, static_cast<int>(std::max<long long>(0, timeout.count())));
   } while (ready < 0 && errno == EINTR);
   revents = entries[0].revents;
-  if (ready > 0 && entries[1].revents) return -1;  // stopped
+  if (ready > 0 && entries[1].revents)
+    return -1;  // stopped
   return ready;
 }
 
@@ -55,7 +59,8 @@ int PollFor(int fd, int stop, short events, milliseconds timeout, short& revents
 std::unique_ptr<FakeRegister> FakeRegister::ServeTcp(Script script, std::uint16_t port,
                                                      Options options) {
   platform::UniqueFd listener(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0));
-  if (!listener) throw std::runtime_error("fake register: no socket");
+  if (!listener)
+    throw std::runtime_error("fake register: no socket");
   const int yes = 1;
   ::setsockopt(listener.get(), SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
   sockaddr_in address{};
@@ -81,7 +86,8 @@ std::unique_ptr<FakeRegister> FakeRegister::ServeUsb(Script script, std::filesys
     throw std::runtime_error("fake register: node path too long");
   std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
   platform::UniqueFd listener(::socket(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0));
-  if (!listener) throw std::runtime_error("fake register: no socket");
+  if (!listener)
+    throw std::runtime_error("fake register: no socket");
   ::unlink(path.c_str());
   if (::bind(listener.get(), reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
       ::listen(listener.get(), 1) != 0)
@@ -106,12 +112,15 @@ FakeRegister::FakeRegister(Transport transport, Script script, Options options,
 FakeRegister::~FakeRegister() {
   const std::uint64_t one = 1;
   [[maybe_unused]] const auto wrote = ::write(stop_.get(), &one, sizeof one);
-  if (thread_.joinable()) thread_.join();
-  if (!node_.empty()) ::unlink(node_.c_str());
+  if (thread_.joinable())
+    thread_.join();
+  if (!node_.empty())
+    ::unlink(node_.c_str());
 }
 
 std::string FakeRegister::Finish() {
-  if (thread_.joinable()) thread_.join();
+  if (thread_.joinable())
+    thread_.join();
   std::lock_guard lock(mutex_);
   return failures_;
 }
@@ -141,7 +150,8 @@ void FakeRegister::Fail(const std::string& what) {
 }
 
 void FakeRegister::Play() {
-  if (!AcceptConnection()) return;
+  if (!AcceptConnection())
+    return;
   for (const Step& step : script_) {
     currentLine_ = step.line;
     try {
@@ -149,7 +159,8 @@ void FakeRegister::Play() {
     } catch (const std::exception& error) {
       Fail(error.what());
     }
-    if (failed_) return;
+    if (failed_)
+      return;
   }
   currentLine_ = 0;  // after the script
   WaitForClose(false);
@@ -175,7 +186,8 @@ bool FakeRegister::AcceptConnection() {
 }
 
 bool FakeRegister::WaitReadable(milliseconds timeout) {
-  if (!connection_) return false;
+  if (!connection_)
+    return false;
   short revents = 0;
   return PollFor(connection_.get(), stop_.get(), POLLIN, timeout, revents) > 0;
 }
@@ -184,10 +196,12 @@ bool FakeRegister::ReadExactly(std::uint8_t* out, std::size_t count, millisecond
   const auto deadline = Clock::now() + timeout;
   std::size_t got = 0;
   while (got < count) {
-    if (!WaitReadable(std::chrono::ceil<milliseconds>(deadline - Clock::now()))) return false;
+    if (!WaitReadable(std::chrono::ceil<milliseconds>(deadline - Clock::now())))
+      return false;
     const ssize_t read = ::recv(connection_.get(), out + got, count - got, 0);
     if (read <= 0) {
-      if (read < 0 && errno == EINTR) continue;
+      if (read < 0 && errno == EINTR)
+        continue;
       return false;
     }
     got += static_cast<std::size_t>(read);
@@ -212,7 +226,8 @@ bool FakeRegister::ReadPacket(Packet& packet, milliseconds timeout) {
     packet.raw = {length[0], length[1]};
     packet.raw.insert(packet.raw.end(), body.begin(), body.end());
     unsigned sum = length[0] + length[1];
-    for (std::size_t i = 0; i < bodyLength; ++i) sum += body[i];
+    for (std::size_t i = 0; i < bodyLength; ++i)
+      sum += body[i];
     if (bodyLength < 4 || static_cast<std::uint8_t>(sum) != body.back()) {
       Fail("a broken packet from the PC: " + Hex(packet.raw));
       return false;
@@ -265,11 +280,12 @@ void FakeRegister::SendPacket(std::uint8_t kind, const Bytes& data) {
   Bytes wire;
   if (transport_ == Transport::kTcp) {
     const std::size_t length = 4 + data.size();
-    wire = {static_cast<std::uint8_t>(length >> 8), static_cast<std::uint8_t>(length), 0, 0,
-            kind, 0};
+    wire = {
+        static_cast<std::uint8_t>(length >> 8), static_cast<std::uint8_t>(length), 0, 0, kind, 0};
     wire.insert(wire.end(), data.begin(), data.end());
     unsigned sum = 0;
-    for (const std::uint8_t byte : wire) sum += byte;
+    for (const std::uint8_t byte : wire)
+      sum += byte;
     wire.push_back(static_cast<std::uint8_t>(sum));
   } else {
     Bytes payload = usbHeader_;
@@ -286,7 +302,8 @@ void FakeRegister::SendPacket(std::uint8_t kind, const Bytes& data) {
 
 bool FakeRegister::ExpectKind(std::uint8_t kind) {
   Packet packet;
-  if (!NextPacket(packet, options_.expectTimeout)) return false;
+  if (!NextPacket(packet, options_.expectTimeout))
+    return false;
   if (packet.kind != kind) {
     Fail("expected kind " + KindText(kind) + ", got kind " + KindText(packet.kind) + " data " +
          Hex(packet.data));
@@ -304,8 +321,10 @@ void FakeRegister::WaitForClose(bool dropQuietly) {
     }
     Bytes bytes(4096);
     const ssize_t got = ::recv(connection_.get(), bytes.data(), bytes.size(), 0);
-    if (got < 0 && errno == EINTR) continue;
-    if (got <= 0) return;  // closed
+    if (got < 0 && errno == EINTR)
+      continue;
+    if (got <= 0)
+      return;  // closed
     bytes.resize(static_cast<std::size_t>(got));
     if (!dropQuietly) {
       Fail("unexpected data after the script: " + Hex(bytes));
@@ -318,17 +337,24 @@ void FakeRegister::Run(const Step& step) {
   switch (step.op) {
     case Op::kExpect: {
       Packet packet;
-      if (!NextPacket(packet, options_.expectTimeout)) return;
+      if (!NextPacket(packet, options_.expectTimeout))
+        return;
       if (packet.kind != step.kind || (step.data && packet.data != *step.data))
-        Fail("expected kind " + KindText(step.kind) + (step.data ? " data " + Hex(*step.data) : "") +
-             ", got kind " + KindText(packet.kind) + " data " + Hex(packet.data));
+        Fail("expected kind " + KindText(step.kind) +
+             (step.data ? " data " + Hex(*step.data) : "") + ", got kind " + KindText(packet.kind) +
+             " data " + Hex(packet.data));
       return;
     }
-    case Op::kAnswer: SendPacket(step.kind, *step.data); return;
-    case Op::kUsbHeader: usbHeader_ = *step.data; return;
+    case Op::kAnswer:
+      SendPacket(step.kind, *step.data);
+      return;
+    case Op::kUsbHeader:
+      usbHeader_ = *step.data;
+      return;
     case Op::kOpen: {
       Packet packet;
-      if (!NextPacket(packet, options_.expectTimeout)) return;
+      if (!NextPacket(packet, options_.expectTimeout))
+        return;
       if (packet.kind != 0x0F && packet.kind != 0x01) {
         Fail("expected an opening request, got kind " + KindText(packet.kind));
         return;
@@ -336,30 +362,47 @@ void FakeRegister::Run(const Step& step) {
       SendPacket(kAck, {});
       return;
     }
-    case Op::kReceiveSet: ReceiveSet(); return;
-    case Op::kSendSet: SendSet(step); return;
-    case Op::kReceiveText: ReceiveText(); return;
-    case Op::kSendText: SendText(step); return;
+    case Op::kReceiveSet:
+      ReceiveSet();
+      return;
+    case Op::kSendSet:
+      SendSet(step);
+      return;
+    case Op::kReceiveText:
+      ReceiveText();
+      return;
+    case Op::kSendText:
+      SendText(step);
+      return;
     case Op::kDelay: {
       short revents = 0;
       PollFor(stop_.get(), stop_.get(), POLLIN, milliseconds(step.milliseconds), revents);
       return;
     }
-    case Op::kSilence: WaitForClose(true); return;
-    case Op::kRaw: SendRaw(*step.data); return;
-    case Op::kClose: connection_.Reset(); return;
+    case Op::kSilence:
+      WaitForClose(true);
+      return;
+    case Op::kRaw:
+      SendRaw(*step.data);
+      return;
+    case Op::kClose:
+      connection_.Reset();
+      return;
     case Op::kAccept:
       connection_.Reset();
       AcceptConnection();
       return;
-    case Op::kUnlink: ::unlink(node_.c_str()); return;
+    case Op::kUnlink:
+      ::unlink(node_.c_str());
+      return;
   }
 }
 
 void FakeRegister::ReceiveSet() {
   while (true) {
     Packet header;
-    if (!NextPacket(header, options_.expectTimeout)) return;
+    if (!NextPacket(header, options_.expectTimeout))
+      return;
     if ((header.kind & 0x3F) != 0x03) {
       pushedBack_ = std::move(header);  // no (further) file: the next step sees it
       return;
@@ -372,12 +415,14 @@ void FakeRegister::ReceiveSet() {
       return;
     }
     const Bytes rest(header.data.begin() + kMarker.size(), header.data.end());
-    file.header = transport_ == Transport::kTcp ? Hex(rest, rest.size())
-                                                : message.substr(kMarker.size());
-    if (transport_ == Transport::kUsb) SendPacket(kAck, {});
+    file.header =
+        transport_ == Transport::kTcp ? Hex(rest, rest.size()) : message.substr(kMarker.size());
+    if (transport_ == Transport::kUsb)
+      SendPacket(kAck, {});
     while (true) {
       Packet packet;
-      if (!NextPacket(packet, options_.expectTimeout)) return;
+      if (!NextPacket(packet, options_.expectTimeout))
+        return;
       if ((packet.kind & 0x3F) != 0x04 || packet.data.size() < 4) {
         Fail("expected a data block, got kind " + KindText(packet.kind) + " data " +
              Hex(packet.data));
@@ -390,15 +435,19 @@ void FakeRegister::ReceiveSet() {
       block.data.assign(packet.data.begin() + 4, packet.data.end());
       file.data.insert(file.data.end(), block.data.begin(), block.data.end());
       file.blocks.push_back(std::move(block));
-      if (transport_ == Transport::kUsb) SendPacket(kAck, {});
-      if (packet.kind & 0xC0) break;
+      if (transport_ == Transport::kUsb)
+        SendPacket(kAck, {});
+      if (packet.kind & 0xC0)
+        break;
     }
-    if (transport_ == Transport::kTcp) SendPacket(kAck, {});
+    if (transport_ == Transport::kTcp)
+      SendPacket(kAck, {});
     {
       std::lock_guard lock(mutex_);
       files_.push_back(std::move(file));
     }
-    if (header.kind & 0xC0) return;
+    if (header.kind & 0xC0)
+      return;
   }
 }
 
@@ -410,7 +459,8 @@ void FakeRegister::SendSet(const Step& step) {
   std::size_t recordSize = 1;
   if (recordFile) {
     recordSize = 0;
-    for (std::size_t i = 9; i < header.size(); ++i) recordSize += header[i];
+    for (std::size_t i = 9; i < header.size(); ++i)
+      recordSize += header[i];
   }
   const bool countsRecords = recordFile && (header.size() <= 9 || header[9] == 0);
   const std::size_t capacity = transport_ == Transport::kTcp ? 1449 : 996;
@@ -424,7 +474,8 @@ void FakeRegister::SendSet(const Step& step) {
     Bytes fileHeader = header;
     if (step.parts.size() > 1 && fileHeader.size() > 7)
       fileHeader[7] = static_cast<std::uint8_t>(part + 1);
-    if (transport_ == Transport::kUsb && part > 0 && !ExpectKind(kAck)) return;
+    if (transport_ == Transport::kUsb && part > 0 && !ExpectKind(kAck))
+      return;
     Bytes message(kMarker.begin(), kMarker.end());
     if (transport_ == Transport::kTcp) {
       message.insert(message.end(), fileHeader.begin(), fileHeader.end());
@@ -442,14 +493,17 @@ void FakeRegister::SendSet(const Step& step) {
       const std::size_t size = std::min(blockBytes, data.size() - offset);
       const std::size_t count = recordFile ? size / recordSize : size;
       last = offset + size >= data.size();
-      if (transport_ == Transport::kUsb && !ExpectKind(kAck)) return;
+      if (transport_ == Transport::kUsb && !ExpectKind(kAck))
+        return;
       Bytes block = {static_cast<std::uint8_t>(index >> 8), static_cast<std::uint8_t>(index),
                      static_cast<std::uint8_t>(count >> 8), static_cast<std::uint8_t>(count)};
       block.insert(block.end(), data.begin() + offset, data.begin() + offset + size);
       SendPacket(last ? 0x44 : 0x04, block);
-      if (failed_) return;
+      if (failed_)
+        return;
       offset += size;
-      if (!recordFile || countsRecords) index += count;
+      if (!recordFile || countsRecords)
+        index += count;
     } while (!last);
   }
 }
@@ -457,7 +511,8 @@ void FakeRegister::SendSet(const Step& step) {
 void FakeRegister::ReceiveText() {
   while (true) {
     Packet packet;
-    if (!NextPacket(packet, options_.expectTimeout)) return;
+    if (!NextPacket(packet, options_.expectTimeout))
+      return;
     if ((packet.kind & 0x0F) != 0x05) {
       pushedBack_ = std::move(packet);
       break;
@@ -466,18 +521,23 @@ void FakeRegister::ReceiveText() {
       std::lock_guard lock(mutex_);
       textLines_.push_back(packet.data);
     }
-    if (transport_ == Transport::kUsb) SendPacket(kAck, {});
-    if (packet.kind & 0xC0) break;
+    if (transport_ == Transport::kUsb)
+      SendPacket(kAck, {});
+    if (packet.kind & 0xC0)
+      break;
   }
-  if (transport_ == Transport::kTcp) SendPacket(kAck, {});
+  if (transport_ == Transport::kTcp)
+    SendPacket(kAck, {});
 }
 
 void FakeRegister::SendText(const Step& step) {
   for (std::size_t i = 0; i < step.parts.size(); ++i) {
-    if (transport_ == Transport::kUsb && i > 0 && !ExpectKind(kAck)) return;
+    if (transport_ == Transport::kUsb && i > 0 && !ExpectKind(kAck))
+      return;
     const bool last = i + 1 == step.parts.size();
     SendPacket(static_cast<std::uint8_t>(step.kind | (last ? 0x40 : 0)), step.parts[i]);
-    if (failed_) return;
+    if (failed_)
+      return;
   }
 }
 

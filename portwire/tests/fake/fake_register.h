@@ -27,7 +27,7 @@ struct Packet {
   Bytes raw;     // on the wire: the TCP packet with its length and checksum, or the USB frame
   Bytes header;  // TCP: 4 bytes; USB: 22 bytes
   std::uint8_t kind = 0;
-  Bytes data;    // after the header
+  Bytes data;  // after the header
 };
 
 struct ReceivedBlock {

@@ -47,9 +47,11 @@ int main(int argc, char** argv) {
       break;
     }
   }
-  if (args.size() < 2) return Usage();
+  if (args.size() < 2)
+    return Usage();
   const bool tcp = args[0] == "--tcp";
-  if (!tcp && args[0] != "--usb") return Usage();
+  if (!tcp && args[0] != "--usb")
+    return Usage();
   std::string target;
   std::string scriptPath;
   if (tcp && args.size() == 2) {
