@@ -23,7 +23,7 @@
 extern "C" {
 #endif
 
-enum PwResult {
+typedef enum PwResult {
   PW_OK = 0,
   PW_ERR_HEADER_FILE = 3,      // header file cannot be opened, read, created or written
   PW_ERR_DATA_FILE = 4,        // a data file cannot be opened, read, created or written
@@ -48,7 +48,7 @@ enum PwResult {
   PW_ERR_USB_READ = 87,        // USB: a read failed or the device was removed
   PW_ERR_USB_WRITE = 88,       // USB: a write failed or the device was removed
   PW_ERR_USB_ABORT = 89        // USB: the register sent an abort packet
-};
+} PwResult;
 
 typedef struct PwOpenRsParams {
   const char* terminalId;  // its first 6 characters are the register's terminal number
