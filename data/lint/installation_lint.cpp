@@ -1,6 +1,7 @@
 #include "data/lint/installation_lint.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 #include <optional>
