@@ -1,49 +1,34 @@
 #include "data/model/layout_headers.h"
 
-#include <cstdint>
-#include <cstdio>
+#include "portwire/forms/data_set_header.h"
 
 namespace register_model {
 namespace {
 
-void PutByte(std::string& hex, unsigned value) {
-  char pair[3];
-  std::snprintf(pair, sizeof pair, "%02X", value & 0xFFu);
-  hex += pair;
-}
-
-std::string FixedBytes(const FileLayout& layout, int partNumber, int partCount) {
+dataset::DataSetHeader FixedBytes(const FileLayout& layout, int partNumber, int partCount) {
   const bool records = layout.kind == FileKind::kRecords;
-  std::string hex;
-  PutByte(hex, records ? layout.code : 0);
-  PutByte(hex, records ? 0 : layout.code);
-  PutByte(hex, layout.maxRecords >> 8);
-  PutByte(hex, layout.maxRecords);
-  for (int i = 0; i < 3; ++i)
-    PutByte(hex, 0);
-  PutByte(hex, static_cast<unsigned>(partNumber));
-  PutByte(hex, static_cast<unsigned>(partCount));
-  return hex;
-}
-
-void PutWidths(std::string& hex, const FileLayout& layout) {
-  for (const uint8_t width : layout.widths)
-    PutByte(hex, width);
+  dataset::DataSetHeader header;
+  header.WidthsFlag = static_cast<uint8_t>(records ? layout.code : 0);
+  header.RawFlag = static_cast<uint8_t>(records ? 0 : layout.code);
+  header.MaxRecords = static_cast<uint16_t>(layout.maxRecords);
+  header.PartNumber = static_cast<uint8_t>(partNumber);
+  header.PartCount = static_cast<uint8_t>(partCount);
+  return header;
 }
 
 }  // namespace
 
 std::string RegisterHeaderHex(const FileLayout& layout, int partNumber, int partCount) {
-  std::string hex = FixedBytes(layout, partNumber, partCount);
+  dataset::DataSetHeader header = FixedBytes(layout, partNumber, partCount);
   if (layout.kind == FileKind::kRecords)
-    PutWidths(hex, layout);
-  return hex;
+    header.FieldWidths.assign(layout.widths.begin(), layout.widths.end());
+  return header.ToHex();
 }
 
 std::string OptionHeaderHex(const FileLayout& layout) {
-  std::string hex = FixedBytes(layout, 1, 1);
-  PutWidths(hex, layout);
-  return hex;
+  dataset::DataSetHeader header = FixedBytes(layout, 1, 1);
+  header.FieldWidths.assign(layout.widths.begin(), layout.widths.end());
+  return header.ToHex();
 }
 
 }  // namespace register_model
