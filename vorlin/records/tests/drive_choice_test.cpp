@@ -8,8 +8,6 @@
 namespace tool {
 namespace {
 
-using platform::Drive;
-
 TEST(DriveChoice, ListsRemovableDrivesFirstAndTakesTheCurrentOneOnOk) {
   DriveChoice choice(
       {{"/", false}, {"/media/card", true}, {"/home", false}, {"/run/media/u/stick/", true}});

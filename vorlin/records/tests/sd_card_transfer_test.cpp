@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/testing/scoped_env.h"
 #include "vorlin/records/fixed_text.h"
 #include "vorlin/records/testing/program_folder.h"
 #include "vorlin/records/testing/scripted_drive_chooser.h"
