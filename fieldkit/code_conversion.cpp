@@ -3,6 +3,8 @@
 #include <array>
 #include <span>
 
+#include "platform/hex.h"
+
 namespace fieldkit {
 namespace {
 
@@ -98,23 +100,12 @@ const ConversionTable& TableFor(ExceptionTable table) {
   return kTables[table == ExceptionTable::kDisplay ? 1 : 0];
 }
 
-constexpr char kHexDigits[] = "0123456789ABCDEF";
-
 // Parses a pair as the original does: hex digits up to the first other character.
 unsigned ParsePair(char high, char low) {
-  auto digit = [](char c) -> int {
-    if (c >= '0' && c <= '9')
-      return c - '0';
-    if (c >= 'A' && c <= 'F')
-      return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f')
-      return c - 'a' + 10;
-    return -1;
-  };
-  const int h = digit(high);
+  const int h = platform::HexDigitValue(high);
   if (h < 0)
     return 0;
-  const int l = digit(low);
+  const int l = platform::HexDigitValue(low);
   return l < 0 ? static_cast<unsigned>(h) : static_cast<unsigned>(h * 16 + l);
 }
 
@@ -125,8 +116,8 @@ std::string PcToRegisterHex(std::string_view pcText, ExceptionTable table) {
   std::string out(pcText.size() * 2, '\0');
   char* cursor = out.data();
   auto put = [&cursor](unsigned byte) {
-    *cursor++ = kHexDigits[(byte >> 4) & 0xF];
-    *cursor++ = kHexDigits[byte & 0xF];
+    platform::PutUpperHexByte(byte, cursor);
+    cursor += 2;
   };
   const auto* bytes = reinterpret_cast<const unsigned char*>(pcText.data());
   const std::size_t size = pcText.size();

@@ -4,22 +4,13 @@
 #include <fstream>
 
 #include "platform/files.h"
+#include "platform/hex.h"
 #include "platform/paths.h"
 
 namespace fieldkit {
 namespace {
 
 constexpr std::size_t kBlockSize = 1000;
-
-int HexDigitValue(char c) {
-  if (c >= '0' && c <= '9')
-    return c - '0';
-  if (c >= 'A' && c <= 'F')
-    return c - 'A' + 10;
-  if (c >= 'a' && c <= 'f')
-    return c - 'a' + 10;
-  return -1;
-}
 
 std::optional<std::string> Convert(std::string_view block, Conversion conversion) {
   switch (conversion) {
@@ -54,8 +45,8 @@ std::optional<std::string> HexToBinary(std::string_view hex) {
   std::string bytes;
   bytes.reserve(hex.size() / 2);
   for (std::size_t i = 0; i < hex.size(); i += 2) {
-    const int high = HexDigitValue(hex[i]);
-    const int low = HexDigitValue(hex[i + 1]);
+    const int high = platform::HexDigitValue(hex[i]);
+    const int low = platform::HexDigitValue(hex[i + 1]);
     if (high < 0 || low < 0)
       return std::nullopt;
     bytes.push_back(static_cast<char>((high << 4) | low));

@@ -4,20 +4,10 @@
 #include <cstdio>
 #include <limits>
 
+#include "platform/hex.h"
+
 namespace fieldkit {
 namespace {
-
-constexpr char kHexDigits[] = "0123456789ABCDEF";
-
-int HexValue(char c) {
-  if (c >= '0' && c <= '9')
-    return c - '0';
-  if (c >= 'A' && c <= 'F')
-    return c - 'A' + 10;
-  if (c >= 'a' && c <= 'f')
-    return c - 'a' + 10;
-  return -1;
-}
 
 // The part of text that a field of `chars` characters at `start` covers,
 // clipped to the text. Negative or oversized arguments give an empty view.
@@ -42,7 +32,7 @@ std::span<char> Clip(std::span<char> record, int64_t start, int64_t chars) {
 int ReadBitByte(std::string_view record, int32_t byteIndex) {
   int value = 0;
   for (const char c : Clip(record, 2LL * byteIndex, 2)) {
-    const int digit = HexValue(c);
+    const int digit = platform::HexDigitValue(c);
     if (digit < 0)
       break;
     value = value * 16 + digit;
@@ -143,7 +133,8 @@ void SetBinData(std::span<char> record, int32_t byteIndex, std::string_view bitN
     }
     value >>= 1;
   }
-  const char hex[2] = {kHexDigits[(byte >> 4) & 0xF], kHexDigits[byte & 0xF]};
+  char hex[2];
+  platform::PutUpperHexByte(static_cast<unsigned>(byte), hex);
   WriteClipped(record, 2LL * byteIndex, std::string_view(hex, 2));
 }
 

@@ -22,13 +22,16 @@ constexpr std::string_view kLocalPrefix = "Local\\";
 bool EnsureLockFolder(const fs::path& folder, bool global) {
   const mode_t mode = global ? 01777 : 0700;
   if (::mkdir(folder.c_str(), mode) == 0) {
-    if (global) ::chmod(folder.c_str(), mode);  // the umask must not narrow a shared folder
+    if (global)
+      ::chmod(folder.c_str(), mode);  // the umask must not narrow a shared folder
   } else if (errno != EEXIST) {
     return false;
   }
   struct stat info {};
-  if (::lstat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) return false;
-  if (!global && (info.st_uid != ::getuid() || (info.st_mode & 077) != 0)) return false;
+  if (::lstat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode))
+    return false;
+  if (!global && (info.st_uid != ::getuid() || (info.st_mode & 077) != 0))
+    return false;
   return true;
 }
 
@@ -43,9 +46,11 @@ int FlockRetrying(int fd, int operation) {
 }  // namespace
 
 fs::path NamedMutexFolder(bool global) {
-  if (global) return "/tmp/qrm910-global";
+  if (global)
+    return "/tmp/qrm910-global";
   const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-  if (runtime && *runtime) return fs::path(runtime) / "qrm910";
+  if (runtime && *runtime)
+    return fs::path(runtime) / "qrm910";
   return "/tmp/qrm910-" + std::to_string(::getuid());
 }
 
@@ -63,17 +68,21 @@ std::unique_ptr<NamedMutex> NamedMutex::Open(std::string_view name) {
     return nullptr;
 
   const fs::path folder = NamedMutexFolder(global);
-  if (!EnsureLockFolder(folder, global)) return nullptr;
+  if (!EnsureLockFolder(folder, global))
+    return nullptr;
   const fs::path lockFile = folder / std::string(name);
-  const int fd = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW,
-                        global ? 0666 : 0600);
-  if (fd < 0) return nullptr;
+  const int fd =
+      ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, global ? 0666 : 0600);
+  if (fd < 0)
+    return nullptr;
   return std::make_unique<NamedMutex>(Key{}, fd, lockFile);
 }
 
 NamedMutex::NamedMutex(Key, int fd, fs::path lockFile) : fd_(fd), lockFile_(std::move(lockFile)) {}
 
-NamedMutex::~NamedMutex() { ::close(fd_); }
+NamedMutex::~NamedMutex() {
+  ::close(fd_);
+}
 
 void NamedMutex::lock() {
   inProcess_.lock();
@@ -81,7 +90,8 @@ void NamedMutex::lock() {
 }
 
 bool NamedMutex::try_lock() {
-  if (!inProcess_.try_lock()) return false;
+  if (!inProcess_.try_lock())
+    return false;
   if (FlockRetrying(fd_, LOCK_EX | LOCK_NB) != 0) {
     inProcess_.unlock();
     return false;

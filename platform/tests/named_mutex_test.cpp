@@ -29,6 +29,7 @@ TEST(NamedMutex, GlobalNamesShareOneFolderForEveryUser) {
   const auto mutex = NamedMutex::Open("Global\\qrm910-test-global");
   ASSERT_TRUE(mutex);
   EXPECT_EQ(mutex->lockFile(), std::filesystem::path("/tmp/qrm910-global/qrm910-test-global"));
+  std::filesystem::remove(mutex->lockFile());
 }
 
 TEST(NamedMutex, RefusesNamesThatWouldLeaveItsFolder) {

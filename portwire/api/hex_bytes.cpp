@@ -1,19 +1,34 @@
 #include "portwire/api/hex_bytes.h"
 
+#include <array>
+
 #include "portwire/forms/data_set_header.h"
 
 namespace portwire {
 namespace {
 
+// The value of each byte as a hexadecimal digit of either case, or -1.
+constexpr std::array<std::int8_t, 256> kDigitValues = [] {
+  std::array<std::int8_t, 256> values{};
+  values.fill(-1);
+  for (int i = 0; i < 10; ++i)
+    values['0' + i] = static_cast<std::int8_t>(i);
+  for (int i = 0; i < 6; ++i) {
+    values['A' + i] = static_cast<std::int8_t>(10 + i);
+    values['a' + i] = static_cast<std::int8_t>(10 + i);
+  }
+  return values;
+}();
+
 int AnyCaseHexDigit(char c) {
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  return dataset::UpperHexDigit(c);
+  return kDigitValues[static_cast<unsigned char>(c)];
 }
 
 }  // namespace
 
 bool AppendHexBytes(std::string_view hex, std::vector<std::uint8_t>& out) {
-  if (hex.size() % 2 != 0) return false;
+  if (hex.size() % 2 != 0)
+    return false;
   const std::size_t start = out.size();
   out.resize(start + hex.size() / 2);
   for (std::size_t i = 0; i < hex.size(); i += 2) {

@@ -12,7 +12,8 @@ Library& Library::Instance() {
 }
 
 int32_t Library::Initialize() {
-  if (initialised_) End();
+  if (initialised_)
+    End();
   // The guards are plain in-process mutexes that live as long as the library.
   timing_ = Timing::FromEnvironment();
   linkKind_ = LinkKind::kNone;
@@ -26,37 +27,47 @@ bool Library::AnyOtherLayer(LinkKind kind) const {
 }
 
 PwResult Library::OpenSerial(const PwOpenRsParams* params) {
-  if (!initialised_ || AnyOtherLayer(LinkKind::kSerial)) return PW_ERR_STATE;
-  if (linkKind_ == LinkKind::kSerial) return PW_ERR_ALREADY_OPEN;
+  if (!initialised_ || AnyOtherLayer(LinkKind::kSerial))
+    return PW_ERR_STATE;
+  if (linkKind_ == LinkKind::kSerial)
+    return PW_ERR_ALREADY_OPEN;
   // This build carries no serial link: the open fails as a port that cannot be opened.
   return PW_ERR_NO_LINK;
 }
 
 PwResult Library::OpenTcp(const PwOpenNwkParams* params) {
-  if (!initialised_ || AnyOtherLayer(LinkKind::kTcp)) return PW_ERR_STATE;
+  if (!initialised_ || AnyOtherLayer(LinkKind::kTcp))
+    return PW_ERR_STATE;
   if (!tcpLayer_) {
     tcpLayer_ = true;
     cancel_.Clear();
   }
-  if (linkKind_ == LinkKind::kTcp) return PW_ERR_ALREADY_OPEN;
-  if (!params) return PW_ERR_NO_LINK;
+  if (linkKind_ == LinkKind::kTcp)
+    return PW_ERR_ALREADY_OPEN;
+  if (!params)
+    return PW_ERR_NO_LINK;
   auto link = OpenTcpLink(*params, LinkContext{timing_, &cancel_});
-  if (!link) return PW_ERR_NO_LINK;
+  if (!link)
+    return PW_ERR_NO_LINK;
   link_ = std::move(link);
   linkKind_ = LinkKind::kTcp;
   return PW_OK;
 }
 
 PwResult Library::OpenUsb(const PwOpenUsbParams* params) {
-  if (!initialised_ || AnyOtherLayer(LinkKind::kUsb)) return PW_ERR_STATE;
+  if (!initialised_ || AnyOtherLayer(LinkKind::kUsb))
+    return PW_ERR_STATE;
   if (!usbLayer_) {
     usbLayer_ = true;
     cancel_.Clear();
   }
-  if (linkKind_ == LinkKind::kUsb) return PW_ERR_ALREADY_OPEN;
-  if (!params) return PW_ERR_USB_OPEN;
+  if (linkKind_ == LinkKind::kUsb)
+    return PW_ERR_ALREADY_OPEN;
+  if (!params)
+    return PW_ERR_USB_OPEN;
   auto opened = OpenUsbLink(*params, LinkContext{timing_, &cancel_});
-  if (!opened.link) return PW_ERR_USB_OPEN;
+  if (!opened.link)
+    return PW_ERR_USB_OPEN;
   cancel_.Clear();
   link_ = std::move(opened.link);
   linkKind_ = LinkKind::kUsb;
@@ -65,34 +76,45 @@ PwResult Library::OpenUsb(const PwOpenUsbParams* params) {
 
 PwResult Library::WriteRead(PwTransferControl* control, const PwHeaderFileParams* header,
                             PwDataFileParams* data) {
-  if (linkKind_ == LinkKind::kNone || !link_) return PW_ERR_NO_LINK;
-  if (!control) return PW_ERR_STATE;
+  if (linkKind_ == LinkKind::kNone || !link_)
+    return PW_ERR_NO_LINK;
+  if (!control)
+    return PW_ERR_STATE;
   return RunTransferJob(*link_, *control, header, data);
 }
 
 PwResult Library::Write(const PwSendFileParams* file) {
-  if (linkKind_ == LinkKind::kNone || !link_) return PW_ERR_NO_LINK;
-  if (!file) return PW_OK;
+  if (linkKind_ == LinkKind::kNone || !link_)
+    return PW_ERR_NO_LINK;
+  if (!file)
+    return PW_OK;
   return link_->WriteFile(*file);
 }
 
 PwResult Library::Read(PwDataFileParams* file) {
-  if (linkKind_ == LinkKind::kNone || !link_) return PW_ERR_NO_LINK;
-  if (!file) return PW_OK;
+  if (linkKind_ == LinkKind::kNone || !link_)
+    return PW_ERR_NO_LINK;
+  if (!file)
+    return PW_OK;
   return link_->ReadFile(*file);
 }
 
 PwResult Library::EchoBack(PwTransferControl* control, const PwSendFileParams* request,
                            PwDataFileParams* answer) {
-  if (linkKind_ == LinkKind::kNone || !link_) return PW_ERR_NO_LINK;
-  if (linkKind_ != LinkKind::kSerial) return PW_OK;
-  if (!control || !request || !answer) return PW_ERR_STATE;
+  if (linkKind_ == LinkKind::kNone || !link_)
+    return PW_ERR_NO_LINK;
+  if (linkKind_ != LinkKind::kSerial)
+    return PW_OK;
+  if (!control || !request || !answer)
+    return PW_ERR_STATE;
   return link_->EchoBack(*control, *request, *answer);
 }
 
 PwResult Library::SignalWrite(int32_t lines) {
-  if (!serialLayer_) return PW_ERR_STATE;
-  if (linkKind_ != LinkKind::kSerial) return PW_ERR_NO_LINK;
+  if (!serialLayer_)
+    return PW_ERR_STATE;
+  if (linkKind_ != LinkKind::kSerial)
+    return PW_ERR_NO_LINK;
   return PW_OK;
 }
 
@@ -102,10 +124,17 @@ PwResult Library::Close() {
     link_.reset();
   }
   switch (linkKind_) {
-    case LinkKind::kSerial: serialLayer_ = false; break;
-    case LinkKind::kTcp: tcpLayer_ = false; break;
-    case LinkKind::kUsb: usbLayer_ = false; break;
-    case LinkKind::kNone: break;
+    case LinkKind::kSerial:
+      serialLayer_ = false;
+      break;
+    case LinkKind::kTcp:
+      tcpLayer_ = false;
+      break;
+    case LinkKind::kUsb:
+      usbLayer_ = false;
+      break;
+    case LinkKind::kNone:
+      break;
   }
   linkKind_ = LinkKind::kNone;
   return PW_OK;
@@ -118,13 +147,20 @@ void Library::End() {
 }
 
 PwResult Library::Cancel(int32_t request) {
-  if (!initialised_) return PW_ERR_STATE;
+  if (!initialised_)
+    return PW_ERR_STATE;
   switch (request) {
-    case 0: cancel_.Clear(); return PW_OK;
-    case 1: cancel_.Set(); return PW_OK;
+    case 0:
+      cancel_.Clear();
+      return PW_OK;
+    case 1:
+      cancel_.Set();
+      return PW_OK;
     case 2:
-    case 3: return PW_OK;
-    default: return PW_ERR_STATE;
+    case 3:
+      return PW_OK;
+    default:
+      return PW_ERR_STATE;
   }
 }
 

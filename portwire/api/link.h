@@ -25,11 +25,11 @@ struct LinkContext {
 
 // Sizes of a link's units.
 struct LinkLimits {
-  std::size_t commandBytes;      // longest command text one unit carries
-  std::size_t headerFileChars;   // characters read from a header file
-  std::size_t headerTextChars;   // longest header hex text a HeaderMessage carries
-  std::size_t textLineChars;     // characters of one line of a text file sent
-  bool emptyTextLineEndsFile;    // an empty line ends a text file sent
+  std::size_t commandBytes;     // longest command text one unit carries
+  std::size_t headerFileChars;  // characters read from a header file
+  std::size_t headerTextChars;  // longest header hex text a HeaderMessage carries
+  std::size_t textLineChars;    // characters of one line of a text file sent
+  bool emptyTextLineEndsFile;   // an empty line ends a text file sent
 };
 
 // One block of a data file to send.

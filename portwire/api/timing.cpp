@@ -7,10 +7,12 @@ namespace portwire {
 
 Timing Timing::FromEnvironment() {
   const char* text = std::getenv("QRM910_PW_TIMEOUT_SCALE");
-  if (!text || !*text) return Timing();
+  if (!text || !*text)
+    return Timing();
   char* end = nullptr;
   const double scale = std::strtod(text, &end);
-  if (*end != '\0' || !std::isfinite(scale) || scale <= 0) return Timing();
+  if (*end != '\0' || !std::isfinite(scale) || scale <= 0)
+    return Timing();
   return Timing(scale);
 }
 

@@ -45,9 +45,11 @@ class Job {
 
 PwResult Job::Send() {
   if (header_) {
-    if (const PwResult result = SendDataSet()) return result;
+    if (const PwResult result = SendDataSet())
+      return result;
   } else if (data_) {
-    if (const PwResult result = SendTextFile()) return result;
+    if (const PwResult result = SendTextFile())
+      return result;
   }
   const PwResult result = link_.EndSending();
   return result ? Fail(FailurePoint::kEnd, result) : PW_OK;
@@ -63,8 +65,10 @@ PwResult Job::SendDataSet() {
     return Fail(FailurePoint::kHeaderFile, PW_ERR_HEADER_FILE);
   const auto header = dataset::DataSetHeader::FromHex(headerHex);
   const std::size_t unitsPerBlock = link_.UnitsPerBlock(header);
-  if (unitsPerBlock == 0) return Fail(FailurePoint::kHeaderFile, PW_ERR_HEADER_FILE);
-  if (!data_) return PW_OK;  // the header alone: no data file to announce
+  if (unitsPerBlock == 0)
+    return Fail(FailurePoint::kHeaderFile, PW_ERR_HEADER_FILE);
+  if (!data_)
+    return PW_OK;  // the header alone: no data file to announce
 
   const int first = header.PartCount >= 2 ? 1 : header.PartNumber;
   const int count = header.PartCount;
@@ -72,10 +76,12 @@ PwResult Job::SendDataSet() {
   // missing is not sent as if it were complete.
   for (int part = first; part <= count; ++part) {
     const auto path = CallerPath(dataset::PartPath(data_->path ? data_->path : "", part));
-    if (!path || !InputFile::Open(*path)) return Fail(FailurePoint::kDataFileOpen, PW_ERR_DATA_FILE);
+    if (!path || !InputFile::Open(*path))
+      return Fail(FailurePoint::kDataFileOpen, PW_ERR_DATA_FILE);
   }
   for (int part = first; part <= count; ++part) {
-    if (const PwResult result = SendPart(headerHex, header, unitsPerBlock, part)) return result;
+    if (const PwResult result = SendPart(headerHex, header, unitsPerBlock, part))
+      return result;
   }
   return PW_OK;
 }
@@ -83,9 +89,10 @@ PwResult Job::SendDataSet() {
 PwResult Job::SendPart(const std::string& headerHex, const dataset::DataSetHeader& header,
                        std::size_t unitsPerBlock, int part) {
   const auto path = CallerPath(dataset::PartPath(data_->path ? data_->path : "", part));
-  auto reader = path ? RecordReader::Open(*path, data_->csvFormat != 0, header.RecordSize())
-                     : std::nullopt;
-  if (!reader) return Fail(FailurePoint::kDataFileOpen, PW_ERR_DATA_FILE);
+  auto reader =
+      path ? RecordReader::Open(*path, data_->csvFormat != 0, header.RecordSize()) : std::nullopt;
+  if (!reader)
+    return Fail(FailurePoint::kDataFileOpen, PW_ERR_DATA_FILE);
 
   std::string message = headerHex;
   if (header.PartCount != 0 && message.size() >= kPartNumberChar + 2) {
@@ -108,7 +115,8 @@ PwResult Job::SendPart(const std::string& headerHex, const dataset::DataSetHeade
     block.hex = records.hex;
     if (const PwResult result = link_.SendDataBlock(block))
       return Fail(FailurePoint::kDataSend, result);
-    if (indexAdvances) block.index += block.count;
+    if (indexAdvances)
+      block.index += block.count;
   } while (!records.last);
 
   const PwResult result = link_.FinishSentFile();
@@ -118,56 +126,69 @@ PwResult Job::SendPart(const std::string& headerHex, const dataset::DataSetHeade
 PwResult Job::SendTextFile() {
   const auto path = CallerPath(data_->path);
   auto lines = path ? TextLineReader::Open(*path) : std::nullopt;
-  if (!lines) return Fail(FailurePoint::kTextFileOpen, PW_ERR_DATA_FILE);
+  if (!lines)
+    return Fail(FailurePoint::kTextFileOpen, PW_ERR_DATA_FILE);
   bool first = true;
   while (const auto line = lines->Next(limits_.textLineChars)) {
-    if (line->empty() && limits_.emptyTextLineEndsFile) break;
+    if (line->empty() && limits_.emptyTextLineEndsFile)
+      break;
     if (const PwResult result = link_.SendTextLine(*line, first, lines->AtEnd()))
       return Fail(FailurePoint::kDataSend, result);
     first = false;
   }
-  if (lines->failed()) return Fail(FailurePoint::kTextFileOpen, PW_ERR_DATA_FILE);
+  if (lines->failed())
+    return Fail(FailurePoint::kTextFileOpen, PW_ERR_DATA_FILE);
   const PwResult result = link_.FinishSentText();
   return result ? Fail(FailurePoint::kFileAnswer, result) : PW_OK;
 }
 
 PwResult Job::Receive() {
-  if (const PwResult result = link_.InviteRegister()) return Fail(FailurePoint::kReceive, result);
-  if (header_) return ReceiveDataSet();
-  if (data_) return ReceiveTextFile();
+  if (const PwResult result = link_.InviteRegister())
+    return Fail(FailurePoint::kReceive, result);
+  if (header_)
+    return ReceiveDataSet();
+  if (data_)
+    return ReceiveTextFile();
   return link_.EndReceiving(ReceiveForm::kCommandOnly);
 }
 
 PwResult Job::ReceiveDataSet() {
-  if (data_) data_->byteTotal = 0;
+  if (data_)
+    data_->byteTotal = 0;
   for (bool first = true;; first = false) {
     IncomingHeader message;
     if (const PwResult result = link_.ReceiveHeaderMessage(first, message))
       return Fail(FailurePoint::kReceive, result);
-    if (message.transferEnded) break;
+    if (message.transferEnded)
+      break;
     if (!std::string_view(message.message).starts_with(kHeaderMarker))
       return Fail(FailurePoint::kNotHeader, PW_ERR_NOT_HEADER);
     const std::string_view rest = std::string_view(message.message).substr(kHeaderMarker.size());
     const std::string headerHex =
         message.headerInBytes
-            ? dataset::ToHexText(std::span(reinterpret_cast<const std::uint8_t*>(rest.data()),
-                                           rest.size()))
+            ? dataset::ToHexText(
+                  std::span(reinterpret_cast<const std::uint8_t*>(rest.data()), rest.size()))
             : std::string(rest);
     const auto header = dataset::DataSetHeader::FromHex(headerHex);
     if (first && WriteHeaderFile(*header_, headerHex) != PW_OK)
       return Fail(FailurePoint::kHeaderFileWrite, PW_ERR_HEADER_FILE);
-    if (!data_) return link_.EndReceiving(ReceiveForm::kHeaderOnly);
-    if (const PwResult result = ReceiveDataFile(header)) return result;
-    if (link_.SetComplete(header, message)) break;
+    if (!data_)
+      return link_.EndReceiving(ReceiveForm::kHeaderOnly);
+    if (const PwResult result = ReceiveDataFile(header))
+      return result;
+    if (link_.SetComplete(header, message))
+      break;
   }
   return link_.EndReceiving(ReceiveForm::kDataSet);
 }
 
 PwResult Job::ReceiveDataFile(const dataset::DataSetHeader& header) {
-  const auto path = CallerPath(dataset::PartPath(data_->path ? data_->path : "", header.PartNumber));
+  const auto path =
+      CallerPath(dataset::PartPath(data_->path ? data_->path : "", header.PartNumber));
   auto writer =
       path ? ReceivedDataWriter::Create(*path, data_->csvFormat != 0, header) : std::nullopt;
-  if (!writer) return Fail(FailurePoint::kDataFileCreate, PW_ERR_DATA_FILE);
+  if (!writer)
+    return Fail(FailurePoint::kDataFileCreate, PW_ERR_DATA_FILE);
   IncomingBlock block;
   do {
     if (const PwResult result = link_.ReceiveDataBlock(header.IsRecordFile(), block))
@@ -181,16 +202,19 @@ PwResult Job::ReceiveDataFile(const dataset::DataSetHeader& header) {
 PwResult Job::ReceiveTextFile() {
   const auto path = CallerPath(data_->path);
   auto writer = path ? TextFileWriter::Create(*path) : std::nullopt;
-  if (!writer) return Fail(FailurePoint::kTextFileCreate, PW_ERR_DATA_FILE);
+  if (!writer)
+    return Fail(FailurePoint::kTextFileCreate, PW_ERR_DATA_FILE);
   IncomingText unit;
   for (bool first = true;; first = false) {
     if (const PwResult result = link_.ReceiveTextUnit(first, unit))
       return Fail(FailurePoint::kReceive, result);
     if (unit.write && !writer->WriteLine(unit.text, data_->byteTotal))
       return Fail(FailurePoint::kDataWrite, PW_ERR_DATA_FILE);
-    if (unit.last) break;
+    if (unit.last)
+      break;
   }
-  if (!writer->Close()) return Fail(FailurePoint::kDataWrite, PW_ERR_DATA_FILE);
+  if (!writer->Close())
+    return Fail(FailurePoint::kDataWrite, PW_ERR_DATA_FILE);
   return link_.EndReceiving(ReceiveForm::kTextFile);
 }
 
@@ -200,12 +224,15 @@ PwResult RunTransferJob(Link& link, PwTransferControl& control, const PwHeaderFi
                         PwDataFileParams* data) {
   std::string_view command;
   if (control.commandText) {
-    if (char* cr = std::strchr(control.commandText, '\r')) *cr = '\0';
+    if (char* cr = std::strchr(control.commandText, '\r'))
+      *cr = '\0';
     command = control.commandText;
     // A command longer than one unit holds is refused before anything is sent.
-    if (command.size() > link.limits().commandBytes) return PW_ERR_STATE;
+    if (command.size() > link.limits().commandBytes)
+      return PW_ERR_STATE;
   }
-  if (const PwResult result = link.BeginJob(control, control.commandText != nullptr)) return result;
+  if (const PwResult result = link.BeginJob(control, control.commandText != nullptr))
+    return result;
   if (control.commandText) {
     if (const PwResult result = link.SendCommand(command))
       return link.Fail(FailurePoint::kCommand, result);

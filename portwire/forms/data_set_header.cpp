@@ -10,7 +10,8 @@ namespace {
 // The byte of the pair at text position 2*index, or -1 when the pair is
 // missing or not upper-case hexadecimal.
 int HexPairAt(std::string_view hex, std::size_t index) {
-  if (2 * index + 1 >= hex.size()) return -1;
+  if (2 * index + 1 >= hex.size())
+    return -1;
   const int high = UpperHexDigit(hex[2 * index]);
   const int low = UpperHexDigit(hex[2 * index + 1]);
   return (high < 0 || low < 0) ? -1 : high * 16 + low;
@@ -30,8 +31,10 @@ DataSetHeader FromFixedBytes(const std::array<std::uint8_t, kFixedHeaderBytes>& 
 }  // namespace
 
 int UpperHexDigit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  if (c >= '0' && c <= '9')
+    return c - '0';
+  if (c >= 'A' && c <= 'F')
+    return c - 'A' + 10;
   return -1;
 }
 
@@ -48,7 +51,8 @@ DataSetHeader DataSetHeader::FromHex(std::string_view hex) {
     header.FieldWidths.assign(widths, 0);
     for (std::size_t i = 0; i < widths; ++i) {
       const int value = HexPairAt(hex, kFixedHeaderBytes + i);
-      if (value < 0) break;
+      if (value < 0)
+        break;
       header.FieldWidths[i] = static_cast<std::uint8_t>(value);
     }
   }
@@ -57,7 +61,8 @@ DataSetHeader DataSetHeader::FromHex(std::string_view hex) {
 
 DataSetHeader DataSetHeader::FromBytes(std::span<const std::uint8_t> bytes) {
   std::array<std::uint8_t, kFixedHeaderBytes> fixed{};
-  for (std::size_t i = 0; i < kFixedHeaderBytes && i < bytes.size(); ++i) fixed[i] = bytes[i];
+  for (std::size_t i = 0; i < kFixedHeaderBytes && i < bytes.size(); ++i)
+    fixed[i] = bytes[i];
   DataSetHeader header = FromFixedBytes(fixed);
   if (bytes.size() > kFixedHeaderBytes) {
     const auto widths = bytes.subspan(kFixedHeaderBytes);
@@ -68,16 +73,19 @@ DataSetHeader DataSetHeader::FromBytes(std::span<const std::uint8_t> bytes) {
 }
 
 std::size_t DataSetHeader::RecordSize() const {
-  if (!IsRecordFile()) return 1;
+  if (!IsRecordFile())
+    return 1;
   std::size_t size = 0;
-  for (const std::uint8_t width : FieldWidths) size += width;
+  for (const std::uint8_t width : FieldWidths)
+    size += width;
   return size;
 }
 
 std::vector<std::uint8_t> DataSetHeader::Fields() const {
   std::vector<std::uint8_t> fields;
   for (const std::uint8_t width : FieldWidths) {
-    if (width != 0) fields.push_back(width);
+    if (width != 0)
+      fields.push_back(width);
   }
   return fields;
 }
@@ -99,7 +107,9 @@ std::vector<std::uint8_t> DataSetHeader::ToBytes() const {
   return bytes;
 }
 
-std::string DataSetHeader::ToHex() const { return ToHexText(ToBytes()); }
+std::string DataSetHeader::ToHex() const {
+  return ToHexText(ToBytes());
+}
 
 std::string HeaderHexToCsv(std::string_view hex) {
   static constexpr std::size_t kGroups[] = {2, 2, 4, 2, 4, 2, 2};
@@ -108,7 +118,8 @@ std::string HeaderHexToCsv(std::string_view hex) {
   std::size_t group = 0;
   while (at < hex.size()) {
     const std::size_t width = group < std::size(kGroups) ? kGroups[group] : 2;
-    if (!csv.empty()) csv += ',';
+    if (!csv.empty())
+      csv += ',';
     csv.append(hex.substr(at, width));
     at += width;
     ++group;
@@ -120,14 +131,16 @@ std::string HeaderCsvToHex(std::string_view csv) {
   std::string hex;
   hex.reserve(csv.size());
   for (const char c : csv) {
-    if (c != ',' && c != '\r' && c != '\n') hex += c;
+    if (c != ',' && c != '\r' && c != '\n')
+      hex += c;
   }
   return hex;
 }
 
 std::string PartPath(std::string_view dataPath, int partNumber) {
   std::string path(dataPath);
-  if (partNumber <= 1) return path;
+  if (partNumber <= 1)
+    return path;
   // Only a full stop in the file name counts, never one in a folder name; a
   // "\" that is the second byte of a double-byte character is no separator.
   std::size_t dot = std::string::npos;
@@ -141,7 +154,8 @@ std::string PartPath(std::string_view dataPath, int partNumber) {
       dot = i;
     }
   }
-  if (dot != std::string::npos) path.erase(dot);
+  if (dot != std::string::npos)
+    path.erase(dot);
   char suffix[16];
   std::snprintf(suffix, sizeof suffix, ".%03d", partNumber);
   return path + suffix;

@@ -2,12 +2,15 @@
 
 namespace portwire {
 
-std::optional<ReceivedDataWriter> ReceivedDataWriter::Create(
-    const std::filesystem::path& path, bool csv, const dataset::DataSetHeader& header) {
+std::optional<ReceivedDataWriter> ReceivedDataWriter::Create(const std::filesystem::path& path,
+                                                             bool csv,
+                                                             const dataset::DataSetHeader& header) {
   auto file = OutputFile::Create(path);
-  if (!file) return std::nullopt;
+  if (!file)
+    return std::nullopt;
   std::vector<std::uint8_t> fields;
-  if (csv && header.RawFlag == 0) fields = header.Fields();
+  if (csv && header.RawFlag == 0)
+    fields = header.Fields();
   return ReceivedDataWriter(std::move(*file), std::move(fields), 2 * header.RecordSize());
 }
 
@@ -21,7 +24,8 @@ bool ReceivedDataWriter::Write(std::string_view hex, std::int32_t& byteTotal) {
     line_.clear();
     std::size_t field = at;
     for (std::size_t i = 0; i < fields_.size(); ++i) {
-      if (i > 0) line_ += ',';
+      if (i > 0)
+        line_ += ',';
       line_.append(hex.substr(field, 2 * fields_[i]));
       field += 2 * fields_[i];
     }
@@ -34,7 +38,8 @@ bool ReceivedDataWriter::Write(std::string_view hex, std::int32_t& byteTotal) {
 
 std::optional<TextFileWriter> TextFileWriter::Create(const std::filesystem::path& path) {
   auto file = OutputFile::Create(path);
-  if (!file) return std::nullopt;
+  if (!file)
+    return std::nullopt;
   return TextFileWriter(std::move(*file));
 }
 

@@ -14,14 +14,17 @@ constexpr std::size_t kBufferSize = 64 * 1024;
 }
 
 std::optional<std::filesystem::path> CallerPath(std::string_view cp932Path) {
-  if (cp932Path.empty()) return std::nullopt;
+  if (cp932Path.empty())
+    return std::nullopt;
   auto path = platform::PathFromCp932(cp932Path);
-  if (!path) return std::nullopt;
+  if (!path)
+    return std::nullopt;
   return platform::ResolveCase(*path);
 }
 
 std::optional<std::filesystem::path> CallerPath(const char* cp932Path) {
-  if (!cp932Path) return std::nullopt;
+  if (!cp932Path)
+    return std::nullopt;
   return CallerPath(std::string_view(cp932Path));
 }
 
@@ -29,12 +32,14 @@ InputFile::InputFile(platform::UniqueFd fd) : fd_(std::move(fd)), buffer_(kBuffe
 
 std::optional<InputFile> InputFile::Open(const std::filesystem::path& path) {
   platform::UniqueFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-  if (!fd) return std::nullopt;
+  if (!fd)
+    return std::nullopt;
   return InputFile(std::move(fd));
 }
 
 bool InputFile::Fill() {
-  if (eof_ || failed_) return false;
+  if (eof_ || failed_)
+    return false;
   if (begin_ == end_) {
     begin_ = end_ = 0;
   } else if (end_ == buffer_.size()) {
@@ -48,7 +53,8 @@ bool InputFile::Fill() {
   }
   while (true) {
     const ssize_t got = ::read(fd_.get(), buffer_.data() + end_, buffer_.size() - end_);
-    if (got < 0 && errno == EINTR) continue;
+    if (got < 0 && errno == EINTR)
+      continue;
     if (got < 0) {
       failed_ = true;
       return false;
@@ -63,14 +69,16 @@ bool InputFile::Fill() {
 }
 
 int InputFile::Get() {
-  if (begin_ == end_ && !Fill()) return -1;
+  if (begin_ == end_ && !Fill())
+    return -1;
   return static_cast<unsigned char>(buffer_[begin_++]);
 }
 
 std::size_t InputFile::Read(std::string& out, std::size_t count) {
   std::size_t copied = 0;
   while (copied < count) {
-    if (begin_ == end_ && !Fill()) break;
+    if (begin_ == end_ && !Fill())
+      break;
     const std::size_t take = std::min(count - copied, end_ - begin_);
     out.append(buffer_.data() + begin_, take);
     begin_ += take;
@@ -83,27 +91,36 @@ bool InputFile::OnlyLineEndsRemain() {
   for (std::size_t at = begin_;; ++at) {
     if (at == end_) {
       const std::size_t offset = at - begin_;
-      if (!Fill()) return !failed_;
+      if (!Fill())
+        return !failed_;
       at = begin_ + offset;
     }
-    if (buffer_[at] != '\r' && buffer_[at] != '\n') return false;
+    if (buffer_[at] != '\r' && buffer_[at] != '\n')
+      return false;
   }
 }
 
-bool InputFile::AtEnd() { return begin_ == end_ && !Fill(); }
+bool InputFile::AtEnd() {
+  return begin_ == end_ && !Fill();
+}
 
-OutputFile::OutputFile(platform::UniqueFd fd) : fd_(std::move(fd)) { buffer_.reserve(kBufferSize); }
+OutputFile::OutputFile(platform::UniqueFd fd) : fd_(std::move(fd)) {
+  buffer_.reserve(kBufferSize);
+}
 
 std::optional<OutputFile> OutputFile::Create(const std::filesystem::path& path) {
   platform::UniqueFd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
-  if (!fd) return std::nullopt;
+  if (!fd)
+    return std::nullopt;
   return OutputFile(std::move(fd));
 }
 
 bool OutputFile::Write(std::string_view bytes) {
-  if (failed_ || !fd_) return false;
+  if (failed_ || !fd_)
+    return false;
   buffer_.append(bytes);
-  if (buffer_.size() >= kBufferSize) return Flush();
+  if (buffer_.size() >= kBufferSize)
+    return Flush();
   return true;
 }
 
@@ -111,7 +128,8 @@ bool OutputFile::Flush() {
   std::size_t done = 0;
   while (done < buffer_.size()) {
     const ssize_t wrote = ::write(fd_.get(), buffer_.data() + done, buffer_.size() - done);
-    if (wrote < 0 && errno == EINTR) continue;
+    if (wrote < 0 && errno == EINTR)
+      continue;
     if (wrote <= 0) {
       failed_ = true;
       break;
@@ -123,9 +141,11 @@ bool OutputFile::Flush() {
 }
 
 bool OutputFile::Close() {
-  if (!fd_) return !failed_;
+  if (!fd_)
+    return !failed_;
   Flush();
-  if (!fd_.Reset()) failed_ = true;
+  if (!fd_.Reset())
+    failed_ = true;
   return !failed_;
 }
 

@@ -5,14 +5,17 @@ namespace portwire {
 std::optional<RecordReader> RecordReader::Open(const std::filesystem::path& path, bool csv,
                                                std::size_t recordSize) {
   auto file = InputFile::Open(path);
-  if (!file) return std::nullopt;
+  if (!file)
+    return std::nullopt;
   return RecordReader(std::move(*file), csv, 2 * recordSize);
 }
 
 bool RecordReader::ReadHexRecord(std::string& out) {
-  if (file_.OnlyLineEndsRemain()) return false;
+  if (file_.OnlyLineEndsRemain())
+    return false;
   const std::size_t start = out.size();
-  if (file_.Read(out, recordChars_) == recordChars_) return true;
+  if (file_.Read(out, recordChars_) == recordChars_)
+    return true;
   out.resize(start);
   return false;
 }
@@ -25,7 +28,8 @@ bool RecordReader::ReadCsvRecord(std::string& out) {
       out.resize(start);
       return false;
     }
-    if (c != ',' && c != '\r' && c != '\n') out += static_cast<char>(c);
+    if (c != ',' && c != '\r' && c != '\n')
+      out += static_cast<char>(c);
   }
   return true;
 }
@@ -35,7 +39,8 @@ bool RecordReader::ReadBlock(std::size_t maxRecords, RecordBlock& block) {
   block.records = 0;
   while (block.records < maxRecords) {
     const bool got = csv_ ? ReadCsvRecord(block.hex) : ReadHexRecord(block.hex);
-    if (!got) break;
+    if (!got)
+      break;
     ++block.records;
   }
   block.last = block.records < maxRecords || file_.OnlyLineEndsRemain();

@@ -27,16 +27,20 @@ std::optional<TcpConnection> TcpConnection::Connect(const std::string& address,
   sockaddr_in target{};
   target.sin_family = AF_INET;
   target.sin_port = htons(port);
-  if (::inet_pton(AF_INET, address.c_str(), &target.sin_addr) != 1) return std::nullopt;
+  if (::inet_pton(AF_INET, address.c_str(), &target.sin_addr) != 1)
+    return std::nullopt;
   platform::UniqueFd socket(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, IPPROTO_TCP));
-  if (!socket) return std::nullopt;
+  if (!socket)
+    return std::nullopt;
   int result;
   do {
     result = ::connect(socket.get(), reinterpret_cast<const sockaddr*>(&target), sizeof target);
   } while (result != 0 && errno == EINTR);
-  if (result != 0) return std::nullopt;
+  if (result != 0)
+    return std::nullopt;
   const int flags = ::fcntl(socket.get(), F_GETFL);
-  if (flags < 0 || ::fcntl(socket.get(), F_SETFL, flags | O_NONBLOCK) != 0) return std::nullopt;
+  if (flags < 0 || ::fcntl(socket.get(), F_SETFL, flags | O_NONBLOCK) != 0)
+    return std::nullopt;
   const int noDelay = 1;  // one packet, one answer: do not hold small packets back
   ::setsockopt(socket.get(), IPPROTO_TCP, TCP_NODELAY, &noDelay, sizeof noDelay);
   return TcpConnection(std::move(socket));
@@ -44,8 +48,10 @@ std::optional<TcpConnection> TcpConnection::Connect(const std::string& address,
 
 bool TcpConnection::ClosedByPeer(std::chrono::milliseconds wait) {
   short revents = 0;
-  if (PollOne(socket_.get(), POLLIN | POLLOUT, wait, revents) <= 0) return false;
-  if (!(revents & (POLLIN | POLLHUP))) return false;
+  if (PollOne(socket_.get(), POLLIN | POLLOUT, wait, revents) <= 0)
+    return false;
+  if (!(revents & (POLLIN | POLLHUP)))
+    return false;
   std::uint8_t byte;
   ssize_t got;
   do {
@@ -59,23 +65,29 @@ PwResult TcpConnection::Send(std::span<const std::uint8_t> bytes, int attempts,
   std::size_t sent = 0;
   int attemptsLeft = attempts;
   while (sent < bytes.size()) {
-    if (cancel.IsSet()) return PW_ERR_CANCELLED;
+    if (cancel.IsSet())
+      return PW_ERR_CANCELLED;
     const ssize_t wrote = ::send(socket_.get(), bytes.data() + sent, bytes.size() - sent,
                                  MSG_NOSIGNAL | MSG_DONTWAIT);
     if (wrote >= 0) {
       sent += static_cast<std::size_t>(wrote);
       continue;
     }
-    if (errno == EINTR) continue;
-    if (cancel.IsSet()) return PW_ERR_CANCELLED;
+    if (errno == EINTR)
+      continue;
+    if (cancel.IsSet())
+      return PW_ERR_CANCELLED;
     if (errno == EAGAIN || errno == EWOULDBLOCK) {
       short revents = 0;
-      if (PollOne(socket_.get(), POLLOUT, interval, revents) == 0) --attemptsLeft;
+      if (PollOne(socket_.get(), POLLOUT, interval, revents) == 0)
+        --attemptsLeft;
     } else {
       --attemptsLeft;
-      if (attemptsLeft > 0) std::this_thread::sleep_for(interval);
+      if (attemptsLeft > 0)
+        std::this_thread::sleep_for(interval);
     }
-    if (attemptsLeft <= 0) return PW_ERR_SEND_RETRIES;
+    if (attemptsLeft <= 0)
+      return PW_ERR_SEND_RETRIES;
   }
   return PW_OK;
 }
@@ -86,17 +98,21 @@ TcpConnection::Wait TcpConnection::WaitReadable(std::chrono::milliseconds timeou
   using Clock = std::chrono::steady_clock;
   const auto deadline = Clock::now() + timeout;
   while (true) {
-    if (cancel.IsSet()) return Wait::kCancelled;
+    if (cancel.IsSet())
+      return Wait::kCancelled;
     const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
     const auto wait = std::max(std::chrono::milliseconds(0), std::min(left, slice));
     short revents = 0;
     const int ready = PollOne(socket_.get(), POLLIN, wait, revents);
     if (ready > 0) {
-      if (revents & POLLIN) return Wait::kReady;
+      if (revents & POLLIN)
+        return Wait::kReady;
       return Wait::kFailed;  // closed or in error without data
     }
-    if (ready < 0 && errno != EINTR) return Wait::kFailed;
-    if (ready == 0 && left <= wait) return Wait::kTimedOut;
+    if (ready < 0 && errno != EINTR)
+      return Wait::kFailed;
+    if (ready == 0 && left <= wait)
+      return Wait::kTimedOut;
   }
 }
 
@@ -104,27 +120,36 @@ PwResult TcpConnection::Receive(std::span<std::uint8_t> out, std::chrono::millis
                                 std::chrono::milliseconds slice, const CancelRequest& cancel) {
   std::size_t got = 0;
   while (got < out.size()) {
-    if (cancel.IsSet()) return PW_ERR_CANCELLED;
+    if (cancel.IsSet())
+      return PW_ERR_CANCELLED;
     const ssize_t read = ::recv(socket_.get(), out.data() + got, out.size() - got, MSG_DONTWAIT);
     if (read > 0) {
       got += static_cast<std::size_t>(read);
       continue;
     }
-    if (read == 0) return PW_ERR_TCP_RECEIVE;  // the register closed the connection
-    if (errno == EINTR) continue;
-    if (errno != EAGAIN && errno != EWOULDBLOCK) return PW_ERR_TCP_RECEIVE;
+    if (read == 0)
+      return PW_ERR_TCP_RECEIVE;  // the register closed the connection
+    if (errno == EINTR)
+      continue;
+    if (errno != EAGAIN && errno != EWOULDBLOCK)
+      return PW_ERR_TCP_RECEIVE;
     switch (WaitReadable(timeout, slice, cancel)) {
-      case Wait::kReady: break;
-      case Wait::kTimedOut: return PW_ERR_TIMEOUT;
-      case Wait::kCancelled: return PW_ERR_CANCELLED;
-      case Wait::kFailed: return PW_ERR_TCP_RECEIVE;
+      case Wait::kReady:
+        break;
+      case Wait::kTimedOut:
+        return PW_ERR_TIMEOUT;
+      case Wait::kCancelled:
+        return PW_ERR_CANCELLED;
+      case Wait::kFailed:
+        return PW_ERR_TCP_RECEIVE;
     }
   }
   return PW_OK;
 }
 
 void TcpConnection::Shutdown() {
-  if (socket_) ::shutdown(socket_.get(), SHUT_RDWR);
+  if (socket_)
+    ::shutdown(socket_.get(), SHUT_RDWR);
   socket_.Reset();
 }
 

@@ -27,7 +27,9 @@ constexpr std::uint8_t kKindEnd = 0x81;
 constexpr std::uint8_t kKindAbort = 0x82;
 constexpr std::string_view kHeaderMarker = "/HDR1/";
 
-bool MarksLast(std::uint8_t kind) { return (kind & 0xC0) != 0; }
+bool MarksLast(std::uint8_t kind) {
+  return (kind & 0xC0) != 0;
+}
 
 // Four numbers separated by "."; the address written back without leading zeros.
 std::optional<std::array<int, 4>> ParseAddress(const char* text) {
@@ -35,7 +37,8 @@ std::optional<std::array<int, 4>> ParseAddress(const char* text) {
   if (!text || std::sscanf(text, "%d.%d.%d.%d", &parts[0], &parts[1], &parts[2], &parts[3]) != 4)
     return std::nullopt;
   for (const int part : parts) {
-    if (part < 0 || part > 255) return std::nullopt;
+    if (part < 0 || part > 255)
+      return std::nullopt;
   }
   return parts;
 }
@@ -53,8 +56,10 @@ std::string TextOfPacket(std::uint8_t kind, std::span<const std::uint8_t> data) 
       return std::string(data.begin(), data.begin() + plain) +
              dataset::ToHexText(data.subspan(plain));
     }
-    case 0x07: return std::string(data.begin(), data.end());
-    default: return dataset::ToHexText(data);
+    case 0x07:
+      return std::string(data.begin(), data.end());
+    default:
+      return dataset::ToHexText(data);
   }
 }
 
@@ -88,7 +93,8 @@ class TcpLink final : public Link {
   }
 
   PwResult SendCommand(std::string_view text) override {
-    if (const PwResult result = SendPacket(true, kKindCommand, AsBytes(text))) return result;
+    if (const PwResult result = SendPacket(true, kKindCommand, AsBytes(text)))
+      return result;
     return sending_ ? ReceivePacket() : PW_OK;
   }
 
@@ -104,7 +110,8 @@ class TcpLink final : public Link {
     std::vector<std::uint8_t> data = {
         static_cast<std::uint8_t>(block.index >> 8), static_cast<std::uint8_t>(block.index),
         static_cast<std::uint8_t>(block.count >> 8), static_cast<std::uint8_t>(block.count)};
-    if (!AppendHexBytes(block.hex, data)) return PW_ERR_DATA_FILE;
+    if (!AppendHexBytes(block.hex, data))
+      return PW_ERR_DATA_FILE;
     return SendPacket(false, block.last ? kKindLastBlock : kKindBlock, data);
   }
 
@@ -112,7 +119,8 @@ class TcpLink final : public Link {
 
   PwResult SendTextLine(std::string_view line, bool first, bool last) override {
     std::vector<std::uint8_t> data;
-    if (!AppendHexBytes(line, data)) return PW_ERR_DATA_FILE;
+    if (!AppendHexBytes(line, data))
+      return PW_ERR_DATA_FILE;
     return SendPacket(first, last ? kKindLastLine : kKindLine, data);
   }
 
@@ -121,7 +129,8 @@ class TcpLink final : public Link {
   PwResult EndSending() override { return EndJob(); }
 
   PwResult ReceiveHeaderMessage(bool firstOfJob, IncomingHeader& header) override {
-    if (const PwResult result = ReceivePacket()) return result;
+    if (const PwResult result = ReceivePacket())
+      return result;
     header.message.assign(received_.begin() + kTcpHeaderBytes, received_.end());
     header.headerInBytes = true;
     header.lastFile = MarksLast(receivedKind());
@@ -130,10 +139,12 @@ class TcpLink final : public Link {
 
   PwResult ReceiveDataBlock(bool recordFile, IncomingBlock& block) override {
     while (true) {
-      if (const PwResult result = ReceivePacket()) return result;
+      if (const PwResult result = ReceivePacket())
+        return result;
       const auto data = receivedData();
       block.last = MarksLast(receivedKind());
-      if (data.empty() && !block.last) continue;
+      if (data.empty() && !block.last)
+        continue;
       block.hex = dataset::ToHexText(data.subspan(std::min<std::size_t>(4, data.size())));
       return PW_OK;
     }
@@ -145,7 +156,8 @@ class TcpLink final : public Link {
   }
 
   PwResult ReceiveTextUnit(bool firstOfJob, IncomingText& text) override {
-    if (const PwResult result = ReceivePacket()) return result;
+    if (const PwResult result = ReceivePacket())
+      return result;
     text.write = true;
     text.text = TextOfPacket(receivedKind(), receivedData());
     text.last = MarksLast(receivedKind());
@@ -153,7 +165,8 @@ class TcpLink final : public Link {
   }
 
   PwResult EndReceiving(ReceiveForm form) override {
-    if (form == ReceiveForm::kDataSet || form == ReceiveForm::kTextFile) return EndJob();
+    if (form == ReceiveForm::kDataSet || form == ReceiveForm::kTextFile)
+      return EndJob();
     return PW_OK;
   }
 
@@ -162,19 +175,22 @@ class TcpLink final : public Link {
   PwResult WriteFile(const PwSendFileParams& file) override {
     const auto path = CallerPath(file.path);
     auto input = path ? InputFile::Open(*path) : std::nullopt;
-    if (!input) return PW_ERR_DATA_FILE;
+    if (!input)
+      return PW_ERR_DATA_FILE;
     std::string chunk;
     bool first = true;
     do {
       chunk.clear();
       input->Read(chunk, kTcpMaxData);
-      if (input->failed()) return PW_ERR_DATA_FILE;
+      if (input->failed())
+        return PW_ERR_DATA_FILE;
       const bool last = input->AtEnd();
       if (const PwResult result =
               SendPacket(first, last ? kKindLastBlock : kKindBlock, AsBytes(chunk)))
         return result;
       first = false;
-      if (last) break;
+      if (last)
+        break;
     } while (true);
     return PW_OK;
   }
@@ -183,15 +199,18 @@ class TcpLink final : public Link {
     file.byteTotal = 0;
     const auto path = CallerPath(file.path);
     auto output = path ? TextFileWriter::Create(*path) : std::nullopt;
-    if (!output) return PW_ERR_DATA_FILE;
+    if (!output)
+      return PW_ERR_DATA_FILE;
     while (true) {
-      if (const PwResult result = ReceivePacket()) return result;
+      if (const PwResult result = ReceivePacket())
+        return result;
       const auto data = receivedData();
-      if (!output->WriteLine(std::string_view(reinterpret_cast<const char*>(data.data()),
-                                              data.size()),
-                             file.byteTotal))
+      if (!output->WriteLine(
+              std::string_view(reinterpret_cast<const char*>(data.data()), data.size()),
+              file.byteTotal))
         return PW_ERR_DATA_FILE;
-      if (MarksLast(receivedKind())) break;
+      if (MarksLast(receivedKind()))
+        break;
     }
     return output->Close() ? PW_OK : PW_ERR_DATA_FILE;
   }
@@ -216,17 +235,21 @@ class TcpLink final : public Link {
   }
 
   PwResult SendPacket(bool firstOfSeries, std::uint8_t kind, std::span<const std::uint8_t> data) {
-    if (data.size() > kTcpMaxData) return PW_ERR_STATE;  // the callers keep to the frame
-    if (connection_.ClosedByPeer(context_.timing.Fixed(kTcpProbeMs))) return PW_ERR_TCP_ABORT;
+    if (data.size() > kTcpMaxData)
+      return PW_ERR_STATE;  // the callers keep to the frame
+    if (connection_.ClosedByPeer(context_.timing.Fixed(kTcpProbeMs)))
+      return PW_ERR_TCP_ABORT;
     sequence_ = firstOfSeries ? 0 : static_cast<std::uint8_t>(sequence_ + 1);
     const auto packet = BuildTcpPacket({id_, sequence_, kind, 0}, data);
-    if (attempts_ <= 0) return PW_OK;
+    if (attempts_ <= 0)
+      return PW_OK;
     return connection_.Send(packet, attempts_, interval_, *context_.cancel);
   }
 
   PwResult ReceivePacket() {
     const CancelRequest& cancel = *context_.cancel;
-    if (cancel.IsSet()) return PW_ERR_CANCELLED;
+    if (cancel.IsSet())
+      return PW_ERR_CANCELLED;
     const auto slice = context_.timing.Fixed(kTcpSliceMs);
     std::array<std::uint8_t, 2> length{};
     if (const PwResult result = connection_.Receive(length, receiveTimeout_, slice, cancel))
@@ -234,13 +257,15 @@ class TcpLink final : public Link {
     const std::size_t bodyLength = length[0] << 8 | length[1];
     // A length the frame cannot hold, or too short for the packet header, is a
     // broken packet: nothing past it is read.
-    if (bodyLength > kTcpMaxLength || bodyLength < kTcpHeaderBytes) return PW_ERR_TCP_RECEIVE;
+    if (bodyLength > kTcpMaxLength || bodyLength < kTcpHeaderBytes)
+      return PW_ERR_TCP_RECEIVE;
     std::vector<std::uint8_t> body(bodyLength + 1);
     if (const PwResult result = connection_.Receive(body, receiveTimeout_, slice, cancel))
       return result;
     const std::uint8_t checksum = body.back();
     body.pop_back();
-    if (TcpChecksum(length[0], length[1], body) != checksum) return PW_ERR_TCP_RECEIVE;
+    if (TcpChecksum(length[0], length[1], body) != checksum)
+      return PW_ERR_TCP_RECEIVE;
     received_ = std::move(body);
     sequence_ = received_[1];  // one packet buffer serves both directions
     return receivedKind() == kKindAbort ? PW_ERR_TCP_ABORT : PW_OK;
@@ -263,12 +288,15 @@ class TcpLink final : public Link {
 std::unique_ptr<Link> OpenTcpLink(const PwOpenNwkParams& params, const LinkContext& context) {
   const auto registerAddress = ParseAddress(params.registerAddress);
   const auto pcAddress = ParseAddress(params.pcAddress);
-  if (!registerAddress || !pcAddress) return nullptr;
+  if (!registerAddress || !pcAddress)
+    return nullptr;
   const auto port = static_cast<std::uint16_t>(params.port & 0xFFFF);
-  if (port == 0) return nullptr;
+  if (port == 0)
+    return nullptr;
   context.cancel->Clear();
   auto connection = TcpConnection::Connect(FormatAddress(*registerAddress), port);
-  if (!connection) return nullptr;
+  if (!connection)
+    return nullptr;
   return std::make_unique<TcpLink>(std::move(*connection),
                                    static_cast<std::uint8_t>((*pcAddress)[3]), context);
 }

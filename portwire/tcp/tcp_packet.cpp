@@ -5,7 +5,8 @@ namespace portwire {
 std::uint8_t TcpChecksum(std::uint8_t lengthHigh, std::uint8_t lengthLow,
                          std::span<const std::uint8_t> body) {
   unsigned sum = lengthHigh + lengthLow;
-  for (const std::uint8_t byte : body) sum += byte;
+  for (const std::uint8_t byte : body)
+    sum += byte;
   return static_cast<std::uint8_t>(sum);
 }
 

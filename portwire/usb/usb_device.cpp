@@ -20,14 +20,17 @@ platform::UniqueFd ConnectSeqPacket(const std::filesystem::path& node) {
   sockaddr_un address{};
   address.sun_family = AF_UNIX;
   const std::string path = node.string();
-  if (path.size() >= sizeof address.sun_path) return {};
+  if (path.size() >= sizeof address.sun_path)
+    return {};
   std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
   platform::UniqueFd fd(::socket(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0));
-  if (!fd) return {};
+  if (!fd)
+    return {};
   if (::connect(fd.get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)
     return {};
   const int flags = ::fcntl(fd.get(), F_GETFL);
-  if (flags < 0 || ::fcntl(fd.get(), F_SETFL, flags | O_NONBLOCK) != 0) return {};
+  if (flags < 0 || ::fcntl(fd.get(), F_SETFL, flags | O_NONBLOCK) != 0)
+    return {};
   return fd;
 }
 
@@ -39,13 +42,17 @@ Ready WaitFor(int fd, short events, int wake, Clock::time_point deadline) {
     pollfd entries[2] = {{fd, events, 0}, {wake, POLLIN, 0}};
     const int ready = ::poll(entries, 2, static_cast<int>(std::max<long long>(0, left.count())));
     if (ready < 0) {
-      if (errno == EINTR) continue;
+      if (errno == EINTR)
+        continue;
       return Ready::kFailed;
     }
     // Data already there are read before a removal is reported.
-    if (entries[0].revents) return Ready::kDevice;
-    if (entries[1].revents) return Ready::kRemoved;
-    if (ready == 0 && Clock::now() >= deadline) return Ready::kTimedOut;
+    if (entries[0].revents)
+      return Ready::kDevice;
+    if (entries[1].revents)
+      return Ready::kRemoved;
+    if (ready == 0 && Clock::now() >= deadline)
+      return Ready::kTimedOut;
   }
 }
 
@@ -62,14 +69,18 @@ UsbDevice::UsbDevice(platform::UniqueFd fd, platform::UniqueFd wake, bool isSock
 
 std::unique_ptr<UsbDevice> UsbDevice::Open(const std::filesystem::path& node) {
   struct stat info {};
-  if (::stat(node.c_str(), &info) != 0) return nullptr;
+  if (::stat(node.c_str(), &info) != 0)
+    return nullptr;
   const bool isSocket = S_ISSOCK(info.st_mode);
   platform::UniqueFd fd =
-      isSocket ? ConnectSeqPacket(node)
-               : platform::UniqueFd(::open(node.c_str(), O_RDWR | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
-  if (!fd) return nullptr;
+      isSocket
+          ? ConnectSeqPacket(node)
+          : platform::UniqueFd(::open(node.c_str(), O_RDWR | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+  if (!fd)
+    return nullptr;
   platform::UniqueFd wake(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK));
-  if (!wake) return nullptr;
+  if (!wake)
+    return nullptr;
   return std::make_unique<UsbDevice>(std::move(fd), std::move(wake), isSocket, node);
 }
 
@@ -81,26 +92,32 @@ void UsbDevice::MarkRemoved() {
 
 PwResult UsbDevice::WriteFrame(std::span<const std::uint8_t> payload,
                                std::chrono::milliseconds timeout) {
-  if (removed_) return PW_ERR_USB_WRITE;
+  if (removed_)
+    return PW_ERR_USB_WRITE;
   const UsbFrame frame = EncodeUsbFrame(payload);
   const auto deadline = Clock::now() + timeout;
   std::size_t written = 0;
   while (written < frame.size()) {
-    const ssize_t wrote =
-        isSocket_ ? ::send(fd_.get(), frame.data() + written, frame.size() - written,
-                           MSG_NOSIGNAL | MSG_DONTWAIT)
-                  : ::write(fd_.get(), frame.data() + written, frame.size() - written);
+    const ssize_t wrote = isSocket_
+                              ? ::send(fd_.get(), frame.data() + written, frame.size() - written,
+                                       MSG_NOSIGNAL | MSG_DONTWAIT)
+                              : ::write(fd_.get(), frame.data() + written, frame.size() - written);
     if (wrote > 0) {
       written += static_cast<std::size_t>(wrote);
       continue;
     }
-    if (wrote < 0 && errno == EINTR) continue;
-    if (wrote == 0 || (errno != EAGAIN && errno != EWOULDBLOCK)) return PW_ERR_USB_WRITE;
+    if (wrote < 0 && errno == EINTR)
+      continue;
+    if (wrote == 0 || (errno != EAGAIN && errno != EWOULDBLOCK))
+      return PW_ERR_USB_WRITE;
     switch (WaitFor(fd_.get(), POLLOUT, wake_.get(), deadline)) {
-      case Ready::kDevice: break;
-      case Ready::kTimedOut: return PW_ERR_TIMEOUT;
+      case Ready::kDevice:
+        break;
+      case Ready::kTimedOut:
+        return PW_ERR_TIMEOUT;
       case Ready::kRemoved:
-      case Ready::kFailed: return PW_ERR_USB_WRITE;
+      case Ready::kFailed:
+        return PW_ERR_USB_WRITE;
     }
   }
   return PW_OK;
@@ -111,6 +128,16 @@ PwResult UsbDevice::ReadFrame(std::vector<std::uint8_t>& payload,
   const auto deadline = Clock::now() + timeout;
   UsbFrame frame;
   while (true) {
+    // Waiting first: the register's answer is rarely there the moment a packet went out.
+    switch (WaitFor(fd_.get(), POLLIN, wake_.get(), deadline)) {
+      case Ready::kDevice:
+        break;
+      case Ready::kTimedOut:
+        return PW_ERR_TIMEOUT;
+      case Ready::kRemoved:
+      case Ready::kFailed:
+        return PW_ERR_USB_READ;
+    }
     const ssize_t got = ::read(fd_.get(), frame.data(), frame.size());
     if (got == 0) {
       MarkRemoved();  // end of stream: the register is gone
@@ -118,19 +145,13 @@ PwResult UsbDevice::ReadFrame(std::vector<std::uint8_t>& payload,
     }
     if (got > 0) {
       const auto decoded = DecodeUsbFrame(std::span(frame).first(static_cast<std::size_t>(got)));
-      if (!decoded) return PW_ERR_USB_READ;
+      if (!decoded)
+        return PW_ERR_USB_READ;
       payload.assign(decoded->begin(), decoded->end());
       return PW_OK;
     }
-    if (errno == EINTR) continue;
-    if (errno != EAGAIN && errno != EWOULDBLOCK) return PW_ERR_USB_READ;
-    if (removed_) return PW_ERR_USB_READ;
-    switch (WaitFor(fd_.get(), POLLIN, wake_.get(), deadline)) {
-      case Ready::kDevice: break;
-      case Ready::kTimedOut: return PW_ERR_TIMEOUT;
-      case Ready::kRemoved:
-      case Ready::kFailed: return PW_ERR_USB_READ;
-    }
+    if (errno != EINTR && errno != EAGAIN && errno != EWOULDBLOCK)
+      return PW_ERR_USB_READ;
   }
 }
 

@@ -13,11 +13,12 @@ UsbFrame EncodeUsbFrame(std::span<const std::uint8_t> payload) {
   return frame;
 }
 
-std::optional<std::span<const std::uint8_t>> DecodeUsbFrame(
-    std::span<const std::uint8_t> arrived) {
-  if (arrived.size() < 2) return std::nullopt;
+std::optional<std::span<const std::uint8_t>> DecodeUsbFrame(std::span<const std::uint8_t> arrived) {
+  if (arrived.size() < 2)
+    return std::nullopt;
   const std::size_t length = arrived[0] << 8 | arrived[1];
-  if (length > kUsbMaxPayload || length > arrived.size() - 2) return std::nullopt;
+  if (length > kUsbMaxPayload || length > arrived.size() - 2)
+    return std::nullopt;
   return arrived.subspan(2, length);
 }
 

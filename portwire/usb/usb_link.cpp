@@ -31,7 +31,9 @@ constexpr std::uint8_t kKindAbort = 0x82;
 constexpr std::string_view kHeaderMarker = "/HDR1/";
 constexpr std::size_t kMaxDeviceName = 255;
 
-bool MarksLast(std::uint8_t kind) { return (kind & 0xC0) != 0; }
+bool MarksLast(std::uint8_t kind) {
+  return (kind & 0xC0) != 0;
+}
 
 std::string TextOfPacket(std::uint8_t kind, std::span<const std::uint8_t> data) {
   switch (kind & 0x0F) {
@@ -40,8 +42,10 @@ std::string TextOfPacket(std::uint8_t kind, std::span<const std::uint8_t> data) 
       return std::string(data.begin(), data.begin() + plain) +
              dataset::ToHexText(data.subspan(plain));
     }
-    case 0x07: return std::string(data.begin(), data.end());
-    default: return dataset::ToHexText(data);
+    case 0x07:
+      return std::string(data.begin(), data.end());
+    default:
+      return dataset::ToHexText(data);
   }
 }
 
@@ -71,7 +75,8 @@ class UsbLink final : public Link {
   PwResult BeginJob(const PwTransferControl& control, bool hasCommand) override {
     sending_ = control.direction == 1;
     keepOpen_ = control.keepOpen == 1;
-    if (control.linkStart != 0 && control.linkStart != 1) return PW_OK;
+    if (control.linkStart != 0 && control.linkStart != 1)
+      return PW_OK;
     return Opening(control.linkStart == 0 ? kKindOpening : kKindNext);
   }
 
@@ -93,7 +98,8 @@ class UsbLink final : public Link {
     std::vector<std::uint8_t> data = {
         static_cast<std::uint8_t>(block.index >> 8), static_cast<std::uint8_t>(block.index),
         static_cast<std::uint8_t>(block.count >> 8), static_cast<std::uint8_t>(block.count)};
-    if (!AppendHexBytes(block.hex, data)) return PW_ERR_DATA_FILE;
+    if (!AppendHexBytes(block.hex, data))
+      return PW_ERR_DATA_FILE;
     SetData(data);
     return Exchange(block.last ? kKindLastBlock : kKindBlock, data.size());
   }
@@ -102,7 +108,8 @@ class UsbLink final : public Link {
 
   PwResult SendTextLine(std::string_view line, bool first, bool last) override {
     std::vector<std::uint8_t> data;
-    if (!AppendHexBytes(line, data)) return PW_ERR_DATA_FILE;
+    if (!AppendHexBytes(line, data))
+      return PW_ERR_DATA_FILE;
     SetData(data);
     return Exchange(last ? kKindLastLine : kKindLine, data.size());
   }
@@ -113,9 +120,11 @@ class UsbLink final : public Link {
 
   PwResult ReceiveHeaderMessage(bool firstOfJob, IncomingHeader& header) override {
     if (!firstOfJob) {
-      if (const PwResult result = SendPacket(kKindNext, 0)) return result;
+      if (const PwResult result = SendPacket(kKindNext, 0))
+        return result;
     }
-    if (const PwResult result = ReceivePacket()) return result;
+    if (const PwResult result = ReceivePacket())
+      return result;
     const auto data = receivedData();
     header.message.assign(data.begin(), data.end());
     header.headerInBytes = false;
@@ -125,8 +134,10 @@ class UsbLink final : public Link {
 
   PwResult ReceiveDataBlock(bool recordFile, IncomingBlock& block) override {
     while (true) {
-      if (const PwResult result = Exchange(kKindNext, 0)) return result;
-      if (receivedLength_ <= kUsbHeaderBytes) continue;  // no data: ask for the next
+      if (const PwResult result = Exchange(kKindNext, 0))
+        return result;
+      if (receivedLength_ <= kUsbHeaderBytes)
+        continue;  // no data: ask for the next
       const auto data = receivedData();
       block.hex = dataset::ToHexText(data.subspan(std::min<std::size_t>(4, data.size())));
       block.last = MarksLast(packet_[2]);
@@ -141,9 +152,11 @@ class UsbLink final : public Link {
 
   PwResult ReceiveTextUnit(bool firstOfJob, IncomingText& text) override {
     if (!firstOfJob) {
-      if (const PwResult result = SendPacket(kKindNext, 0)) return result;
+      if (const PwResult result = SendPacket(kKindNext, 0))
+        return result;
     }
-    if (const PwResult result = ReceivePacket()) return result;
+    if (const PwResult result = ReceivePacket())
+      return result;
     text.write = true;
     text.text = TextOfPacket(packet_[2], receivedData());
     text.last = MarksLast(packet_[2]);
@@ -168,17 +181,20 @@ class UsbLink final : public Link {
   PwResult WriteFile(const PwSendFileParams& file) override {
     const auto path = CallerPath(file.path);
     auto input = path ? InputFile::Open(*path) : std::nullopt;
-    if (!input) return PW_ERR_DATA_FILE;
+    if (!input)
+      return PW_ERR_DATA_FILE;
     std::string chunk;
     while (true) {
       chunk.clear();
       input->Read(chunk, kUsbMaxData);
-      if (input->failed()) return PW_ERR_DATA_FILE;
+      if (input->failed())
+        return PW_ERR_DATA_FILE;
       const bool last = input->AtEnd();
       SetData(AsBytes(chunk));
       if (const PwResult result = Exchange(last ? kKindLastBlock : kKindBlock, chunk.size()))
         return result;
-      if (last) return PW_OK;
+      if (last)
+        return PW_OK;
     }
   }
 
@@ -186,15 +202,18 @@ class UsbLink final : public Link {
     file.byteTotal = 0;
     const auto path = CallerPath(file.path);
     auto output = path ? TextFileWriter::Create(*path) : std::nullopt;
-    if (!output) return PW_ERR_DATA_FILE;
+    if (!output)
+      return PW_ERR_DATA_FILE;
     while (true) {
-      if (const PwResult result = Exchange(kKindNext, 0)) return result;
+      if (const PwResult result = Exchange(kKindNext, 0))
+        return result;
       const auto data = receivedData();
       if (!output->WriteLine(
               std::string_view(reinterpret_cast<const char*>(data.data()), data.size()),
               file.byteTotal))
         return PW_ERR_DATA_FILE;
-      if (MarksLast(packet_[2])) break;
+      if (MarksLast(packet_[2]))
+        break;
     }
     return output->Close() ? PW_OK : PW_ERR_DATA_FILE;
   }
@@ -210,7 +229,8 @@ class UsbLink final : public Link {
   }
 
   std::span<const std::uint8_t> receivedData() const {
-    if (receivedLength_ <= kUsbHeaderBytes) return {};
+    if (receivedLength_ <= kUsbHeaderBytes)
+      return {};
     return std::span(packet_).subspan(kUsbHeaderBytes, receivedLength_ - kUsbHeaderBytes);
   }
 
@@ -223,22 +243,26 @@ class UsbLink final : public Link {
   std::chrono::milliseconds IoTimeout() const { return context_.timing.Fixed(kUsbIoTimeoutMs); }
 
   PwResult Write(std::size_t length) {
-    if (cancelHook_ && context_.cancel->IsSet()) return PW_ERR_CANCELLED;
-    if (!device_) return PW_ERR_USB_WRITE;
+    if (cancelHook_ && context_.cancel->IsSet())
+      return PW_ERR_CANCELLED;
+    if (!device_)
+      return PW_ERR_USB_WRITE;
     return device_->WriteFrame(std::span(packet_).first(length), IoTimeout());
   }
 
   // The packet buffer's header bytes 0-1 and 4-21 are those of the last
   // packet received: the PC echoes them.
   PwResult SendPacket(std::uint8_t kind, std::size_t dataLength) {
-    if (dataLength > kUsbMaxData) return PW_ERR_STATE;
+    if (dataLength > kUsbMaxData)
+      return PW_ERR_STATE;
     packet_[2] = kind;
     packet_[3] = 0;
     return Write(kUsbHeaderBytes + dataLength);
   }
 
   PwResult ReceivePacket() {
-    if (!device_) return PW_ERR_USB_READ;
+    if (!device_)
+      return PW_ERR_USB_READ;
     using Clock = std::chrono::steady_clock;
     const auto deadline = Clock::now() + IoTimeout();
     while (true) {
@@ -246,26 +270,33 @@ class UsbLink final : public Link {
       if (const PwResult result =
               device_->ReadFrame(frame_, std::max(left, std::chrono::milliseconds(0))))
         return result;
-      if (!frame_.empty()) break;
+      if (!frame_.empty())
+        break;
       // An empty frame is no packet: read again while the time and the cancel request allow.
-      if (context_.cancel->IsSet()) return PW_ERR_CANCELLED;
-      if (Clock::now() >= deadline) return PW_ERR_TIMEOUT;
+      if (context_.cancel->IsSet())
+        return PW_ERR_CANCELLED;
+      if (Clock::now() >= deadline)
+        return PW_ERR_TIMEOUT;
     }
     std::copy(frame_.begin(), frame_.end(), packet_.begin());
     receivedLength_ = frame_.size();
-    if (packet_[2] == kKindAbort) return PW_ERR_USB_ABORT;
-    if (context_.cancel->IsSet()) return PW_ERR_CANCELLED;
+    if (packet_[2] == kKindAbort)
+      return PW_ERR_USB_ABORT;
+    if (context_.cancel->IsSet())
+      return PW_ERR_CANCELLED;
     return PW_OK;
   }
 
   PwResult Exchange(std::uint8_t kind, std::size_t dataLength) {
-    if (const PwResult result = SendPacket(kind, dataLength)) return result;
+    if (const PwResult result = SendPacket(kind, dataLength))
+      return result;
     return ReceivePacket();
   }
 
   PwResult Opening(std::uint8_t kind) {
     Drain();
-    if (const PwResult result = Exchange(kind, 0)) return result;
+    if (const PwResult result = Exchange(kind, 0))
+      return result;
     if (packet_[2] != kKindNext) {
       SendNak();
       return PW_ERR_USB_OPENING;
@@ -275,10 +306,12 @@ class UsbLink final : public Link {
 
   // Empties whatever the register still had queued.
   void Drain() {
-    if (!device_) return;
+    if (!device_)
+      return;
     std::vector<std::uint8_t> dropped;
     for (int i = 0; i < kUsbDrainFrames; ++i) {
-      if (device_->ReadFrame(dropped, context_.timing.Fixed(kUsbDrainWaitMs)) != PW_OK) break;
+      if (device_->ReadFrame(dropped, context_.timing.Fixed(kUsbDrainWaitMs)) != PW_OK)
+        break;
     }
   }
 
@@ -318,14 +351,16 @@ class UsbLink final : public Link {
 
 OpenedUsbLink OpenUsbLink(const PwOpenUsbParams& params, const LinkContext& context) {
   OpenedUsbLink opened;
-  if (!params.deviceName) return opened;
+  if (!params.deviceName)
+    return opened;
   const std::string_view name(params.deviceName);
   // The name is one node of the device folder, never a path out of it.
   if (name.empty() || name.size() > kMaxDeviceName || name == "." || name == ".." ||
       name.find_first_of("/\\") != std::string_view::npos)
     return opened;
   auto device = UsbDevice::Open(UsbDevice::NodeFolder() / std::string(name));
-  if (!device) return opened;
+  if (!device)
+    return opened;
   auto link = std::make_unique<UsbLink>(std::move(device), context);
   opened.watcherStarted = link->StartWatcher();
   opened.link = std::move(link);

@@ -1,0 +1,111 @@
+#include "portwire/tests/link_test_support.h"
+
+namespace portwire_testing {
+
+LinkSession::LinkSession(Transport transport, const char* timeScale)
+    : transport_(transport),
+      scale_("QRM910_PW_TIMEOUT_SCALE", timeScale),
+      usbDir_("QRM910_USB_DIR", dir_.path().string()) {
+  Pw_Initialize();
+}
+
+LinkSession::~LinkSession() {
+  Pw_End();
+  fake_.reset();
+}
+
+FakeRegister& LinkSession::Serve(std::string_view script, fake_register::Options options) {
+  auto parsed = fake_register::ParseScript(script);
+  fake_ = transport_ == Transport::kTcp
+              ? FakeRegister::ServeTcp(std::move(parsed), 0, options)
+              : FakeRegister::ServeUsb(std::move(parsed), dir_ / kUsbDeviceName, options);
+  return *fake_;
+}
+
+int32_t LinkSession::Open() {
+  if (transport_ == Transport::kTcp) {
+    PwOpenNwkParams params{"127.0.0.1", kPcAddress, fake_ ? fake_->port() : 1};
+    return Pw_Open_NWK(&params);
+  }
+  PwOpenUsbParams params{kUsbDeviceName};
+  return Pw_Open_USB(&params);
+}
+
+std::string LinkSession::Finish() {
+  Pw_Close();
+  return fake_ ? fake_->Finish() : "";
+}
+
+Job::Job(int32_t direction, std::string command) : command_(std::move(command)) {
+  control_.direction = direction;
+  control_.linkStart = 0;
+  control_.tcpReceiveTimeout = 3000;
+  control_.retries = 3;
+  control_.responseTimeout = 10;
+}
+
+Job& Job::WithHeader(std::string path, int32_t csvFormat) {
+  headerPath_ = std::move(path);
+  header_.csvFormat = csvFormat;
+  withHeader_ = true;
+  return *this;
+}
+
+Job& Job::WithData(std::string path, int32_t csvFormat) {
+  dataPath_ = std::move(path);
+  data_.csvFormat = csvFormat;
+  withData_ = true;
+  return *this;
+}
+
+Job& Job::KeepOpen(bool keepOpen) {
+  control_.keepOpen = keepOpen ? 1 : 0;
+  return *this;
+}
+
+Job& Job::LinkStart(int32_t linkStart) {
+  control_.linkStart = linkStart;
+  return *this;
+}
+
+Job& Job::ReceiveTimeout(int32_t milliseconds) {
+  control_.tcpReceiveTimeout = milliseconds;
+  return *this;
+}
+
+Job& Job::Retries(int32_t retries) {
+  control_.retries = retries;
+  return *this;
+}
+
+int32_t Job::Run() {
+  std::string command = command_;  // the library cuts it in place
+  control_.commandText = command_.empty() ? nullptr : command.data();
+  header_.path = headerPath_.c_str();
+  data_.path = dataPath_.c_str();
+  return Pw_WriteRead(&control_, withHeader_ ? &header_ : nullptr, withData_ ? &data_ : nullptr);
+}
+
+std::string Hex(std::string_view bytes) {
+  static constexpr char kDigits[] = "0123456789ABCDEF";
+  std::string text;
+  for (const char c : bytes) {
+    const auto byte = static_cast<unsigned char>(c);
+    text += kDigits[byte >> 4];
+    text += kDigits[byte & 15];
+  }
+  return text;
+}
+
+std::string Hex(const fake_register::Bytes& bytes) {
+  return Hex(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+}
+
+std::string Records(std::size_t count, std::size_t recordSize, int seed) {
+  std::string bytes(count * recordSize, '\0');
+  for (std::size_t i = 0; i < bytes.size(); ++i)
+    bytes[i] = static_cast<char>((i * 7 + i / recordSize * 13 + seed) & 0xFF);
+  return bytes;
+}
+
+}  // namespace portwire_testing

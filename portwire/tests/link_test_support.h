@@ -1,0 +1,83 @@
+#pragma once
+// A library session against a fake register, for the link tests and the
+// benchmark: the library's fixed times shortened, the USB node folder a
+// temporary folder, and job records that keep their texts alive.
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/testing/scoped_env.h"
+#include "platform/testing/temp_dir.h"
+#include "portwire/portwire.h"
+#include "portwire/tests/fake/fake_register.h"
+
+namespace portwire_testing {
+
+using fake_register::FakeRegister;
+using fake_register::Transport;
+
+inline constexpr char kPcAddress[] = "192.168.000.010";  // id byte 10
+inline constexpr char kUsbDeviceName[] = "qrm910usb0";
+
+class LinkSession {
+ public:
+  explicit LinkSession(Transport transport, const char* timeScale = "0.02");
+  ~LinkSession();
+
+  // Starts a fake register playing the script.
+  FakeRegister& Serve(std::string_view script, fake_register::Options options = {});
+  // Opens the library's link to the fake register.
+  int32_t Open();
+  // Closes the link and returns what the fake register found amiss.
+  std::string Finish();
+
+  // The USB opening step of a job that starts the link ("" on TCP).
+  std::string Opening() const { return transport_ == Transport::kUsb ? "open\n" : ""; }
+  Transport transport() const { return transport_; }
+  const testing_support::TempDir& dir() const { return dir_; }
+  FakeRegister& fake() { return *fake_; }
+
+ private:
+  Transport transport_;
+  testing_support::TempDir dir_;
+  testing_support::ScopedEnv scale_;
+  testing_support::ScopedEnv usbDir_;
+  std::unique_ptr<FakeRegister> fake_;
+};
+
+// One Pw_WriteRead call's records.
+class Job {
+ public:
+  // direction 1 sends; command may be empty for none.
+  Job(int32_t direction, std::string command);
+
+  Job& WithHeader(std::string path, int32_t csvFormat = 0);
+  Job& WithData(std::string path, int32_t csvFormat = 0);
+  Job& KeepOpen(bool keepOpen = true);
+  Job& LinkStart(int32_t linkStart);
+  Job& ReceiveTimeout(int32_t milliseconds);
+  Job& Retries(int32_t retries);
+
+  int32_t Run();
+  int32_t byteTotal() const { return data_.byteTotal; }
+  PwTransferControl& control() { return control_; }
+
+ private:
+  std::string command_;
+  std::string headerPath_;
+  std::string dataPath_;
+  PwTransferControl control_{};
+  PwHeaderFileParams header_{};
+  PwDataFileParams data_{};
+  bool withHeader_ = false;
+  bool withData_ = false;
+};
+
+// The upper-case hex text of bytes.
+std::string Hex(std::string_view bytes);
+std::string Hex(const fake_register::Bytes& bytes);
+// count records of recordSize bytes with varying content.
+std::string Records(std::size_t count, std::size_t recordSize, int seed = 0);
+
+}  // namespace portwire_testing

@@ -1,0 +1,62 @@
+#pragma once
+// The data sets kept scrambled on the PC: the set the user saved ("To PC"),
+// the shipped initial values and the shipped option headers, each a folder
+// below DataDir. Restoring decodes the selected items' data sets into DataDir
+// over what it holds; saving encodes every data set of DataDir.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "vorlin/records/definition_tables.h"
+#include "vorlin/records/tool_paths.h"
+#include "vorlin/records/ui_services.h"
+
+namespace vorlin {
+
+inline constexpr std::string_view kCurrentSetFolder = "Vorlin/CUR-data";
+inline constexpr std::string_view kInitialSetFolder = "Vorlin/MRS-data";
+inline constexpr std::string_view kOptionSetFolder = "Vorlin/Opt-data";
+
+// The part number of a data file's extension: 2 to 255 for "002" to "255",
+// else nullopt (the first data file is the ".dat").
+std::optional<int> PartNumber(std::string_view extension);
+
+// Whether a saved set keeps the file: a data set's ".dat", ".fds" or part.
+bool IsDataSetFile(std::string_view fileName);
+
+// The paths, the tables and the services outlive the sets.
+class SavedSets {
+ public:
+  SavedSets(const tool::ToolPaths& paths, const DefinitionTables& tables, tool::UiServices& ui);
+
+  // DecodeDataSet: the ".dat", ".fds" and parts of every file of every
+  // selected item, from setFolder into DataDir. A file the set lacks is
+  // skipped; where the set holds a data set, parts of an older one in
+  // DataDir that the set lacks are deleted, so that the two never mix.
+  void DecodeDataSet(const std::filesystem::path& setFolder) const;
+  // DecodeOptionSet: the ".opt" of every such file.
+  void DecodeOptionSet(const std::filesystem::path& setFolder) const;
+  // EncodeDataSet: every data set file of DataDir (not the ".opt") into
+  // setFolder, each replacing a file of its name there. Nullopt when every
+  // file was saved, else what went wrong (a message, code page 932).
+  std::optional<std::string> EncodeDataSet(const std::filesystem::path& setFolder) const;
+
+  // SaveCurrentSet: EncodeDataSet into the user's set; false after a message
+  // when the folder is missing or a file could not be saved.
+  bool SaveCurrentSet();
+  // The three restores: true in every case; a missing file decodes to nothing.
+  bool RestoreCurrentSet();
+  bool RestoreInitialSet();
+  bool RestoreOptionFiles();
+
+  std::filesystem::path SetFolder(std::string_view relative) const;
+
+ private:
+  const tool::ToolPaths& paths_;
+  const DefinitionTables& tables_;
+  tool::UiServices& ui_;
+};
+
+}  // namespace vorlin
