@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <utility>
 
+#include "platform/hex.h"
+
 namespace communicator {
 namespace {
 
@@ -31,16 +33,10 @@ std::string Hex6(unsigned value) {
 std::optional<unsigned> HexValue(std::string_view digits) {
   unsigned value = 0;
   for (const char c : digits) {
-    unsigned digit;
-    if (c >= '0' && c <= '9')
-      digit = static_cast<unsigned>(c - '0');
-    else if (c >= 'A' && c <= 'F')
-      digit = static_cast<unsigned>(c - 'A' + 10);
-    else if (c >= 'a' && c <= 'f')
-      digit = static_cast<unsigned>(c - 'a' + 10);
-    else
+    const int digit = platform::HexDigitValue(c);
+    if (digit < 0)
       return std::nullopt;
-    value = value * 16 + digit;
+    value = value * 16 + static_cast<unsigned>(digit);
   }
   return value;
 }

@@ -277,6 +277,18 @@ TEST(TempNames, PreferTmpThenTheCommunicatorsFolder) {
   }
 }
 
+TEST(TempNames, WithoutATemporaryFolderTheRunFailsWith12) {
+  // TMP names a file and the communicator's TMP folder is gone: the job is
+  // loaded, and the run fails with the staging code before the link opens.
+  SessionFixture fixture;
+  fs::remove(fixture.dir() / "Communicator/TMP");
+  testing_support::ScopedEnv tmp("TMP", fixture.dir().Write("a-file", "").string());
+  ASSERT_EQ(fixture.Load("USB,N920J001\r\n/30-00/\r\n/20-00/;PLU\r\n"), 0);
+  EXPECT_FALSE(fixture.session().job(1).tempBase());
+  EXPECT_EQ(fixture.Run(), communicator::kStagingFailed);
+  EXPECT_EQ(fixture.library().Calls(), (std::vector<std::string>{"Initialize"}));
+}
+
 TEST(TempNames, WithoutAWritableFolderTheRunFailsWith12) {
   if (::geteuid() == 0)
     GTEST_SKIP() << "permissions do not bind root";
