@@ -135,8 +135,8 @@ int StagedJob::ReceiveDataSet() {
   if (!header)
     return kHeaderLineUnreadable;
 
-  // The new set replaces the old one whole: its data files first, then every
-  // old part the new set does not have goes, then the header.
+  // The new set replaces the old one whole: its data files go into place
+  // first and its header last; then the old parts it does not have go.
   Handover handover;
   const int parts = header->widthsFlag == 0 ? 1 : header->partCount;
   for (int part = 1; part <= kMaxPart; ++part) {
