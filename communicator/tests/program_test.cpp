@@ -329,6 +329,7 @@ TEST_P(Program, RotatesItsLogAt1000Lines) {
   EXPECT_EQ(old.back(), (LogLine{"00", Peer(), "/21-00/C1/"}));
   EXPECT_EQ(LogLines(folder_.Read("Communicator/Log/pw.log")),
             (std::vector<LogLine>{{"00", Peer(), "/20-00/C2/"}}));
+  EXPECT_TRUE(folder_.TempEntries().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Links, Program, testing::Values(Transport::kTcp, Transport::kUsb),
