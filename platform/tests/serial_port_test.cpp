@@ -3,6 +3,7 @@
 #include "platform/serial_port.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <stdlib.h>
 #include <unistd.h>
 
@@ -62,9 +63,18 @@ TEST(SerialPort, MovesBytesUnchangedAndReadsWithoutWaiting) {
 
   for (const char c : std::string("\x06\r\n", 3))
     EXPECT_EQ(port->WriteByte(static_cast<std::uint8_t>(c)), PortWrite::kWritten);
-  char back[8] = {};
-  EXPECT_EQ(::read(line.master.get(), back, sizeof back), 3);
-  EXPECT_EQ(std::string(back, 3), std::string("\x06\r\n", 3));
+  // The bytes cross the pseudo-terminal in their own time, perhaps in pieces.
+  std::string back;
+  for (int i = 0; i < 100 && back.size() < 3; ++i) {
+    pollfd entry{line.master.get(), POLLIN, 0};
+    char piece[8];
+    if (::poll(&entry, 1, 10) > 0) {
+      const ssize_t got = ::read(line.master.get(), piece, sizeof piece);
+      if (got > 0)
+        back.append(piece, static_cast<std::size_t>(got));
+    }
+  }
+  EXPECT_EQ(back, std::string("\x06\r\n", 3));
 }
 
 TEST(SerialPort, APseudoTerminalReadsAsEveryLineOn) {

@@ -1,13 +1,13 @@
 #include "portwire/serial/serial_block.h"
 
+#include "platform/hex.h"
+
 namespace portwire::serial {
 namespace {
 
-constexpr char kHexDigits[] = "0123456789ABCDEF";
-
 void AppendHex(std::string& out, std::uint32_t value, int digits) {
   for (int shift = 4 * (digits - 1); shift >= 0; shift -= 4)
-    out += kHexDigits[(value >> shift) & 0xF];
+    out += platform::kUpperHexDigits[(value >> shift) & 0xF];
 }
 
 }  // namespace
