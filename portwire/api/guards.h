@@ -11,13 +11,16 @@ namespace portwire {
 
 struct LibraryGuards {
   std::mutex PorvntManageMutex;  // the cancel request
-  std::mutex PorvntTimerMutex1;  // serial countdown 1 (DSR watchdog)
-  std::mutex PorvntTimerMutex2;  // serial countdown 2 (CD watchdog)
-  std::mutex PorvntTimerMutex3;  // serial countdown 3 (the current wait)
+  // A countdown's ticks and its expiry flag change together (the timer
+  // counting to 0 and the caller restarting must not interleave), so each
+  // timer guard holds both and the three expiry guards stay unused.
+  std::mutex PorvntTimerMutex1;  // serial countdown 1 (DSR watchdog) and its expiry
+  std::mutex PorvntTimerMutex2;  // serial countdown 2 (CD watchdog) and its expiry
+  std::mutex PorvntTimerMutex3;  // serial countdown 3 (the current wait) and its expiry
   std::mutex PorvntLinSttMutex;  // serial line state
-  std::mutex PorvntTmOutMutex1;  // expiry flag of countdown 1
-  std::mutex PorvntTmOutMutex2;  // expiry flag of countdown 2
-  std::mutex PorvntTmOutMutex3;  // expiry flag of countdown 3
+  std::mutex PorvntTmOutMutex1;  // guards nothing the library reads
+  std::mutex PorvntTmOutMutex2;  // guards nothing the library reads
+  std::mutex PorvntTmOutMutex3;  // guards nothing the library reads
   std::mutex PorvntRtsSttMutex;  // the RTS state flag
   std::mutex PorvntReturnMutex;  // guards nothing the library reads
 };
@@ -34,6 +37,12 @@ class Guarded {
   void Set(T value) {
     std::lock_guard lock(mutex_);
     value_ = value;
+  }
+  // One read and write as a single access: fn(value&) under the mutex.
+  template <typename Fn>
+  auto Update(Fn fn) {
+    std::lock_guard lock(mutex_);
+    return fn(value_);
   }
 
  private:

@@ -1,6 +1,7 @@
 #include "portwire/api/library.h"
 
 #include "portwire/api/transfer_engine.h"
+#include "portwire/serial/serial_link.h"
 #include "portwire/tcp/tcp_link.h"
 #include "portwire/usb/usb_link.h"
 
@@ -29,10 +30,25 @@ bool Library::AnyOtherLayer(LinkKind kind) const {
 PwResult Library::OpenSerial(const PwOpenRsParams* params) {
   if (!initialised_ || AnyOtherLayer(LinkKind::kSerial))
     return PW_ERR_STATE;
+  if (!serialLayer_) {
+    if (!serial_.Start(timing_))
+      return PW_ERR_STARTUP;
+    serialLayer_ = true;
+  }
   if (linkKind_ == LinkKind::kSerial)
     return PW_ERR_ALREADY_OPEN;
-  // This build carries no serial link: the open fails as a port that cannot be opened.
-  return PW_ERR_NO_LINK;
+  if (!params)
+    return PW_ERR_NO_LINK;
+  auto opened = OpenSerialLink(*params, serial_);
+  if (!opened.link) {
+    // A port that was opened has been closed again, and the layer with it.
+    if (opened.portOpened)
+      serialLayer_ = false;
+    return PW_ERR_NO_LINK;
+  }
+  link_ = std::move(opened.link);
+  linkKind_ = LinkKind::kSerial;
+  return PW_OK;
 }
 
 PwResult Library::OpenTcp(const PwOpenNwkParams* params) {
@@ -113,8 +129,9 @@ PwResult Library::EchoBack(PwTransferControl* control, const PwSendFileParams* r
 PwResult Library::SignalWrite(int32_t lines) {
   if (!serialLayer_)
     return PW_ERR_STATE;
-  if (linkKind_ != LinkKind::kSerial)
+  if (linkKind_ != LinkKind::kSerial || !link_)
     return PW_ERR_NO_LINK;
+  link_->SignalWrite(lines);
   return PW_OK;
 }
 
@@ -142,6 +159,7 @@ PwResult Library::Close() {
 
 void Library::End() {
   Close();
+  serial_.Stop();
   serialLayer_ = tcpLayer_ = usbLayer_ = false;
   initialised_ = false;
 }

@@ -9,6 +9,7 @@
 #include "portwire/api/link.h"
 #include "portwire/api/timing.h"
 #include "portwire/portwire.h"
+#include "portwire/serial/serial_layer.h"
 
 namespace portwire {
 
@@ -40,6 +41,8 @@ class Library {
 
   LibraryGuards guards_;
   CancelRequest cancel_{guards_.PorvntManageMutex};
+  // The serial timer thread runs from the first serial open until Pw_End.
+  serial::SerialLayer serial_{guards_, cancel_};
   std::atomic<bool> initialised_{false};
   bool serialLayer_ = false;
   bool tcpLayer_ = false;

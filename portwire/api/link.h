@@ -93,6 +93,9 @@ class Link {
   // not fit a block.
   virtual std::size_t UnitsPerBlock(const dataset::DataSetHeader& header) const = 0;
 
+  // The waits for each HeaderMessage and each data block of the job (the
+  // receiveTimeout of the two file records, 0 when a record is absent).
+  virtual void UseFileTimeouts(std::int32_t headerMs, std::int32_t dataMs) {}
   // The start of a job: the link's timing from the control, its link start.
   virtual PwResult BeginJob(const PwTransferControl& control, bool hasCommand) = 0;
   // The command text; answered when the PC sends.
@@ -129,6 +132,8 @@ class Link {
                             PwDataFileParams& answer) {
     return PW_OK;
   }
+  // Raises or drops the modem control lines (bit 0 DTR, bit 1 RTS).
+  virtual void SignalWrite(std::int32_t lines) {}
 
   // Takes the link down.
   virtual void Close() = 0;

@@ -231,6 +231,7 @@ PwResult RunTransferJob(Link& link, PwTransferControl& control, const PwHeaderFi
     if (command.size() > link.limits().commandBytes)
       return PW_ERR_STATE;
   }
+  link.UseFileTimeouts(header ? header->receiveTimeout : 0, data ? data->receiveTimeout : 0);
   if (const PwResult result = link.BeginJob(control, control.commandText != nullptr))
     return result;
   if (control.commandText) {

@@ -16,13 +16,27 @@ LinkSession::~LinkSession() {
 
 FakeRegister& LinkSession::Serve(std::string_view script, fake_register::Options options) {
   auto parsed = fake_register::ParseScript(script);
-  fake_ = transport_ == Transport::kTcp
-              ? FakeRegister::ServeTcp(std::move(parsed), 0, options)
-              : FakeRegister::ServeUsb(std::move(parsed), dir_ / kUsbDeviceName, options);
+  switch (transport_) {
+    case Transport::kTcp:
+      fake_ = FakeRegister::ServeTcp(std::move(parsed), 0, options);
+      break;
+    case Transport::kUsb:
+      fake_ = FakeRegister::ServeUsb(std::move(parsed), dir_ / kUsbDeviceName, options);
+      break;
+    case Transport::kSerial:
+      fake_ = FakeRegister::ServeSerial(std::move(parsed), options);
+      comPort_.reset();
+      comPort_.emplace("QRM910_COM1", fake_->device());
+      break;
+  }
   return *fake_;
 }
 
 int32_t LinkSession::Open() {
+  if (transport_ == Transport::kSerial) {
+    const PwOpenRsParams params{kTerminalId, 1, 4, 1};
+    return Pw_Open_RS(&params);
+  }
   if (transport_ == Transport::kTcp) {
     PwOpenNwkParams params{"127.0.0.1", kPcAddress, fake_ ? fake_->port() : 1};
     return Pw_Open_NWK(&params);
@@ -78,12 +92,45 @@ Job& Job::Retries(int32_t retries) {
   return *this;
 }
 
+Job& Job::SerialTimes(int32_t responseMs, int32_t receiveMs) {
+  control_.responseTimeout = responseMs;
+  control_.pollTimeout = responseMs;
+  header_.receiveTimeout = receiveMs;
+  data_.receiveTimeout = receiveMs;
+  return *this;
+}
+
+Job& Job::PollRetries(int32_t retries) {
+  control_.pollRetries = retries;
+  return *this;
+}
+
+Job& Job::PlainEot(bool plain) {
+  control_.endWithPlainEot = plain ? 1 : 0;
+  return *this;
+}
+
 int32_t Job::Run() {
   std::string command = command_;  // the library cuts it in place
   control_.commandText = command_.empty() ? nullptr : command.data();
   header_.path = headerPath_.c_str();
   data_.path = dataPath_.c_str();
   return Pw_WriteRead(&control_, withHeader_ ? &header_ : nullptr, withData_ ? &data_ : nullptr);
+}
+
+Job SerialJob(int32_t direction, std::string command) {
+  Job job(direction, std::move(command));
+  job.SerialTimes(3000, 3000);
+  return job;
+}
+
+std::string SerialBlockHex(int sequence, std::string_view data, int checksumError) {
+  const char digit = static_cast<char>('0' + sequence);
+  unsigned sum = static_cast<unsigned char>(digit);
+  for (const char c : data)
+    sum += static_cast<unsigned char>(c);
+  const std::string checksum = Hex(std::string(1, static_cast<char>(0u - sum + checksumError)));
+  return "02" + Hex(std::string(1, digit)) + Hex(data) + Hex(checksum) + "0D";
 }
 
 std::string Hex(std::string_view bytes) {

@@ -1,9 +1,11 @@
 #pragma once
 // A library session against a fake register, for the link tests and the
 // benchmark: the library's fixed times shortened, the USB node folder a
-// temporary folder, and job records that keep their texts alive.
+// temporary folder, COM1 the fake's pseudo-terminal, and job records that
+// keep their texts alive.
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -19,6 +21,7 @@ using fake_register::Transport;
 
 inline constexpr char kPcAddress[] = "192.168.000.010";  // id byte 10
 inline constexpr char kUsbDeviceName[] = "qrm910usb0";
+inline constexpr char kTerminalId[] = "000001";
 
 class LinkSession {
  public:
@@ -27,13 +30,14 @@ class LinkSession {
 
   // Starts a fake register playing the script.
   FakeRegister& Serve(std::string_view script, fake_register::Options options = {});
-  // Opens the library's link to the fake register.
+  // Opens the library's link to the fake register (serial: COM1 in full
+  // duplex at 38400 baud, terminal kTerminalId).
   int32_t Open();
   // Closes the link and returns what the fake register found amiss.
   std::string Finish();
 
-  // The USB opening step of a job that starts the link ("" on TCP).
-  std::string Opening() const { return transport_ == Transport::kUsb ? "open\n" : ""; }
+  // The opening step of a job that starts the link ("" on TCP).
+  std::string Opening() const { return transport_ == Transport::kTcp ? "" : "open\n"; }
   Transport transport() const { return transport_; }
   const testing_support::TempDir& dir() const { return dir_; }
   FakeRegister& fake() { return *fake_; }
@@ -43,6 +47,7 @@ class LinkSession {
   testing_support::TempDir dir_;
   testing_support::ScopedEnv scale_;
   testing_support::ScopedEnv usbDir_;
+  std::optional<testing_support::ScopedEnv> comPort_;
   std::unique_ptr<FakeRegister> fake_;
 };
 
@@ -58,6 +63,11 @@ class Job {
   Job& LinkStart(int32_t linkStart);
   Job& ReceiveTimeout(int32_t milliseconds);
   Job& Retries(int32_t retries);
+  // The serial link's times: the answer to each block (and the poll's), and
+  // the wait for each block received.
+  Job& SerialTimes(int32_t responseMs, int32_t receiveMs);
+  Job& PollRetries(int32_t retries);
+  Job& PlainEot(bool plain = true);
 
   int32_t Run();
   int32_t byteTotal() const { return data_.byteTotal; }
@@ -73,6 +83,13 @@ class Job {
   bool withHeader_ = false;
   bool withData_ = false;
 };
+
+// A job with serial times long enough that nothing is resent unasked.
+Job SerialJob(int32_t direction, std::string command);
+
+// The hex text of a serial block of data with sequence digit sequence, its
+// checksum off by checksumError (for "raw" script steps).
+std::string SerialBlockHex(int sequence, std::string_view data, int checksumError = 0);
 
 // The upper-case hex text of bytes.
 std::string Hex(std::string_view bytes);

@@ -133,18 +133,29 @@ class DefinitionTables {
 };
 
 // The record buffers of the current item and the record count of the file
-// counted last.
+// counted last, with the program entry and the record number they belong to.
 struct RecordState {
+  int currentProgram = -1;           // the ProgramTable entry of the open screen
+  int32_t currentRecord = 1;         // the record shown, from 1; the same in every file slot
   std::vector<std::string> buffers;  // one HexRecordText per file slot
+  // Per file slot: the buffer holds what its data file holds (or is to hold),
+  // so saving it cannot replace the file with something that never came from it.
+  std::vector<bool> loaded;
   int32_t count = 0;
 
-  void ClearRecordBuffers() { buffers.clear(); }
+  void ClearRecordBuffers() {
+    buffers.clear();
+    loaded.clear();
+  }
   void ResetRecordCount() { count = 0; }
   void RaiseRecordCount(int32_t n) {
     if (n > count)
       count = n;
   }
   int32_t GetRecordCount() const { return count; }
+  bool IsLoaded(int slot) const {
+    return slot >= 0 && slot < static_cast<int>(loaded.size()) && loaded[slot];
+  }
 };
 
 }  // namespace vorlin

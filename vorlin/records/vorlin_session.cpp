@@ -37,7 +37,11 @@ VorlinSession::VorlinSession(tool::ToolPaths paths, tool::UiServices& ui)
       ui_(ui),
       catalogue_(tool::IniText(paths_.iniDir, tool::kVorlinProfile.iniBufferSize),
                  tool::kVorlinProfile),
-      tables(catalogue_) {}
+      tables(catalogue_),
+      codec(tables, records, screens, catalogue_, currency),
+      checks(tables, currency),
+      store(paths_.dataDir, tables, records, codec, catalogue_, ui_),
+      keys(store, codec, tables, records, catalogue_, currency) {}
 
 std::unique_ptr<VorlinSession> VorlinSession::Start(std::span<const std::string> arguments,
                                                     tool::UiServices& ui,
@@ -48,6 +52,7 @@ std::unique_ptr<VorlinSession> VorlinSession::Start(std::span<const std::string>
   auto session = std::make_unique<VorlinSession>(std::move(*paths), ui);
   tool::DecodeIniFiles(session->paths_, session->profile());
   session->currencyScale_ = tool::ReadCurrencyScale(session->catalogue_.ini());
+  session->currency = tool::CurrencyFormat(tool::CurrencyStyle::System(), session->currencyScale_);
   session->DeleteWorkFiles();
   if (!session->LoadTables()) {
     session->DeleteWorkFiles();

@@ -9,7 +9,12 @@
 #include <span>
 #include <string>
 
+#include "vorlin/records/currency_format.h"
 #include "vorlin/records/definition_tables.h"
+#include "vorlin/records/field_checks.h"
+#include "vorlin/records/field_codec.h"
+#include "vorlin/records/key_search.h"
+#include "vorlin/records/record_store.h"
 #include "vorlin/records/screen_stack.h"
 #include "vorlin/records/text_catalogue.h"
 #include "vorlin/records/tool_paths.h"
@@ -62,6 +67,12 @@ class VorlinSession {
   DefinitionTables tables;
   RecordState records;
   ScreenStack screens;
+  // The "Currency" display: the regional conventions with the currency digits.
+  tool::CurrencyFormat currency;
+  FieldCodec codec;
+  FieldChecks checks;
+  RecordStore store;
+  KeySearch keys;
 
  private:
   bool LoadTables();

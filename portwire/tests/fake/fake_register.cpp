@@ -15,6 +15,8 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "portwire/tests/fake/hex.h"
+
 namespace fake_register {
 namespace {
 
@@ -25,18 +27,6 @@ constexpr std::size_t kUsbFrame = 1024;
 constexpr std::size_t kUsbHeader = 22;
 constexpr std::uint8_t kAck = 0x01;
 constexpr std::string_view kMarker = "/HDR1/";
-
-std::string Hex(const Bytes& bytes, std::size_t limit = 48) {
-  static constexpr char kDigits[] = "0123456789ABCDEF";
-  std::string text;
-  for (std::size_t i = 0; i < bytes.size() && i < limit; ++i) {
-    text += kDigits[bytes[i] >> 4];
-    text += kDigits[bytes[i] & 15];
-  }
-  if (bytes.size() > limit)
-    text += "...";
-  return text.empty() ? "-" : text;
-}
 
 std::string KindText(std::uint8_t kind) {
   return Hex(Bytes{kind});
@@ -98,14 +88,15 @@ std::unique_ptr<FakeRegister> FakeRegister::ServeUsb(Script script, std::filesys
 
 FakeRegister::FakeRegister(Transport transport, Script script, Options options,
                            platform::UniqueFd listener, std::uint16_t port,
-                           std::filesystem::path node)
+                           std::filesystem::path node, std::string device)
     : transport_(transport),
       script_(std::move(script)),
       options_(options),
       listener_(std::move(listener)),
       stop_(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)),
       port_(port),
-      node_(std::move(node)) {
+      node_(std::move(node)),
+      device_(std::move(device)) {
   thread_ = std::thread(&FakeRegister::Play, this);
 }
 
@@ -150,8 +141,11 @@ void FakeRegister::Fail(const std::string& what) {
 }
 
 void FakeRegister::Play() {
-  if (!AcceptConnection())
+  if (serial()) {
+    connection_ = std::move(listener_);  // the master is there before the PC opens its side
+  } else if (!AcceptConnection()) {
     return;
+  }
   for (const Step& step : script_) {
     currentLine_ = step.line;
     try {
@@ -198,11 +192,11 @@ bool FakeRegister::ReadExactly(std::uint8_t* out, std::size_t count, millisecond
   while (got < count) {
     if (!WaitReadable(std::chrono::ceil<milliseconds>(deadline - Clock::now())))
       return false;
-    const ssize_t read = ::recv(connection_.get(), out + got, count - got, 0);
+    const ssize_t read = ::read(connection_.get(), out + got, count - got);
     if (read <= 0) {
-      if (read < 0 && errno == EINTR)
+      if (read < 0 && (errno == EINTR || errno == EAGAIN))
         continue;
-      return false;
+      return false;  // closed (a pseudo-terminal whose PC side closed reads EIO)
     }
     got += static_cast<std::size_t>(read);
   }
@@ -211,7 +205,10 @@ bool FakeRegister::ReadExactly(std::uint8_t* out, std::size_t count, millisecond
 
 bool FakeRegister::ReadPacket(Packet& packet, milliseconds timeout) {
   packet = Packet{};
-  if (transport_ == Transport::kTcp) {
+  if (serial()) {
+    if (!ReadSerialUnit(packet, timeout))
+      return false;
+  } else if (transport_ == Transport::kTcp) {
     std::uint8_t length[2];
     if (!ReadExactly(length, 2, timeout)) {
       Fail("no packet from the PC");
@@ -272,13 +269,44 @@ bool FakeRegister::NextPacket(Packet& packet, milliseconds timeout) {
 }
 
 void FakeRegister::SendRaw(const Bytes& bytes) {
-  if (!connection_ || ::send(connection_.get(), bytes.data(), bytes.size(), MSG_NOSIGNAL) < 0)
+  if (!connection_) {
     Fail("cannot send to the PC");
+    return;
+  }
+  if (!serial()) {
+    if (::send(connection_.get(), bytes.data(), bytes.size(), MSG_NOSIGNAL) < 0)
+      Fail("cannot send to the PC");
+    return;
+  }
+  // The pseudo-terminal takes what the PC's side has room for.
+  std::size_t sent = 0;
+  const auto deadline = Clock::now() + options_.expectTimeout;
+  while (sent < bytes.size()) {
+    const ssize_t wrote = ::write(connection_.get(), bytes.data() + sent, bytes.size() - sent);
+    if (wrote > 0) {
+      sent += static_cast<std::size_t>(wrote);
+      continue;
+    }
+    short revents = 0;
+    if ((wrote < 0 && errno != EAGAIN && errno != EINTR) || Clock::now() >= deadline ||
+        PollFor(connection_.get(), stop_.get(), POLLOUT, milliseconds(10), revents) < 0) {
+      Fail("cannot send to the PC");
+      return;
+    }
+  }
 }
 
 void FakeRegister::SendPacket(std::uint8_t kind, const Bytes& data) {
   Bytes wire;
-  if (transport_ == Transport::kTcp) {
+  if (serial()) {
+    if (kind == 0x02) {
+      SendSerialBlock(data);
+      return;
+    }
+    if (kind == 0x05)
+      serialSequence_ = 0;  // the register's request starts its blocks at 0
+    wire = {kind};
+  } else if (transport_ == Transport::kTcp) {
     const std::size_t length = 4 + data.size();
     wire = {
         static_cast<std::uint8_t>(length >> 8), static_cast<std::uint8_t>(length), 0, 0, kind, 0};
@@ -320,8 +348,8 @@ void FakeRegister::WaitForClose(bool dropQuietly) {
       return;
     }
     Bytes bytes(4096);
-    const ssize_t got = ::recv(connection_.get(), bytes.data(), bytes.size(), 0);
-    if (got < 0 && errno == EINTR)
+    const ssize_t got = ::read(connection_.get(), bytes.data(), bytes.size());
+    if (got < 0 && (errno == EINTR || errno == EAGAIN))
       continue;
     if (got <= 0)
       return;  // closed
@@ -352,6 +380,10 @@ void FakeRegister::Run(const Step& step) {
       usbHeader_ = *step.data;
       return;
     case Op::kOpen: {
+      if (serial()) {
+        SerialOpen();
+        return;
+      }
       Packet packet;
       if (!NextPacket(packet, options_.expectTimeout))
         return;
@@ -363,16 +395,16 @@ void FakeRegister::Run(const Step& step) {
       return;
     }
     case Op::kReceiveSet:
-      ReceiveSet();
+      serial() ? ReceiveSerialSet() : ReceiveSet();
       return;
     case Op::kSendSet:
-      SendSet(step);
+      serial() ? SendSerialSet(step) : SendSet(step);
       return;
     case Op::kReceiveText:
-      ReceiveText();
+      serial() ? ReceiveSerialText() : ReceiveText();
       return;
     case Op::kSendText:
-      SendText(step);
+      serial() ? SendSerialText(step) : SendText(step);
       return;
     case Op::kDelay: {
       short revents = 0;
@@ -389,6 +421,10 @@ void FakeRegister::Run(const Step& step) {
       connection_.Reset();
       return;
     case Op::kAccept:
+      if (serial()) {
+        SerialAccept();
+        return;
+      }
       connection_.Reset();
       AcceptConnection();
       return;

@@ -1,10 +1,12 @@
 #pragma once
-// A stand-in for the register at the other end of a TCP or USB link, for the
-// tests: it listens on loopback TCP or on a SOCK_SEQPACKET Unix socket at the
-// USB node path, plays a script (script.h) against the PC's packets byte for
-// byte in the link's framing, and keeps everything the PC sent for the test to
-// look at. Faults are scripted too: silence, abort packets, wrong kinds, raw
-// frames cut short or with bad lengths, a closed connection, a vanished node.
+// A stand-in for the register at the other end of a link, for the tests: it
+// listens on loopback TCP, on a SOCK_SEQPACKET Unix socket at the USB node
+// path, or holds the master side of a pseudo-terminal whose slave the PC opens
+// as its COM port; it plays a script (script.h) against the PC's packets byte
+// for byte in the link's framing, and keeps everything the PC sent for the
+// test to look at. Faults are scripted too: silence, abort packets, wrong
+// kinds, raw frames cut short or with bad lengths, blocks with a bad checksum
+// or a repeated sequence, a closed connection, a vanished node.
 
 #include <chrono>
 #include <cstdint>
@@ -20,27 +22,30 @@
 
 namespace fake_register {
 
-enum class Transport { kTcp, kUsb };
+enum class Transport { kTcp, kUsb, kSerial };
 
-// One packet as the PC sent it.
+// One packet as the PC sent it. On the serial link a packet is one unit: a
+// block (kind 02, header its sequence digit, data between the sequence digit
+// and the checksum), a control byte (its kind, no data), or the PollSequence
+// (kind 04, data the terminal id).
 struct Packet {
-  Bytes raw;     // on the wire: the TCP packet with its length and checksum, or the USB frame
-  Bytes header;  // TCP: 4 bytes; USB: 22 bytes
+  Bytes raw;  // on the wire: the TCP packet with its length and checksum, the USB frame, the unit
+  Bytes header;  // TCP: 4 bytes; USB: 22 bytes; serial block: the sequence digit
   std::uint8_t kind = 0;
   Bytes data;  // after the header
 };
 
 struct ReceivedBlock {
-  std::uint8_t kind = 0;
+  std::uint8_t kind = 0;  // serial: 44 when the prefix's last flag is set, else 04
   std::uint16_t index = 0;
   std::uint16_t count = 0;
-  Bytes data;  // after the block prefix
+  Bytes data;  // after the block prefix (serial: the hex text turned into bytes)
 };
 
 // One data file of a data set the PC sent.
 struct ReceivedFile {
-  std::uint8_t headerKind = 0;
-  std::string header;  // the layout header as hex text (USB: as it came)
+  std::uint8_t headerKind = 0;  // serial: always 03
+  std::string header;           // the layout header as hex text (USB, serial: as it came)
   std::vector<ReceivedBlock> blocks;
   Bytes data;  // the blocks' data joined
 };
@@ -59,14 +64,21 @@ class FakeRegister {
   // Listens on a SOCK_SEQPACKET socket made at node.
   static std::unique_ptr<FakeRegister> ServeUsb(Script script, std::filesystem::path node,
                                                 Options options = {});
+  // Opens a pseudo-terminal; the PC opens device() as its COM port. A
+  // pseudo-terminal has no modem lines: the PC reads them all as on, so only
+  // full duplex (modes 1 and 2) can send on it.
+  static std::unique_ptr<FakeRegister> ServeSerial(Script script, Options options = {});
 
+  // listener: the listening socket, or the pseudo-terminal's master.
   FakeRegister(Transport transport, Script script, Options options, platform::UniqueFd listener,
-               std::uint16_t port, std::filesystem::path node);
+               std::uint16_t port, std::filesystem::path node, std::string device = {});
   ~FakeRegister();
   FakeRegister(const FakeRegister&) = delete;
   FakeRegister& operator=(const FakeRegister&) = delete;
 
   std::uint16_t port() const { return port_; }
+  // The pseudo-terminal's slave device ("" for TCP and USB).
+  const std::string& device() const { return device_; }
 
   // Waits until the script has been played; returns what went otherwise than
   // scripted, one line each, or "" when everything did.
@@ -89,6 +101,7 @@ class FakeRegister {
   bool WaitReadable(std::chrono::milliseconds timeout);
   void SendPacket(std::uint8_t kind, const Bytes& data);
   void SendRaw(const Bytes& bytes);
+  bool serial() const { return transport_ == Transport::kSerial; }
   bool ExpectKind(std::uint8_t kind);
   void WaitForClose(bool dropQuietly);
 
@@ -96,6 +109,16 @@ class FakeRegister {
   void SendSet(const Step& step);
   void ReceiveText();
   void SendText(const Step& step);
+
+  // The serial link (fake_serial.cpp).
+  bool ReadSerialUnit(Packet& packet, std::chrono::milliseconds timeout);
+  void SendSerialBlock(const Bytes& data);
+  void SerialOpen();
+  void SerialAccept();
+  void ReceiveSerialSet();
+  void SendSerialSet(const Step& step);
+  void ReceiveSerialText();
+  void SendSerialText(const Step& step);
 
   Transport transport_;
   Script script_;
@@ -105,6 +128,8 @@ class FakeRegister {
   platform::UniqueFd stop_;
   std::uint16_t port_;
   std::filesystem::path node_;
+  std::string device_;
+  int serialSequence_ = 0;  // the sequence digit of the register's next block
   Bytes usbHeader_ = Bytes(22, 0);
   std::optional<Packet> pushedBack_;
   bool failed_ = false;

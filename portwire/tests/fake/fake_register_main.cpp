@@ -1,14 +1,7 @@
 // Serves one fake register for test suites that run the communicator as a
-// separate process:
-//
-//   fake_register --tcp [PORT] SCRIPT [--log FILE]
-//   fake_register --usb NODE SCRIPT [--log FILE]
-//
-// Prints "ready PORT" (TCP) or "ready NODE" (USB) on standard output once it
-// listens, plays SCRIPT (see script.h), writes every packet the PC sent to
-// FILE (one line each: kind, then data in hexadecimal), and exits 0 when the
-// PC did as scripted, 1 otherwise (the differences on standard error), 2 on
-// bad arguments.
+// separate process. The command line is described in script.h.
+
+#include <unistd.h>
 
 #include <fstream>
 #include <iostream>
@@ -16,24 +9,35 @@
 #include <string>
 
 #include "portwire/tests/fake/fake_register.h"
+#include "portwire/tests/fake/hex.h"
 
 namespace {
 
 int Usage() {
   std::cerr << "usage: fake_register --tcp [PORT] SCRIPT [--log FILE]\n"
-               "       fake_register --usb NODE SCRIPT [--log FILE]\n";
+               "       fake_register --usb NODE SCRIPT [--log FILE]\n"
+               "       fake_register --serial [LINK] SCRIPT [--log FILE]\n";
   return 2;
 }
 
-std::string Hex(const fake_register::Bytes& bytes) {
-  static constexpr char kDigits[] = "0123456789ABCDEF";
-  std::string text;
-  for (const auto byte : bytes) {
-    text += kDigits[byte >> 4];
-    text += kDigits[byte & 15];
+// A symbolic link to the pseudo-terminal for as long as the register serves.
+class DeviceLink {
+ public:
+  DeviceLink(std::string link, const std::string& device) : link_(std::move(link)) {
+    if (link_.empty())
+      return;
+    ::unlink(link_.c_str());
+    if (::symlink(device.c_str(), link_.c_str()) != 0)
+      throw std::runtime_error("cannot make the link " + link_);
   }
-  return text.empty() ? "-" : text;
-}
+  ~DeviceLink() {
+    if (!link_.empty())
+      ::unlink(link_.c_str());
+  }
+
+ private:
+  std::string link_;
+};
 
 }  // namespace
 
@@ -49,12 +53,12 @@ int main(int argc, char** argv) {
   }
   if (args.size() < 2)
     return Usage();
-  const bool tcp = args[0] == "--tcp";
-  if (!tcp && args[0] != "--usb")
+  const std::string mode = args[0];
+  if (mode != "--tcp" && mode != "--usb" && mode != "--serial")
     return Usage();
   std::string target;
   std::string scriptPath;
-  if (tcp && args.size() == 2) {
+  if (mode != "--usb" && args.size() == 2) {
     scriptPath = args[1];
   } else if (args.size() == 3) {
     target = args[1];
@@ -71,17 +75,30 @@ int main(int argc, char** argv) {
   std::ostringstream text;
   text << scriptFile.rdbuf();
   try {
+    using fake_register::FakeRegister;
     auto script = fake_register::ParseScript(text.str());
-    auto fake = tcp ? fake_register::FakeRegister::ServeTcp(
-                          std::move(script),
-                          static_cast<std::uint16_t>(target.empty() ? 0 : std::stoi(target)))
-                    : fake_register::FakeRegister::ServeUsb(std::move(script), target);
-    std::cout << "ready " << (tcp ? std::to_string(fake->port()) : target) << std::endl;
+    std::unique_ptr<FakeRegister> fake;
+    std::string ready = target;
+    if (mode == "--tcp") {
+      fake = FakeRegister::ServeTcp(
+          std::move(script), static_cast<std::uint16_t>(target.empty() ? 0 : std::stoi(target)));
+      ready = std::to_string(fake->port());
+    } else if (mode == "--usb") {
+      fake = FakeRegister::ServeUsb(std::move(script), target);
+    } else {
+      fake = FakeRegister::ServeSerial(std::move(script));
+      ready = fake->device();
+    }
+    const DeviceLink link(mode == "--serial" ? target : "", ready);
+    std::cout << "ready " << ready << std::endl;
     const std::string failures = fake->Finish();
     if (!logPath.empty()) {
       std::ofstream log(logPath, std::ios::binary);
-      for (const auto& packet : fake->packets())
-        log << Hex({packet.kind}) << ' ' << Hex(packet.data) << '\n';
+      for (const auto& packet : fake->packets()) {
+        const auto data = packet.data;
+        log << fake_register::Hex({packet.kind}) << ' ' << fake_register::Hex(data, data.size())
+            << '\n';
+      }
     }
     if (!failures.empty()) {
       std::cerr << failures;

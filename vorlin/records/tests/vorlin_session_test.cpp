@@ -124,6 +124,7 @@ TEST_F(VorlinStartTest, StartDecodesTheStoreClearsOldWorkFilesAndLoadsTheTables)
     EXPECT_TRUE(app_.Exists(file)) << file;
 
   EXPECT_EQ(session->currencyScale(), 100);
+  EXPECT_EQ(session->currency.digits(), 2);  // the "Currency" display shows two decimals
   EXPECT_TRUE(session->endOnUnload());
   ASSERT_EQ(session->tables.programs.size(), 2u);
   EXPECT_EQ(session->tables.programs[0].caption, FixedText("PLU設定"));
