@@ -63,7 +63,9 @@ class ProgramFolder {
   void WriteSettings(int port) {
     dir_.Write("Communicator/porvent.ini",
                "[Communication environment]\r\nRcvTimeoutNWK=3000\r\nRetryCountNWK=20\r\n"
-               "ResendIntervalNWK=20\r\nNwkPortNo=" +
+               "ResendIntervalNWK=20\r\nResendInterval=300\r\nRetryCount=2\r\n"
+               "IdEnqResendInterval=300\r\nIdEnqRetryCount=2\r\nFdsTimeout=3000\r\n"
+               "DatTimeout=3000\r\nNwkPortNo=" +
                    std::to_string(port) + "\r\n");
   }
 
@@ -143,20 +145,51 @@ std::vector<LogLine> LogLines(const std::string& text) {
 class Program : public testing::TestWithParam<Transport> {
  protected:
   bool usb() const { return GetParam() == Transport::kUsb; }
-  // The USB opening step of a job that starts the link ("" on TCP/IP).
-  std::string Opening() const { return usb() ? "open\n" : ""; }
-  std::string Peer() const { return usb() ? "" : "127.0.0.1"; }
+  bool serial() const { return GetParam() == Transport::kSerial; }
+  std::string Peer() const { return usb() ? "" : serial() ? "000012" : "127.0.0.1"; }
+
+  // The register's side of a job in which it sends a data set. A job that
+  // follows a 21 starts the link again (USB: opening request 1; serial: ENQ).
+  std::string ReceiveJob(const std::string& spec, const std::string& records) const {
+    const std::string set = std::string("send-set ") + kHeader + " " + records + "\n";
+    if (serial())
+      return "open\nexpect 02 '" + spec + "'\nanswer 06\nexpect 04\nanswer 05\n" + set;
+    return std::string(usb() ? "open\n" : "") + "expect 00 '" + spec + "'\n" + set;
+  }
+  // The register's side of a job in which the PC sends a data set: 11 then 10.
+  std::string SendJob(int code) const {
+    const std::string spec = "/" + std::to_string(code) + "-00/";
+    if (serial()) {
+      // 11 ends with an answered EOT; the 10 after it needs no link start and
+      // ends with a plain EOT.
+      return std::string(code == 11 ? "open\n" : "") + "expect 02 '" + spec +
+             "'\nanswer 06\nreceive-set\n" +
+             (code == 11 ? "expect 04\nanswer 06\n" : "expect 04\n");
+    }
+    return std::string(usb() ? "open\n" : "") + "expect 00 '" + spec +
+           "'\nanswer 01\nreceive-set\n";
+  }
+  // The end of a job that does not keep the link: the END packet (serial: none
+  // after the register has sent).
+  std::string End() const { return serial() ? "" : "expect 81\n"; }
 
   // Starts the fake register and returns the connection line that names it.
   std::string Serve(const std::string& script) {
     auto parsed = fake_register::ParseScript(script);
-    if (usb()) {
-      fake_ = FakeRegister::ServeUsb(std::move(parsed), folder_.root() / "dev/N920J001");
-      return "USB,N920J001," + CallerLog();
+    switch (GetParam()) {
+      case Transport::kUsb:
+        fake_ = FakeRegister::ServeUsb(std::move(parsed), folder_.root() / "dev/N920J001");
+        return "USB,N920J001," + CallerLog();
+      case Transport::kTcp:
+        fake_ = FakeRegister::ServeTcp(std::move(parsed));
+        folder_.WriteSettings(fake_->port());
+        return "NWK,127.0.0.1,127.0.0.1," + CallerLog();
+      case Transport::kSerial:
+        fake_ = FakeRegister::ServeSerial(std::move(parsed));
+        comPort_.emplace("QRM910_COM1", fake_->device());
+        return "RS,12,1,0,1," + CallerLog();  // a pseudo-terminal serves full duplex only
     }
-    fake_ = FakeRegister::ServeTcp(std::move(parsed));
-    folder_.WriteSettings(fake_->port());
-    return "NWK,127.0.0.1,127.0.0.1," + CallerLog();
+    return {};
   }
   std::string CallerLog() const { return (folder_.root() / "TEMP/PORVENT.LOG").string(); }
   std::string Data(std::string_view name) const {
@@ -174,6 +207,7 @@ class Program : public testing::TestWithParam<Transport> {
   ScopedEnv tmp_{"TMP", std::nullopt};
   ProgramFolder folder_;
   ScopedEnv usbDir_{"QRM910_USB_DIR", (folder_.root() / "dev").string()};
+  std::optional<ScopedEnv> comPort_;
   std::unique_ptr<FakeRegister> fake_;
 };
 
@@ -181,10 +215,8 @@ TEST_P(Program, ReceivesSeveralDataSets) {
   const std::string plu = Records(3, 1);
   const std::string dept = Records(50, 2);  // several blocks
   const std::string tax = Records(1, 3);
-  const std::string line = Serve(
-      Opening() + "expect 00 '/21-00/C1/'\nsend-set " + kHeader + " " + plu + "\n" + Opening() +
-      "expect 00 '/21-00/C2/'\nsend-set " + kHeader + " " + dept + "\n" + Opening() +
-      "expect 00 '/20-00/C3/'\nsend-set " + kHeader + " " + tax + "\nexpect 81\n");
+  const std::string line = Serve(ReceiveJob("/21-00/C1/", plu) + ReceiveJob("/21-00/C2/", dept) +
+                                 ReceiveJob("/20-00/C3/", tax) + End());
   const std::string command =
       folder_.CommandFile(line + "\r\n/21-00/C1/;" + Data("PLU") + "\r\n/21-00/C2/;" +
                           Data("DEPT") + "\r\n/20-00/C3/;" + Data("TAX") + "\r\n");
@@ -210,9 +242,7 @@ TEST_P(Program, SendsDataSets) {
   folder_.dir().Write("DATA/PLU.dat", plu);
   folder_.dir().Write("DATA/DEPT.FDS", kHeader);
   folder_.dir().Write("DATA/DEPT.DAT", dept);
-  const std::string line =
-      Serve(Opening() + "expect 00 '/11-00/'\nanswer 01\nreceive-set\n" + Opening() +
-            "expect 00 '/10-00/'\nanswer 01\nreceive-set\nexpect 81\n");
+  const std::string line = Serve(SendJob(11) + SendJob(10) + (serial() ? "" : "expect 81\n"));
   const std::string command = folder_.CommandFile(line + "\r\n/11-00/;" + Data("PLU") +
                                                   "\r\n/10-00/;" + Data("DEPT") + "\r\n");
 
@@ -240,9 +270,15 @@ TEST_P(Program, SendsDataSets) {
 }
 
 TEST_P(Program, RunsACommandOnlyJob) {
-  // On TCP/IP job 32 leaves the link without its end packet.
-  const std::string line =
-      Serve(Opening() + "expect 00 '/32-01/0700/'\nanswer 01\n" + (usb() ? "expect 81\n" : ""));
+  // On TCP/IP job 32 leaves the link without its end packet; on the serial
+  // link it ends with a plain EOT.
+  std::string script;
+  if (serial())
+    script = "open\nexpect 02 '/32-01/0700/'\nanswer 06\nexpect 04\n";
+  else
+    script = (usb() ? "open\n" : "") + std::string("expect 00 '/32-01/0700/'\nanswer 01\n") +
+             (usb() ? "expect 81\n" : "");
+  const std::string line = Serve(script);
   EXPECT_EQ(RunQuietly(folder_.CommandFile(line + "\r\n/32-01/0700/\r\n")), 0);
   EXPECT_EQ(Finish(), "");
   EXPECT_EQ(folder_.Read("Communicator/error.txt"), "151\r\n");
@@ -255,14 +291,21 @@ TEST_P(Program, CancelWhileTheLinkIsOpenEndsWith113) {
   folder_.dir().Write("DATA/PLU.fds", kHeader);
   folder_.dir().Write("DATA/PLU.dat", Records(2, 6));
   // USB reads are not interrupted: the cancel takes effect when the answer
-  // comes, and the register gets the abort packet.
-  const std::string line = Serve(Opening() + "expect 00 '/10-00/'\n" +
-                                 (usb() ? "delay 500\nanswer 01\nexpect 82\n" : "silence\n"));
+  // comes, and the register gets the abort packet. TCP/IP and serial waits
+  // see the request while the register stays silent.
+  std::string script;
+  if (usb())
+    script = "open\nexpect 00 '/10-00/'\ndelay 500\nanswer 01\nexpect 82\n";
+  else if (serial())
+    script = "open\nexpect 02 '/10-00/'\nsilence\n";
+  else
+    script = "expect 00 '/10-00/'\nsilence\n";
+  const std::string line = Serve(script);
   const std::string command = folder_.CommandFile(line + "\r\n/10-00/;" + Data("PLU") + "\r\n");
   const auto pressCancel = [this](pid_t communicator) {
+    const std::size_t command = usb() || serial() ? 2u : 1u;  // after the link start
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (fake_->packets().size() < (usb() ? 2u : 1u) &&
-           std::chrono::steady_clock::now() < deadline)
+    while (fake_->packets().size() < command && std::chrono::steady_clock::now() < deadline)
       std::this_thread::sleep_for(std::chrono::milliseconds(5));
     ::kill(communicator, SIGTERM);  // a termination request works as the Cancel button
   };
@@ -276,15 +319,20 @@ TEST_P(Program, CancelWhileTheLinkIsOpenEndsWith113) {
 
 TEST_P(Program, AFailingJobHandsNothingOver) {
   folder_.dir().Write("DATA/PLU.fds", "old header");
-  const std::string line =
-      Serve(Opening() + "expect 00 '/21-00/C1/'\nsend-set " + kHeader + " " + Records(2, 7) + "\n" +
-            Opening() + "expect 00 '/21-00/C2/'\nanswer 82\n");
+  // The register gives up on the second job: an abort packet, or on the
+  // serial link an EOT where the PC waits for the command's ACK.
+  std::string failing;
+  if (serial())
+    failing = "open\nexpect 02 '/21-00/C2/'\nanswer 04\nsilence\n";
+  else
+    failing = (usb() ? "open\n" : "") + std::string("expect 00 '/21-00/C2/'\nanswer 82\n");
+  const std::string line = Serve(ReceiveJob("/21-00/C1/", Records(2, 7)) + failing);
   const std::string command =
       folder_.CommandFile(line + "\r\n/21-00/C1/;" + Data("PLU") + "\r\n/21-00/C2/;" +
                           Data("DEPT") + "\r\n/20-00/C3/;" + Data("TAX") + "\r\n");
   EXPECT_EQ(RunQuietly(command), 0);
   EXPECT_EQ(Finish(), "");
-  const std::string failure = usb() ? "89" : "84";  // the register's abort on each link
+  const std::string failure = usb() ? "89" : serial() ? "37" : "84";
   EXPECT_EQ(folder_.Read("Communicator/error.txt"), failure + "\r\n");
   EXPECT_EQ(LogLines(folder_.Read("Communicator/Log/pw.log")),
             (std::vector<LogLine>{{"00", Peer(), "/21-00/C1/"}, {failure, Peer(), "/21-00/C2/"}}));
@@ -295,8 +343,7 @@ TEST_P(Program, AFailingJobHandsNothingOver) {
 }
 
 TEST_P(Program, ACallersLogThatCannotBeAppendedEndsWith6) {
-  std::string line =
-      Serve(Opening() + "expect 00 '/21-00/C1/'\nsend-set " + kHeader + " " + Records(1, 8) + "\n");
+  std::string line = Serve(ReceiveJob("/21-00/C1/", Records(1, 8)));
   line.replace(line.find(CallerLog()), std::string::npos,
                (folder_.root() / "gone/PORVENT.LOG").string());
   const std::string command = folder_.CommandFile(line + "\r\n/21-00/C1/;" + Data("PLU") +
@@ -315,10 +362,8 @@ TEST_P(Program, RotatesItsLogAt1000Lines) {
   for (int i = 0; i < 999; ++i)
     lines += "2024-01-01,00:00,00,,/30-00/\r\n";
   folder_.dir().Write("Communicator/Log/pw.log", lines);
-  const std::string line =
-      Serve(Opening() + "expect 00 '/21-00/C1/'\nsend-set " + kHeader + " " + Records(1, 9) + "\n" +
-            Opening() + "expect 00 '/20-00/C2/'\nsend-set " + kHeader + " " + Records(1, 10) +
-            "\nexpect 81\n");
+  const std::string line = Serve(ReceiveJob("/21-00/C1/", Records(1, 9)) +
+                                 ReceiveJob("/20-00/C2/", Records(1, 10)) + End());
   const std::string command = folder_.CommandFile(line + "\r\n/21-00/C1/;" + Data("PLU") +
                                                   "\r\n/20-00/C2/;" + Data("DEPT") + "\r\n");
   EXPECT_EQ(RunQuietly(command), 0);
@@ -332,9 +377,17 @@ TEST_P(Program, RotatesItsLogAt1000Lines) {
   EXPECT_TRUE(folder_.TempEntries().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Links, Program, testing::Values(Transport::kTcp, Transport::kUsb),
+INSTANTIATE_TEST_SUITE_P(Links, Program,
+                         testing::Values(Transport::kTcp, Transport::kUsb, Transport::kSerial),
                          [](const testing::TestParamInfo<Transport>& info) {
-                           return info.param == Transport::kTcp ? "Tcp" : "Usb";
+                           switch (info.param) {
+                             case Transport::kTcp:
+                               return "Tcp";
+                             case Transport::kUsb:
+                               return "Usb";
+                             default:
+                               return "Serial";
+                           }
                          });
 
 class ProgramWithoutRegister : public testing::Test {
