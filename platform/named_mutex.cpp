@@ -71,8 +71,10 @@ std::unique_ptr<NamedMutex> NamedMutex::Open(std::string_view name) {
   if (!EnsureLockFolder(folder, global))
     return nullptr;
   const fs::path lockFile = folder / std::string(name);
+  // flock needs no write access, so a global lock file that another user
+  // created (readable to all after the umask) can still be locked.
   const int fd =
-      ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, global ? 0666 : 0600);
+      ::open(lockFile.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW, global ? 0644 : 0600);
   if (fd < 0)
     return nullptr;
   return std::make_unique<NamedMutex>(Key{}, fd, lockFile);
