@@ -17,6 +17,9 @@ namespace portwire {
 
 enum class LinkKind { kNone = 0, kSerial = 1, kTcp = 2, kUsb = 3 };
 
+// What every HeaderMessage starts with, on every link.
+inline constexpr std::string_view kHeaderMarker = "/HDR1/";
+
 // What a link takes from the library when it opens.
 struct LinkContext {
   Timing timing;

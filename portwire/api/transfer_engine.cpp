@@ -14,7 +14,6 @@
 namespace portwire {
 namespace {
 
-constexpr std::string_view kHeaderMarker = "/HDR1/";
 constexpr std::size_t kPartNumberChar = 14;  // the hex digits of header byte 7
 
 class Job {

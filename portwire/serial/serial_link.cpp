@@ -14,7 +14,6 @@ namespace {
 
 using namespace serial;
 
-constexpr std::string_view kHeaderMarker = "/HDR1/";
 constexpr std::size_t kHeaderFileChars = 1000;
 constexpr std::size_t kRecordBlockChars = 992;  // a record block's hex text, prefix aside
 constexpr std::size_t kAreaBlockBytes = 495;

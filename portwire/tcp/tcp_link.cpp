@@ -25,7 +25,6 @@ constexpr std::uint8_t kKindLine = 0x05;
 constexpr std::uint8_t kKindLastLine = 0x45;
 constexpr std::uint8_t kKindEnd = 0x81;
 constexpr std::uint8_t kKindAbort = 0x82;
-constexpr std::string_view kHeaderMarker = "/HDR1/";
 
 bool MarksLast(std::uint8_t kind) {
   return (kind & 0xC0) != 0;

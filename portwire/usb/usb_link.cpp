@@ -28,7 +28,6 @@ constexpr std::uint8_t kKindLastLine = 0x45;
 constexpr std::uint8_t kKindOpening = 0x0F;
 constexpr std::uint8_t kKindEnd = 0x81;
 constexpr std::uint8_t kKindAbort = 0x82;
-constexpr std::string_view kHeaderMarker = "/HDR1/";
 constexpr std::size_t kMaxDeviceName = 255;
 
 bool MarksLast(std::uint8_t kind) {
