@@ -8,27 +8,12 @@
 #include <vector>
 
 #include "portwire/api/hex_bytes.h"
-#include "portwire/forms/data_writer.h"
-#include "portwire/forms/file_io.h"
+#include "portwire/api/packet_units.h"
 #include "portwire/tcp/tcp_connection.h"
 #include "portwire/tcp/tcp_packet.h"
 
 namespace portwire {
 namespace {
-
-constexpr std::uint8_t kKindCommand = 0x00;
-constexpr std::uint8_t kKindHeader = 0x03;
-constexpr std::uint8_t kKindLastHeader = 0x43;
-constexpr std::uint8_t kKindBlock = 0x04;
-constexpr std::uint8_t kKindLastBlock = 0x44;
-constexpr std::uint8_t kKindLine = 0x05;
-constexpr std::uint8_t kKindLastLine = 0x45;
-constexpr std::uint8_t kKindEnd = 0x81;
-constexpr std::uint8_t kKindAbort = 0x82;
-
-bool MarksLast(std::uint8_t kind) {
-  return (kind & 0xC0) != 0;
-}
 
 // Four numbers separated by "."; the address written back without leading zeros.
 std::optional<std::array<int, 4>> ParseAddress(const char* text) {
@@ -47,21 +32,6 @@ std::string FormatAddress(const std::array<int, 4>& parts) {
          std::to_string(parts[2]) + "." + std::to_string(parts[3]);
 }
 
-// The text a received text-file packet writes: by the kind's low four bits.
-std::string TextOfPacket(std::uint8_t kind, std::span<const std::uint8_t> data) {
-  switch (kind & 0x0F) {
-    case 0x03: {
-      const std::size_t plain = std::min<std::size_t>(6, data.size());
-      return std::string(data.begin(), data.begin() + plain) +
-             dataset::ToHexText(data.subspan(plain));
-    }
-    case 0x07:
-      return std::string(data.begin(), data.end());
-    default:
-      return dataset::ToHexText(data);
-  }
-}
-
 class TcpLink final : public Link {
  public:
   TcpLink(TcpConnection connection, std::uint8_t id, const LinkContext& context)
@@ -78,8 +48,7 @@ class TcpLink final : public Link {
   }
 
   std::size_t UnitsPerBlock(const dataset::DataSetHeader& header) const override {
-    const std::size_t recordSize = header.RecordSize();
-    return recordSize == 0 ? 0 : kTcpBlockData / recordSize;
+    return UnitsInBlock(header, kTcpBlockData);
   }
 
   PwResult BeginJob(const PwTransferControl& control, bool hasCommand) override {
@@ -106,12 +75,10 @@ class TcpLink final : public Link {
   }
 
   PwResult SendDataBlock(const OutgoingBlock& block) override {
-    std::vector<std::uint8_t> data = {
-        static_cast<std::uint8_t>(block.index >> 8), static_cast<std::uint8_t>(block.index),
-        static_cast<std::uint8_t>(block.count >> 8), static_cast<std::uint8_t>(block.count)};
-    if (!AppendHexBytes(block.hex, data))
+    const auto data = DataBlockBytes(block);
+    if (!data)
       return PW_ERR_DATA_FILE;
-    return SendPacket(false, block.last ? kKindLastBlock : kKindBlock, data);
+    return SendPacket(false, block.last ? kKindLastBlock : kKindBlock, *data);
   }
 
   PwResult FinishSentFile() override { return ReceivePacket(); }
@@ -144,22 +111,20 @@ class TcpLink final : public Link {
       block.last = MarksLast(receivedKind());
       if (data.empty() && !block.last)
         continue;
-      block.hex = dataset::ToHexText(data.subspan(std::min<std::size_t>(4, data.size())));
+      block.hex = DataBlockHex(data);
       return PW_OK;
     }
   }
 
   bool SetComplete(const dataset::DataSetHeader& header,
                    const IncomingHeader& message) const override {
-    return header.PartNumber >= header.PartCount || message.lastFile;
+    return PacketSetComplete(header, message);
   }
 
   PwResult ReceiveTextUnit(bool firstOfJob, IncomingText& text) override {
     if (const PwResult result = ReceivePacket())
       return result;
-    text.write = true;
-    text.text = TextOfPacket(receivedKind(), receivedData());
-    text.last = MarksLast(receivedKind());
+    text = TextUnitOfPacket(receivedKind(), receivedData());
     return PW_OK;
   }
 
@@ -172,54 +137,25 @@ class TcpLink final : public Link {
   PwResult Fail(FailurePoint point, PwResult code) override { return code; }
 
   PwResult WriteFile(const PwSendFileParams& file) override {
-    const auto path = CallerPath(file.path);
-    auto input = path ? InputFile::Open(*path) : std::nullopt;
-    if (!input)
-      return PW_ERR_DATA_FILE;
-    std::string chunk;
-    bool first = true;
-    do {
-      chunk.clear();
-      input->Read(chunk, kTcpMaxData);
-      if (input->failed())
-        return PW_ERR_DATA_FILE;
-      const bool last = input->AtEnd();
-      if (const PwResult result =
-              SendPacket(first, last ? kKindLastBlock : kKindBlock, AsBytes(chunk)))
-        return result;
-      first = false;
-      if (last)
-        break;
-    } while (true);
-    return PW_OK;
+    return SendFileInPackets(
+        file, kTcpMaxData,
+        [this](bool first, std::uint8_t kind, std::span<const std::uint8_t> data) {
+          return SendPacket(first, kind, data);
+        });
   }
 
   PwResult ReadFile(PwDataFileParams& file) override {
-    file.byteTotal = 0;
-    const auto path = CallerPath(file.path);
-    auto output = path ? TextFileWriter::Create(*path) : std::nullopt;
-    if (!output)
-      return PW_ERR_DATA_FILE;
-    while (true) {
+    return ReceiveFileInPackets(file, [this](ReceivedPacket& packet) {
       if (const PwResult result = ReceivePacket())
         return result;
-      const auto data = receivedData();
-      if (!output->WriteLine(
-              std::string_view(reinterpret_cast<const char*>(data.data()), data.size()),
-              file.byteTotal))
-        return PW_ERR_DATA_FILE;
-      if (MarksLast(receivedKind()))
-        break;
-    }
-    return output->Close() ? PW_OK : PW_ERR_DATA_FILE;
+      packet = {receivedKind(), receivedData()};
+      return PW_OK;
+    });
   }
 
   void Close() override { connection_.Shutdown(); }
 
  private:
-  static std::span<const std::uint8_t> AsBytes(std::string_view text) {
-    return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
-  }
   std::uint8_t receivedKind() const { return received_[2]; }
   std::span<const std::uint8_t> receivedData() const {
     return std::span(received_).subspan(kTcpHeaderBytes);

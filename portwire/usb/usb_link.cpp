@@ -8,45 +8,18 @@
 #include <vector>
 
 #include "portwire/api/hex_bytes.h"
-#include "portwire/forms/data_writer.h"
-#include "portwire/forms/file_io.h"
+#include "portwire/api/packet_units.h"
 #include "portwire/usb/removal_watch.h"
 #include "portwire/usb/usb_device.h"
 
 namespace portwire {
 namespace {
 
-constexpr std::uint8_t kKindCommand = 0x00;
+// The USB link's own kinds, beside the packet kinds both links share.
 constexpr std::uint8_t kKindNext = 0x01;  // opening answer; the PC's request for the next packet
 constexpr std::uint8_t kKindNak = 0x02;
-constexpr std::uint8_t kKindHeader = 0x03;
-constexpr std::uint8_t kKindLastHeader = 0x43;
-constexpr std::uint8_t kKindBlock = 0x04;
-constexpr std::uint8_t kKindLastBlock = 0x44;
-constexpr std::uint8_t kKindLine = 0x05;
-constexpr std::uint8_t kKindLastLine = 0x45;
 constexpr std::uint8_t kKindOpening = 0x0F;
-constexpr std::uint8_t kKindEnd = 0x81;
-constexpr std::uint8_t kKindAbort = 0x82;
 constexpr std::size_t kMaxDeviceName = 255;
-
-bool MarksLast(std::uint8_t kind) {
-  return (kind & 0xC0) != 0;
-}
-
-std::string TextOfPacket(std::uint8_t kind, std::span<const std::uint8_t> data) {
-  switch (kind & 0x0F) {
-    case 0x03: {
-      const std::size_t plain = std::min<std::size_t>(6, data.size());
-      return std::string(data.begin(), data.begin() + plain) +
-             dataset::ToHexText(data.subspan(plain));
-    }
-    case 0x07:
-      return std::string(data.begin(), data.end());
-    default:
-      return dataset::ToHexText(data);
-  }
-}
 
 class UsbLink final : public Link {
  public:
@@ -67,8 +40,7 @@ class UsbLink final : public Link {
   }
 
   std::size_t UnitsPerBlock(const dataset::DataSetHeader& header) const override {
-    const std::size_t recordSize = header.RecordSize();
-    return recordSize == 0 ? 0 : kUsbBlockData / recordSize;
+    return UnitsInBlock(header, kUsbBlockData);
   }
 
   PwResult BeginJob(const PwTransferControl& control, bool hasCommand) override {
@@ -94,13 +66,11 @@ class UsbLink final : public Link {
   }
 
   PwResult SendDataBlock(const OutgoingBlock& block) override {
-    std::vector<std::uint8_t> data = {
-        static_cast<std::uint8_t>(block.index >> 8), static_cast<std::uint8_t>(block.index),
-        static_cast<std::uint8_t>(block.count >> 8), static_cast<std::uint8_t>(block.count)};
-    if (!AppendHexBytes(block.hex, data))
+    const auto data = DataBlockBytes(block);
+    if (!data)
       return PW_ERR_DATA_FILE;
-    SetData(data);
-    return Exchange(block.last ? kKindLastBlock : kKindBlock, data.size());
+    SetData(*data);
+    return Exchange(block.last ? kKindLastBlock : kKindBlock, data->size());
   }
 
   PwResult FinishSentFile() override { return PW_OK; }
@@ -138,7 +108,7 @@ class UsbLink final : public Link {
       if (receivedLength_ <= kUsbHeaderBytes)
         continue;  // no data: ask for the next
       const auto data = receivedData();
-      block.hex = dataset::ToHexText(data.subspan(std::min<std::size_t>(4, data.size())));
+      block.hex = DataBlockHex(data);
       block.last = MarksLast(packet_[2]);
       return PW_OK;
     }
@@ -146,7 +116,7 @@ class UsbLink final : public Link {
 
   bool SetComplete(const dataset::DataSetHeader& header,
                    const IncomingHeader& message) const override {
-    return header.PartNumber >= header.PartCount || message.lastFile;
+    return PacketSetComplete(header, message);
   }
 
   PwResult ReceiveTextUnit(bool firstOfJob, IncomingText& text) override {
@@ -156,9 +126,7 @@ class UsbLink final : public Link {
     }
     if (const PwResult result = ReceivePacket())
       return result;
-    text.write = true;
-    text.text = TextOfPacket(packet_[2], receivedData());
-    text.last = MarksLast(packet_[2]);
+    text = TextUnitOfPacket(packet_[2], receivedData());
     return PW_OK;
   }
 
@@ -178,43 +146,20 @@ class UsbLink final : public Link {
   }
 
   PwResult WriteFile(const PwSendFileParams& file) override {
-    const auto path = CallerPath(file.path);
-    auto input = path ? InputFile::Open(*path) : std::nullopt;
-    if (!input)
-      return PW_ERR_DATA_FILE;
-    std::string chunk;
-    while (true) {
-      chunk.clear();
-      input->Read(chunk, kUsbMaxData);
-      if (input->failed())
-        return PW_ERR_DATA_FILE;
-      const bool last = input->AtEnd();
-      SetData(AsBytes(chunk));
-      if (const PwResult result = Exchange(last ? kKindLastBlock : kKindBlock, chunk.size()))
-        return result;
-      if (last)
-        return PW_OK;
-    }
+    return SendFileInPackets(file, kUsbMaxData,
+                             [this](bool, std::uint8_t kind, std::span<const std::uint8_t> data) {
+                               SetData(data);
+                               return Exchange(kind, data.size());
+                             });
   }
 
   PwResult ReadFile(PwDataFileParams& file) override {
-    file.byteTotal = 0;
-    const auto path = CallerPath(file.path);
-    auto output = path ? TextFileWriter::Create(*path) : std::nullopt;
-    if (!output)
-      return PW_ERR_DATA_FILE;
-    while (true) {
+    return ReceiveFileInPackets(file, [this](ReceivedPacket& packet) {
       if (const PwResult result = Exchange(kKindNext, 0))
         return result;
-      const auto data = receivedData();
-      if (!output->WriteLine(
-              std::string_view(reinterpret_cast<const char*>(data.data()), data.size()),
-              file.byteTotal))
-        return PW_ERR_DATA_FILE;
-      if (MarksLast(packet_[2]))
-        break;
-    }
-    return output->Close() ? PW_OK : PW_ERR_DATA_FILE;
+      packet = {packet_[2], receivedData()};
+      return PW_OK;
+    });
   }
 
   void Close() override {
@@ -223,10 +168,6 @@ class UsbLink final : public Link {
   }
 
  private:
-  static std::span<const std::uint8_t> AsBytes(std::string_view text) {
-    return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
-  }
-
   std::span<const std::uint8_t> receivedData() const {
     if (receivedLength_ <= kUsbHeaderBytes)
       return {};
