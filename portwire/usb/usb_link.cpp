@@ -88,11 +88,7 @@ class UsbLink final : public Link {
   PwResult EndSending() override { return End(); }
 
   PwResult ReceiveHeaderMessage(bool firstOfJob, IncomingHeader& header) override {
-    if (!firstOfJob) {
-      if (const PwResult result = SendPacket(kKindNext, 0))
-        return result;
-    }
-    if (const PwResult result = ReceivePacket())
+    if (const PwResult result = ReceiveNext(firstOfJob))
       return result;
     const auto data = receivedData();
     header.message.assign(data.begin(), data.end());
@@ -120,11 +116,7 @@ class UsbLink final : public Link {
   }
 
   PwResult ReceiveTextUnit(bool firstOfJob, IncomingText& text) override {
-    if (!firstOfJob) {
-      if (const PwResult result = SendPacket(kKindNext, 0))
-        return result;
-    }
-    if (const PwResult result = ReceivePacket())
+    if (const PwResult result = ReceiveNext(firstOfJob))
       return result;
     text = TextUnitOfPacket(packet_[2], receivedData());
     return PW_OK;
@@ -225,6 +217,16 @@ class UsbLink final : public Link {
     if (context_.cancel->IsSet())
       return PW_ERR_CANCELLED;
     return PW_OK;
+  }
+
+  // The first packet of a job's reception comes unasked; the PC asks for
+  // each later one.
+  PwResult ReceiveNext(bool firstOfJob) {
+    if (!firstOfJob) {
+      if (const PwResult result = SendPacket(kKindNext, 0))
+        return result;
+    }
+    return ReceivePacket();
   }
 
   PwResult Exchange(std::uint8_t kind, std::size_t dataLength) {
