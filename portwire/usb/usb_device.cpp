@@ -34,9 +34,9 @@ platform::UniqueFd ConnectSeqPacket(const std::filesystem::path& node) {
   return fd;
 }
 
-// Waits for the device to become ready for events, or for the removal.
-enum class Ready { kDevice, kRemoved, kTimedOut, kFailed };
-Ready WaitFor(int fd, short events, int wake, Clock::time_point deadline) {
+// Waits for the device to become ready for events: PW_OK, PW_ERR_TIMEOUT at
+// the deadline, or failure when the device is removed or the wait fails.
+PwResult WaitFor(int fd, short events, int wake, Clock::time_point deadline, PwResult failure) {
   while (true) {
     const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
     pollfd entries[2] = {{fd, events, 0}, {wake, POLLIN, 0}};
@@ -44,15 +44,15 @@ Ready WaitFor(int fd, short events, int wake, Clock::time_point deadline) {
     if (ready < 0) {
       if (errno == EINTR)
         continue;
-      return Ready::kFailed;
+      return failure;
     }
     // Data already there are read before a removal is reported.
     if (entries[0].revents)
-      return Ready::kDevice;
+      return PW_OK;
     if (entries[1].revents)
-      return Ready::kRemoved;
+      return failure;
     if (ready == 0 && Clock::now() >= deadline)
-      return Ready::kTimedOut;
+      return PW_ERR_TIMEOUT;
   }
 }
 
@@ -110,15 +110,9 @@ PwResult UsbDevice::WriteFrame(std::span<const std::uint8_t> payload,
       continue;
     if (wrote == 0 || (errno != EAGAIN && errno != EWOULDBLOCK))
       return PW_ERR_USB_WRITE;
-    switch (WaitFor(fd_.get(), POLLOUT, wake_.get(), deadline)) {
-      case Ready::kDevice:
-        break;
-      case Ready::kTimedOut:
-        return PW_ERR_TIMEOUT;
-      case Ready::kRemoved:
-      case Ready::kFailed:
-        return PW_ERR_USB_WRITE;
-    }
+    if (const PwResult result =
+            WaitFor(fd_.get(), POLLOUT, wake_.get(), deadline, PW_ERR_USB_WRITE))
+      return result;
   }
   return PW_OK;
 }
@@ -129,15 +123,8 @@ PwResult UsbDevice::ReadFrame(std::vector<std::uint8_t>& payload,
   UsbFrame frame;
   while (true) {
     // Waiting first: the register's answer is rarely there the moment a packet went out.
-    switch (WaitFor(fd_.get(), POLLIN, wake_.get(), deadline)) {
-      case Ready::kDevice:
-        break;
-      case Ready::kTimedOut:
-        return PW_ERR_TIMEOUT;
-      case Ready::kRemoved:
-      case Ready::kFailed:
-        return PW_ERR_USB_READ;
-    }
+    if (const PwResult result = WaitFor(fd_.get(), POLLIN, wake_.get(), deadline, PW_ERR_USB_READ))
+      return result;
     const ssize_t got = ::read(fd_.get(), frame.data(), frame.size());
     if (got == 0) {
       MarkRemoved();  // end of stream: the register is gone
