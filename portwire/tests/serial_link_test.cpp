@@ -273,6 +273,35 @@ TEST_F(SerialLink, NakAndSilenceResendTheBlockThenGiveUpWithEot) {
   EXPECT_EQ(packets[1].raw, packets[3].raw) << "the same block, the same sequence";
 }
 
+TEST_F(SerialLink, SilenceResendsTheInviteButANakDoesNot) {
+  // The register keeps silent at the first EOT, then answers the second with
+  // a NAK and its ENQ at once: the NAK is no answer to wait on or resend for.
+  session_.Serve(
+      "open\nexpect 02 '/20/'\nanswer 06\nexpect 04\nexpect 04\nanswer 15\nanswer 05\n"
+      "expect 06\nanswer 04\n");
+  ASSERT_EQ(session_.Open(), PW_OK);
+  EXPECT_EQ(SerialJob(0, "/20/")
+                .WithHeader(Path("none.fds"))
+                .WithData(Path("none.dat"))
+                .SerialTimes(50, 50)
+                .Retries(1)
+                .Run(),
+            PW_OK);
+  EXPECT_EQ(session_.Finish(), "");
+}
+
+TEST_F(SerialLink, TheEndingEotIsResentAtOnceOnNakAndGivenUpAfterSilence) {
+  // First job: silence until the resends are spent, then a last EOT. Second
+  // job: a NAK and an ACK at once; the NAK has the EOT sent again.
+  session_.Serve(
+      "open\nexpect 02 '/10/'\nanswer 06\nexpect 04\nexpect 04\nexpect 04\n"
+      "open\nexpect 02 '/10/'\nanswer 06\nexpect 04\nanswer 15\nanswer 06\nexpect 04\n");
+  ASSERT_EQ(session_.Open(), PW_OK);
+  EXPECT_EQ(SerialJob(1, "/10/").SerialTimes(50, 50).Retries(1).Run(), PW_ERR_TIMEOUT);
+  EXPECT_EQ(SerialJob(1, "/10/").Retries(1).Run(), PW_OK);
+  EXPECT_EQ(session_.Finish(), "");
+}
+
 TEST_F(SerialLink, TheRegistersEotForADataBlockEndsTheJobAfterAPause) {
   // No EOT of the PC's own follows: the script would see it.
   session_.dir().Write("set.fds", "0100006400000001010A0E");
