@@ -178,6 +178,37 @@ int SerialLine::SendEot() {
   return SendBytes(std::string_view(&kEot, 1));
 }
 
+int SerialLine::EndWithEot(int status) {
+  SendEot();
+  return status;
+}
+
+int SerialLine::Request(std::string_view request, int timeoutMs, int resends, Repeat repeat,
+                        const Answer& answer) {
+  if (const int status = SendBytes(request))
+    return status;
+  StartWait(timeoutMs);
+  while (true) {
+    const Unit unit = ReceiveUnit();
+    if (unit.kind == UnitKind::kStopped)
+      return unit.status;
+    const bool again =
+        unit.kind == UnitKind::kTimeout || (repeat.onNak && unit.kind == UnitKind::kNak);
+    if (!again) {
+      if (const auto status = answer(unit.kind))
+        return *status;
+      continue;
+    }
+    if (resends-- <= 0)
+      return EndWithEot(kNoAnswer);
+    if (repeat.unlessCancelled && Cancelled())
+      return EndWithEot(kCancelled);
+    if (const int status = SendBytes(request))
+      return status;
+    StartWait(timeoutMs);
+  }
+}
+
 SerialLine::Unit SerialLine::ReceiveUnit() {
   unit_.clear();
   stxSeen_ = false;
@@ -239,10 +270,8 @@ int SerialLine::SendBlock(std::string_view data, int timeoutMs, int resends) {
   if (data.substr(0, data.find(kCr)).size() > kMaxBlockData)
     return PW_ERR_STATE;
   const std::string block = BuildBlock(transmitSequence_, data);
-  if (Cancelled()) {
-    SendEot();
-    return kCancelled;
-  }
+  if (Cancelled())
+    return EndWithEot(kCancelled);
   while (true) {
     if (const int status = SendBytes(block))
       return status;
@@ -262,42 +291,20 @@ int SerialLine::SendBlock(std::string_view data, int timeoutMs, int resends) {
       default:  // NAK or silence: send it again
         break;
     }
-    if (resends-- <= 0) {
-      SendEot();
-      return kNoAnswer;
-    }
-    if (Cancelled()) {
-      SendEot();
-      return kCancelled;
-    }
+    if (resends-- <= 0)
+      return EndWithEot(kNoAnswer);
+    if (Cancelled())
+      return EndWithEot(kCancelled);
   }
 }
 
 int SerialLine::LinkStart(std::string_view start, int timeoutMs, int resends) {
-  if (const int status = SendBytes(start))
-    return status;
-  StartWait(timeoutMs);
-  while (true) {
-    const Unit unit = ReceiveUnit();
-    switch (unit.kind) {
-      case UnitKind::kAck:
-        transmitSequence_ = 0;
-        return kOk;
-      case UnitKind::kStopped:
-        return unit.status;
-      case UnitKind::kTimeout:
-        if (resends-- <= 0) {
-          SendEot();
-          return kNoAnswer;
-        }
-        if (const int status = SendBytes(start))
-          return status;
-        StartWait(timeoutMs);
-        break;
-      default:  // anything else: the same wait goes on
-        break;
-    }
-  }
+  return Request(start, timeoutMs, resends, {}, [this](UnitKind kind) -> std::optional<int> {
+    if (kind != UnitKind::kAck)
+      return std::nullopt;  // anything else: the same wait goes on
+    transmitSequence_ = 0;
+    return kOk;
+  });
 }
 
 int SerialLine::Poll(std::string_view terminalId, int timeoutMs, int resends) {
@@ -309,12 +316,8 @@ int SerialLine::EnqStart(int timeoutMs, int resends) {
 }
 
 int SerialLine::Invite(int timeoutMs, int resends) {
-  if (const int status = SendEot())
-    return status;
-  StartWait(timeoutMs);
-  while (true) {
-    const Unit unit = ReceiveUnit();
-    switch (unit.kind) {
+  const auto answer = [this](UnitKind kind) -> std::optional<int> {
+    switch (kind) {
       case UnitKind::kEot:
         return kEotReceived;
       case UnitKind::kEnq:
@@ -322,30 +325,18 @@ int SerialLine::Invite(int timeoutMs, int resends) {
         receiveSequence_ = 0;
         dataStarted_ = false;
         return kOk;
-      case UnitKind::kStopped:
-        return unit.status;
-      case UnitKind::kTimeout:
-        if (resends-- <= 0) {
-          SendEot();
-          return kNoAnswer;
-        }
-        if (const int status = SendEot())
-          return status;
-        StartWait(timeoutMs);
-        break;
       default:  // a block, ACK or NAK: not the register's request
-        break;
+        return std::nullopt;
     }
-  }
+  };
+  return Request(std::string_view(&kEot, 1), timeoutMs, resends, {}, answer);
 }
 
 int SerialLine::ReceiveBlock(std::string& data, int timeoutMs) {
   char answer = kAck;
   while (true) {
-    if (Cancelled()) {
-      SendEot();
-      return kCancelled;
-    }
+    if (Cancelled())
+      return EndWithEot(kCancelled);
     if (const int status = SendBytes(std::string_view(&answer, 1)))
       return status;
     StartWait(timeoutMs);
@@ -398,50 +389,28 @@ int SerialLine::PlainEot() {
 }
 
 int SerialLine::EotWithAnswer(int timeoutMs, int resends) {
-  if (Cancelled()) {
-    SendEot();
-    return kCancelled;
-  }
-  if (const int status = SendEot())
-    return status;
-  StartWait(timeoutMs);
-  while (true) {
-    const Unit unit = ReceiveUnit();
-    switch (unit.kind) {
+  if (Cancelled())
+    return EndWithEot(kCancelled);
+  const auto answer = [](UnitKind kind) -> std::optional<int> {
+    switch (kind) {
       case UnitKind::kAck:
         return kOk;
       case UnitKind::kEot:
         return kEotReceived;
-      case UnitKind::kStopped:
-        return unit.status;
-      case UnitKind::kNak:
-      case UnitKind::kTimeout:
-        if (resends-- <= 0) {
-          SendEot();
-          return kNoAnswer;
-        }
-        if (Cancelled()) {
-          SendEot();
-          return kCancelled;
-        }
-        if (const int status = SendEot())
-          return status;
-        StartWait(timeoutMs);
-        break;
       default:  // a block or ENQ: the same wait goes on
-        break;
+        return std::nullopt;
     }
-  }
+  };
+  return Request(std::string_view(&kEot, 1), timeoutMs, resends,
+                 {.onNak = true, .unlessCancelled = true}, answer);
 }
 
 int SerialLine::Echo(std::string_view request, int timeoutMs, std::string& answer) {
   if (request.substr(0, request.find(kCr)).size() > kMaxBlockData)
     return PW_ERR_STATE;
   const std::string block = BuildBlock(transmitSequence_, request);
-  if (Cancelled()) {
-    SendEot();
-    return kCancelled;
-  }
+  if (Cancelled())
+    return EndWithEot(kCancelled);
   if (const int status = SendBytes(block))
     return status;
   StartWait(timeoutMs);
@@ -458,8 +427,7 @@ int SerialLine::Echo(std::string_view request, int timeoutMs, std::string& answe
       case UnitKind::kEot:
         return kEotReceived;
       case UnitKind::kTimeout:
-        SendEot();
-        return kNoAnswer;
+        return EndWithEot(kNoAnswer);
       case UnitKind::kStopped:
         return unit.status;
       case UnitKind::kBlock: {

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -82,7 +83,22 @@ class SerialLine {
 
   int SendBytes(std::string_view bytes);
   int SendEot();
+  // EOT, then status: how an exchange ends that is cancelled or unanswered.
+  int EndWithEot(int status);
   int LinkStart(std::string_view start, int timeoutMs, int resends);
+
+  // What sends a request again besides silence.
+  struct Repeat {
+    bool onNak = false;            // a NAK
+    bool unlessCancelled = false;  // not when a cancel request is set: EOT and kCancelled
+  };
+  // The status a unit of the register gives a request, or none to wait on.
+  using Answer = std::function<std::optional<int>(UnitKind)>;
+  // Sends request and waits for the unit that answers it, sending it again
+  // on silence at most resends times (then EOT and kNoAnswer). A stopped
+  // line ends the wait with its state.
+  int Request(std::string_view request, int timeoutMs, int resends, Repeat repeat,
+              const Answer& answer);
   // Waits for the next unit of the register while the wait countdown runs.
   Unit ReceiveUnit();
 
