@@ -75,9 +75,7 @@ PwResult SendFileInPackets(const PwSendFileParams& file, std::size_t maxData,
 }
 
 PwResult ReceiveFileInPackets(PwDataFileParams& file, const ReceiveFilePacket& next) {
-  file.byteTotal = 0;
-  const auto path = CallerPath(file.path);
-  auto output = path ? TextFileWriter::Create(*path) : std::nullopt;
+  auto output = CreateReadFile(file);
   if (!output)
     return PW_ERR_DATA_FILE;
   ReceivedPacket packet;

@@ -43,6 +43,12 @@ std::optional<TextFileWriter> TextFileWriter::Create(const std::filesystem::path
   return TextFileWriter(std::move(*file));
 }
 
+std::optional<TextFileWriter> CreateReadFile(PwDataFileParams& file) {
+  file.byteTotal = 0;
+  const auto path = CallerPath(file.path);
+  return path ? TextFileWriter::Create(*path) : std::nullopt;
+}
+
 bool TextFileWriter::WriteLine(std::string_view text, std::int32_t& byteTotal) {
   return Write(text, byteTotal) && file_.Write("\r\n");
 }

@@ -12,6 +12,7 @@
 
 #include "portwire/forms/data_set_header.h"
 #include "portwire/forms/file_io.h"
+#include "portwire/portwire.h"
 
 namespace portwire {
 
@@ -51,5 +52,9 @@ class TextFileWriter {
   explicit TextFileWriter(OutputFile file) : file_(std::move(file)) {}
   OutputFile file_;
 };
+
+// The file of a single-file read: its byte total zeroed first, then the file
+// created (emptied) at the caller's path; nullopt when it cannot be.
+std::optional<TextFileWriter> CreateReadFile(PwDataFileParams& file);
 
 }  // namespace portwire

@@ -167,9 +167,7 @@ class SerialLink final : public Link {
   }
 
   PwResult ReadFile(PwDataFileParams& file) override {
-    file.byteTotal = 0;
-    const auto path = CallerPath(file.path);
-    auto output = path ? TextFileWriter::Create(*path) : std::nullopt;
+    auto output = CreateReadFile(file);
     if (!output)
       return PW_ERR_DATA_FILE;
     line_.SetCarrierWait(file.receiveTimeout);
