@@ -51,15 +51,19 @@ PwResult Library::OpenSerial(const PwOpenRsParams* params) {
   return PW_OK;
 }
 
-PwResult Library::OpenTcp(const PwOpenNwkParams* params) {
-  if (!initialised_ || AnyOtherLayer(LinkKind::kTcp))
+PwResult Library::StartPacketLayer(LinkKind kind, bool& started) {
+  if (!initialised_ || AnyOtherLayer(kind))
     return PW_ERR_STATE;
-  if (!tcpLayer_) {
-    tcpLayer_ = true;
+  if (!started) {
+    started = true;
     cancel_.Clear();
   }
-  if (linkKind_ == LinkKind::kTcp)
-    return PW_ERR_ALREADY_OPEN;
+  return linkKind_ == kind ? PW_ERR_ALREADY_OPEN : PW_OK;
+}
+
+PwResult Library::OpenTcp(const PwOpenNwkParams* params) {
+  if (const PwResult result = StartPacketLayer(LinkKind::kTcp, tcpLayer_))
+    return result;
   if (!params)
     return PW_ERR_NO_LINK;
   auto link = OpenTcpLink(*params, LinkContext{timing_, &cancel_});
@@ -71,14 +75,8 @@ PwResult Library::OpenTcp(const PwOpenNwkParams* params) {
 }
 
 PwResult Library::OpenUsb(const PwOpenUsbParams* params) {
-  if (!initialised_ || AnyOtherLayer(LinkKind::kUsb))
-    return PW_ERR_STATE;
-  if (!usbLayer_) {
-    usbLayer_ = true;
-    cancel_.Clear();
-  }
-  if (linkKind_ == LinkKind::kUsb)
-    return PW_ERR_ALREADY_OPEN;
+  if (const PwResult result = StartPacketLayer(LinkKind::kUsb, usbLayer_))
+    return result;
   if (!params)
     return PW_ERR_USB_OPEN;
   auto opened = OpenUsbLink(*params, LinkContext{timing_, &cancel_});

@@ -38,6 +38,9 @@ class Library {
  private:
   Library() = default;
   bool AnyOtherLayer(LinkKind kind) const;
+  // The state checks of a TCP or USB open; the layer's first open starts it
+  // (it has no thread: the cancel request is cleared).
+  PwResult StartPacketLayer(LinkKind kind, bool& started);
 
   LibraryGuards guards_;
   CancelRequest cancel_{guards_.PorvntManageMutex};
