@@ -28,14 +28,9 @@ std::optional<std::string> Convert(std::string_view block, Conversion conversion
 }  // namespace
 
 std::string BinaryToHex(std::string_view bytes) {
-  static constexpr char kDigits[] = "0123456789ABCDEF";
-  std::string hex;
-  hex.reserve(bytes.size() * 2);
-  for (const char c : bytes) {
-    const auto byte = static_cast<unsigned char>(c);
-    hex.push_back(kDigits[byte >> 4]);
-    hex.push_back(kDigits[byte & 0x0F]);
-  }
+  std::string hex(bytes.size() * 2, '0');
+  for (std::size_t i = 0; i < bytes.size(); ++i)
+    platform::PutUpperHexByte(static_cast<unsigned char>(bytes[i]), &hex[2 * i]);
   return hex;
 }
 

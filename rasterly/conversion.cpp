@@ -6,6 +6,7 @@
 #include <span>
 
 #include "platform/files.h"
+#include "platform/hex.h"
 #include "rasterly/picture_readers.h"
 #include "rasterly/rasterly.h"
 
@@ -37,15 +38,15 @@ int32_t ConvertPicture(ByteSource& picture, bool isBmp, const ConversionSettings
 }
 
 std::string RasterHexText(const DotRaster& raster, const ConversionSettings& settings) {
-  static constexpr char kDigits[] = "0123456789ABCDEF";
   const int rows = std::min<int>(settings.totalHeight, kRasterRows);
   const int rowBytes = std::min<int>(settings.RowBytes(), kRasterRowBytes);
   std::string text;
   text.reserve(static_cast<std::size_t>(rows) * rowBytes * 2);
   for (int r = 0; r < rows; ++r) {
     for (const uint8_t byte : raster.Row(r).first(rowBytes)) {
-      text.push_back(kDigits[byte >> 4]);
-      text.push_back(kDigits[byte & 0x0F]);
+      char digits[2];
+      platform::PutUpperHexByte(byte, digits);
+      text.append(digits, 2);
     }
   }
   return text;

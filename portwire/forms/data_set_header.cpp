@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "platform/hex.h"
+
 namespace dataset {
 
 namespace {
@@ -162,12 +164,9 @@ std::string PartPath(std::string_view dataPath, int partNumber) {
 }
 
 std::string ToHexText(std::span<const std::uint8_t> bytes) {
-  static constexpr char kDigits[] = "0123456789ABCDEF";
   std::string hex(bytes.size() * 2, '0');
-  for (std::size_t i = 0; i < bytes.size(); ++i) {
-    hex[2 * i] = kDigits[bytes[i] >> 4];
-    hex[2 * i + 1] = kDigits[bytes[i] & 0x0F];
-  }
+  for (std::size_t i = 0; i < bytes.size(); ++i)
+    platform::PutUpperHexByte(bytes[i], &hex[2 * i]);
   return hex;
 }
 

@@ -6,6 +6,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "platform/hex.h"
+
 namespace fake_register {
 namespace {
 
@@ -37,13 +39,10 @@ std::vector<std::string> Tokens(std::string_view line) {
 }
 
 int HexDigit(char c) {
-  if (c >= '0' && c <= '9')
-    return c - '0';
-  if (c >= 'A' && c <= 'F')
-    return c - 'A' + 10;
-  if (c >= 'a' && c <= 'f')
-    return c - 'a' + 10;
-  throw std::invalid_argument(std::string("not a hexadecimal digit: ") + c);
+  const int value = platform::HexDigitValue(c);
+  if (value < 0)
+    throw std::invalid_argument(std::string("not a hexadecimal digit: ") + c);
+  return value;
 }
 
 Bytes ParseData(const std::string& token) {
