@@ -52,6 +52,23 @@ struct Outputs {
   }
 };
 
+// Reads the source bitmap, makes the copy's content from it and writes the
+// copy (removed again when the write fails): 0, or PICT_FAILED.
+template <typename MakeCopy>
+int32_t CopyBitmapFile(const char* sourceBmp, const char* destBmp, MakeCopy makeCopy) {
+  const auto sourcePath = NarrowPath(sourceBmp);
+  const auto destPath = NarrowPath(destBmp);
+  if (!sourcePath || !destPath)
+    return PICT_FAILED;
+  auto source = rasterly::FileSource::Open(*sourcePath);
+  if (!source)
+    return PICT_FAILED;
+  const std::optional<std::string> copy = makeCopy(*source);
+  if (!copy)
+    return PICT_FAILED;
+  return rasterly::WriteFileOrRemove(*destPath, *copy) ? 0 : PICT_FAILED;
+}
+
 // No exception may cross the C boundary; running out of memory is a failure.
 template <typename Body>
 int32_t Guarded(int32_t failure, Body body) noexcept {
@@ -100,18 +117,13 @@ int32_t PictConvert(const char* pictureFile, const char* datBase, const char* in
 
 int32_t CopyMonoBitmap(const char* sourceBmp, const char* destBmp) {
   return Guarded(PICT_FAILED, [&]() -> int32_t {
-    const auto sourcePath = NarrowPath(sourceBmp);
-    const auto destPath = NarrowPath(destBmp);
-    if (!sourcePath || !destPath)
-      return PICT_FAILED;
-    auto source = rasterly::FileSource::Open(*sourcePath);
-    if (!source)
-      return PICT_FAILED;
-    const auto bitmap = rasterly::ReadMonoBits(*source);
-    if (!bitmap || bitmap->width != rasterly::kLogoWidth)
-      return PICT_FAILED;
-    return rasterly::WriteFileOrRemove(*destPath, rasterly::EncodeMonoBmp(*bitmap)) ? 0
-                                                                                    : PICT_FAILED;
+    return CopyBitmapFile(sourceBmp, destBmp,
+                          [](rasterly::ByteSource& source) -> std::optional<std::string> {
+                            const auto bitmap = rasterly::ReadMonoBits(source);
+                            if (!bitmap || bitmap->width != rasterly::kLogoWidth)
+                              return std::nullopt;
+                            return rasterly::EncodeMonoBmp(*bitmap);
+                          });
   });
 }
 
@@ -119,17 +131,9 @@ int32_t CopyMaskedBitmap(const char* sourceBmp, const char* destBmp, int32_t pat
   return Guarded(PICT_FAILED, [&]() -> int32_t {
     if (pattern < 0 || pattern >= rasterly::kMaskPatternCount)
       return PICT_FAILED;
-    const auto sourcePath = NarrowPath(sourceBmp);
-    const auto destPath = NarrowPath(destBmp);
-    if (!sourcePath || !destPath)
-      return PICT_FAILED;
-    auto source = rasterly::FileSource::Open(*sourcePath);
-    if (!source)
-      return PICT_FAILED;
-    const auto thinned = rasterly::MaskBitmap(*source, pattern);
-    if (!thinned)
-      return PICT_FAILED;
-    return rasterly::WriteFileOrRemove(*destPath, *thinned) ? 0 : PICT_FAILED;
+    return CopyBitmapFile(sourceBmp, destBmp, [pattern](rasterly::ByteSource& source) {
+      return rasterly::MaskBitmap(source, pattern);
+    });
   });
 }
 
