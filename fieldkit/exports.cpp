@@ -77,6 +77,31 @@ std::optional<std::filesystem::path> CardFolderOnPickedDrive(const char* drive) 
   return fieldkit::CardFolderOnDrive(*drivePath);
 }
 
+// A copy between the card and the PC once the card folder is known.
+using CardCopy = SdCardResult (*)(const std::filesystem::path& cardFolder,
+                                  const std::filesystem::path& from,
+                                  const std::filesystem::path& to);
+
+// A copy with the card found on the removable drives.
+int32_t CopyWithFoundCard(CardCopy copy, const char* from, const char* to) {
+  const auto names = CardNames(from, to);
+  if (!names)
+    return SDCARD_BAD_ARGUMENT;
+  const auto cardFolder = fieldkit::FindCardFolder(platform::ListDrives());
+  if (!cardFolder)
+    return SDCARD_NOT_FOUND;
+  return copy(*cardFolder, names->first, names->second);
+}
+
+// A copy with the card on the drive the user picked.
+int32_t CopyWithPickedCard(CardCopy copy, const char* from, const char* to, const char* drive) {
+  const auto names = CardNames(from, to);
+  const auto cardFolder = CardFolderOnPickedDrive(drive);
+  if (!names || !cardFolder)
+    return SDCARD_BAD_ARGUMENT;
+  return copy(*cardFolder, names->first, names->second);
+}
+
 }  // namespace
 
 extern "C" {
@@ -147,41 +172,21 @@ FIELDKIT_EXPORT int32_t SetTextData(char* record, int32_t byteIndex, int32_t byt
 }
 
 FIELDKIT_EXPORT int32_t GetFileFromSDCard(const char* cardName, const char* pcBase) {
-  const auto names = CardNames(cardName, pcBase);
-  if (!names)
-    return SDCARD_BAD_ARGUMENT;
-  const auto cardFolder = fieldkit::FindCardFolder(platform::ListDrives());
-  if (!cardFolder)
-    return SDCARD_NOT_FOUND;
-  return fieldkit::CopyFromCard(*cardFolder, names->first, names->second);
+  return CopyWithFoundCard(fieldkit::CopyFromCard, cardName, pcBase);
 }
 
 FIELDKIT_EXPORT int32_t GetFileFromSDCardSelDrv(const char* cardName, const char* pcBase,
                                                 const char* drive) {
-  const auto names = CardNames(cardName, pcBase);
-  const auto cardFolder = CardFolderOnPickedDrive(drive);
-  if (!names || !cardFolder)
-    return SDCARD_BAD_ARGUMENT;
-  return fieldkit::CopyFromCard(*cardFolder, names->first, names->second);
+  return CopyWithPickedCard(fieldkit::CopyFromCard, cardName, pcBase, drive);
 }
 
 FIELDKIT_EXPORT int32_t SetFileToSDCard(const char* pcBase, const char* cardName) {
-  const auto names = CardNames(pcBase, cardName);
-  if (!names)
-    return SDCARD_BAD_ARGUMENT;
-  const auto cardFolder = fieldkit::FindCardFolder(platform::ListDrives());
-  if (!cardFolder)
-    return SDCARD_NOT_FOUND;
-  return fieldkit::CopyToCard(*cardFolder, names->first, names->second);
+  return CopyWithFoundCard(fieldkit::CopyToCard, pcBase, cardName);
 }
 
 FIELDKIT_EXPORT int32_t SetFileToSDCardSelDrv(const char* pcBase, const char* cardName,
                                               const char* drive) {
-  const auto names = CardNames(pcBase, cardName);
-  const auto cardFolder = CardFolderOnPickedDrive(drive);
-  if (!names || !cardFolder)
-    return SDCARD_BAD_ARGUMENT;
-  return fieldkit::CopyToCard(*cardFolder, names->first, names->second);
+  return CopyWithPickedCard(fieldkit::CopyToCard, pcBase, cardName, drive);
 }
 
 }  // extern "C"
