@@ -28,6 +28,32 @@ std::string Hex6(unsigned value) {
   return buffer;
 }
 
+// A line of either ".dat" form: its address, and the data after its head.
+struct AddressedLine {
+  unsigned address = 0;
+  std::string data;
+};
+
+// The non-empty lines of text, read in pieces of at most pieceBytes - 1 bytes,
+// each with a head of headChars characters that starts with six hex digits
+// of address. Nullopt when a line is too short for its head, has an odd
+// number of characters or an address that is not hexadecimal.
+std::optional<std::vector<AddressedLine>> ReadAddressedLines(std::string_view text,
+                                                             std::size_t pieceBytes,
+                                                             std::size_t headChars) {
+  std::vector<AddressedLine> lines;
+  for (const std::string& piece : ReadPieces(text, pieceBytes)) {
+    const std::string_view line = WithoutLineFeed(piece);
+    if (line.empty())
+      continue;
+    const auto address = line.size() >= headChars ? HexValue(line.substr(0, 6)) : std::nullopt;
+    if (!address || line.size() % 2 != 0)
+      return std::nullopt;
+    lines.push_back({*address, std::string(line.substr(headChars))});
+  }
+  return lines;
+}
+
 }  // namespace
 
 std::optional<unsigned> HexValue(std::string_view digits) {
@@ -80,22 +106,19 @@ std::string JoinLines(std::string_view text) {
 }
 
 std::optional<std::string> SplitReceivedText(std::string_view blockText) {
+  const auto lines = ReadAddressedLines(blockText, kReceivedLineBytes, 10);  // address, count
+  if (!lines)
+    return std::nullopt;
   std::string out;
   std::string pending;
-  for (const std::string& piece : ReadPieces(blockText, kReceivedLineBytes)) {
-    const std::string_view line = WithoutLineFeed(piece);
-    if (line.empty())
-      continue;
-    const auto address = line.size() >= 10 ? HexValue(line.substr(0, 6)) : std::nullopt;
-    if (!address || line.size() % 2 != 0)
-      return std::nullopt;
-    const std::string_view data = line.substr(10);
+  for (const AddressedLine& line : *lines) {
+    const std::string_view data = line.data;
     for (std::size_t i = 0;; ++i) {
       if (!pending.empty())
         out += pending + "\r\n";
       const std::size_t from = std::min(data.size(), i * kLineFormDataChars);
       const std::string_view part = data.substr(from, kLineFormDataChars);
-      pending = Hex6(*address + 256 * static_cast<unsigned>(i)) + "00" + std::string(part);
+      pending = Hex6(line.address + 256 * static_cast<unsigned>(i)) + "00" + std::string(part);
       if (data.size() - from <= kLineFormDataChars)
         break;
     }
@@ -108,27 +131,23 @@ std::optional<std::string> SplitReceivedText(std::string_view blockText) {
 }
 
 std::optional<std::string> MergeTextForSend(std::string_view lineText) {
+  const auto lines = ReadAddressedLines(lineText, kSendLineBytes, 8);  // address, flag
+  if (!lines)
+    return std::nullopt;
   std::string out;
   std::string block;  // "AAAAAACCCC" then the data
   unsigned blockStart = 0;
   unsigned blockBytes = 0;
-  for (const std::string& piece : ReadPieces(lineText, kSendLineBytes)) {
-    const std::string_view line = WithoutLineFeed(piece);
-    if (line.empty())
-      continue;
-    const auto address = line.size() >= 8 ? HexValue(line.substr(0, 6)) : std::nullopt;
-    if (!address || line.size() % 2 != 0)
-      return std::nullopt;
-    const std::string_view data = line.substr(8);
+  for (const auto& [address, data] : *lines) {
     const unsigned bytes = static_cast<unsigned>(data.size() / 2);
-    const bool fits = !block.empty() && *address % kBankSize != 0 &&
-                      blockBytes + bytes <= kBlockMaxBytes && *address == blockStart + blockBytes;
+    const bool fits = !block.empty() && address % kBankSize != 0 &&
+                      blockBytes + bytes <= kBlockMaxBytes && address == blockStart + blockBytes;
     if (!block.empty() && !fits) {
       out += block + "\r\n";
       block.clear();
     }
     if (block.empty()) {
-      blockStart = *address;
+      blockStart = address;
       blockBytes = 0;
       block = Hex6(blockStart) + "0000";
     }
