@@ -48,12 +48,7 @@ int RegisterLink::OpenRs(int terminal, int port, int baudIndex, int duplex) {
   char terminalId[8];
   std::snprintf(terminalId, sizeof terminalId, "%06d", terminal);
   const PwOpenRsParams params{terminalId, port, baudIndex, duplex};
-  const int result = library_->OpenRs(params);
-  if (result == 0) {
-    pendingCode_ = 0;
-    mode_ = LinkMode::kSerial;
-  }
-  return result;
+  return Opened(library_->OpenRs(params), LinkMode::kSerial);
 }
 
 int RegisterLink::OpenNwk(std::string_view registerAddress, std::string_view pcAddress) {
@@ -62,21 +57,19 @@ int RegisterLink::OpenNwk(std::string_view registerAddress, std::string_view pcA
   if (!target || !own)
     return -1;
   const PwOpenNwkParams params{target->c_str(), own->c_str(), parameter(LinkParameter::kNwkPortNo)};
-  const int result = library_->OpenNwk(params);
-  if (result == 0) {
-    pendingCode_ = 0;
-    mode_ = LinkMode::kTcp;
-  }
-  return result;
+  return Opened(library_->OpenNwk(params), LinkMode::kTcp);
 }
 
 int RegisterLink::OpenUsb(std::string_view deviceName) {
   const std::string name(deviceName);
   const PwOpenUsbParams params{name.c_str()};
-  const int result = library_->OpenUsb(params);
+  return Opened(library_->OpenUsb(params), LinkMode::kUsb);
+}
+
+int RegisterLink::Opened(int result, LinkMode mode) {
   if (result == 0) {
     pendingCode_ = 0;
-    mode_ = LinkMode::kUsb;
+    mode_ = mode;
   }
   return result;
 }

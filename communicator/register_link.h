@@ -73,6 +73,8 @@ class RegisterLink {
   LinkMode mode() const { return mode_; }
 
  private:
+  // The result of an open; a link that opened is mode's, with no job pending.
+  int Opened(int result, LinkMode mode);
   void FillTiming(PwTransferControl& control) const;
   void SetLinkFlags(int code, PwTransferControl& control);
   void SetRsFlags(int code, PwTransferControl& control);
