@@ -9,22 +9,15 @@
 namespace fieldkit {
 namespace {
 
-// The part of text that a field of `chars` characters at `start` covers,
-// clipped to the text. Negative or oversized arguments give an empty view.
-std::string_view Clip(std::string_view text, int64_t start, int64_t chars) {
-  if (start < 0 || chars <= 0 || start >= static_cast<int64_t>(text.size()))
-    return {};
-  const int64_t available = static_cast<int64_t>(text.size()) - start;
-  return text.substr(static_cast<std::size_t>(start),
-                     static_cast<std::size_t>(std::min(chars, available)));
-}
-
-std::span<char> Clip(std::span<char> record, int64_t start, int64_t chars) {
+// The part of a record (a std::string_view to read, a std::span<char> to
+// write) that a field of `chars` characters at `start` covers, clipped to the
+// record. Negative or oversized arguments give an empty view.
+template <typename RecordView>
+RecordView Clip(RecordView record, int64_t start, int64_t chars) {
   if (start < 0 || chars <= 0 || start >= static_cast<int64_t>(record.size()))
     return {};
   const int64_t available = static_cast<int64_t>(record.size()) - start;
-  return record.subspan(static_cast<std::size_t>(start),
-                        static_cast<std::size_t>(std::min(chars, available)));
+  return RecordView(record.data() + start, static_cast<std::size_t>(std::min(chars, available)));
 }
 
 // The byte of a bit field: its two characters read as hex, parsing stopping
