@@ -10,6 +10,7 @@
 #include "vorlin/records/qt/cp932_qstring.h"
 #include "vorlin/records/qt/form_fonts.h"
 #include "vorlin/records/qt/form_geometry.h"
+#include "vorlin/screens/template_form_inputs.h"
 
 namespace vorlin {
 
@@ -65,14 +66,14 @@ bool InputForm::eventFilter(QObject* watched, QEvent* event) {
     auto* key = static_cast<QKeyEvent*>(event);
     // Enter and Escape belong to the OK and Cancel buttons.
     if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter ||
-        key->key() == Qt::Key_Escape || key->key() == Qt::Key_Backspace) {
+        key->key() == Qt::Key_Escape) {
       return false;
     }
-    const bool control = key->modifiers() & Qt::ControlModifier;
-    const QString text = key->text();
-    if (!control && text.isEmpty())
-      return false;  // a key that types nothing: arrows, Delete, Home ...
-    const int code = control || text.size() != 1 ? 0 : text.at(0).unicode();
+    const auto typed = TypedText(*key);
+    if (!typed)
+      return false;  // a key that types nothing: arrows, Delete, Home, Shift ...
+    const int code =
+        *typed && typed->value().size() == 1 ? static_cast<unsigned char>(typed->value()[0]) : 0;
     return !logic_.KeyAllowed(code);
   }
   if (event->type() == QEvent::InputMethod) {

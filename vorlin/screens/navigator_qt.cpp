@@ -31,12 +31,19 @@ void MainForm::showEvent(QShowEvent* event) {
 }
 
 void MainForm::closeEvent(QCloseEvent* event) {
-  if (event->spontaneous() && !CloseRequested()) {
+  // The close box's event comes from the window system; the program's own
+  // closes do not.
+  if (HandleClose(event->spontaneous()))
+    event->accept();
+  else
     event->ignore();
-    return;
-  }
-  event->accept();
+}
+
+bool MainForm::HandleClose(bool byUser) {
+  if (byUser && !CloseRequested())
+    return false;
   navigator_.Closed(*this);
+  return true;
 }
 
 QtNavigator::QtNavigator(VorlinSession& session, TransferFlows& flows)

@@ -31,6 +31,11 @@ class MainForm : public QMainWindow {
   // parent, in whose pixels the designed places count.
   QWidget* client() const { return centralWidget(); }
 
+  // A close of the window: byUser for its close box or system menu, which
+  // asks the window first (CloseRequested); false when the window stays. A
+  // close that goes ahead unloads the window unless it has handed over.
+  bool HandleClose(bool byUser);
+
  protected:
   // Sizes the window to a client area of that many pixels, fixed.
   void FitClient(QSize pixels);

@@ -57,7 +57,10 @@ std::optional<std::optional<std::string>> TypedText(const QKeyEvent& key) {
 }
 
 void EditorTextBox::SetText(const std::string& text) {
-  setText(tool::FromCp932(text));
+  // The same text again keeps the caret and the selection.
+  const QString shown = tool::FromCp932(text);
+  if (shown != this->text())
+    setText(shown);
 }
 
 void EditorListBox::SetText(const std::string& text) {
