@@ -21,6 +21,7 @@ namespace {
 // its designed width).
 void PlaceLabel(QLabel& label, const QRect& design, bool wrap) {
   label.move(design.topLeft());
+  label.setAlignment(Qt::AlignLeft | Qt::AlignTop);
   if (wrap) {
     label.setWordWrap(true);
     label.setFixedWidth(design.width());

@@ -48,6 +48,11 @@ InputForm::InputForm(Navigator& navigator, const std::string& title, QWidget* pa
   text1_->setFocus();
 }
 
+void InputForm::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  tool::CenterForm(*this);
+}
+
 void InputForm::Ok() {
   std::string text = tool::ToCp932(text1_->text()).value_or(std::string());
   const InputFormLogic::Outcome outcome = logic_.Ok(text);

@@ -28,6 +28,7 @@ class InputForm : public QDialog {
   QPushButton* command2() const { return command2_; }
 
  protected:
+  void showEvent(QShowEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:

@@ -99,6 +99,7 @@ SelectFileForm::SelectFileForm(QtNavigator& navigator) : MainForm(navigator), lo
   label1_->setFont(DesignFont(DesignFace::kProportionalGothic, 9));
   label1_->setTextFormat(Qt::PlainText);
   label1_->setWordWrap(true);
+  label1_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   label1_->setGeometry(TwipsRect(360, 360, 4215, 495));
   SetTextColour(*label1_, Qt::black);
   const QFont buttonFont = DesignFont(DesignFace::kProportionalGothic, 9.75);
@@ -203,7 +204,10 @@ bool SelectFileForm::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseMove || event->type() == QEvent::Enter) {
       logic_.PointerOverSource(s);
       ShowSourceColours();
-    } else if (event->type() == QEvent::MouseButtonRelease) {
+      // A move over the label is no move over the window behind it.
+      return event->type() == QEvent::MouseMove;
+    }
+    if (event->type() == QEvent::MouseButtonRelease) {
       const auto* mouse = static_cast<QMouseEvent*>(event);
       if (mouse->button() == Qt::LeftButton &&
           labelOk_[s]->rect().contains(mouse->position().toPoint()))

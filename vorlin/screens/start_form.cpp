@@ -53,6 +53,7 @@ StartForm::StartForm(QtNavigator& navigator) : MainForm(navigator), logic_(navig
   label1_->setFont(DesignFont(DesignFace::kProportionalGothic, 18, true));
   label1_->setTextFormat(Qt::PlainText);
   label1_->setWordWrap(true);
+  label1_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   line1_ = new QFrame(area);
   line1_->setGeometry(QRect(TwipsRect(120, 1200, 5880, 0).topLeft() - QPoint(0, 2), QSize(392, 5)));
   line1_->setAutoFillBackground(true);
@@ -128,7 +129,8 @@ bool StartForm::eventFilter(QObject* watched, QEvent* event) {
     logic_.MousePress(index.isValid() ? index.row() : listItem_->currentRow());
   } else if (watched == listItem_ && event->type() == QEvent::KeyPress) {
     const auto* key = static_cast<QKeyEvent*>(event);
-    if (logic_.KeyDown(key->key() == Qt::Key_Space ? 32 : key->key(), listItem_->currentRow())) {
+    // Qt::Key_Space is the key code of Space, 32.
+    if (logic_.KeyDown(key->key(), listItem_->currentRow())) {
       // Space in a list box is a click of its selected row.
       listItem_->hide();
       logic_.Click();

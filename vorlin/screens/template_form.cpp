@@ -39,6 +39,19 @@ bool ClipboardHasText() {
   return clipboard && !clipboard->text().isEmpty();
 }
 
+// Drops every mouse button event of the application while it is installed.
+class MousePressSwallower : public QObject {
+ public:
+  explicit MousePressSwallower(QObject* parent) : QObject(parent) {}
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    return event->type() == QEvent::MouseButtonPress ||
+           event->type() == QEvent::MouseButtonRelease ||
+           event->type() == QEvent::MouseButtonDblClick;
+  }
+};
+
 // Focus moves that Qt makes when a menu, a message box or another window
 // opens are no moves of the user's from one control to another.
 bool IsUserFocusMove(Qt::FocusReason reason) {
@@ -91,9 +104,7 @@ Template::Template(QtNavigator& navigator)
   connect(command3_, &QPushButton::clicked, this, [this] { logic_.Back(); });
 }
 
-Template::~Template() {
-  qApp->removeEventFilter(this);
-}
+Template::~Template() = default;
 
 void Template::BuildMenus() {
   const tool::TextCatalogue& catalogue = navigator().catalogue();
@@ -285,13 +296,14 @@ bool Template::CloseRequested() {
 }
 
 void Template::SwallowMousePress() {
-  if (swallowMouse_)
+  if (swallower_)
     return;
-  swallowMouse_ = true;
-  qApp->installEventFilter(this);
-  QTimer::singleShot(0, this, [this] {
-    swallowMouse_ = false;
-    qApp->removeEventFilter(this);
+  swallower_ = new MousePressSwallower(this);
+  qApp->installEventFilter(swallower_);
+  // Until the press that moved the focus has been delivered.
+  QTimer::singleShot(0, swallower_, [this] {
+    swallower_->deleteLater();
+    swallower_ = nullptr;
   });
 }
 
@@ -382,11 +394,6 @@ bool Template::ListEvent(int control, EditorListBox& list, QEvent* event) {
 }
 
 bool Template::eventFilter(QObject* watched, QEvent* event) {
-  if (swallowMouse_ &&
-      (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease ||
-       event->type() == QEvent::MouseButtonDblClick)) {
-    return true;
-  }
   const auto found = indexOf_.find(watched);
   if (found == indexOf_.end())
     return MainForm::eventFilter(watched, event);

@@ -74,7 +74,7 @@ class Template : public MainForm {
   QAction* menuHelpAbout_ = nullptr;
   std::vector<QWidget*> controls_;   // by control index
   std::map<QObject*, int> indexOf_;  // the inputs' control indices
-  bool swallowMouse_ = false;
+  QObject* swallower_ = nullptr;     // drops the press while it exists
 };
 
 }  // namespace vorlin

@@ -4,6 +4,7 @@
 
 #include <QLabel>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -108,6 +109,31 @@ TEST_F(WindowsTest, RunsFromTheDataSourceToTheEditorAndBack) {
   EXPECT_EQ(navigator.current(), nullptr);
   EXPECT_FALSE(suite.app.Exists("DispPgm.INI"));
   EXPECT_TRUE(suite.ui.scriptUsedUp());
+}
+
+TEST_F(WindowsTest, TheSourceLabelUnderThePointerIsRed) {
+  navigator.Start();
+  auto* select = dynamic_cast<SelectFileForm*>(navigator.current());
+  ASSERT_TRUE(select);
+  auto moveOver = [](QWidget* widget) {
+    QMouseEvent move(QEvent::MouseMove, QPointF(4, 4), QPointF(4, 4), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &move);
+  };
+  auto colours = [&] {
+    std::vector<QColor> shown;
+    for (int s = 0; s < kSourceCount; ++s)
+      shown.push_back(select->sourceLabel(s)->palette().color(QPalette::WindowText));
+    return shown;
+  };
+  const QColor grey(0x40, 0x40, 0x40);
+  const QColor red(0xFF, 0, 0);
+  EXPECT_EQ(colours(), std::vector<QColor>(4, grey));
+  moveOver(select->sourceLabel(0));
+  moveOver(select->sourceLabel(2));
+  EXPECT_EQ(colours(), (std::vector<QColor>{grey, grey, red, grey}));
+  moveOver(select->client());
+  EXPECT_EQ(colours(), std::vector<QColor>(4, grey));
 }
 
 TEST_F(WindowsTest, ListAndMessageScreensOpenTheirOwnWindowsOnceRegistered) {
