@@ -40,5 +40,6 @@ int main(int argc, char** argv) {
   // unload of the last window still deletes the work and decoded INI files.
   if (!navigator.ended())
     navigator.Unload();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   return 0;
 }
