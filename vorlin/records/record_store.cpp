@@ -198,8 +198,31 @@ std::string RecordStore::GetRecordKeyText(int32_t record) const {
 }
 
 void RecordStore::InitBlankRecord() {
-  records_.buffers.assign(1, std::string(kBlankRecord));
-  records_.loaded.assign(1, false);
+  const int slots = SlotCount(tables_, records_.currentProgram);
+  records_.buffers.assign(slots, std::string());
+  records_.loaded.assign(slots, false);
+  for (int slot = 0; slot < slots; ++slot) {
+    const FileEntry* file = File(slot);
+    if (!file || KindOf(*file) != FileKind::kRecords || file->recordSize <= 0)
+      continue;
+    const auto size = static_cast<std::size_t>(file->recordSize);
+    if (2 * size == kBlankRecord.size()) {
+      records_.buffers[slot] = std::string(kBlankRecord);
+      continue;
+    }
+    std::string blank(2 * size, '0');
+    for (int field = 0; field < static_cast<int>(tables_.fieldDefs.size()); ++field) {
+      const FieldDef& def = tables_.fieldDefs[field];
+      const auto position = codec_.FieldBytePosition(field);
+      if (def.fileSlot != slot || def.format != "X" || !position || def.byteLength <= 0 ||
+          static_cast<std::size_t>(*position + def.byteLength) > size) {
+        continue;
+      }
+      for (int byte = 0; byte < def.byteLength; ++byte)
+        blank.replace(2 * static_cast<std::size_t>(*position + byte), 2, "20");
+    }
+    records_.buffers[slot] = std::move(blank);
+  }
 }
 
 void RecordStore::ShowSaveFailure() {

@@ -18,7 +18,7 @@
 
 namespace vorlin {
 
-// The starting record of a new record in a file that has none.
+// The starting record of a new record in a file of 23 bytes that has none.
 inline constexpr std::string_view kBlankRecord = "0000010100000020202020202020202020202020202020";
 
 class RecordStore {
@@ -58,8 +58,11 @@ class RecordStore {
   // The same for the first key field; empty without one.
   std::string GetRecordKeyText(int32_t record) const;
 
-  // The record buffers become the blank record in slot 0 alone: the start of
-  // a record created in a file without records. It is not saved unless a
+  // The record buffers become a blank record in every record file of the
+  // current item, of that file's record size (other slots stay empty): the
+  // start of a record created in a file without records. A file of 23 bytes
+  // takes kBlankRecord; any other takes zero bytes with register blanks in the
+  // text (X) fields that the screen places in it. Nothing is saved unless a
   // record is inserted from it.
   void InitBlankRecord();
 

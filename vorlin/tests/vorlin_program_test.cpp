@@ -29,7 +29,22 @@ std::optional<int> WaitFor(platform::ChildProcess& process) {
   return process.ExitCode();
 }
 
-TEST(VorlinProgram, StartsWithTheTokenAndEndsCleanly) {
+// Waits until the file exists, false when the program ended first.
+bool WaitForFile(const ProgramFolder& app, std::string_view relative,
+                 platform::ChildProcess& process) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (!app.Exists(relative)) {
+    if (process.HasEnded() || std::chrono::steady_clock::now() > deadline)
+      return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  return true;
+}
+
+// The desktop ending the program (SIGTERM, as when the session ends) takes
+// the end road of its first window: the work files and the decoded INI files
+// are deleted, the store and the command file stay.
+TEST(VorlinProgram, StartsWithTheTokenAndEndsCleanlyWhenTheDesktopEndsIt) {
   ScopedEnv key("QRM910_SCRAMBLE_KEY", "t3stKey");
   ScopedEnv platformName("QT_QPA_PLATFORM", "offscreen");
   ProgramFolder app;
@@ -43,6 +58,8 @@ TEST(VorlinProgram, StartsWithTheTokenAndEndsCleanly) {
 
   auto process = platform::ChildProcess::Start(VORLIN_PROGRAM, {std::string(tool::kLaunchToken)});
   ASSERT_TRUE(process);
+  ASSERT_TRUE(WaitForFile(app, "DispPgm.INI", *process)) << "the program did not start";
+  kill(process->id(), SIGTERM);
   EXPECT_EQ(WaitFor(*process), 0) << "the program showed a box or failed";
   EXPECT_FALSE(app.Exists("DATA/PLU.dat"));
   EXPECT_FALSE(app.Exists("DispPgm.INI"));

@@ -10,6 +10,15 @@
 
 namespace tool {
 
+QRect TwipsRect(int left, int top, int width, int height) {
+  return QRect(left / kTwipsPerPixel, top / kTwipsPerPixel, width / kTwipsPerPixel,
+               height / kTwipsPerPixel);
+}
+
+QSize TwipsSize(int width, int height) {
+  return QSize(width / kTwipsPerPixel, height / kTwipsPerPixel);
+}
+
 void CenterForm(QWidget& window) {
   QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
   if (!screen)
@@ -36,6 +45,23 @@ void FitFormClientArea(QWidget& window) {
     layout->activate();
   const QSize bars = window.size() - client->size();
   window.resize(width + bars.width(), height + bars.height());
+  if (QLayout* layout = window.layout())
+    layout->activate();
+}
+
+void FitClientArea(QWidget& window, QSize client) {
+  window.setMinimumSize(0, 0);
+  window.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  auto* mainWindow = qobject_cast<QMainWindow*>(&window);
+  QWidget* central = mainWindow ? mainWindow->centralWidget() : nullptr;
+  QSize outer = client;
+  if (central) {
+    window.resize(client);
+    if (QLayout* layout = window.layout())
+      layout->activate();
+    outer += window.size() - central->size();
+  }
+  window.setFixedSize(outer);
   if (QLayout* layout = window.layout())
     layout->activate();
 }

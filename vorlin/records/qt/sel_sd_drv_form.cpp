@@ -12,16 +12,6 @@
 
 namespace tool {
 
-namespace {
-
-// A place given in twips, in pixels.
-QRect Twips(int left, int top, int width, int height) {
-  return QRect(left / kTwipsPerPixel, top / kTwipsPerPixel, width / kTwipsPerPixel,
-               height / kTwipsPerPixel);
-}
-
-}  // namespace
-
 SelSDDrvForm::SelSDDrvForm(DriveChoice choice, QWidget* parent)
     : QDialog(parent,
               Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
@@ -32,11 +22,11 @@ SelSDDrvForm::SelSDDrvForm(DriveChoice choice, QWidget* parent)
       cmdCancel_(new QPushButton(QStringLiteral("ｷｬﾝｾﾙ"), this)) {
   setWindowTitle(QStringLiteral("ドライブ指定"));
   setModal(true);
-  setFixedSize(Twips(0, 0, 3525, 1740).size());
-  label1_->setGeometry(Twips(240, 240, 3015, 255));
-  drive1_->setGeometry(Twips(240, 600, 3015, 300));
-  cmdOk_->setGeometry(Twips(480, 1200, 1335, 375));
-  cmdCancel_->setGeometry(Twips(1920, 1200, 1335, 375));
+  setFixedSize(TwipsSize(3525, 1740));
+  label1_->setGeometry(TwipsRect(240, 240, 3015, 255));
+  drive1_->setGeometry(TwipsRect(240, 600, 3015, 300));
+  cmdOk_->setGeometry(TwipsRect(480, 1200, 1335, 375));
+  cmdCancel_->setGeometry(TwipsRect(1920, 1200, 1335, 375));
 
   for (const std::string& entry : choice_.entries())
     drive1_->addItem(FromCp932(entry));

@@ -136,20 +136,32 @@ TEST_F(KeySearchTest, InsertsANewRecordAtItsKeysPlace) {
   EXPECT_FALSE(app.Exists("DATA/TMPFILE.LK@"));
 }
 
-TEST_F(KeySearchTest, TheFirstRecordOfAnEmptyFileComesFromTheBlankRecord) {
-  SetItem({{"Rec", "01"}});
-  WriteHeader("Rec", HeaderHex(1, 0, 100, {1, 24}));  // one byte more than the blank record
+TEST_F(KeySearchTest, TheFirstRecordOfAnEmptyFileIsABlankRecordOfItsSize) {
+  // 25 bytes: the key, a text field of 8 bytes and a number of 16.
+  SetItem({{"Rec", "01"}, {"Side", "02"}});
+  WriteHeader("Rec", HeaderHex(1, 0, 100, {1, 8, 16}));
+  WriteHeader("Side", HeaderHex(2, 0, 100, {2, 3}));
   WriteData("Rec", "");
+  WriteData("Side", "");
   AddField("P", 0, 0, 0, 1, "TS", 1);
+  AddField("X", 0, 1, 0, 8);
+  AddField("P", 0, 2, 0, 16);
+  AddField("X", 1, 1, 1, 2);
   session.store.ReadFileHeaders();
   session.store.CountRecords(0);
   session.store.InitBlankRecord();
   ASSERT_EQ(keys().InsertNewRecord(7), InsertResult::kInserted);
-  const std::string expected = "07" + std::string(kBlankRecord.substr(2)) + "0000";
+  const std::string expected =
+      "07"
+      "2020202020202020" +
+      std::string(32, '0');
   EXPECT_EQ(ReadData("Rec"), expected);
+  EXPECT_EQ(ReadData("Side"),
+            "0000"
+            "002020");
   EXPECT_EQ(session.records.currentRecord, 1);
   EXPECT_EQ(session.records.count, 1);
-  EXPECT_EQ(session.records.buffers, std::vector<std::string>{expected});
+  EXPECT_EQ(session.records.buffers, (std::vector<std::string>{expected, "0000002020"}));
   EXPECT_TRUE(session.store.SaveItemFiles());
   EXPECT_EQ(ReadData("Rec"), expected);
 }

@@ -1,0 +1,18 @@
+#pragma once
+// The fonts the tools' windows were designed with, on this desktop: "ＭＳ
+// ゴシック" is IPAGothic, "ＭＳ Ｐゴシック" IPAPGothic. Sizes are points at the
+// designs' 96 dots per inch (a 9.75 point font is 13 pixels high), so that the
+// texts take the room the designs give them whatever the display reports.
+
+#include <QFont>
+
+namespace tool {
+
+enum class DesignFace {
+  kGothic,             // "ＭＳ ゴシック": fixed pitch
+  kProportionalGothic  // "ＭＳ Ｐゴシック"
+};
+
+QFont DesignFont(DesignFace face, double points, bool bold = false);
+
+}  // namespace tool

@@ -1,0 +1,147 @@
+#include "vorlin/screens/navigator_qt.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QShortcut>
+
+#include "vorlin/records/qt/form_geometry.h"
+
+#include "vorlin/screens/about_form.h"
+#include "vorlin/screens/input_form.h"
+
+namespace vorlin {
+
+MainForm::MainForm(QtNavigator& navigator)
+    : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                               Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                               Qt::WindowCloseButtonHint),
+      navigator_(navigator) {
+  setCentralWidget(new QWidget(this));
+  auto* help = new QShortcut(QKeySequence::HelpContents, this);
+  QObject::connect(help, &QShortcut::activated, this, [this] { navigator_.ShowHelpFile(); });
+}
+
+void MainForm::FitClient(QSize pixels) {
+  tool::FitClientArea(*this, pixels);
+}
+
+void MainForm::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  tool::CenterForm(*this);
+}
+
+void MainForm::closeEvent(QCloseEvent* event) {
+  // The close box's event comes from the window system; the program's own
+  // closes do not.
+  if (HandleClose(event->spontaneous()))
+    event->accept();
+  else
+    event->ignore();
+}
+
+bool MainForm::HandleClose(bool byUser) {
+  if (byUser && !CloseRequested())
+    return false;
+  navigator_.Closed(*this);
+  return true;
+}
+
+QtNavigator::QtNavigator(VorlinSession& session, TransferFlows& flows)
+    : Navigator(session, flows) {}
+
+QtNavigator::~QtNavigator() = default;
+
+void QtNavigator::Register(MainWindow kind, MainFormFactory factory) {
+  factories_[kind] = std::move(factory);
+}
+
+void QtNavigator::Start() {
+  current_ = Create(MainWindow::kSelectFile);
+  if (current_)
+    current_->show();
+  else
+    End();
+}
+
+std::unique_ptr<MainForm> QtNavigator::Create(MainWindow kind) {
+  if (!factories_.contains(kind) && kind == MainWindow::kRecordList) {
+    // Without the record list, the editor opens on the screen of its first
+    // record, and goes back to the home card.
+    ScreenStack& screens = session().screens;
+    const tool::IniText& ini = catalogue().ini();
+    std::string name = ini.Get(screens.currentScreen, "row1", kScreenDefinitions);
+    if (name.empty())
+      name = ini.Get(screens.currentScreen, "row0", kScreenDefinitions);
+    if (!name.empty())
+      screens.currentScreen = ItemNameOf(screens.currentScreen) + " " + name;
+  }
+  if (!factories_.contains(kind))
+    kind = MainWindow::kRecordEditor;
+  const auto factory = factories_.find(kind);
+  return factory == factories_.end() ? nullptr : factory->second(*this);
+}
+
+void QtNavigator::HandOver(MainWindow next) {
+  session().BeginFormSwitch();
+  std::unique_ptr<MainForm> window = Create(next);
+  if (current_)
+    current_->hide();
+  if (window)
+    window->show();
+  UnloadCurrent();
+  current_ = std::move(window);
+  if (!current_)
+    End();
+}
+
+void QtNavigator::UnloadCurrent() {
+  if (current_) {
+    current_->hide();
+    current_.release()->deleteLater();
+  }
+  if (session().CleanUpOnUnload())
+    End();
+}
+
+void QtNavigator::Unload() {
+  UnloadCurrent();
+}
+
+void QtNavigator::Closed(MainForm& window) {
+  if (&window == current_.get())
+    UnloadCurrent();
+}
+
+void QtNavigator::End() {
+  if (ended_)
+    return;
+  ended_ = true;
+  if (current_) {
+    current_->hide();
+    current_.release()->deleteLater();
+  }
+  if (onEnd_)
+    onEnd_();
+}
+
+std::optional<double> QtNavigator::EnterNewCode(const std::string& title) {
+  InputForm form(*this, title, QApplication::activeWindow());
+  form.exec();
+  return form.enteredCode();
+}
+
+void QtNavigator::ShowAboutBox() {
+  AboutForm form(catalogue(), QApplication::activeWindow());
+  form.exec();
+}
+
+std::optional<std::string> QtNavigator::ShowCharacterPad(const std::string& padCodeText,
+                                                         int maxLength) {
+  if (!pad_) {
+    ui().Beep();
+    return std::nullopt;
+  }
+  return pad_(*this, padCodeText, maxLength);
+}
+
+}  // namespace vorlin

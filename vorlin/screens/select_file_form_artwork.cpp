@@ -1,0 +1,95 @@
+#include "vorlin/screens/select_file_form_artwork.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+
+#include "vorlin/records/qt/form_fonts.h"
+
+namespace vorlin {
+
+namespace {
+
+// The band behind the titles: 1200 twips.
+constexpr int kBandHeight = 80;
+
+}  // namespace
+
+QPixmap BackgroundPicture(QSize size) {
+  QPixmap picture(size);
+  QPainter painter(&picture);
+  QLinearGradient light(0, kBandHeight, 0, size.height());
+  light.setColorAt(0, QColor(0xF4, 0xF7, 0xFB));
+  light.setColorAt(1, QColor(0xD5, 0xDF, 0xEC));
+  painter.fillRect(picture.rect(), light);
+  QLinearGradient band(0, 0, size.width(), 0);
+  band.setColorAt(0, QColor(0x12, 0x2E, 0x5C));
+  band.setColorAt(1, QColor(0x2F, 0x5F, 0x9E));
+  painter.fillRect(QRect(0, 0, size.width(), kBandHeight), band);
+  painter.fillRect(QRect(0, kBandHeight, size.width(), 4), QColor(0xE0, 0x8A, 0x1E));
+  return picture;
+}
+
+QPixmap RegisterPicture(QSize size) {
+  QPixmap picture(size);
+  picture.fill(Qt::transparent);
+  QPainter painter(&picture);
+  painter.setRenderHint(QPainter::Antialiasing);
+  const qreal w = size.width();
+  const qreal h = size.height();
+  const QColor body(0x3B, 0x4A, 0x5E);
+  const QColor face(0xE9, 0xED, 0xF2);
+  // The display on its post.
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(body);
+  painter.drawRect(QRectF(w * 0.62, h * 0.18, w * 0.06, h * 0.22));
+  painter.drawRoundedRect(QRectF(w * 0.45, h * 0.04, w * 0.40, h * 0.18), 4, 4);
+  painter.setBrush(QColor(0x7C, 0xD3, 0x8A));
+  painter.drawRect(QRectF(w * 0.49, h * 0.08, w * 0.32, h * 0.10));
+  // The printer and the key pad.
+  painter.setBrush(body);
+  QPainterPath top;
+  top.moveTo(w * 0.10, h * 0.62);
+  top.lineTo(w * 0.22, h * 0.38);
+  top.lineTo(w * 0.90, h * 0.38);
+  top.lineTo(w * 0.94, h * 0.62);
+  top.closeSubpath();
+  painter.drawPath(top);
+  painter.setBrush(QColor(0xFF, 0xFF, 0xFF));
+  painter.drawRect(QRectF(w * 0.26, h * 0.30, w * 0.16, h * 0.10));
+  painter.setBrush(face);
+  for (int row = 0; row < 3; ++row) {
+    for (int column = 0; column < 6; ++column) {
+      painter.drawRoundedRect(QRectF(w * (0.46 + column * 0.07) - row * w * 0.012,
+                                     h * (0.42 + row * 0.06), w * 0.05, h * 0.04),
+                              1.5, 1.5);
+    }
+  }
+  // The cash drawer.
+  painter.setBrush(body.darker(120));
+  painter.drawRoundedRect(QRectF(w * 0.06, h * 0.64, w * 0.90, h * 0.30), 5, 5);
+  painter.setBrush(face);
+  painter.drawRect(QRectF(w * 0.40, h * 0.76, w * 0.20, h * 0.05));
+  return picture;
+}
+
+QPixmap HelpPicture(QSize size) {
+  QPixmap picture(size);
+  picture.fill(Qt::transparent);
+  QPainter painter(&picture);
+  painter.setRenderHint(QPainter::Antialiasing);
+  const QRectF face(0.5, 0.5, size.width() - 1.0, size.height() - 1.0);
+  QLinearGradient shade(0, 0, 0, size.height());
+  shade.setColorAt(0, QColor(0x4E, 0x8C, 0xD8));
+  shade.setColorAt(1, QColor(0x1F, 0x5A, 0xA6));
+  painter.setPen(QColor(0x16, 0x3F, 0x75));
+  painter.setBrush(shade);
+  painter.drawRoundedRect(face, 4, 4);
+  painter.setPen(Qt::white);
+  QFont font = tool::DesignFont(tool::DesignFace::kProportionalGothic, 9.75, true);
+  painter.setFont(font);
+  painter.drawText(face, Qt::AlignCenter, QStringLiteral("? HELP"));
+  return picture;
+}
+
+}  // namespace vorlin

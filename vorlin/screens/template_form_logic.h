@@ -1,0 +1,141 @@
+#pragma once
+// Template, the record editor: one record of the open screen's item at a
+// time, in controls built from the screen's field definitions when the window
+// loads. It moves between records by key, checks what the user types, asks
+// before changes are lost, creates records under a new code, saves and goes
+// back. This is the window's logic; the widget (template_form.h) builds the
+// controls the layout names and passes their events on. Texts are code page
+// 932.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "vorlin/records/field_control.h"
+#include "vorlin/screens/navigator.h"
+#include "vorlin/screens/template_form_layout.h"
+
+namespace vorlin {
+
+// An input control of the editor, as its logic sees it.
+class EditorInput : public FieldControl {
+ public:
+  // A text box's selected text (empty for a drop-down list).
+  virtual std::string SelectedText() const = 0;
+  // The focus goes to the control.
+  virtual void SetFocus() = 0;
+};
+
+// The states of the Edit menu's entries.
+struct EditMenuState {
+  bool cut = false;
+  bool copy = false;
+  bool paste = false;
+  bool character = false;
+  bool create = false;
+
+  friend bool operator==(const EditMenuState&, const EditMenuState&) = default;
+};
+
+// A text in the number format "###################0": a whole number without
+// leading zeros; a text that reads as no number stays as it is.
+std::string WholeNumberText(std::string_view text, const tool::CurrencyFormat& currency);
+
+class TemplateFormLogic {
+ public:
+  explicit TemplateFormLogic(Navigator& navigator);
+
+  // The load, first part (LoadEditorScreen up to the controls): the item
+  // name, the screen's definitions and texts, the Create entry, the record
+  // count and the layout of the controls.
+  const EditorLayout& Load(const LabelMeasure& measure);
+  // The widget's input at a control index of the layout.
+  void Attach(int control, EditorInput& input);
+  // The load, last part: the current record shown; in create mode (the
+  // record list asked for the code) the new record created at once.
+  void ShowFirstRecord();
+
+  const EditorLayout& layout() const { return layout_; }
+  const EditMenuState& menu() const { return menu_; }
+
+  // The events of the inputs, by control index. Typed text is code page 932:
+  // "\r" for Enter, "\b" for Backspace, a control character for a Ctrl key,
+  // nullopt for a character code page 932 cannot hold (refused with a beep).
+  // KeyPress: false when the character is dropped.
+  bool KeyPress(int control, const std::optional<std::string>& typed);
+  void FocusIn(int control, bool clipboardHasText);
+  // Losing the focus: the byte cut, the Edit entries off and the check; after
+  // a failed check the focus has gone back to the control.
+  void FocusOut(int control);
+  // A drop-down list: a new entry chosen (also by the program).
+  void ListChosen(int control);
+  // An arrow key in a drop-down list, before the list moves.
+  void ListArrowKey(int control) { ListChosen(control); }
+  // A key typed in a drop-down list: false when it is dropped (every key but
+  // Enter while no entry is chosen).
+  bool ListKeyPress(int control, int key) const;
+  // The up-down arrows beside a key box: step -1 (down) or +1 (up), with the
+  // control that has the focus (-1 for none or not an input).
+  void SpinArrow(int keyBox, int step, int activeControl);
+
+  // "Apply": saves and goes back without asking.
+  void Apply();
+  // "<<": goes back after the save question.
+  void Back();
+  // The close box: true when the window may close (it has handed over).
+  bool CloseRequested(int activeControl);
+  // Opening the Edit menu and the Help menu, with the control that has the
+  // focus.
+  void EditMenuOpening(int activeControl, bool clipboardHasText);
+  void HelpMenuOpening(int activeControl);
+  // The Create command.
+  void Create();
+  // "Character Pad...": the pad for the text box with the focus.
+  void CharacterPad(int activeControl);
+  void Help() { navigator_.ShowHelpFile(); }
+  void About() { navigator_.ShowAboutBox(); }
+
+  // The window's procedures.
+  // Moves to the first record whose key is at least key; false only when the
+  // user cancelled the save question.
+  bool GoToRecordByKey(const std::string& key, int field);
+  // True when the record shown may be left (nothing changed, or Yes or No).
+  bool ConfirmLeaveRecord();
+  // The check before the record or the window is left while the control has
+  // the focus.
+  bool CheckActiveField(int control);
+  // Checks a text box and shows the message of a failure.
+  bool ShowFieldError(int control);
+
+  // The field a control's Tag names (the first field with that label); -1
+  // for none.
+  int FieldOf(int control) const;
+
+ private:
+  const EditorRow* RowOf(int control) const;
+  EditorInput* InputOf(int control) const;
+  bool IsTextBox(int control) const;
+  bool IsKeyField(int field) const;
+  // ShowField for every field, and for the key field.
+  void ShowAllFields();
+  void ShowKeyField();
+  void CommitAllFields();
+  // The byte cut of a text box whose text is longer than its MaxLength.
+  void CutToMaxLength(int control);
+  bool KeysAllowed(int field, std::string_view typed) const;
+  void ShowFieldErrorMessage(CheckResult result);
+  // PreviousScreen := CurrentScreen, CurrentScreen := PopScreen, and the
+  // hand-over to the list or the home card.
+  void LeaveEditor();
+  void CreateRecord();
+
+  Navigator& navigator_;
+  EditorLayout layout_;
+  std::vector<EditorInput*> inputs_;  // by control index; null for labels and arrows
+  EditMenuState menu_;
+  bool checkingFocusOut_ = false;
+  bool left_ = false;  // handed over: later events of the window do nothing
+};
+
+}  // namespace vorlin

@@ -1,0 +1,69 @@
+#include "vorlin/screens/testing/staged_suite.h"
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "data/testing/register_data.h"
+#include "vorlin/records/current_item.h"
+#include "vorlin/records/launch_token.h"
+
+namespace vorlin::testing {
+namespace fs = std::filesystem;
+
+namespace {
+
+void CopyInto(const fs::path& from, const fs::path& to) {
+  std::error_code error;
+  fs::create_directories(to.parent_path(), error);
+  fs::copy(from, to, fs::copy_options::recursive | fs::copy_options::overwrite_existing, error);
+  if (error)
+    throw std::runtime_error("cannot copy " + from.string() + ": " + error.message());
+}
+
+}  // namespace
+
+StagedSuite::StagedSuite() {
+  const fs::path suite = register_data::SuiteDir();
+  for (const char* relative : {"INI-data", "DATA/Vorlin", "Communicator/_CNVFILTB.INI",
+                               "Communicator/_CNVRAMTB.INI", "QR_M910Manual1.chm"}) {
+    CopyInto(suite / relative, app.path() / relative);
+  }
+  const std::vector<std::string> arguments{std::string(tool::kLaunchToken)};
+  session = VorlinSession::Start(arguments, ui, app.path());
+  if (!session)
+    throw std::runtime_error("the programming tool did not start on the staged installation");
+  flows = std::make_unique<TransferFlows>(*session, waiter, chooser);
+}
+
+StagedSuite::~StagedSuite() = default;
+
+void StagedSuite::OpenInitialValues(std::initializer_list<std::string_view> items) {
+  for (ItemEntry& item : session->tables.items) {
+    item.selected = 0;
+    for (std::string_view name : items)
+      item.selected = item.name == name ? 1 : item.selected;
+  }
+  if (!flows->OpenFromInitialSet())
+    throw std::runtime_error("the initial values did not open");
+}
+
+void StagedSuite::PrepareScreen(std::string_view listScreen, std::string_view screen) {
+  DefinitionTables& tables = session->tables;
+  session->records.currentProgram = -1;
+  for (int p = 0; p < static_cast<int>(tables.programs.size()); ++p) {
+    if (tables.programs[p].screen == listScreen)
+      session->records.currentProgram = p;
+  }
+  if (session->records.currentProgram < 0)
+    throw std::runtime_error("no home-card entry " + std::string(listScreen));
+  ScreenStack& screens = session->screens;
+  screens.currentScreen = std::string(kHomeCard);
+  screens.ClearScreenStack();
+  screens.PushScreen(kHomeCard);
+  screens.GoToScreen(screen);
+  session->store.ReadFileHeaders();
+  session->records.currentRecord = 1;
+}
+
+}  // namespace vorlin::testing

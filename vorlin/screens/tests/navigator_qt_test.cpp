@@ -1,0 +1,178 @@
+// The program's windows on the staged installation, handing over from one to
+// the next through the Qt navigator.
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+
+#include "vorlin/records/fixed_text.h"
+#include "vorlin/screens/navigator_windows.h"
+#include "vorlin/screens/select_file_form.h"
+#include "vorlin/screens/start_form.h"
+#include "vorlin/screens/template_form.h"
+#include "vorlin/screens/testing/staged_suite.h"
+
+namespace vorlin {
+namespace {
+
+using testing::StagedSuite;
+using tool::Answer;
+using tool::FixedText;
+
+// A window of another kind: it records the screen it was opened for.
+class PlaceholderForm : public MainForm {
+ public:
+  PlaceholderForm(QtNavigator& navigator, std::vector<std::string>& opened, const char* kind)
+      : MainForm(navigator) {
+    opened.push_back(std::string(kind) + ":" + navigator.session().screens.currentScreen);
+  }
+};
+
+class WindowsTest : public ::testing::Test {
+ protected:
+  WindowsTest() { RegisterVorlinWindows(navigator); }
+  ~WindowsTest() override { Settle(); }
+
+  // The windows that unloaded are destroyed.
+  static void Settle() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+  }
+
+  // Starts and fetches the initial values of the items in rows.
+  StartForm* OpenHomeCard(std::initializer_list<int> rows) {
+    navigator.Start();
+    auto* select = dynamic_cast<SelectFileForm*>(navigator.current());
+    if (!select)
+      return nullptr;
+    for (const int row : rows)
+      select->fileList()->item(row)->setCheckState(Qt::Checked);
+    QTest::mouseClick(select->sourceLabel(3), Qt::LeftButton);
+    Settle();
+    return dynamic_cast<StartForm*>(navigator.current());
+  }
+
+  // A mouse click on a row of the home card's list.
+  static void ClickRow(StartForm& home, int row) {
+    QListWidget* list = home.listItem();
+    const QRect place = list->visualItemRect(list->item(row));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, place.center());
+    Settle();
+  }
+
+  StagedSuite suite;
+  QtNavigator navigator{*suite.session, *suite.flows};
+};
+
+TEST_F(WindowsTest, RunsFromTheDataSourceToTheEditorAndBack) {
+  navigator.Start();
+  QPointer<MainForm> select = navigator.current();
+  ASSERT_TRUE(dynamic_cast<SelectFileForm*>(select.data()));
+  EXPECT_TRUE(select->isVisible());
+  EXPECT_EQ(select->client()->size(), QSize(800, 600));
+  EXPECT_EQ(select->windowTitle(), QStringLiteral("ヴォルリン"));
+
+  StartForm* home = OpenHomeCard({1});  // PLU
+  ASSERT_TRUE(home);
+  EXPECT_TRUE(select.isNull()) << "the data-source window unloaded";
+  EXPECT_TRUE(home->isVisible());
+  EXPECT_EQ(home->client()->size(), QSize(529, 459));
+  ASSERT_EQ(home->listItem()->count(), 1);
+  EXPECT_EQ(home->listItem()->item(0)->text(), QStringLiteral("ＰＬＵの設定"));
+
+  // Without a record list of its own, the list screen's records open in the editor.
+  ClickRow(*home, 0);
+  auto* editor = dynamic_cast<Template*>(navigator.current());
+  ASSERT_TRUE(editor);
+  EXPECT_EQ(suite.session->screens.currentScreen, "PLU Item");
+  EXPECT_EQ(editor->client()->size(), QSize(560, 280));
+  EXPECT_EQ(editor->title()->text(), QStringLiteral("ＰＬＵの設定"));
+
+  editor->backButton()->click();
+  Settle();
+  home = dynamic_cast<StartForm*>(navigator.current());
+  ASSERT_TRUE(home);
+  suite.ui.QueueAnswer(Answer::kNo);
+  home->backButton()->click();
+  Settle();
+  auto* again = dynamic_cast<SelectFileForm*>(navigator.current());
+  ASSERT_TRUE(again);
+  EXPECT_TRUE(suite.app.Exists("DispPgm.INI"));
+  EXPECT_FALSE(suite.app.Exists("DATA/Plu.dat"));
+
+  QTest::keyClick(again, Qt::Key_Escape);
+  EXPECT_TRUE(navigator.ended());
+  EXPECT_EQ(navigator.current(), nullptr);
+  EXPECT_FALSE(suite.app.Exists("DispPgm.INI"));
+  EXPECT_TRUE(suite.ui.scriptUsedUp());
+}
+
+TEST_F(WindowsTest, TheSourceLabelUnderThePointerIsRed) {
+  navigator.Start();
+  auto* select = dynamic_cast<SelectFileForm*>(navigator.current());
+  ASSERT_TRUE(select);
+  auto moveOver = [](QWidget* widget) {
+    QMouseEvent move(QEvent::MouseMove, QPointF(4, 4), QPointF(4, 4), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &move);
+  };
+  auto colours = [&] {
+    std::vector<QColor> shown;
+    for (int s = 0; s < kSourceCount; ++s)
+      shown.push_back(select->sourceLabel(s)->palette().color(QPalette::WindowText));
+    return shown;
+  };
+  const QColor grey(0x40, 0x40, 0x40);
+  const QColor red(0xFF, 0, 0);
+  EXPECT_EQ(colours(), std::vector<QColor>(4, grey));
+  moveOver(select->sourceLabel(0));
+  moveOver(select->sourceLabel(2));
+  EXPECT_EQ(colours(), (std::vector<QColor>{grey, grey, red, grey}));
+  moveOver(select->client());
+  EXPECT_EQ(colours(), std::vector<QColor>(4, grey));
+}
+
+TEST_F(WindowsTest, ListAndMessageScreensOpenTheirOwnWindowsOnceRegistered) {
+  std::vector<std::string> opened;
+  navigator.Register(MainWindow::kRecordList, [&](QtNavigator& n) {
+    return std::make_unique<PlaceholderForm>(n, opened, "list");
+  });
+  navigator.Register(MainWindow::kMessageEditor, [&](QtNavigator& n) {
+    return std::make_unique<PlaceholderForm>(n, opened, "message");
+  });
+  StartForm* home = OpenHomeCard({1, 5});  // PLU and the receipt messages
+  ASSERT_TRUE(home);
+  ASSERT_EQ(home->listItem()->count(), 3);
+  ClickRow(*home, 0);
+  navigator.HandOver(MainWindow::kHomeCard);
+  Settle();
+  home = dynamic_cast<StartForm*>(navigator.current());
+  ASSERT_TRUE(home);
+  home->listItem()->setCurrentRow(2);  // by key: opens nothing
+  home->nextButton()->click();
+  EXPECT_EQ(opened, (std::vector<std::string>{"list:PLU List", "message:MesText Footer"}));
+  EXPECT_FALSE(navigator.ended());
+}
+
+TEST_F(WindowsTest, TheCloseBoxOfTheHomeCardReturnsToTheDataSourceWindow) {
+  StartForm* home = OpenHomeCard({1});
+  ASSERT_TRUE(home);
+  suite.ui.QueueAnswer(Answer::kNo);
+  EXPECT_TRUE(home->HandleClose(true));  // the close box
+  Settle();
+  EXPECT_TRUE(dynamic_cast<SelectFileForm*>(navigator.current()));
+  EXPECT_FALSE(navigator.ended());
+  EXPECT_EQ(suite.ui.messages().size(), 1u) << "the save question";
+  EXPECT_FALSE(suite.app.Exists("DATA/Plu.dat"));
+
+  navigator.current()->HandleClose(true);
+  EXPECT_TRUE(navigator.ended());
+  EXPECT_FALSE(suite.app.Exists("Mes_Text.INI"));
+}
+
+}  // namespace
+}  // namespace vorlin

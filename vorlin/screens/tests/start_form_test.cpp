@@ -1,0 +1,206 @@
+// The home card's logic on the staged installation: its list, the routing by
+// screen string, the three ways out and Back.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "data/testing/register_data.h"
+#include "platform/files.h"
+#include "platform/testing/scoped_env.h"
+#include "vorlin/records/fixed_text.h"
+#include "vorlin/records/testing/fake_communicator.h"
+#include "vorlin/screens/start_form_logic.h"
+#include "vorlin/screens/testing/scripted_navigator.h"
+#include "vorlin/screens/testing/staged_suite.h"
+
+namespace vorlin {
+namespace {
+
+using testing::ScriptedNavigator;
+using testing::StagedSuite;
+using tool::Answer;
+using tool::FixedText;
+using tool::MessageBox;
+using tool::MessageButtons;
+using tool::MessageIcon;
+namespace fs = std::filesystem;
+
+constexpr int kSpace = 32;
+constexpr int kDownArrow = 0x28;
+
+class StartFormTest : public ::testing::Test {
+ protected:
+  StartFormTest() { suite.OpenInitialValues({"PLU", "MesText", "RAMTAX"}); }
+
+  MessageBox SaveQuestion() const {
+    return {FixedText("設定データをパソコンに保存しますか？"), FixedText("パソコンへ保存"),
+            MessageButtons::kYesNo, MessageIcon::kQuestion};
+  }
+
+  StagedSuite suite;
+  ScriptedNavigator navigator{*suite.session, *suite.flows};
+};
+
+TEST_F(StartFormTest, ListsTheScreensWhoseDataArePresent) {
+  navigator.state().currentItemName = "PLU";
+  const StartFormLogic logic(navigator);
+  EXPECT_EQ(logic.rows(),
+            (std::vector<std::string>{FixedText("ＰＬＵの設定"), FixedText("税率の設定"),
+                                      FixedText("レシートヘッダーの設定"),
+                                      FixedText("コマーシャルメッセージの設定")}));
+  EXPECT_EQ(logic.initialRow(), 0);
+  EXPECT_EQ(navigator.state().currentItemName, "StartForm");
+  EXPECT_TRUE(navigator.handOvers().empty()) << "the first row is selected, nothing opens";
+}
+
+TEST_F(StartFormTest, AScreenIsListedWhenEveryFileOfItsItemIsPresent) {
+  DefinitionTables& tables = suite.session->tables;
+  const tool::ToolPaths& paths = suite.session->paths();
+  const int plu = 1, function = 3;
+  EXPECT_TRUE(ItemFilesPresent(tables, paths, plu));
+  EXPECT_FALSE(ItemFilesPresent(tables, paths, function));
+  // An item whose only file is kept in the catalogue is always present.
+  tables.items[function].fileIndex = {6};
+  ASSERT_EQ(tables.files[6].fileCode, "INIFILE");
+  EXPECT_TRUE(ItemFilesPresent(tables, paths, function));
+  tables.items[function].fileIndex.clear();
+  EXPECT_TRUE(ItemFilesPresent(tables, paths, function));
+  fs::remove(suite.path() / "DATA/Plu.dat");
+  EXPECT_FALSE(ItemFilesPresent(tables, paths, plu));
+}
+
+TEST_F(StartFormTest, OpensEachScreenInTheEditorItsStringCallsFor) {
+  const std::pair<int, MainWindow> rows[] = {
+      {0, MainWindow::kRecordList}, {1, MainWindow::kRecordList}, {2, MainWindow::kMessageEditor}};
+  const char* const screens[] = {"PLU List", "RAMTAX List", "MesText Header"};
+  for (const auto& [row, window] : rows) {
+    ScriptedNavigator navigator(*suite.session, *suite.flows);
+    navigator.state().listPage = 3;
+    suite.session->records.currentRecord = 9;
+    StartFormLogic logic(navigator);
+    logic.Next(row);
+    EXPECT_EQ(navigator.handOvers(), std::vector<MainWindow>{window}) << row;
+    const VorlinSession& session = *suite.session;
+    EXPECT_EQ(session.screens.currentScreen, screens[row]);
+    EXPECT_EQ(session.screens.previousScreen, "StartForm");
+    EXPECT_EQ(session.screens.text(), "StartForm]StartForm");
+    EXPECT_EQ(session.tables.programs[session.records.currentProgram].screen, screens[row]);
+    EXPECT_EQ(session.records.currentRecord, 1);
+    EXPECT_EQ(navigator.state().listPage, 0);
+    EXPECT_FALSE(suite.ui.busy());
+  }
+  // The item's layout was read from its headers.
+  EXPECT_GT(suite.session->tables.files[5].recordSize, 0);
+}
+
+TEST_F(StartFormTest, AClickOpensTheRowButArrowKeysDoNot) {
+  {
+    StartFormLogic logic(navigator);
+    logic.KeyDown(kDownArrow, 0);
+    logic.Click();  // the selection moved by the key
+    EXPECT_TRUE(navigator.handOvers().empty());
+    logic.MousePress(1);
+    logic.Click();
+    EXPECT_EQ(navigator.handOvers(), std::vector<MainWindow>{MainWindow::kRecordList});
+    EXPECT_EQ(suite.session->screens.currentScreen, "RAMTAX List");
+    logic.Click();  // the window has handed over
+    EXPECT_EQ(navigator.handOvers().size(), 1u);
+  }
+  ScriptedNavigator second(*suite.session, *suite.flows);
+  StartFormLogic logic(second);
+  EXPECT_TRUE(logic.KeyDown(kSpace, 3));  // the list hides
+  logic.Click();
+  EXPECT_EQ(second.handOvers(), std::vector<MainWindow>{MainWindow::kMessageEditor});
+  EXPECT_EQ(suite.session->screens.currentScreen, "MesText Footer");
+}
+
+TEST_F(StartFormTest, NextOnAnEmptyListDoesNothing) {
+  suite.session->DeleteWorkFiles();
+  StartFormLogic logic(navigator);
+  ASSERT_TRUE(logic.rows().empty());
+  EXPECT_EQ(logic.initialRow(), -1);
+  logic.Next(-1);
+  logic.MousePress(-1);
+  logic.Click();
+  EXPECT_TRUE(navigator.handOvers().empty());
+  EXPECT_EQ(suite.session->screens.currentScreen, "");
+}
+
+TEST_F(StartFormTest, BackAsksToSaveUnlessSavedAndReturnsToTheDataSourceWindow) {
+  {
+    StartFormLogic logic(navigator);
+    suite.ui.QueueAnswer(Answer::kNo);
+    logic.Back();
+    EXPECT_EQ(suite.ui.messages(), std::vector<MessageBox>{SaveQuestion()});
+    EXPECT_EQ(navigator.handOvers(), std::vector<MainWindow>{MainWindow::kSelectFile});
+    EXPECT_FALSE(navigator.ended());
+    EXPECT_FALSE(suite.app.Exists("DATA/Plu.dat"));
+    EXPECT_TRUE(suite.app.Exists("DispPgm.INI"));
+    EXPECT_TRUE(suite.session->records.buffers.empty());
+    EXPECT_FALSE(suite.app.Exists("DATA/Vorlin/CUR-data/Plu.dat"));
+  }
+  suite.OpenInitialValues({"PLU"});
+  suite.ui.ClearCalls();
+  ScriptedNavigator second(*suite.session, *suite.flows);
+  StartFormLogic logic(second);
+  suite.ui.QueueAnswer(Answer::kYes);
+  logic.ToPc();
+  EXPECT_TRUE(logic.savedToPc());
+  EXPECT_TRUE(suite.app.Exists("DATA/Vorlin/CUR-data/Plu.dat"));
+  logic.CloseRequested();  // the close box: as Back
+  EXPECT_EQ(suite.ui.messages(), std::vector<MessageBox>{SaveQuestion()}) << "asked once";
+  EXPECT_EQ(second.handOvers(), std::vector<MainWindow>{MainWindow::kSelectFile});
+}
+
+TEST_F(StartFormTest, ASaveThatFailedIsNoSave) {
+  fs::remove_all(suite.path() / "DATA/Vorlin/CUR-data");
+  StartFormLogic logic(navigator);
+  suite.ui.QueueAnswer(Answer::kYes);
+  logic.ToPc();
+  EXPECT_FALSE(logic.savedToPc());
+  ASSERT_EQ(suite.ui.messages().size(), 2u);  // the question and the error
+  suite.ui.QueueAnswer(Answer::kNo);
+  logic.Back();
+  EXPECT_EQ(suite.ui.messages().size(), 3u) << "Back asks again";
+}
+
+TEST_F(StartFormTest, SendsToTheRegisterOnYesAndToTheCardWithoutAsking) {
+  tool::testing::FakeCommunicator communicator(suite.app);
+  StartFormLogic logic(navigator);
+  suite.ui.QueueAnswer(Answer::kNo);
+  logic.ToRegister();
+  EXPECT_TRUE(communicator.Runs().empty());
+  suite.ui.QueueAnswer(Answer::kYes);
+  logic.ToRegister();
+  ASSERT_EQ(communicator.Runs().size(), 1u);
+  EXPECT_NE(communicator.Runs()[0].commandFile->find("/10-00/;"), std::string::npos);
+  EXPECT_EQ(
+      suite.ui.messages()[1],
+      (MessageBox{FixedText("設定データをレジスタへ送信します。よろしいですか？"),
+                  FixedText("レジスタへ送信"), MessageButtons::kYesNo, MessageIcon::kQuestion}));
+
+  const fs::path card = suite.app.root().MakeFolder("card");
+  fs::create_directories(card / "TALVO/QRM910/SETTEI");
+  const testing_support::ScopedEnv drives("QRM910_DRIVES", card.string());
+  suite.ui.ClearCalls();
+  logic.ToSdCard();
+  EXPECT_TRUE(platform::IsFile(card / "TALVO/QRM910/SETTEI/Plu.fds"));
+  ASSERT_EQ(suite.ui.messages().size(), 1u);
+  EXPECT_EQ(suite.ui.messages()[0].text, FixedText("ＳＤカードへの書き込みが終了しました。"));
+  EXPECT_TRUE(navigator.handOvers().empty()) << "the home card stays";
+}
+
+TEST_F(StartFormTest, HelpAndAbout) {
+  StartFormLogic logic(navigator);
+  logic.Activate();
+  EXPECT_EQ(navigator.state().listRow, 1);
+  logic.About();
+  EXPECT_EQ(navigator.aboutBoxes(), 1);
+  suite.ui.ClearCalls();
+  logic.Help();
+  ASSERT_EQ(suite.ui.calls().size(), 1u);
+  EXPECT_EQ(suite.ui.calls()[0].file, suite.path() / "QR_M910Manual1.chm");
+}
+
+}  // namespace
+}  // namespace vorlin
