@@ -59,7 +59,7 @@ std::optional<std::string> ConfiguredKeyText() {
     if (folder.empty())
       return std::nullopt;
     text =
-        platform::GetPrivateProfileString("Scrambler", "KeyText", "", 64, folder / "fieldkit.ini");
+        platform::GetPrivateProfileString("Scrambler", "KeyText", "", 64, folder / "fieldkit.cfg");
   }
   if (text.empty() || text.size() > kMaxKeyText)
     return std::nullopt;

@@ -19,7 +19,7 @@ using DesKey = std::array<uint8_t, 8>;
 DesKey DeriveKey(std::string_view keyText);
 
 // The key text from the settings: QRM910_SCRAMBLE_KEY, else key "KeyText" of
-// section "Scrambler" in fieldkit.ini beside the library. Nullopt when neither
+// section "Scrambler" in fieldkit.cfg beside the library. Nullopt when neither
 // gives a text of 1 to 7 characters.
 std::optional<std::string> ConfiguredKeyText();
 

@@ -44,22 +44,36 @@ TEST(StagedSuite, HoldsEveryFolderTheToolsExpect) {
     EXPECT_TRUE(platform::IsFolder(SuiteDir() / folder)) << folder;
 }
 
-TEST(StagedSuite, IniStoreDecodesToTheSourcesInCodePage932) {
+class IniStore : public ::testing::TestWithParam<std::pair<const char*, std::size_t>> {};
+
+TEST_P(IniStore, DecodesToTheSourcesInCodePage932) {
+  const std::string tool = GetParam().first;
+  const fs::path store = SuiteDir() / "INI-data" / tool;
   const testing_support::TempDir decoded;
-  Decode(SuiteDir() / "INI-data/Vorlin/*.INI", decoded.path());
+  Decode(store / "*.INI", decoded.path());
   std::size_t sources = 0;
-  for (const fs::directory_entry& entry : fs::directory_iterator(DataSourceDir() / "ini/Vorlin")) {
+  for (const fs::directory_entry& entry : fs::directory_iterator(DataSourceDir() / "ini" / tool)) {
     ++sources;
     const std::string name = entry.path().stem().string() + ".INI";
     SCOPED_TRACE(name);
-    EXPECT_TRUE(platform::IsFile(SuiteDir() / "INI-data/Vorlin" / name));
+    EXPECT_TRUE(platform::IsFile(store / name));
     EXPECT_EQ(decoded.Read(name), StoredForm(entry.path()));
+    // Scrambled, not plain.
+    EXPECT_NE(platform::ReadWholeFile(store / name), StoredForm(entry.path()));
   }
-  EXPECT_EQ(sources, 5u);
-  EXPECT_EQ(platform::FindEntries(SuiteDir() / "INI-data/Vorlin/*").size(), sources);
-  // Scrambled, not plain.
-  EXPECT_NE(platform::ReadWholeFile(SuiteDir() / "INI-data/Vorlin/Pvntsys.INI"),
-            StoredForm(DataSourceDir() / "ini/Vorlin/Pvntsys.ini"));
+  EXPECT_EQ(sources, GetParam().second);
+  EXPECT_EQ(platform::FindEntries(store / "*").size(), sources);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tools, IniStore,
+                         ::testing::Values(std::pair<const char*, std::size_t>{"Vorlin", 5},
+                                           std::pair<const char*, std::size_t>{"crestpad", 1}));
+
+// The tools delete every *.INI of the program folder when they end: nothing
+// the installation needs may sit there under such a name.
+TEST(StagedSuite, ProgramFolderHoldsNoIniFileTheToolsWouldDelete) {
+  for (const platform::FoundEntry& entry : platform::FindEntries(SuiteDir() / "*.INI"))
+    ADD_FAILURE() << entry.name;
 }
 
 TEST(StagedSuite, SiteSettingsAndConversionTables) {

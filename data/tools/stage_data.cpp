@@ -112,7 +112,7 @@ std::string Narrow(const fs::path& path) {
 void Scramble(const fs::path& plainFolder, std::string_view pattern, const fs::path& destination) {
   const std::string source = Narrow(plainFolder / pattern);
   if (ScrambleEnc(source.c_str(), Narrow(destination).c_str()) != 0)
-    Fail("scrambling " + source + " failed: is the scrambler's key configured (fieldkit.ini)?");
+    Fail("scrambling " + source + " failed: is the scrambler's key configured (fieldkit.cfg)?");
   for (const platform::FoundEntry& entry : platform::FindEntries(plainFolder / pattern)) {
     const fs::path output = fs::is_directory(destination) ? destination / entry.name : destination;
     if (!fs::is_regular_file(output))
@@ -135,14 +135,19 @@ void MakeFolders(const fs::path& suite) {
     fs::create_directories(suite / folder);
 }
 
-// INI-data/Vorlin: the programming tool's INI store, scrambled.
-void StageIniStore(const fs::path& sources, const fs::path& plain, const fs::path& suite) {
-  const fs::path plainStore = plain / "INI-data/Vorlin";
-  fs::create_directories(plainStore);
-  const std::vector<fs::path> inis = SourcesIn(sources / "ini/Vorlin", ".ini");
-  for (const fs::path& source : inis)
-    Write(plainStore / (source.stem().string() + ".INI"), StoredText(source, ReadSource(source)));
-  Scramble(plainStore, "*.INI", suite / "INI-data/Vorlin");
+// INI-data/<tool>: each tool's INI store (every folder of ini/), scrambled.
+void StageIniStores(const fs::path& sources, const fs::path& plain, const fs::path& suite) {
+  for (const fs::directory_entry& tool : fs::directory_iterator(sources / "ini")) {
+    if (!tool.is_directory())
+      continue;
+    const std::string name = tool.path().filename().string();
+    const fs::path plainStore = plain / "INI-data" / name;
+    fs::create_directories(plainStore);
+    fs::create_directories(suite / "INI-data" / name);
+    for (const fs::path& source : SourcesIn(tool.path(), ".ini"))
+      Write(plainStore / (source.stem().string() + ".INI"), StoredText(source, ReadSource(source)));
+    Scramble(plainStore, "*.INI", suite / "INI-data" / name);
+  }
 }
 
 // INI-data/preset.ini: the site settings, plain.
@@ -214,7 +219,7 @@ int main(int argc, char** argv) {
     fs::remove_all(plain);  // stale plain files would be scrambled too
     fs::create_directories(plain);
     MakeFolders(suite);
-    StageIniStore(sources, plain, suite);
+    StageIniStores(sources, plain, suite);
     StageSiteSettings(sources, plain, suite);
     StageConversionTables(sources, plain, suite);
     StageInitialValues(sources, plain, suite);

@@ -1,4 +1,4 @@
-// The logoconv.ini staged into the program folder: both logo types.
+// The logoconv.ini shipped in the logo maker's INI store: both logo types.
 
 #include <string>
 
