@@ -19,9 +19,9 @@ constexpr double kTwipsPerInch = 1440.0;
 // size is in points of the printer's own resolution.
 QFont PrintFont(const QString& family, double points) {
   const bool fixedPitch = family == QStringLiteral("ＭＳ ゴシック");
-  QFont font(fixedPitch                                 ? QStringLiteral("IPAGothic")
+  QFont font(fixedPitch                                    ? QStringLiteral("IPAGothic")
              : family == QStringLiteral("ＭＳ Ｐゴシック") ? QStringLiteral("IPAPGothic")
-                                                         : family);
+                                                           : family);
   font.setStyleHint(fixedPitch ? QFont::Monospace : QFont::SansSerif);
   font.setPointSizeF(points);
   return font;

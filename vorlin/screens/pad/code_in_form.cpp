@@ -151,8 +151,8 @@ QToolButton* CodeInForm::AddCodeButton(const PadButton& button) {
   widget->setVisible(!picture.isNull());
   const int32_t code = button.code;
   connect(widget, &QToolButton::clicked, this, [this, code] {
-    if (text1_->hasFocus())
-      TakeSelection();
+    // The pad follows every caret move of the text box, so its caret is the
+    // box's even when the button has taken the focus.
     pad_.InsertSpecialCode(code);
     ShowPad();
     text1_->setFocus();
@@ -220,6 +220,7 @@ void CodeInForm::ForwardKey(QKeyEvent& key, Qt::Key as) {
   forwarding_ = true;
   QCoreApplication::sendEvent(text1_, &forwarded);
   forwarding_ = false;
+  TakeSelection();
 }
 
 bool CodeInForm::HandleKey(QKeyEvent& key) {
@@ -296,10 +297,10 @@ bool CodeInForm::eventFilter(QObject* watched, QEvent* event) {
 }
 
 std::optional<std::string> OpenCharacterPad(VorlinSession& session, QWidget* parent,
-                                            std::string_view lineText, int maxLength) {
+                                            std::string padCodeText, int maxLength) {
   CodeInForm form(session.padCodes, session.catalogue(), session.ui(), parent);
   form.SetTextMaxLength(maxLength);
-  form.SetPadCodeText(PadCodeTextOf(lineText));
+  form.SetPadCodeText(std::move(padCodeText));
   form.exec();
   if (!form.accepted())
     return std::nullopt;

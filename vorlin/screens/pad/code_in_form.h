@@ -97,10 +97,11 @@ class CodeInForm : public QDialog {
   std::vector<QToolButton*> doubleButtons_;
 };
 
-// Opens the pad over parent for a line of register text, as the editors do:
-// the line's text (code page 932) and its maximum length in bytes go in; the
-// pad's line comes back after OK, nothing after Cancel or the close box.
+// Opens the pad over parent as the editors do: the line as register codes in
+// hexadecimal (PadCodeText, see PadCodeTextOf) and its maximum length in bytes
+// go in; the pad's line (PadResultText, code page 932) comes back after OK,
+// nothing after Cancel or the close box.
 std::optional<std::string> OpenCharacterPad(VorlinSession& session, QWidget* parent,
-                                            std::string_view lineText, int maxLength);
+                                            std::string padCodeText, int maxLength);
 
 }  // namespace vorlin

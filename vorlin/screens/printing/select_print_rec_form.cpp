@@ -8,8 +8,8 @@
 
 #include "vorlin/records/qt/captions.h"
 #include "vorlin/records/qt/cp932_qstring.h"
-#include "vorlin/records/qt/form_geometry.h"
 #include "vorlin/records/qt/form_fonts.h"
+#include "vorlin/records/qt/form_geometry.h"
 #include "vorlin/records/vorlin_session.h"
 #include "vorlin/records/window_geometry.h"
 

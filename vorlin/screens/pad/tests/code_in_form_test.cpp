@@ -137,7 +137,7 @@ TEST_F(CodeInFormTest, KeysEditTheLineThroughThePad) {
 
 TEST_F(CodeInFormTest, PictureButtonsInsertSpecialCharacters) {
   const auto form = Show("XY", 24);
-  form->text1()->setCursorPosition(0);
+  QTest::keyClick(form->text1(), Qt::Key_Home);
   QTest::mouseClick(ButtonOf(*form, 0x0B), Qt::LeftButton);  // the 4BYTE code
   EXPECT_EQ(form->pad().Text(),
             "\x0B"
@@ -164,7 +164,8 @@ TEST_F(CodeInFormTest, OpeningThePadAsTheEditorsDo) {
     QTest::keyClicks(form->text1(), "C");
     QTest::mouseClick(form->command1(), Qt::LeftButton);
   });
-  EXPECT_EQ(OpenCharacterPad(session_, nullptr, "AB", 3), std::optional<std::string>("ABC"));
+  EXPECT_EQ(OpenCharacterPad(session_, nullptr, PadCodeTextOf("AB"), 3),
+            std::optional<std::string>("ABC"));
 
   QTimer::singleShot(0, [] {
     auto* form = dynamic_cast<CodeInForm*>(QApplication::activeModalWidget());
@@ -172,10 +173,10 @@ TEST_F(CodeInFormTest, OpeningThePadAsTheEditorsDo) {
     QTest::keyClicks(form->text1(), "C");
     QTest::mouseClick(form->command2(), Qt::LeftButton);
   });
-  EXPECT_EQ(OpenCharacterPad(session_, nullptr, "AB", 3), std::nullopt);
+  EXPECT_EQ(OpenCharacterPad(session_, nullptr, PadCodeTextOf("AB"), 3), std::nullopt);
 
   QTimer::singleShot(0, [] { QApplication::activeModalWidget()->close(); });
-  EXPECT_EQ(OpenCharacterPad(session_, nullptr, "AB", 3), std::nullopt);
+  EXPECT_EQ(OpenCharacterPad(session_, nullptr, PadCodeTextOf("AB"), 3), std::nullopt);
 }
 
 }  // namespace

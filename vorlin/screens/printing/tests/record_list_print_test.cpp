@@ -4,9 +4,9 @@
 
 #include <numeric>
 
+#include "vorlin/records/current_item.h"
 #include "vorlin/records/fixed_text.h"
 #include "vorlin/records/testing/fake_printer.h"
-#include "vorlin/records/current_item.h"
 #include "vorlin/screens/testing/plu_records.h"
 #include "vorlin/screens/testing/staged_suite.h"
 
@@ -25,7 +25,8 @@ class RecordListPrintTest : public ::testing::Test, protected testing::StagedSui
     testing::PluSet(codes).WriteHex(session->paths().dataDir);
     PrepareScreen("PLU List", "PLU List");
     DefinitionTables& tables = session->tables;
-    EXPECT_TRUE(tables.LoadFieldDefs("PLU List", SlotCount(tables, session->records.currentProgram)));
+    EXPECT_TRUE(
+        tables.LoadFieldDefs("PLU List", SlotCount(tables, session->records.currentProgram)));
     tables.LoadFieldTexts("PLU List");
     session->store.CountRecords(0);
     print_ = std::make_unique<RecordListPrint>(*session, printer_, "PLU");

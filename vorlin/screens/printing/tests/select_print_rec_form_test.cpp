@@ -12,10 +12,10 @@
 
 #include "platform/testing/scoped_env.h"
 #include "platform/testing/temp_dir.h"
+#include "vorlin/records/current_item.h"
 #include "vorlin/records/qt/qt_printer.h"
 #include "vorlin/records/testing/fake_printer.h"
 #include "vorlin/records/testing/pdf_text.h"
-#include "vorlin/records/current_item.h"
 #include "vorlin/screens/testing/plu_records.h"
 #include "vorlin/screens/testing/staged_suite.h"
 
@@ -47,7 +47,8 @@ class SelectPrintRecFormTest : public ::testing::Test, protected testing::Staged
     testing::PluSet(codes).WriteHex(session->paths().dataDir);
     PrepareScreen("PLU List", "PLU List");
     DefinitionTables& tables = session->tables;
-    ASSERT_TRUE(tables.LoadFieldDefs("PLU List", SlotCount(tables, session->records.currentProgram)));
+    ASSERT_TRUE(
+        tables.LoadFieldDefs("PLU List", SlotCount(tables, session->records.currentProgram)));
     tables.LoadFieldTexts("PLU List");
     session->store.CountRecords(0);
   }
