@@ -106,7 +106,7 @@ void TmpListFormLogic::BuildLayout() {
     column.width = 15 * def.width;
     // AlignTextColumns: by the first field of that caption.
     const int field = tables.FindFieldByLabel(def.label);
-    const std::string& format = tables.fieldDefs[field].format;
+    const std::string& format = field >= 0 ? tables.fieldDefs[field].format : def.format;
     column.left = format == "X" || format == "XE";
     layout_.columns.push_back(std::move(column));
     if (!state.listColumns.empty())
