@@ -15,10 +15,7 @@
 #include "vorlin/records/record_file.h"
 
 namespace vorlin {
-namespace {
 
-// A key as a 32-bit integer: the number it reads as under the regional
-// conventions, nearest integer, halves to the even one.
 std::optional<int32_t> KeyNumber(std::string_view text, const tool::CurrencyFormat& currency) {
   const auto number = currency.Parse(text);
   if (!number)
@@ -28,8 +25,6 @@ std::optional<int32_t> KeyNumber(std::string_view text, const tool::CurrencyForm
     return std::nullopt;
   return static_cast<int32_t>(rounded);
 }
-
-}  // namespace
 
 KeySearch::KeySearch(RecordStore& store, FieldCodec& codec, const DefinitionTables& tables,
                      RecordState& records, const tool::TextCatalogue& catalogue,

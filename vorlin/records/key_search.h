@@ -5,6 +5,7 @@
 // of the item, so that the item's files stay in step record by record.
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "vorlin/records/currency_format.h"
@@ -22,6 +23,11 @@ enum class InsertResult {
   kNoPosition,      // the key file cannot be searched (missing, unreadable, a bad key)
   kWriteFailed,     // a data file could not be written; every file is as it was
 };
+
+// A key text as a 32-bit integer: the number it reads as under the regional
+// conventions, the nearest integer, halves to the even one; nullopt for a
+// text that is no number or does not fit.
+std::optional<int32_t> KeyNumber(std::string_view text, const tool::CurrencyFormat& currency);
 
 class KeySearch {
  public:

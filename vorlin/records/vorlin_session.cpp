@@ -53,6 +53,7 @@ std::unique_ptr<VorlinSession> VorlinSession::Start(std::span<const std::string>
   tool::DecodeIniFiles(session->paths_, session->profile());
   session->currencyScale_ = tool::ReadCurrencyScale(session->catalogue_.ini());
   session->currency = tool::CurrencyFormat(tool::CurrencyStyle::System(), session->currencyScale_);
+  session->padCodes = LoadCodeTables(session->catalogue_.ini());
   session->DeleteWorkFiles();
   if (!session->LoadTables()) {
     session->DeleteWorkFiles();

@@ -9,6 +9,7 @@
 #include <span>
 #include <string>
 
+#include "vorlin/records/code_tables.h"
 #include "vorlin/records/currency_format.h"
 #include "vorlin/records/definition_tables.h"
 #include "vorlin/records/field_checks.h"
@@ -73,6 +74,8 @@ class VorlinSession {
   FieldChecks checks;
   RecordStore store;
   KeySearch keys;
+  // The character pad's tables, loaded once at start-up.
+  CodeTables padCodes;
 
  private:
   bool LoadTables();

@@ -1,8 +1,15 @@
 #include "vorlin/screens/navigator_windows.h"
 
+#include <QApplication>
+#include <memory>
+
+#include "vorlin/records/qt/qt_printer.h"
+#include "vorlin/screens/msg_edit_form.h"
+#include "vorlin/screens/pad/code_in_form.h"
 #include "vorlin/screens/select_file_form.h"
 #include "vorlin/screens/start_form.h"
 #include "vorlin/screens/template_form.h"
+#include "vorlin/screens/tmp_list_form.h"
 
 namespace vorlin {
 
@@ -13,6 +20,16 @@ void RegisterVorlinWindows(QtNavigator& navigator) {
                      [](QtNavigator& n) { return std::make_unique<StartForm>(n); });
   navigator.Register(MainWindow::kRecordEditor,
                      [](QtNavigator& n) { return std::make_unique<Template>(n); });
+  // The printer object: its choice of printer lasts for the program's run.
+  auto printer = std::make_shared<tool::QtPrinter>();
+  navigator.Register(MainWindow::kRecordList, [printer](QtNavigator& n) {
+    return std::make_unique<TmpListForm>(n, *printer);
+  });
+  navigator.Register(MainWindow::kMessageEditor,
+                     [](QtNavigator& n) { return std::make_unique<MsgEditForm>(n); });
+  navigator.SetCharacterPad([](QtNavigator& n, const std::string& padCodeText, int maxLength) {
+    return OpenCharacterPad(n.session(), QApplication::activeWindow(), padCodeText, maxLength);
+  });
 }
 
 }  // namespace vorlin

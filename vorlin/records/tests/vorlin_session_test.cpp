@@ -27,6 +27,7 @@ constexpr char kMesText[] =
     "[Warning Message]\nmes2=変更を保存しますか？\n[Warning Title]\nmes2=確認\n"
     "[PGM]\nsec1=PLU設定\n";
 constexpr char kFilterTable[] = "[Table]\nA=1\n";
+constexpr char kCodeTables[] = "[XCHG CODE]\nnum=1\nC1=0B,SJ00B.BMP\n[SP CODE]\nNULL=0F\n";
 
 // A program folder as installed, plus what an earlier run left behind.
 class VorlinStartTest : public ::testing::Test {
@@ -37,6 +38,7 @@ class VorlinStartTest : public ::testing::Test {
     app.WriteScrambled("INI-data/Vorlin/DispPgm.INI", kDispPgm);
     app.WriteScrambled("INI-data/Vorlin/Pvntsys.INI", kPvntsys);
     app.WriteScrambled("INI-data/Vorlin/Mes_Text.INI", kMesText);
+    app.WriteScrambled("INI-data/Vorlin/Code.INI", kCodeTables);
     app.WriteScrambled("INI-data/Vorlin/readme.txt", "not an INI file");
     app.WriteScrambled("Communicator/_CNVFILTB.INI", kFilterTable);
     app.WriteScrambled("Communicator/_CNVRAMTB.INI", "[Ram]\n");
@@ -133,6 +135,10 @@ TEST_F(VorlinStartTest, StartDecodesTheStoreClearsOldWorkFilesAndLoadsTheTables)
   EXPECT_EQ(session->tables.files[1].fileCode, "13");
   EXPECT_EQ(session->paths().dataDir, app_.path() / "DATA/");
   EXPECT_EQ(session->catalogue().WindowTitle(), FixedText("ヴォルリン"));
+  // The character pad's tables are loaded once, here.
+  ASSERT_EQ(session->padCodes.single.size(), 1u);
+  EXPECT_EQ(session->padCodes.single[0].picture, "SJ00B.BMP");
+  EXPECT_EQ(session->padCodes.nullCode, 0x0F);
 
   // A screen's field definitions load on demand.
   ASSERT_TRUE(session->tables.LoadFieldDefs("PLU", session->tables.items[0].fileCount()));

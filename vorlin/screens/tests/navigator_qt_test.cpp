@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTest>
 
 #include "vorlin/records/fixed_text.h"
@@ -15,6 +16,7 @@
 #include "vorlin/screens/start_form.h"
 #include "vorlin/screens/template_form.h"
 #include "vorlin/screens/testing/staged_suite.h"
+#include "vorlin/screens/tmp_list_form.h"
 
 namespace vorlin {
 namespace {
@@ -84,8 +86,15 @@ TEST_F(WindowsTest, RunsFromTheDataSourceToTheEditorAndBack) {
   ASSERT_EQ(home->listItem()->count(), 1);
   EXPECT_EQ(home->listItem()->item(0)->text(), QStringLiteral("ＰＬＵの設定"));
 
-  // Without a record list of its own, the list screen's records open in the editor.
+  // The list screen opens the record list, a row of it the editor.
   ClickRow(*home, 0);
+  auto* list = dynamic_cast<TmpListForm*>(navigator.current());
+  ASSERT_TRUE(list);
+  EXPECT_EQ(list->client()->size(), QSize(800, 520));
+  QTableWidget* grid = list->grid();
+  QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                    grid->visualItemRect(grid->item(0, 0)).center());
+  Settle();
   auto* editor = dynamic_cast<Template*>(navigator.current());
   ASSERT_TRUE(editor);
   EXPECT_EQ(suite.session->screens.currentScreen, "PLU Item");
@@ -93,6 +102,10 @@ TEST_F(WindowsTest, RunsFromTheDataSourceToTheEditorAndBack) {
   EXPECT_EQ(editor->title()->text(), QStringLiteral("ＰＬＵの設定"));
 
   editor->backButton()->click();
+  Settle();
+  list = dynamic_cast<TmpListForm*>(navigator.current());
+  ASSERT_TRUE(list);
+  list->backButton()->click();
   Settle();
   home = dynamic_cast<StartForm*>(navigator.current());
   ASSERT_TRUE(home);

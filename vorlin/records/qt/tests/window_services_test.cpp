@@ -58,9 +58,17 @@ TEST(Cp932QString, ConvertsBothWaysAndMarksBadBytes) {
   EXPECT_EQ(FromCp932(FixedText("ｷｬﾝｾﾙ表")), QStringLiteral("ｷｬﾝｾﾙ表"));
   EXPECT_EQ(FromCp932("a\x81 b"), QStringLiteral("a\uFFFD b"));
   EXPECT_EQ(FromCp932("a\x81"), QStringLiteral("a\uFFFD"));
-  EXPECT_EQ(FromCp932("\xA0x"), QStringLiteral("\uFFFDx"));
   EXPECT_EQ(ToCp932(QStringLiteral("表")), FixedText("表"));
   EXPECT_EQ(ToCp932(QStringLiteral("\U0001F600")), std::nullopt);
+  EXPECT_EQ(ToCp932(QStringLiteral("a\u0105")), std::nullopt);
+}
+
+TEST(Cp932QString, CarriesTheUnassignedSingleBytesAsWindowsDoes) {
+  // 0xA0 is a register special character: a line holding it survives a box.
+  const std::string line = "x\xA0\x80\xFD\xFE\xFF\x82\xA0";
+  const QString shown = FromCp932(line);
+  EXPECT_EQ(shown, QStringLiteral("x\uF8F0\u0080\uF8F1\uF8F2\uF8F3あ"));
+  EXPECT_EQ(ToCp932(shown), line);
 }
 
 TEST(Captions, KeepTheDesignCaptionWhereTheCatalogueHasNone) {

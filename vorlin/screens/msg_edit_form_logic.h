@@ -1,0 +1,129 @@
+#pragma once
+// MsgEditForm, the message-line editor: the register's message lines of record
+// CurrentRecord of the open screen's item, one row per field definition, a
+// line (a text box of at most MaxLength bytes) for each text field, and three
+// buttons that pad the line that last had the focus with blanks so that its
+// text stands left, centred or right. This is the window's logic; the widget
+// (msg_edit_form.h) builds the controls its layout names and passes their
+// events on. Texts are code page 932.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "vorlin/screens/navigator.h"
+#include "vorlin/screens/template_form_layout.h"
+#include "vorlin/screens/template_form_logic.h"
+
+namespace vorlin {
+
+struct MessageRow {
+  int field = 0;
+  std::string labelTag;  // "LB" and the field's index
+  std::string caption;   // the field's label
+  int labelIndex = 0;    // the label's position among the window's controls
+  int top = 0;           // the row's top: its label's and its line's
+  bool hasLine = false;  // "TB" and "eText" fields get a line; the others a label only
+  int lineIndex = -1;    // the line's position among the window's controls
+  std::string tag;       // the line's Tag: the field's label
+  int left = 0;
+  int width = 0;
+  int maxLength = 0;  // bytes of code page 932
+  int tabIndex = 0;
+};
+
+struct MessageLayout {
+  std::string title;
+  int titleWidth = 0;
+  int lineRight = 0;
+  std::vector<MessageRow> rows;
+  int controlCount = 0;
+  int alignTop = 840;  // "左揃え", "中央揃え", "右揃え" above the first row
+  int alignLeftLeft = 0;
+  int alignCenterLeft = 0;
+  int alignRightLeft = 0;
+  int buttonLeft = 0;  // "Apply", ">>" and "<<"
+  int applyTop = 0;
+  int nextTop = 0;
+  int backTop = 0;
+  int firstButtonTab = 0;
+  int clientWidth = 0;
+  int clientHeight = 0;
+};
+
+inline constexpr int kMessageFirstRowTop = 1200;
+inline constexpr int kAlignLeftWidth = 735;
+inline constexpr int kAlignCenterWidth = 915;
+inline constexpr int kAlignRightWidth = 735;
+inline constexpr int kAlignHeight = 315;
+
+enum class LineAlignment { kLeft, kCenter, kRight };
+
+// The text of a line aligned within maxLength bytes: trimmed of blanks and
+// padded with single-byte blanks to exactly maxLength bytes (a centred text
+// gets half of them in front, a half going to the even count).
+std::string AlignedLine(std::string_view text, int maxLength, LineAlignment alignment);
+
+class MsgEditFormLogic {
+ public:
+  explicit MsgEditFormLogic(Navigator& navigator);
+
+  // The load (LoadMessageScreen up to the controls): the item, the screen's
+  // definitions and texts, the record count and the rows' places.
+  const MessageLayout& Load(const LabelMeasure& measure);
+  // The widget's line at a control index of the layout.
+  void Attach(int control, EditorInput& line);
+  // The load, last part: the record loaded and shown in the lines.
+  void ShowRecord();
+
+  const MessageLayout& layout() const { return layout_; }
+  const EditMenuState& menu() const { return menu_; }
+  // CurrentLine: the control index of the line that last had the focus, -1 before any.
+  int currentLine() const { return currentLine_; }
+
+  // The events of the lines, by control index; typed text as the record
+  // editor's (TemplateFormLogic::KeyPress). KeyPress: false when dropped.
+  bool KeyPress(int control, const std::optional<std::string>& typed);
+  void FocusIn(int control);
+  void FocusOut(int control);
+  // An alignment button.
+  void Align(LineAlignment alignment);
+
+  // "Apply": saves and goes back without asking.
+  void Apply();
+  // "<<": goes back after the save question.
+  void Back();
+  // The close box: true when the window may close (it has handed over).
+  bool CloseRequested(int activeControl);
+  void EditMenuOpening(int activeControl, bool clipboardHasText);
+  void HelpMenuOpening(int activeControl);
+  // "Character Pad...": the pad for the line with the focus.
+  void CharacterPad(int activeControl);
+  void Help() { navigator_.ShowHelpFile(); }
+  void About() { navigator_.ShowAboutBox(); }
+
+  // True when the window may be left (nothing changed, or Yes or No).
+  bool ConfirmLeaveRecord();
+  // The check of the line with the focus before the window is left.
+  bool CheckActiveLine(int control);
+  bool ShowFieldError(int control);
+  // The field a line's Tag names (the first field with that label); -1 for none.
+  int FieldOf(int control) const;
+
+ private:
+  const MessageRow* RowOf(int control) const;
+  EditorInput* LineOf(int control) const;
+  void CutToMaxLength(int control);
+  void CommitAllFields();
+  void LeaveMessageEditor(int32_t record);
+
+  Navigator& navigator_;
+  MessageLayout layout_;
+  std::vector<EditorInput*> lines_;  // by control index; null for labels
+  EditMenuState menu_;
+  int currentLine_ = -1;
+  bool checkingFocusOut_ = false;
+  bool left_ = false;
+};
+
+}  // namespace vorlin

@@ -1,0 +1,181 @@
+#include "vorlin/screens/printing/select_print_rec_form.h"
+
+#include <gtest/gtest.h>
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <algorithm>
+
+#include "platform/testing/scoped_env.h"
+#include "platform/testing/temp_dir.h"
+#include "vorlin/records/current_item.h"
+#include "vorlin/records/qt/qt_printer.h"
+#include "vorlin/records/testing/fake_printer.h"
+#include "vorlin/records/testing/pdf_text.h"
+#include "vorlin/screens/testing/plu_records.h"
+#include "vorlin/screens/testing/staged_suite.h"
+
+namespace vorlin {
+namespace {
+
+// How often a word stands in the printed pages.
+int Occurrences(const std::vector<std::string>& pages, const std::string& word) {
+  int count = 0;
+  for (const std::string& page : pages) {
+    for (std::size_t at = page.find(word); at != std::string::npos; at = page.find(word, at + 1)) {
+      const bool whole = (at + word.size() == page.size() ||
+                          !std::isalnum(static_cast<unsigned char>(page[at + word.size()])));
+      count += whole ? 1 : 0;
+    }
+  }
+  return count;
+}
+
+// A click on the option's button (its label may end before the widget does).
+void Choose(QRadioButton* option) {
+  QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(6, option->height() / 2));
+}
+
+class SelectPrintRecFormTest : public ::testing::Test, protected testing::StagedSuite {
+ protected:
+  void OpenPluList(const std::vector<int>& codes) {
+    OpenInitialValues({"PLU"});
+    testing::PluSet(codes).WriteHex(session->paths().dataDir);
+    PrepareScreen("PLU List", "PLU List");
+    DefinitionTables& tables = session->tables;
+    ASSERT_TRUE(
+        tables.LoadFieldDefs("PLU List", SlotCount(tables, session->records.currentProgram)));
+    tables.LoadFieldTexts("PLU List");
+    session->store.CountRecords(0);
+  }
+
+  std::vector<std::string> Printed() const {
+    const auto pages = tool::testing::PdfPages(pdf_);
+    EXPECT_TRUE(pages.has_value());
+    return pages.value_or(std::vector<std::string>{});
+  }
+
+  testing_support::TempDir out_;
+  std::filesystem::path pdf_ = out_.path() / "listing.pdf";
+  testing_support::ScopedEnv pdfEnv_{tool::kPrintPdfVariable, pdf_.string()};
+  tool::QtPrinter printer_;
+};
+
+TEST_F(SelectPrintRecFormTest, ShowsThePdfPrinterWithAllRecordsChosen) {
+  OpenPluList({1, 2});
+  SelectPrintRecForm form(*session, printer_, "PLU");
+  EXPECT_EQ(form.windowTitle(), QStringLiteral("ヴォルリン"));
+  EXPECT_EQ(form.label4()->text(), QString::fromStdString(pdf_.string()));
+  EXPECT_TRUE(form.optAll()->isChecked());
+  EXPECT_TRUE(form.optRange()->isEnabled());
+  EXPECT_EQ(form.textMin()->text(), QStringLiteral("1"));
+  EXPECT_FALSE(form.textMin()->isEnabled());
+  Choose(form.optRange());
+  EXPECT_TRUE(form.textMin()->isEnabled());
+  EXPECT_TRUE(form.textMax()->isEnabled());
+  EXPECT_EQ(form.command1()->geometry(), QRect(208, 16, 105, 25));
+
+  SelectPrintRecForm departments(*session, printer_, "Department");
+  EXPECT_FALSE(departments.optRange()->isEnabled());
+}
+
+TEST_F(SelectPrintRecFormTest, PrintsAllRecordsOnPagesWithTheTitleAndCaptionsOnce) {
+  const std::vector<int> codes = testing::CodeRange(1, 150);
+  OpenPluList(codes);
+  SelectPrintRecForm form(*session, printer_, "PLU");
+  form.show();
+  QTest::mouseClick(form.command1(), Qt::LeftButton);
+  EXPECT_EQ(form.result(), QDialog::Accepted);
+
+  const std::vector<std::string> pages = Printed();
+  ASSERT_GE(pages.size(), 2u);  // 150 lines do not fit one page
+  EXPECT_NE(pages[0].find("ＰＬＵ一覧"), std::string::npos);
+  EXPECT_EQ(Occurrences(pages, "ＰＬＵ一覧"), 1);
+  for (const char* caption : {"コード", "商品名称", "部門", "単価", "価格設定", "販売方法"})
+    EXPECT_EQ(Occurrences(pages, caption), 1) << caption;
+  // Every record on one line of its own: code, name and department.
+  for (const int code : codes) {
+    const std::string name = "PLU" + std::to_string(code);
+    EXPECT_EQ(Occurrences(pages, name), 1) << name;
+  }
+  const std::size_t line = pages[0].find("PLU1 ");
+  ASSERT_NE(line, std::string::npos);
+  const std::size_t start = pages[0].rfind('\n', line) + 1;
+  const std::string first = pages[0].substr(start, pages[0].find('\n', line) - start);
+  EXPECT_EQ(first.substr(first.find_first_not_of(' '), 1), "1");
+  // The second page goes on where the first stopped, without title or captions.
+  EXPECT_EQ(pages[1].find("コード"), std::string::npos);
+}
+
+TEST_F(SelectPrintRecFormTest, PrintsARangeOfCodes) {
+  OpenPluList({10, 20, 30, 40, 50});
+  SelectPrintRecForm form(*session, printer_, "PLU");
+  form.show();
+  Choose(form.optRange());
+  form.textMin()->setText(QStringLiteral("15"));
+  form.textMax()->setText(QStringLiteral("40"));
+  QTest::mouseClick(form.command1(), Qt::LeftButton);
+  EXPECT_EQ(form.result(), QDialog::Accepted);
+
+  const std::vector<std::string> pages = Printed();
+  ASSERT_EQ(pages.size(), 1u);
+  EXPECT_EQ(Occurrences(pages, "ＰＬＵ一覧"), 1);
+  EXPECT_EQ(Occurrences(pages, "商品名称"), 1);
+  for (const char* name : {"PLU20", "PLU30", "PLU40"})
+    EXPECT_EQ(Occurrences(pages, name), 1) << name;
+  for (const char* name : {"PLU10", "PLU50"})
+    EXPECT_EQ(Occurrences(pages, name), 0) << name;
+}
+
+TEST_F(SelectPrintRecFormTest, ARangeWithItsHighestCodeBelowItsLowestIsRefused) {
+  OpenPluList({1, 2, 3});
+  SelectPrintRecForm form(*session, printer_, "PLU");
+  form.show();
+  Choose(form.optRange());
+  form.textMin()->setText(QStringLiteral("3"));
+  form.textMax()->setText(QStringLiteral("2"));
+  QTest::mouseClick(form.command1(), Qt::LeftButton);
+  ASSERT_EQ(ui.messages().size(), 1u);
+  EXPECT_EQ(ui.messages()[0].icon, tool::MessageIcon::kError);
+  EXPECT_TRUE(form.isVisible());  // the dialog stays open with its entries
+  EXPECT_EQ(form.textMin()->text(), QStringLiteral("3"));
+  EXPECT_FALSE(std::filesystem::exists(pdf_));
+}
+
+TEST_F(SelectPrintRecFormTest, WithoutAPrinterOnlyCancelRemains) {
+  OpenPluList({1});
+  tool::testing::FakePrinter none;
+  none.deviceName = std::nullopt;
+  SelectPrintRecForm form(*session, none, "PLU");
+  ASSERT_EQ(ui.messages().size(), 1u);
+  EXPECT_FALSE(form.frame1()->isEnabled());
+  EXPECT_FALSE(form.command1()->isEnabled());
+  EXPECT_FALSE(form.command3()->isEnabled());
+  EXPECT_TRUE(form.command2()->isEnabled());
+  EXPECT_FALSE(form.optAll()->isChecked());
+  EXPECT_FALSE(form.optRange()->isChecked());
+  EXPECT_EQ(form.textMin()->text(), QStringLiteral("Text1"));
+  EXPECT_EQ(form.textMax()->text(), QStringLiteral("Text2"));
+  EXPECT_EQ(form.label4()->text(), QString());
+}
+
+TEST_F(SelectPrintRecFormTest, ThePrinterSetUpNamesTheChosenPrinter) {
+  OpenPluList({1});
+  tool::testing::FakePrinter fake;
+  SelectPrintRecForm form(*session, fake, "PLU");
+  fake.QueueSetup("Office Laser");
+  QTest::mouseClick(form.command3(), Qt::LeftButton);
+  EXPECT_EQ(form.label4()->text(), QStringLiteral("Office Laser"));
+  fake.QueueSetup(std::nullopt);
+  QTest::mouseClick(form.command3(), Qt::LeftButton);
+  EXPECT_EQ(form.label4()->text(), QStringLiteral("Office Laser"));
+  QTest::mouseClick(form.command2(), Qt::LeftButton);
+  EXPECT_EQ(form.result(), QDialog::Rejected);
+}
+
+}  // namespace
+}  // namespace vorlin

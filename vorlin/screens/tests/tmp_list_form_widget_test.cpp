@@ -1,0 +1,217 @@
+// The record list as a window on the staged installation, through the Qt
+// navigator: paging with its buttons and the jump box, Copy and Paste from its
+// Edit menu, Create into the record editor, and printing to PDF.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include "platform/files.h"
+#include "platform/testing/scoped_env.h"
+#include "platform/testing/temp_dir.h"
+#include "vorlin/records/qt/qt_printer.h"
+#include "vorlin/records/testing/pdf_text.h"
+#include "vorlin/screens/input_form.h"
+#include "vorlin/screens/navigator_windows.h"
+#include "vorlin/screens/printing/select_print_rec_form.h"
+#include "vorlin/screens/template_form.h"
+#include "vorlin/screens/testing/plu_records.h"
+#include "vorlin/screens/testing/staged_suite.h"
+#include "vorlin/screens/tmp_list_form.h"
+
+namespace vorlin {
+namespace {
+
+using testing::StagedSuite;
+using tool::Answer;
+
+// Runs action on the modal window that opens next, of type Dialog.
+template <typename Dialog, typename Action>
+void OnNextModal(Action action) {
+  QTimer::singleShot(0, [action] {
+    auto* dialog = dynamic_cast<Dialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    action(*dialog);
+  });
+}
+
+class TmpListFormTest : public ::testing::Test {
+ protected:
+  TmpListFormTest() {
+    suite.OpenInitialValues({"PLU"});
+    RegisterVorlinWindows(navigator);
+  }
+  ~TmpListFormTest() override { Settle(); }
+
+  static void Settle() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+  }
+
+  // The home card hands over to "PLU List" on PLU records of these codes.
+  TmpListForm& Open(const std::vector<int>& codes) {
+    testing::PluSet(codes).WriteHex(suite.path() / "DATA");
+    suite.PrepareScreen("PLU List", "PLU List");
+    navigator.state().currentItemName = "StartForm";
+    navigator.HandOver(MainWindow::kRecordList);
+    auto* list = dynamic_cast<TmpListForm*>(navigator.current());
+    EXPECT_NE(list, nullptr);
+    list->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(list));
+    return *list;
+  }
+
+  static void TypeInto(QWidget* box, const char* keys) { QTest::keyClicks(box, keys); }
+
+  std::string PluData() const {
+    return platform::ReadWholeFile(suite.path() / "DATA/Plu.dat").value_or("");
+  }
+
+  StagedSuite suite;
+  QtNavigator navigator{*suite.session, *suite.flows};
+};
+
+TEST_F(TmpListFormTest, PagesWithItsButtonsAndJumpsWithItsBox) {
+  TmpListForm& list = Open(testing::CodeRange(1, 101));
+  EXPECT_EQ(list.client()->size(), QSize(800, 520));
+  EXPECT_EQ(list.title()->text(), QStringLiteral("ＰＬＵ一覧"));
+  EXPECT_EQ(list.grid()->rowCount(), 100);
+  EXPECT_EQ(list.grid()->columnCount(), 6);
+  EXPECT_EQ(list.grid()->horizontalHeaderItem(1)->text(), QStringLiteral("商品名称"));
+  EXPECT_EQ(list.rangeLabel()->text(), QStringLiteral("  表示範囲： 1 - 100"));
+  EXPECT_FALSE(list.previousPageButton()->isEnabled());
+  EXPECT_TRUE(list.nextPageButton()->isEnabled());
+  EXPECT_TRUE(list.printButton()->isVisible());
+  EXPECT_FALSE(list.applyButton()->isEnabled());
+
+  QTest::mouseClick(list.nextPageButton(), Qt::LeftButton);
+  EXPECT_EQ(list.grid()->rowCount(), 1);
+  EXPECT_EQ(list.grid()->item(0, 0)->text(), QStringLiteral("101"));
+  EXPECT_EQ(list.rangeLabel()->text(), QStringLiteral("  表示範囲： 101 - 101"));
+  EXPECT_TRUE(list.previousPageButton()->isEnabled());
+  EXPECT_FALSE(list.nextPageButton()->isEnabled());
+
+  // The jump box takes digits only and jumps on Enter.
+  list.codeBox()->setFocus();
+  TypeInto(list.codeBox(), "0x");
+  EXPECT_EQ(list.codeBox()->text(), QStringLiteral("0"));
+  EXPECT_EQ(suite.ui.beeps(), 1);
+  QTest::keyClick(list.codeBox(), Qt::Key_Return);
+  EXPECT_EQ(list.logic().listPage(), 0);
+  EXPECT_EQ(list.grid()->currentRow(), 0);
+  EXPECT_EQ(list.rangeLabel()->text(), QStringLiteral("  表示範囲： 1 - 100"));
+  list.codeBox()->setText(QStringLiteral("5000"));
+  QTest::keyClick(list.codeBox(), Qt::Key_Return);
+  EXPECT_EQ(list.logic().listPage(), 1);
+  EXPECT_EQ(list.grid()->currentRow(), 0);
+  EXPECT_EQ(list.codeBox()->selectedText(), QStringLiteral("5000"));
+}
+
+TEST_F(TmpListFormTest, CopyThenPasteFromTheEditMenu) {
+  TmpListForm& list = Open({12, 20, 30});
+  const std::string before = PluData();
+  list.grid()->setFocus();
+  list.grid()->setCurrentCell(0, 0);
+  EXPECT_TRUE(list.copyEntry()->isEnabled());
+  EXPECT_FALSE(list.pasteEntry()->isEnabled());
+  list.copyEntry()->trigger();
+  EXPECT_TRUE(list.pasteEntry()->isEnabled());
+  QTest::keyClick(list.grid(), Qt::Key_Down);
+  QTest::keyClick(list.grid(), Qt::Key_Down);
+  EXPECT_EQ(list.grid()->currentRow(), 2);
+  suite.ui.QueueAnswer(Answer::kYes);
+  list.pasteEntry()->trigger();
+  ASSERT_EQ(suite.ui.messages().size(), 1u);
+  EXPECT_EQ(suite.ui.messages()[0].buttons, tool::MessageButtons::kYesNo);
+
+  const std::string after = PluData();
+  const std::size_t record = 2 * 43;
+  EXPECT_EQ(after.substr(0, 2 * record), before.substr(0, 2 * record));
+  EXPECT_EQ(after.substr(2 * record, 4), "0030");  // the target's code
+  EXPECT_EQ(after.substr(2 * record + 4), before.substr(4, record - 4));
+  EXPECT_EQ(list.grid()->item(2, 0)->text(), QStringLiteral("30"));
+  EXPECT_EQ(list.grid()->item(2, 1)->text().trimmed(), QStringLiteral("PLU12"));
+  EXPECT_EQ(list.grid()->currentRow(), 2);
+}
+
+TEST_F(TmpListFormTest, CreateOpensTheEditorOnTheNewRecord) {
+  TmpListForm& list = Open({10, 20});
+  list.grid()->setFocus();
+  list.grid()->setCurrentCell(1, 0);
+  OnNextModal<InputForm>([](InputForm& entry) {
+    QTest::keyClicks(entry.text1(), "15");
+    QTest::mouseClick(entry.command1(), Qt::LeftButton);
+  });
+  suite.ui.QueueAnswer(Answer::kOk);  // "... [15] を新規登録します。"
+  list.createEntry()->trigger();
+  Settle();
+  auto* editor = dynamic_cast<Template*>(navigator.current());
+  ASSERT_NE(editor, nullptr);
+  EXPECT_EQ(suite.session->screens.currentScreen, "PLU Item");
+  EXPECT_FALSE(navigator.state().createMode);
+  // The new record stands between 10 and 20, a copy of record 2 under code 15.
+  const std::string data = PluData();
+  ASSERT_EQ(data.size(), 3u * 2 * 43);
+  EXPECT_EQ(data.substr(2 * 43, 4), "0015");
+  EXPECT_EQ(data.substr(2 * 43 + 4, 2 * 43 - 4), data.substr(2 * 2 * 43 + 4, 2 * 43 - 4));
+  EXPECT_EQ(suite.session->records.currentRecord, 2);
+}
+
+TEST_F(TmpListFormTest, PrintsAllRecordsAndARangeToPdf) {
+  testing_support::TempDir out;
+  const std::filesystem::path pdf = out.path() / "list.pdf";
+  testing_support::ScopedEnv pdfEnv(tool::kPrintPdfVariable, pdf.string());
+  TmpListForm& list = Open(testing::CodeRange(1, 120));
+
+  OnNextModal<SelectPrintRecForm>(
+      [](SelectPrintRecForm& dialog) { QTest::mouseClick(dialog.command1(), Qt::LeftButton); });
+  QTest::mouseClick(list.printButton(), Qt::LeftButton);
+  auto pages = tool::testing::PdfPages(pdf);
+  ASSERT_TRUE(pages);
+  ASSERT_EQ(pages->size(), 2u);
+  EXPECT_NE((*pages)[0].find("ＰＬＵ一覧"), std::string::npos);
+  EXPECT_NE((*pages)[0].find("商品名称"), std::string::npos);
+  EXPECT_NE((*pages)[0].find("PLU1 "), std::string::npos);
+  EXPECT_EQ((*pages)[1].find("ＰＬＵ一覧"), std::string::npos);
+  EXPECT_NE((*pages)[1].find("PLU120"), std::string::npos);
+
+  // A range whose highest code lies below its lowest: the message, and the
+  // dialog stays open until it is cancelled.
+  OnNextModal<SelectPrintRecForm>([this](SelectPrintRecForm& dialog) {
+    QTest::mouseClick(dialog.optRange(), Qt::LeftButton, {},
+                      QPoint(6, dialog.optRange()->height() / 2));
+    dialog.textMin()->setText(QStringLiteral("50"));
+    dialog.textMax()->setText(QStringLiteral("40"));
+    QTest::mouseClick(dialog.command1(), Qt::LeftButton);
+    EXPECT_EQ(suite.ui.messages().size(), 1u);
+    EXPECT_TRUE(dialog.isVisible());
+    dialog.textMin()->setText(QStringLiteral("40"));
+    dialog.textMax()->setText(QStringLiteral("50"));
+    QTest::mouseClick(dialog.command1(), Qt::LeftButton);
+  });
+  QTest::mouseClick(list.printButton(), Qt::LeftButton);
+  ASSERT_EQ(suite.ui.messages().size(), 1u);
+  EXPECT_EQ(suite.ui.messages()[0].text,
+            suite.session->catalogue().GetMesText("Print Message", "ErrMsg01"));
+  pages = tool::testing::PdfPages(pdf);
+  ASSERT_TRUE(pages);
+  ASSERT_EQ(pages->size(), 1u);
+  EXPECT_NE((*pages)[0].find("PLU40"), std::string::npos);
+  EXPECT_NE((*pages)[0].find("PLU50"), std::string::npos);
+  EXPECT_EQ((*pages)[0].find("PLU39"), std::string::npos);
+  EXPECT_EQ((*pages)[0].find("PLU51"), std::string::npos);
+  // Printing leaves the list as it was.
+  EXPECT_EQ(list.grid()->rowCount(), 100);
+  EXPECT_EQ(navigator.current(), &list);
+}
+
+}  // namespace
+}  // namespace vorlin

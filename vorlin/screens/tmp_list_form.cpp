@@ -1,0 +1,328 @@
+#include "vorlin/screens/tmp_list_form.h"
+
+#include <QAction>
+#include <QFocusEvent>
+#include <QFrame>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTimer>
+#include <QToolButton>
+
+#include "vorlin/records/qt/captions.h"
+#include "vorlin/records/qt/cp932_qstring.h"
+#include "vorlin/records/qt/form_fonts.h"
+#include "vorlin/records/qt/form_geometry.h"
+#include "vorlin/screens/printing/select_print_rec_form.h"
+
+namespace vorlin {
+
+namespace {
+
+using tool::DesignFace;
+using tool::DesignFont;
+using tool::TwipsRect;
+
+const QColor kInactiveTitleBar(0x80, 0x80, 0x80);
+
+void ApplyCaption(QAction& action, const tool::TextCatalogue& catalogue, const char* key) {
+  if (const auto text = CatalogueCaption(catalogue, "MENU", key))
+    action.setText(tool::FromCp932(*text));
+}
+
+// The key code a jump-box key types: Enter 13, Backspace 8, else its
+// character; nullopt for a key that types nothing (the arrows, Delete).
+std::optional<int> JumpBoxKey(const QKeyEvent& key) {
+  if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter)
+    return 13;
+  if (key.key() == Qt::Key_Backspace)
+    return 8;
+  if ((key.modifiers() & Qt::ControlModifier) && key.key() >= Qt::Key_A && key.key() <= Qt::Key_Z)
+    return key.key() - Qt::Key_A + 1;
+  const QString text = key.text();
+  if (text.isEmpty())
+    return std::nullopt;
+  return text.at(0).unicode();
+}
+
+}  // namespace
+
+TmpListForm::TmpListForm(QtNavigator& navigator, tool::Printer& printer)
+    : MainForm(navigator),
+      printer_(printer),
+      logic_(navigator),
+      labelTitle_(new QLabel(QStringLiteral("Title"), client())),
+      line1_(new QFrame(client())),
+      command1_(new QPushButton(QStringLiteral("Apply"), client())),
+      command4_(new QPushButton(QStringLiteral(">>"), client())),
+      command3_(new QPushButton(QStringLiteral("<<"), client())),
+      command2_(new QPushButton(QStringLiteral("印刷"), client())),
+      grid1_(new QTableWidget(client())),
+      pageButtons_{new QToolButton(client()), new QToolButton(client())},
+      codeInputText_(new QLineEdit(client())),
+      labelRange_(new QLabel(QStringLiteral("Range"), client())) {
+  setFont(DesignFont(DesignFace::kProportionalGothic, 9.75, true));
+  labelTitle_->setFont(DesignFont(DesignFace::kProportionalGothic, 14.25, true));
+  labelTitle_->setTextFormat(Qt::PlainText);
+  line1_->setAutoFillBackground(true);
+  QPalette rule = line1_->palette();
+  rule.setColor(QPalette::Window, kInactiveTitleBar);
+  line1_->setPalette(rule);
+  const QFont smallFont = DesignFont(DesignFace::kProportionalGothic, 9);
+  for (QPushButton* button : {command1_, command4_, command3_, command2_}) {
+    button->setFont(smallFont);
+    button->resize(tool::TwipsSize(kListButtonWidth, kListButtonHeight));
+    button->setAutoDefault(false);
+  }
+  command1_->setEnabled(false);
+  command2_->hide();
+  codeInputText_->setFont(smallFont);
+  codeInputText_->hide();
+  pageButtons_[0]->setArrowType(Qt::RightArrow);
+  pageButtons_[1]->setArrowType(Qt::LeftArrow);
+  for (QToolButton* button : pageButtons_)
+    button->hide();
+  labelRange_->setFrameStyle(QFrame::Box | QFrame::Plain);
+  labelRange_->setTextFormat(Qt::PlainText);
+
+  grid1_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  grid1_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  grid1_->setSelectionMode(QAbstractItemView::SingleSelection);
+  grid1_->verticalHeader()->hide();
+  // Rows as high as a line of the grid's text, as the list grid draws them.
+  const int rowHeight = QFontMetrics(font()).height() + 4;
+  grid1_->verticalHeader()->setMinimumSectionSize(rowHeight);
+  grid1_->verticalHeader()->setDefaultSectionSize(rowHeight);
+  grid1_->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  grid1_->horizontalHeader()->setSectionsClickable(false);
+  grid1_->setWordWrap(false);
+  // The selection shows only while the grid has the focus.
+  QPalette colours = grid1_->palette();
+  colours.setColor(QPalette::Inactive, QPalette::Highlight, colours.color(QPalette::Base));
+  colours.setColor(QPalette::Inactive, QPalette::HighlightedText, colours.color(QPalette::Text));
+  grid1_->setPalette(colours);
+  BuildMenus();
+
+  // The load.
+  const tool::TextCatalogue& catalogue = navigator.catalogue();
+  tool::SetWindowTitle(*this, catalogue);
+  tool::SetButtonCaption(*command1_, catalogue, "Apply");
+  tool::SetButtonCaption(*command4_, catalogue, "Next");
+  tool::SetButtonCaption(*command3_, catalogue, "Prev");
+  const ListLayout& layout = logic_.Load(*this);
+  BuildControls(layout);
+  FitClient(tool::TwipsSize(layout.clientWidth, layout.clientHeight));
+  logic_.ShowFirstPage();
+
+  connect(command4_, &QPushButton::clicked, this, [this] { logic_.OpenCurrentRow(); });
+  connect(command3_, &QPushButton::clicked, this, [this] { logic_.Back(); });
+  connect(command2_, &QPushButton::clicked, this, [this] {
+    ShowPrintDialog(this->navigator().session(), printer_,
+                    this->navigator().state().currentItemName, this);
+  });
+  connect(pageButtons_[0], &QToolButton::clicked, this, [this] { logic_.MoveListPage(0); });
+  connect(pageButtons_[1], &QToolButton::clicked, this, [this] { logic_.MoveListPage(1); });
+  connect(grid1_, &QTableWidget::cellClicked, this, [this] { logic_.OpenCurrentRow(); });
+  connect(grid1_, &QTableWidget::cellDoubleClicked, this, [this] { logic_.OpenCurrentRow(); });
+  grid1_->installEventFilter(this);
+  codeInputText_->installEventFilter(this);
+}
+
+TmpListForm::~TmpListForm() = default;
+
+void TmpListForm::BuildMenus() {
+  const tool::TextCatalogue& catalogue = navigator().catalogue();
+  menuEditItem_ = menuBar()->addMenu(QStringLiteral("&Edit"));
+  menuEditCopy_ = menuEditItem_->addAction(QStringLiteral("&Copy"));
+  menuEditPast_ = menuEditItem_->addAction(QStringLiteral("&Paste"));
+  menuEditItem_->addSeparator();
+  menuEditCreate_ = menuEditItem_->addAction(QStringLiteral("C&reate"));
+  menuHelpItem_ = menuBar()->addMenu(QStringLiteral("&Help"));
+  menuHelpContents_ = menuHelpItem_->addAction(QStringLiteral("&Contents"));
+  menuHelpAbout_ = menuHelpItem_->addAction(QStringLiteral("&About ECR/Vorlin"));
+  menuEditCopy_->setEnabled(false);
+  menuEditPast_->setEnabled(false);
+
+  ApplyCaption(*menuEditItem_->menuAction(), catalogue, "EditItem");
+  ApplyCaption(*menuEditCopy_, catalogue, "EditCopy");
+  ApplyCaption(*menuEditPast_, catalogue, "EditPast");
+  ApplyCaption(*menuEditCreate_, catalogue, "EditCreate");
+  ApplyCaption(*menuHelpItem_->menuAction(), catalogue, "HelpItem");
+  ApplyCaption(*menuHelpContents_, catalogue, "HelpContents");
+  ApplyCaption(*menuHelpAbout_, catalogue, "HelpAbout");
+
+  connect(menuEditItem_, &QMenu::aboutToShow, this,
+          [this] { logic_.EditMenuOpening(focusWidget() == grid1_); });
+  connect(menuEditCopy_, &QAction::triggered, this, [this] { logic_.Copy(); });
+  connect(menuEditPast_, &QAction::triggered, this, [this] { logic_.Paste(); });
+  connect(menuEditCreate_, &QAction::triggered, this, [this] { logic_.Create(); });
+  connect(menuHelpContents_, &QAction::triggered, this, [this] { logic_.Help(); });
+  connect(menuHelpAbout_, &QAction::triggered, this, [this] { logic_.About(); });
+}
+
+void TmpListForm::BuildControls(const ListLayout& layout) {
+  labelTitle_->setText(tool::FromCp932(layout.title));
+  const QRect title = TwipsRect(120, 120, layout.titleWidth, 0);
+  labelTitle_->setGeometry(title.x(), title.y(), std::max(title.width(), 0),
+                           labelTitle_->sizeHint().height());
+  const QRect rule = TwipsRect(120, 461, layout.lineRight - 120, 0);
+  line1_->setGeometry(rule.x(), rule.y() - 2, std::max(rule.width(), 0), 5);
+  command1_->move(TwipsRect(layout.buttonLeft, layout.applyTop, 0, 0).topLeft());
+  command4_->move(TwipsRect(layout.buttonLeft, layout.nextTop, 0, 0).topLeft());
+  command3_->move(TwipsRect(layout.buttonLeft, layout.backTop, 0, 0).topLeft());
+  command2_->move(TwipsRect(layout.buttonLeft, layout.printTop, 0, 0).topLeft());
+
+  grid1_->setGeometry(
+      TwipsRect(layout.gridLeft, layout.gridTop, layout.gridWidth, layout.gridHeight));
+  grid1_->setColumnCount(static_cast<int>(layout.columns.size()));
+  leftColumns_.clear();
+  for (int c = 0; c < static_cast<int>(layout.columns.size()); ++c) {
+    const ListColumn& column = layout.columns[c];
+    grid1_->setHorizontalHeaderItem(c, new QTableWidgetItem(tool::FromCp932(column.caption)));
+    grid1_->setColumnWidth(c, TwipsRect(0, 0, column.width, 0).width());
+    leftColumns_.push_back(column.left);
+  }
+  const QRect previous =
+      TwipsRect(layout.previousLeft, layout.barTop, kPreviousPageWidth, kPageButtonHeight);
+  pageButtons_[1]->setGeometry(previous);
+  codeInputText_->setGeometry(
+      TwipsRect(layout.codeBoxLeft, layout.barTop, kCodeBoxWidth, kPageButtonHeight));
+  pageButtons_[0]->setGeometry(
+      TwipsRect(layout.nextLeft, layout.barTop, kNextPageWidth, kPageButtonHeight));
+  labelRange_->setGeometry(TwipsRect(layout.rangeLeft, layout.barTop,
+                                     std::max(layout.rangeWidth, 0), kPageButtonHeight));
+  for (QWidget* control :
+       std::initializer_list<QWidget*>{pageButtons_[0], pageButtons_[1], codeInputText_, command2_})
+    control->setVisible(layout.pageBar);
+  codeInputText_->clear();
+  labelRange_->show();
+  // With the bar off the range label lies under the grid's top edge.
+  grid1_->raise();
+}
+
+void TmpListForm::showEvent(QShowEvent* event) {
+  MainForm::showEvent(event);
+  logic_.Activate();
+}
+
+bool TmpListForm::CloseRequested() {
+  return logic_.CloseRequested();
+}
+
+void TmpListForm::FillRows(const std::vector<std::vector<std::string>>& rows) {
+  grid1_->hide();
+  grid1_->clearContents();
+  grid1_->setRowCount(static_cast<int>(rows.size()));
+  for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
+    for (int c = 0; c < static_cast<int>(rows[r].size()) && c < grid1_->columnCount(); ++c) {
+      auto* item = new QTableWidgetItem(tool::FromCp932(rows[r][c]));
+      const bool left = c < static_cast<int>(leftColumns_.size()) && leftColumns_[c];
+      item->setTextAlignment(left ? Qt::AlignLeft | Qt::AlignVCenter
+                                  : Qt::AlignRight | Qt::AlignVCenter);
+      grid1_->setItem(r, c, item);
+    }
+  }
+  // Until a row is made current, the caption row is.
+  grid1_->setCurrentCell(-1, -1);
+  grid1_->show();
+}
+
+int TmpListForm::CurrentRow() const {
+  return grid1_->currentRow() + 1;
+}
+
+void TmpListForm::SetCurrentRow(int row) {
+  if (row <= 0) {
+    grid1_->setCurrentCell(-1, -1);
+    grid1_->clearSelection();
+    return;
+  }
+  if (row <= grid1_->rowCount())
+    grid1_->setCurrentCell(row - 1, 0);
+}
+
+void TmpListForm::SetTopRow(int row) {
+  if (row >= 1 && row <= grid1_->rowCount() && grid1_->columnCount() > 0)
+    grid1_->scrollToItem(grid1_->item(row - 1, 0), QAbstractItemView::PositionAtTop);
+}
+
+void TmpListForm::FocusGrid() {
+  grid1_->setFocus(Qt::OtherFocusReason);
+}
+
+void TmpListForm::SelectCodeText() {
+  codeInputText_->selectAll();
+}
+
+void TmpListForm::ShowPageButtons(bool previousEnabled, bool nextEnabled) {
+  pageButtons_[1]->setEnabled(previousEnabled);
+  pageButtons_[0]->setEnabled(nextEnabled);
+}
+
+void TmpListForm::ShowRange(const std::string& caption) {
+  labelRange_->setText(tool::FromCp932(caption));
+}
+
+void TmpListForm::ShowMenu(const ListMenuState& menu) {
+  menuEditCopy_->setEnabled(menu.copy);
+  menuEditPast_->setEnabled(menu.paste);
+  menuEditCreate_->setEnabled(menu.create);
+  menuEditCopy_->setVisible(menu.copyPasteShown);
+  menuEditPast_->setVisible(menu.copyPasteShown);
+}
+
+bool TmpListForm::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == grid1_) {
+    switch (event->type()) {
+      case QEvent::KeyPress: {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) {
+          logic_.OpenCurrentRow();
+          return true;
+        }
+        return false;
+      }
+      case QEvent::FocusIn:
+        if (static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
+          logic_.GridFocus(true);
+        return false;
+      case QEvent::FocusOut:
+        if (static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
+          logic_.GridFocus(false);
+        return false;
+      default:
+        return false;
+    }
+  }
+  if (watched == codeInputText_) {
+    switch (event->type()) {
+      case QEvent::KeyPress: {
+        const auto key = JumpBoxKey(*static_cast<QKeyEvent*>(event));
+        if (!key)
+          return false;
+        return !logic_.CodeKeyPress(*key, tool::ToCp932(codeInputText_->text()).value_or(""));
+      }
+      case QEvent::FocusIn:
+        logic_.CodeBoxFocus(true);
+        QTimer::singleShot(0, codeInputText_, [this] {
+          if (codeInputText_->hasFocus())
+            codeInputText_->selectAll();
+        });
+        return false;
+      case QEvent::FocusOut:
+        if (static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
+          logic_.CodeBoxFocus(false);
+        return false;
+      default:
+        return false;
+    }
+  }
+  return MainForm::eventFilter(watched, event);
+}
+
+}  // namespace vorlin

@@ -1,0 +1,84 @@
+#pragma once
+// TmpListForm, the record list: its logic's grid, page bar and buttons as Qt
+// controls, their events passed on to TmpListFormLogic.
+
+#include "vorlin/records/printer.h"
+#include "vorlin/screens/navigator_qt.h"
+#include "vorlin/screens/tmp_list_form_logic.h"
+
+class QAction;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QTableWidget;
+class QToolButton;
+
+namespace vorlin {
+
+class TmpListForm : public MainForm, private ListView {
+ public:
+  // printer: the printer object of the print dialog.
+  TmpListForm(QtNavigator& navigator, tool::Printer& printer);
+  ~TmpListForm() override;
+
+  TmpListFormLogic& logic() { return logic_; }
+  QTableWidget* grid() const { return grid1_; }
+  QLabel* title() const { return labelTitle_; }
+  QLabel* rangeLabel() const { return labelRange_; }
+  QLineEdit* codeBox() const { return codeInputText_; }
+  QToolButton* nextPageButton() const { return pageButtons_[0]; }
+  QToolButton* previousPageButton() const { return pageButtons_[1]; }
+  QPushButton* applyButton() const { return command1_; }
+  QPushButton* printButton() const { return command2_; }
+  QPushButton* backButton() const { return command3_; }
+  QPushButton* nextButton() const { return command4_; }
+  QMenu* editMenu() const { return menuEditItem_; }
+  QAction* copyEntry() const { return menuEditCopy_; }
+  QAction* pasteEntry() const { return menuEditPast_; }
+  QAction* createEntry() const { return menuEditCreate_; }
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  bool CloseRequested() override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  // ListView.
+  void FillRows(const std::vector<std::vector<std::string>>& rows) override;
+  int CurrentRow() const override;
+  void SetCurrentRow(int row) override;
+  void SetTopRow(int row) override;
+  void FocusGrid() override;
+  void SelectCodeText() override;
+  void ShowPageButtons(bool previousEnabled, bool nextEnabled) override;
+  void ShowRange(const std::string& caption) override;
+  void ShowMenu(const ListMenuState& menu) override;
+
+  void BuildMenus();
+  void BuildControls(const ListLayout& layout);
+
+  tool::Printer& printer_;
+  TmpListFormLogic logic_;
+  QLabel* labelTitle_;
+  QFrame* line1_;
+  QPushButton* command1_;
+  QPushButton* command4_;
+  QPushButton* command3_;
+  QPushButton* command2_;
+  QTableWidget* grid1_;
+  QToolButton* pageButtons_[2];
+  QLineEdit* codeInputText_;
+  QLabel* labelRange_;
+  QMenu* menuEditItem_ = nullptr;
+  QAction* menuEditCopy_ = nullptr;
+  QAction* menuEditPast_ = nullptr;
+  QAction* menuEditCreate_ = nullptr;
+  QMenu* menuHelpItem_ = nullptr;
+  QAction* menuHelpContents_ = nullptr;
+  QAction* menuHelpAbout_ = nullptr;
+  std::vector<bool> leftColumns_;
+};
+
+}  // namespace vorlin
