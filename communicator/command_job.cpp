@@ -7,14 +7,14 @@
 
 namespace communicator {
 
-bool ReadJobCode(std::string_view spec, int& code) {
-  const std::size_t first = spec.find('/');
+bool ReadJobCode(std::string_view jobSpec, int& code) {
+  const std::size_t first = jobSpec.find('/');
   if (first == std::string_view::npos)
     return false;
-  const std::size_t second = spec.find('/', first + 1);
+  const std::size_t second = jobSpec.find('/', first + 1);
   if (second == std::string_view::npos)
     return false;
-  const std::string_view field = spec.substr(first + 1, second - first - 1);
+  const std::string_view field = jobSpec.substr(first + 1, second - first - 1);
   if (field.size() > kMaxCodeFieldBytes)
     return false;
   const auto numbers = ScanInts(field, '-', 2);
@@ -24,9 +24,9 @@ bool ReadJobCode(std::string_view spec, int& code) {
   return true;
 }
 
-int CommandJob::ParseCode(std::string_view spec) {
+int CommandJob::ParseCode(std::string_view jobSpec) {
   int code = 0;
-  if (!ReadJobCode(spec, code))
+  if (!ReadJobCode(jobSpec, code))
     return -1;
   code_ = code;
   return 0;
@@ -39,10 +39,10 @@ int CommandJob::Parse(std::string_view line) {
   fileBase_.clear();
 
   const std::size_t semicolon = line.find(';');
-  const std::string_view spec = line.substr(0, semicolon);
-  if (spec.size() > kMaxJobSpecBytes)
+  const std::string_view jobSpec = line.substr(0, semicolon);
+  if (jobSpec.size() > kMaxJobSpecBytes)
     return -1;
-  spec_ = spec;
+  spec_ = jobSpec;
   if (ParseCode(spec_) != 0)
     return -1;
   if (!NeedsFileBase(code_))

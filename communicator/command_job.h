@@ -1,6 +1,6 @@
 #pragma once
-// One job line of a command file: "<job specification>[;<file base>]". The
-// whole job specification goes to the register as the command text; its code
+// One job line of a command file: "<job jobSpec text>[;<file base>]". The
+// whole job jobSpec text goes to the register as the command text; its code
 // field, between the first two slashes, reads "<code>-<sub-code>".
 
 #include <filesystem>
@@ -29,7 +29,7 @@ class CommandJob {
   virtual int Parse(std::string_view line);
 
   // Runs the job on the link: -1 without a link, with code 0 or an empty
-  // specification; else the link's result for this job.
+  // job spec text; else the link's result for this job.
   virtual int Execute();
 
   const std::string& GetSpec() const { return spec_; }
@@ -45,7 +45,7 @@ class CommandJob {
   RegisterLink* link() const { return link_; }
 
  private:
-  int ParseCode(std::string_view spec);
+  int ParseCode(std::string_view jobSpec);
 
   int code_ = 0;
   std::string spec_;
@@ -54,8 +54,8 @@ class CommandJob {
   RegisterLink* link_ = nullptr;
 };
 
-// Reads the job code from the code field of a job specification; false when
+// Reads the job code from the code field of a job jobSpec text; false when
 // the field is missing, longer than 5 characters or not "<number>-<number>".
-bool ReadJobCode(std::string_view spec, int& code);
+bool ReadJobCode(std::string_view jobSpec, int& code);
 
 }  // namespace communicator

@@ -32,24 +32,24 @@ int CountLines(const fs::path& path) {
 
 }  // namespace
 
-std::string FormatLogLine(int result, std::string_view peer, std::string_view spec,
+std::string FormatLogLine(int result, std::string_view peer, std::string_view jobSpec,
                           const std::tm& localTime) {
   char line[kLineBytes];
   std::snprintf(line, sizeof line, "%04d-%02d-%02d,%02d:%02d,%02d,%.*s,%.*s\r\n",
                 localTime.tm_year + 1900, localTime.tm_mon + 1, localTime.tm_mday,
                 localTime.tm_hour, localTime.tm_min, result, static_cast<int>(peer.size()),
-                peer.data(), static_cast<int>(spec.size()), spec.data());
+                peer.data(), static_cast<int>(jobSpec.size()), jobSpec.data());
   return line;
 }
 
 JobLog::JobLog(fs::path logFolder, platform::NamedMutex* lock)
     : logFolder_(std::move(logFolder)), lock_(lock) {}
 
-int JobLog::LogJob(int result, std::string_view peer, std::string_view spec) {
+int JobLog::LogJob(int result, std::string_view peer, std::string_view jobSpec) {
   const std::time_t now = std::time(nullptr);
   std::tm localTime{};
   localtime_r(&now, &localTime);
-  const std::string line = FormatLogLine(result, peer, spec, localTime);
+  const std::string line = FormatLogLine(result, peer, jobSpec, localTime);
 
   if (!lock_)
     return kLogFailed;

@@ -1,7 +1,7 @@
 #pragma once
 // One line per executed job in the communicator's own log "<Log folder>pw.log"
 // and, when the connection line names one, in the caller's log:
-//   "YYYY-MM-DD,hh:mm,<result>,<peer>,<job specification>" CR LF
+//   "YYYY-MM-DD,hh:mm,<result>,<peer>,<job jobSpec text>" CR LF
 // with the job's own result ("00" for success). pw.log holds at most 1000
 // lines: the append that finds 1000 moves them to old_pw.log first. Every
 // append happens under the log lock, which other communicator processes share.
@@ -20,7 +20,7 @@ inline constexpr char kLogLockName[] = "Global\\PCTOOL_QRM910J";
 inline constexpr int kLogFailed = 6;
 inline constexpr int kOwnLogMaxLines = 1000;
 
-std::string FormatLogLine(int result, std::string_view peer, std::string_view spec,
+std::string FormatLogLine(int result, std::string_view peer, std::string_view jobSpec,
                           const std::tm& localTime);
 
 class JobLog {
@@ -34,7 +34,7 @@ class JobLog {
   const std::string& callerLog() const { return callerLog_; }
 
   // 0, or 6 when the line could not be written to every log it is meant for.
-  int LogJob(int result, std::string_view peer, std::string_view spec);
+  int LogJob(int result, std::string_view peer, std::string_view jobSpec);
 
   // 0 or -1; the lock must be held.
   int AppendOwnLog(std::string_view line);

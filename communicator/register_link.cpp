@@ -150,12 +150,12 @@ void RegisterLink::SetUsbFlags(int code, PwTransferControl& control) {
   pendingCode_ = MoreJobsFollow(code) ? code : 0;
 }
 
-int RegisterLink::WriteRead(int code, std::string_view spec, std::string_view base) {
+int RegisterLink::WriteRead(int code, std::string_view jobSpec, std::string_view base) {
   PwTransferControl control{};
   FillTiming(control);
   SetLinkFlags(code, control);
   // The library cuts the command text in place at its first CR: hand it a copy.
-  std::vector<char> command(spec.begin(), spec.end());
+  std::vector<char> command(jobSpec.begin(), jobSpec.end());
   command.push_back('\0');
   control.commandText = command.data();
 

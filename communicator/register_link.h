@@ -61,7 +61,7 @@ class RegisterLink {
 
   // One job on the open link; base is the path (code page 932, no extension)
   // of the files the job moves. 1 for a code the library has no form for.
-  int WriteRead(int code, std::string_view spec, std::string_view base);
+  int WriteRead(int code, std::string_view jobSpec, std::string_view base);
 
   // The library's cancel request; safe from another thread while a job runs.
   void Cancel();

@@ -70,7 +70,7 @@ typedef struct PwOpenUsbParams {
 typedef struct PwTransferControl {
   int32_t direction;  // 1 the PC sends, anything else the PC receives
   int32_t linkStart;  // serial: 0 poll, 1 ENQ, 2 none; USB: 0 kind 0x0F, 1 kind 1, else none
-  char* commandText;  // the job specification, or null; cut in place at its first CR
+  char* commandText;  // the job jobSpec text, or null; cut in place at its first CR
   int32_t tcpReceiveTimeout;   // TCP: receive time-out of this and later calls
   int32_t retries;             // serial: resends; TCP: send attempts per packet
   int32_t responseTimeout;     // serial: answer wait; TCP: pause between send attempts

@@ -118,15 +118,15 @@ class ProgramFolder {
 struct LogLine {
   std::string result;
   std::string peer;
-  std::string spec;
+  std::string jobSpec;
   bool operator==(const LogLine&) const = default;
 };
 
 void PrintTo(const LogLine& line, std::ostream* out) {
-  *out << line.result << "," << line.peer << "," << line.spec;
+  *out << line.result << "," << line.peer << "," << line.jobSpec;
 }
 
-// The lines of a log, each checked for its form "YYYY-MM-DD,hh:mm,rr,peer,spec" CR LF.
+// The lines of a log, each checked for its form "YYYY-MM-DD,hh:mm,rr,peer,jobSpec" CR LF.
 std::vector<LogLine> LogLines(const std::string& text) {
   static const std::regex kLine(
       R"(^(\d{4})-(\d{2})-(\d{2}),(\d{2}):(\d{2}),(-?\d{2}),([^,]*),(.*)$)");
@@ -150,23 +150,23 @@ class Program : public testing::TestWithParam<Transport> {
 
   // The register's side of a job in which it sends a data set. A job that
   // follows a 21 starts the link again (USB: opening request 1; serial: ENQ).
-  std::string ReceiveJob(const std::string& spec, const std::string& records) const {
+  std::string ReceiveJob(const std::string& jobSpec, const std::string& records) const {
     const std::string set = std::string("send-set ") + kHeader + " " + records + "\n";
     if (serial())
-      return "open\nexpect 02 '" + spec + "'\nanswer 06\nexpect 04\nanswer 05\n" + set;
-    return std::string(usb() ? "open\n" : "") + "expect 00 '" + spec + "'\n" + set;
+      return "open\nexpect 02 '" + jobSpec + "'\nanswer 06\nexpect 04\nanswer 05\n" + set;
+    return std::string(usb() ? "open\n" : "") + "expect 00 '" + jobSpec + "'\n" + set;
   }
   // The register's side of a job in which the PC sends a data set: 11 then 10.
   std::string SendJob(int code) const {
-    const std::string spec = "/" + std::to_string(code) + "-00/";
+    const std::string jobSpec = "/" + std::to_string(code) + "-00/";
     if (serial()) {
       // 11 ends with an answered EOT; the 10 after it needs no link start and
       // ends with a plain EOT.
-      return std::string(code == 11 ? "open\n" : "") + "expect 02 '" + spec +
+      return std::string(code == 11 ? "open\n" : "") + "expect 02 '" + jobSpec +
              "'\nanswer 06\nreceive-set\n" +
              (code == 11 ? "expect 04\nanswer 06\n" : "expect 04\n");
     }
-    return std::string(usb() ? "open\n" : "") + "expect 00 '" + spec +
+    return std::string(usb() ? "open\n" : "") + "expect 00 '" + jobSpec +
            "'\nanswer 01\nreceive-set\n";
   }
   // The end of a job that does not keep the link: the END packet (serial: none
