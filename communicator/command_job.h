@@ -29,7 +29,7 @@ class CommandJob {
   virtual int Parse(std::string_view line);
 
   // Runs the job on the link: -1 without a link, with code 0 or an empty
-  // job spec text; else the link's result for this job.
+  // JobSpec; else the link's result for this job.
   virtual int Execute();
 
   const std::string& GetSpec() const { return spec_; }
