@@ -1,0 +1,96 @@
+// The programming tool's transfers through the real communicator and the
+// communication library, against a fake register on the USB node: the command
+// files the tool writes, the communicator's reading of them, and the data sets
+// handed back must agree end to end.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "data/testing/register_data.h"
+#include "platform/files.h"
+#include "platform/testing/scoped_env.h"
+#include "portwire/tests/fake/fake_register.h"
+#include "portwire/tests/fake/script.h"
+#include "vorlin/screens/testing/staged_suite.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::ScopedEnv;
+
+class RegisterRoundTrip : public ::testing::Test {
+ protected:
+  RegisterRoundTrip() {
+    // The communicator and its library as the installation places them.
+    const fs::path suite = register_data::SuiteDir();
+    for (const char* relative :
+         {"Communicator/communicator", "Communicator/porvent.ini", "Communicator/msgdat",
+          "Communicator/Log", "Communicator/TMP", "libportwire.so"}) {
+      fs::copy(suite / relative, app_.path() / relative,
+               fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    }
+    fs::create_directories(app_.path() / "dev");
+  }
+
+  void SelectOnly(std::string_view itemName) {
+    for (vorlin::ItemEntry& item : app_.session->tables.items)
+      item.selected = item.name == itemName ? 1 : 0;
+  }
+
+  void Serve(const std::string& script) {
+    register_ = fake_register::FakeRegister::ServeUsb(fake_register::ParseScript(script),
+                                                      app_.path() / "dev/N920J001");
+  }
+
+  std::string Data(std::string_view name) const {
+    return platform::ReadWholeFile(app_.path() / "DATA" / name).value_or("<missing>");
+  }
+
+  ScopedEnv platform_{"QT_QPA_PLATFORM", "offscreen"};
+  ScopedEnv scale_{"QRM910_PW_TIMEOUT_SCALE", "0.1"};
+  ScopedEnv tmp_{"TMP", std::nullopt};
+  vorlin::testing::StagedSuite app_;
+  ScopedEnv usbDir_{"QRM910_USB_DIR", (app_.path() / "dev").string()};
+  std::unique_ptr<fake_register::FakeRegister> register_;
+};
+
+TEST_F(RegisterRoundTrip, OpensTheTaxRatesFromTheRegister) {
+  const register_data::DataSet tax = register_data::InitialSet("Tax");
+  Serve("open\nexpect 00 '/20-00/31/'\nsend-set " + tax.header + " " + tax.parts.at(0) +
+        "\nexpect 81\n");
+  SelectOnly("RAMTAX");
+
+  EXPECT_TRUE(app_.flows->OpenFromRegister());
+  EXPECT_EQ(register_->Finish(), "");
+  EXPECT_TRUE(app_.ui.messages().empty());
+  EXPECT_EQ(Data("Tax.fds"), tax.header);
+  EXPECT_EQ(Data("Tax.dat"), tax.parts.at(0));
+}
+
+TEST_F(RegisterRoundTrip, SendsTheTaxRatesToTheRegister) {
+  app_.OpenInitialValues({"RAMTAX"});
+  const register_data::DataSet tax = register_data::InitialSet("Tax");
+  Serve("open\nexpect 00 '/10-00/'\nanswer 01\nreceive-set\nexpect 81\n");
+
+  EXPECT_TRUE(app_.flows->SendToRegister());
+  ASSERT_EQ(register_->Finish(), "");
+  EXPECT_TRUE(app_.ui.messages().empty());
+  const auto files = register_->files();
+  ASSERT_EQ(files.size(), 1u);
+  EXPECT_EQ(files[0].header, tax.header);
+  EXPECT_EQ(register_data::BytesToHex(files[0].data), tax.parts.at(0));
+}
+
+TEST_F(RegisterRoundTrip, AFailedFetchLeavesNoDataAndShowsTheMessage) {
+  Serve("open\nexpect 00 '/20-00/31/'\nanswer 82\n");
+  SelectOnly("RAMTAX");
+
+  EXPECT_FALSE(app_.flows->OpenFromRegister());
+  register_->Finish();
+  ASSERT_EQ(app_.ui.messages().size(), 1u);
+  EXPECT_FALSE(platform::IsFile(app_.path() / "DATA/Tax.dat"));
+  EXPECT_FALSE(platform::IsFile(app_.path() / "DATA/Tax.fds"));
+}
+
+}  // namespace
