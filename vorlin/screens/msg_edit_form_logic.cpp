@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "platform/cp932.h"
-#include "vorlin/records/current_item.h"
 #include "vorlin/records/leading_number.h"
 #include "vorlin/screens/pad/character_pad.h"
 
@@ -14,13 +13,6 @@ namespace {
 constexpr char kEnter = '\r';
 constexpr char kBackspace = '\b';
 constexpr int kRowStepTwips = 360;
-
-std::string Trimmed(std::string_view text) {
-  const std::size_t first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos)
-    return {};
-  return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
-}
 
 // The characters of a code page 932 text as key codes.
 std::vector<int> KeyCodes(std::string_view text) {
@@ -45,7 +37,7 @@ std::string AlignedLine(std::string_view text, int maxLength, LineAlignment alig
   const auto width = static_cast<std::size_t>(std::max(maxLength, 0));
   // A text longer than the line (pasted, say) keeps its first bytes, so that
   // the result stays within the line.
-  const std::string trimmed(platform::CutCp932(Trimmed(text), width));
+  const std::string trimmed(platform::CutCp932(TrimBlanks(text), width));
   const std::size_t blanks = width - trimmed.size();
   switch (alignment) {
     case LineAlignment::kLeft:
@@ -64,20 +56,9 @@ MsgEditFormLogic::MsgEditFormLogic(Navigator& navigator) : navigator_(navigator)
 
 const MessageLayout& MsgEditFormLogic::Load(const LabelMeasure& measure) {
   VorlinSession& session = navigator_.session();
-  const std::string& screen = session.screens.currentScreen;
   currentLine_ = -1;
-  const std::string item = ItemNameOf(screen);
-  if (item != navigator_.state().currentItemName) {
-    navigator_.state().currentItemName = item;
-    session.records.ResetRecordCount();
-  }
+  LoadOpenScreen(navigator_);
   DefinitionTables& tables = session.tables;
-  const std::string trimmed = Trimmed(screen);
-  tables.LoadFieldDefs(trimmed, SlotCount(tables, session.records.currentProgram));
-  tables.LoadFieldTexts(trimmed);
-  const int key = FirstKeyField(tables);
-  if (key >= 0)
-    session.store.CountRecords(tables.fieldDefs[key].fileSlot);
 
   // BuildMessageLines.
   layout_ = MessageLayout{};

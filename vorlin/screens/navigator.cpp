@@ -1,5 +1,7 @@
 #include "vorlin/screens/navigator.h"
 
+#include "vorlin/records/current_item.h"
+
 namespace vorlin {
 
 MainWindow EditorForScreen(std::string_view screen) {
@@ -22,12 +24,32 @@ std::string ItemNameOf(std::string_view screen) {
   const std::size_t blank = screen.find(' ');
   if (blank == std::string_view::npos)
     return {};
-  std::string_view name = screen.substr(0, blank);
-  const std::size_t first = name.find_first_not_of(' ');
+  return TrimBlanks(screen.substr(0, blank));
+}
+
+std::string TrimBlanks(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(' ');
   if (first == std::string_view::npos)
     return {};
-  name = name.substr(first, name.find_last_not_of(' ') - first + 1);
-  return std::string(name);
+  return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
+}
+
+std::string LoadOpenScreen(Navigator& navigator) {
+  VorlinSession& session = navigator.session();
+  const std::string& screen = session.screens.currentScreen;
+  const std::string item = ItemNameOf(screen);
+  if (item != navigator.state().currentItemName) {
+    navigator.state().currentItemName = item;
+    session.records.ResetRecordCount();
+  }
+  DefinitionTables& tables = session.tables;
+  std::string trimmed = TrimBlanks(screen);
+  tables.LoadFieldDefs(trimmed, SlotCount(tables, session.records.currentProgram));
+  tables.LoadFieldTexts(trimmed);
+  const int key = FirstKeyField(tables);
+  if (key >= 0)
+    session.store.CountRecords(tables.fieldDefs[key].fileSlot);
+  return trimmed;
 }
 
 std::optional<std::string> CatalogueCaption(const tool::TextCatalogue& catalogue,

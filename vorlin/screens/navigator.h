@@ -43,6 +43,9 @@ MainWindow WindowToReturnTo(std::string_view screen);
 // empty for a string without a blank.
 std::string ItemNameOf(std::string_view screen);
 
+// The text without the blanks before and after it.
+std::string TrimBlanks(std::string_view text);
+
 // The state the windows share besides the session's.
 struct ScreenState {
   // CurrentItemName: the item of the open screen ("StartForm" on the home
@@ -99,6 +102,12 @@ class Navigator {
   TransferFlows& flows_;
   ScreenState state_;
 };
+
+// The load that the editors and the record list begin with, for the open
+// screen (CurrentScreen): the records recounted when its item is new, its
+// field definitions and texts, and the record count of the key field's file.
+// Returns the screen name trimmed of blanks.
+std::string LoadOpenScreen(Navigator& navigator);
 
 // A caption of the catalogue (GetMesText); nullopt when it is not configured,
 // and the control then keeps its design caption.

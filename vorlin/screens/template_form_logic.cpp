@@ -22,13 +22,6 @@ constexpr int kEnterKey = 13;
 constexpr std::size_t kPadBufferSize = 1000;
 constexpr int kEditingTable = 0;
 
-std::string Trimmed(std::string_view text) {
-  const std::size_t first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos)
-    return {};
-  return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
-}
-
 // The characters of a code page 932 text as key codes: a single byte, or a
 // double-byte character's lead byte times 256 plus its trail byte.
 std::vector<int> KeyCodes(std::string_view text) {
@@ -62,21 +55,10 @@ TemplateFormLogic::TemplateFormLogic(Navigator& navigator) : navigator_(navigato
 
 const EditorLayout& TemplateFormLogic::Load(const LabelMeasure& measure) {
   VorlinSession& session = navigator_.session();
-  const std::string& screen = session.screens.currentScreen;
-  const std::string item = ItemNameOf(screen);
-  if (item != navigator_.state().currentItemName) {
-    navigator_.state().currentItemName = item;
-    session.records.ResetRecordCount();
-  }
+  LoadOpenScreen(navigator_);
   DefinitionTables& tables = session.tables;
-  const std::string trimmed = Trimmed(screen);
-  tables.LoadFieldDefs(trimmed, SlotCount(tables, session.records.currentProgram));
-  tables.LoadFieldTexts(trimmed);
   menu_ = EditMenuState{};
-  menu_.create = tables.CreateDeleteEnabled(screen);
-  const int key = FirstKeyField(tables);
-  if (key >= 0)
-    session.store.CountRecords(tables.fieldDefs[key].fileSlot);
+  menu_.create = tables.CreateDeleteEnabled(session.screens.currentScreen);
   layout_ = BuildEditorLayout(tables, session.codec, session.store,
                               session.records.GetRecordCount(), measure);
   inputs_.assign(layout_.controlCount, nullptr);

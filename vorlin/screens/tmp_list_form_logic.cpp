@@ -15,13 +15,6 @@ constexpr int kEnterKey = 13;
 constexpr int kBackspaceKey = 8;
 constexpr std::string_view kFunctionList = "Function List";
 
-std::string Trimmed(std::string_view text) {
-  const std::size_t first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos)
-    return {};
-  return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
-}
-
 }  // namespace
 
 std::string ListCellText(std::string text) {
@@ -51,20 +44,10 @@ const ListLayout& TmpListFormLogic::Load(ListView& view) {
 
   // BuildRecordList.
   screen_ = screen;
-  const std::string item = ItemNameOf(screen);
-  if (item != state.currentItemName) {
-    state.currentItemName = item;
-    session.records.ResetRecordCount();
-  }
-  DefinitionTables& tables = session.tables;
-  const std::string trimmed = Trimmed(screen);
-  tables.LoadFieldDefs(trimmed, SlotCount(tables, session.records.currentProgram));
-  tables.LoadFieldTexts(trimmed);
+  const std::string trimmed = LoadOpenScreen(navigator_);
+  const DefinitionTables& tables = session.tables;
   menu_.create = tables.CreateDeleteEnabled(trimmed);
   listSearchOn_ = tables.ListSearchEnabled(trimmed);
-  const int key = FirstKeyField(tables);
-  if (key >= 0)
-    session.store.CountRecords(tables.fieldDefs[key].fileSlot);
   state.listColumns.clear();
   BuildLayout();
   return layout_;
@@ -173,7 +156,7 @@ void TmpListFormLogic::FillListPage() {
 void TmpListFormLogic::ShowPageRange() {
   VorlinSession& session = navigator_.session();
   const std::string text =
-      navigator_.catalogue().ini().Get(Trimmed(screen_), "Range_Label", kScreenTexts);
+      navigator_.catalogue().ini().Get(TrimBlanks(screen_), "Range_Label", kScreenTexts);
   if (text.empty())
     return;
   const int64_t first = static_cast<int64_t>(listPage()) * kListPageSize + 1;
