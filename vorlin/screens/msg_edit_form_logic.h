@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "vorlin/screens/editor_record.h"
 #include "vorlin/screens/navigator.h"
 #include "vorlin/screens/template_form_layout.h"
-#include "vorlin/screens/template_form_logic.h"
 
 namespace vorlin {
 
@@ -90,9 +90,9 @@ class MsgEditFormLogic {
   void Align(LineAlignment alignment);
 
   // "Apply": saves and goes back without asking.
-  void Apply();
+  void Apply() { record_.Apply(); }
   // "<<": goes back after the save question.
-  void Back();
+  void Back() { record_.Back(); }
   // The close box: true when the window may close (it has handed over).
   bool CloseRequested(int activeControl);
   void EditMenuOpening(int activeControl, bool clipboardHasText);
@@ -103,7 +103,7 @@ class MsgEditFormLogic {
   void About() { navigator_.ShowAboutBox(); }
 
   // True when the window may be left (nothing changed, or Yes or No).
-  bool ConfirmLeaveRecord();
+  bool ConfirmLeaveRecord() { return record_.ConfirmLeave(); }
   // The check of the line with the focus before the window is left.
   bool CheckActiveLine(int control);
   bool ShowFieldError(int control);
@@ -112,18 +112,16 @@ class MsgEditFormLogic {
 
  private:
   const MessageRow* RowOf(int control) const;
-  EditorInput* LineOf(int control) const;
+  EditorInput* LineOf(int control) const { return record_.InputAt(control); }
   void CutToMaxLength(int control);
-  void CommitAllFields();
-  void LeaveMessageEditor(int32_t record);
 
   Navigator& navigator_;
   MessageLayout layout_;
-  std::vector<EditorInput*> lines_;  // by control index; null for labels
+  // The lines by control index; "Apply" and "<<" leave with CurrentRecord 1.
+  EditorRecord record_{navigator_, 1};
   EditMenuState menu_;
   int currentLine_ = -1;
   bool checkingFocusOut_ = false;
-  bool left_ = false;
 };
 
 }  // namespace vorlin

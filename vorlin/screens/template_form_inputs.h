@@ -11,7 +11,7 @@
 #include <optional>
 #include <string>
 
-#include "vorlin/screens/template_form_logic.h"
+#include "vorlin/screens/editor_record.h"
 
 class QKeyEvent;
 class QToolButton;

@@ -1,11 +1,8 @@
 #include "vorlin/screens/template_form_logic.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
-#include "fieldkit/fieldkit.h"
-#include "platform/cp932.h"
 #include "vorlin/records/current_item.h"
 #include "vorlin/records/leading_number.h"
 #include "vorlin/records/selected_files.h"
@@ -16,26 +13,7 @@ namespace vorlin {
 namespace {
 
 constexpr char kEnter = '\r';
-constexpr char kBackspace = '\b';
 constexpr int kEnterKey = 13;
-// The character pad's code text is read into a buffer of at least this size.
-constexpr std::size_t kPadBufferSize = 1000;
-constexpr int kEditingTable = 0;
-
-// The characters of a code page 932 text as key codes: a single byte, or a
-// double-byte character's lead byte times 256 plus its trail byte.
-std::vector<int> KeyCodes(std::string_view text) {
-  std::vector<int> codes;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const auto lead = static_cast<unsigned char>(text[i]);
-    if (platform::IsCp932LeadByte(lead) && i + 1 < text.size()) {
-      codes.push_back(lead * 256 + static_cast<unsigned char>(text[++i]));
-    } else {
-      codes.push_back(lead);
-    }
-  }
-  return codes;
-}
 
 }  // namespace
 
@@ -61,13 +39,12 @@ const EditorLayout& TemplateFormLogic::Load(const LabelMeasure& measure) {
   menu_.create = tables.CreateDeleteEnabled(session.screens.currentScreen);
   layout_ = BuildEditorLayout(tables, session.codec, session.store,
                               session.records.GetRecordCount(), measure);
-  inputs_.assign(layout_.controlCount, nullptr);
+  record_.Reset(layout_.controlCount);
   return layout_;
 }
 
 void TemplateFormLogic::Attach(int control, EditorInput& input) {
-  if (control >= 0 && control < static_cast<int>(inputs_.size()))
-    inputs_[control] = &input;
+  record_.Attach(control, input);
 }
 
 void TemplateFormLogic::ShowFirstRecord() {
@@ -83,7 +60,7 @@ void TemplateFormLogic::ShowFirstRecord() {
     return;
   }
   session.store.LoadItemFiles();
-  ShowAllFields();
+  record_.ShowAllFields();
 }
 
 const EditorRow* TemplateFormLogic::RowOf(int control) const {
@@ -92,12 +69,6 @@ const EditorRow* TemplateFormLogic::RowOf(int control) const {
       return &row;
   }
   return nullptr;
-}
-
-EditorInput* TemplateFormLogic::InputOf(int control) const {
-  if (control < 0 || control >= static_cast<int>(inputs_.size()))
-    return nullptr;
-  return inputs_[control];
 }
 
 bool TemplateFormLogic::IsTextBox(int control) const {
@@ -116,14 +87,6 @@ bool TemplateFormLogic::IsKeyField(int field) const {
   return field >= 0 && field == navigator_.session().tables.FindKeyField();
 }
 
-void TemplateFormLogic::ShowAllFields() {
-  VorlinSession& session = navigator_.session();
-  for (int i = 0; i < static_cast<int>(session.tables.fieldDefs.size()); ++i) {
-    if (EditorInput* input = InputOf(session.tables.fieldDefs[i].controlIndex))
-      session.codec.ShowField(*input, i);
-  }
-}
-
 void TemplateFormLogic::ShowKeyField() {
   VorlinSession& session = navigator_.session();
   const int key = session.tables.FindKeyField();
@@ -133,60 +96,22 @@ void TemplateFormLogic::ShowKeyField() {
     session.codec.ShowField(*input, key);
 }
 
-void TemplateFormLogic::CommitAllFields() {
-  VorlinSession& session = navigator_.session();
-  for (int i = 0; i < static_cast<int>(session.tables.fieldDefs.size()); ++i) {
-    if (EditorInput* input = InputOf(session.tables.fieldDefs[i].controlIndex))
-      session.codec.CommitField(*input, i);
-  }
-}
-
 void TemplateFormLogic::CutToMaxLength(int control) {
   const EditorRow* row = RowOf(control);
   EditorInput* input = InputOf(control);
-  if (!row || !input)
-    return;
-  const std::string text = input->Text();
-  const auto limit = static_cast<std::size_t>(std::max(row->maxLength, 0));
-  if (text.size() <= limit)
-    return;
-  navigator_.ui().Beep();
-  input->SetText(std::string(platform::CutCp932(text, limit)));
-}
-
-bool TemplateFormLogic::KeysAllowed(int field, std::string_view typed) const {
-  const DefinitionTables& tables = navigator_.session().tables;
-  const std::string format = field >= 0 && field < static_cast<int>(tables.fieldDefs.size())
-                                 ? tables.fieldDefs[field].format
-                                 : std::string();
-  for (const int key : KeyCodes(typed)) {
-    if (!FieldKeyAllowed(format, key))
-      return false;
-  }
-  return true;
-}
-
-void TemplateFormLogic::ShowFieldErrorMessage(CheckResult result) {
-  if (const auto box = FieldErrorMessage(navigator_.catalogue(), result))
-    navigator_.ui().ShowMessage(*box);
+  if (row && input)
+    record_.CutToMaxLength(*input, row->maxLength);
 }
 
 bool TemplateFormLogic::ShowFieldError(int control) {
   EditorInput* input = InputOf(control);
-  if (!input)
-    return true;
-  const CheckResult result =
-      navigator_.session().checks.ValidateFieldControl(*input, FieldOf(control));
-  if (static_cast<int>(result) >= 0)
-    return true;
-  ShowFieldErrorMessage(result);
-  return false;
+  return !input || record_.ShowFieldError(*input, FieldOf(control));
 }
 
 bool TemplateFormLogic::KeyPress(int control, const std::optional<std::string>& typed) {
   const EditorRow* row = RowOf(control);
   EditorInput* input = InputOf(control);
-  if (left_ || !row || !input)
+  if (record_.left() || !row || !input)
     return true;
   if (!typed) {
     navigator_.ui().Beep();
@@ -195,27 +120,13 @@ bool TemplateFormLogic::KeyPress(int control, const std::optional<std::string>& 
   if (typed->empty())
     return true;
   const int field = FieldOf(control);
-  const bool enter = *typed == std::string(1, kEnter);
   switch (row->kind) {
     case InputKind::kTextBox:
-      if (!enter && *typed != std::string(1, kBackspace)) {
-        const std::size_t selected = input->SelectedText().size();
-        if (input->Text().size() + typed->size() >
-            static_cast<std::size_t>(std::max(row->maxLength, 0)) + selected) {
-          navigator_.ui().Beep();
-          return false;
-        }
-      }
-      [[fallthrough]];
+      return record_.TextBoxKeyPress(*input, field, *typed, row->maxLength);
     case InputKind::kNumberBox:
-      if (enter) {
-        if (!ShowFieldError(control))
-          input->SetFocus();
-        return false;
-      }
-      return KeysAllowed(field, *typed);
+      return record_.TextBoxKeyPress(*input, field, *typed, std::nullopt);
     case InputKind::kKeyBox:
-      if (enter) {
+      if (*typed == std::string(1, kEnter)) {
         if (IsKeyField(field)) {
           const std::string key = WholeNumberText(input->Text(), navigator_.session().currency);
           input->SetText(key);
@@ -223,7 +134,7 @@ bool TemplateFormLogic::KeyPress(int control, const std::optional<std::string>& 
         }
         return true;
       }
-      return KeysAllowed(field, *typed);
+      return record_.KeysAllowed(field, *typed);
     case InputKind::kList:
     case InputKind::kNone:
       break;
@@ -232,7 +143,7 @@ bool TemplateFormLogic::KeyPress(int control, const std::optional<std::string>& 
 }
 
 void TemplateFormLogic::FocusIn(int control, bool clipboardHasText) {
-  if (left_)
+  if (record_.left())
     return;
   if (IsTextBox(control)) {
     menu_.cut = true;
@@ -248,7 +159,7 @@ void TemplateFormLogic::FocusOut(int control) {
   EditorInput* input = InputOf(control);
   menu_.cut = menu_.copy = menu_.paste = false;
   // The focus moves that a failed check makes are not checked in turn.
-  if (left_ || checkingFocusOut_ || !row || !input || !IsTextBox(control))
+  if (record_.left() || checkingFocusOut_ || !row || !input || !IsTextBox(control))
     return;
   checkingFocusOut_ = true;
   CutToMaxLength(control);
@@ -259,8 +170,8 @@ void TemplateFormLogic::FocusOut(int control) {
       input->SetText(key);
       GoToRecordByKey(key, field);
     }
-  } else if (!ShowFieldError(control)) {
-    input->SetFocus();
+  } else {
+    record_.CheckKeepingFocus(*input, FieldOf(control));
   }
   checkingFocusOut_ = false;
 }
@@ -268,7 +179,7 @@ void TemplateFormLogic::FocusOut(int control) {
 void TemplateFormLogic::ListChosen(int control) {
   VorlinSession& session = navigator_.session();
   EditorInput* input = InputOf(control);
-  if (left_ || !input || session.codec.showingField())
+  if (record_.left() || !input || session.codec.showingField())
     return;
   const int field = FieldOf(control);
   if (IsKeyField(field))
@@ -288,7 +199,7 @@ void TemplateFormLogic::SpinArrow(int keyBox, int step, int activeControl) {
       row = &candidate;
   }
   EditorInput* box = InputOf(keyBox);
-  if (left_ || !row || !box)
+  if (record_.left() || !row || !box)
     return;
   if (!CheckActiveField(activeControl)) {
     if (EditorInput* active = InputOf(activeControl))
@@ -324,30 +235,7 @@ bool TemplateFormLogic::GoToRecordByKey(const std::string& key, int field) {
   }
   session.records.currentRecord = found;
   session.store.LoadItemFiles();
-  ShowAllFields();
-  return true;
-}
-
-bool TemplateFormLogic::ConfirmLeaveRecord() {
-  VorlinSession& session = navigator_.session();
-  bool changed = false;
-  for (int i = 0; i < static_cast<int>(session.tables.fieldDefs.size()) && !changed; ++i) {
-    if (EditorInput* input = InputOf(session.tables.fieldDefs[i].controlIndex))
-      changed = session.codec.FieldChanged(*input, i);
-  }
-  if (!changed)
-    return true;
-  switch (session.AskSaveChanges()) {
-    case SaveChoice::kCancel:
-      return false;
-    case SaveChoice::kNo:
-      return true;
-    case SaveChoice::kYes:
-      break;
-  }
-  tool::BusyPointer busy(navigator_.ui());
-  CommitAllFields();
-  session.store.SaveItemFiles();
+  record_.ShowAllFields();
   return true;
 }
 
@@ -367,71 +255,25 @@ bool TemplateFormLogic::CheckActiveField(int control) {
   return GoToRecordByKey(key, field);
 }
 
-void TemplateFormLogic::LeaveEditor() {
-  ScreenStack& screens = navigator_.session().screens;
-  screens.previousScreen = screens.currentScreen;
-  screens.currentScreen = screens.PopScreen();
-  tool::BusyPointer busy(navigator_.ui());
-  left_ = true;
-  navigator_.HandOver(WindowToReturnTo(screens.currentScreen));
-}
-
-void TemplateFormLogic::Apply() {
-  if (left_)
-    return;
-  {
-    tool::BusyPointer busy(navigator_.ui());
-    CommitAllFields();
-    navigator_.session().store.SaveItemFiles();
-  }
-  LeaveEditor();
-}
-
-void TemplateFormLogic::Back() {
-  if (!left_ && ConfirmLeaveRecord())
-    LeaveEditor();
-}
-
 bool TemplateFormLogic::CloseRequested(int activeControl) {
-  if (left_)
-    return true;
-  if (!CheckActiveField(activeControl) || !ConfirmLeaveRecord())
-    return false;
-  LeaveEditor();
-  return true;
+  return record_.CloseRequested([&] { return CheckActiveField(activeControl); });
 }
 
 void TemplateFormLogic::HelpMenuOpening(int activeControl) {
-  if (left_ || !IsTextBox(activeControl))
-    return;
-  if (!ShowFieldError(activeControl))
-    InputOf(activeControl)->SetFocus();
+  if (!record_.left() && IsTextBox(activeControl))
+    record_.CheckKeepingFocus(*InputOf(activeControl), FieldOf(activeControl));
 }
 
 void TemplateFormLogic::EditMenuOpening(int activeControl, bool clipboardHasText) {
-  if (left_)
+  if (record_.left())
     return;
-  if (IsTextBox(activeControl) && !ShowFieldError(activeControl)) {
-    InputOf(activeControl)->SetFocus();
-    return;
-  }
-  // The pad writes into a text box only: a drop-down list never offers it.
-  const int field = FieldOf(activeControl);
-  const DefinitionTables& tables = navigator_.session().tables;
-  menu_.character = IsTextBox(activeControl) && field >= 0 && tables.fieldDefs[field].format == "X";
-  if (!IsTextBox(activeControl)) {
-    menu_.cut = menu_.copy = menu_.paste = false;
-    return;
-  }
-  const bool selection = !InputOf(activeControl)->SelectedText().empty();
-  menu_.cut = selection;
-  menu_.copy = selection;
-  menu_.paste = clipboardHasText;
+  EditorInput* textBox = IsTextBox(activeControl) ? InputOf(activeControl) : nullptr;
+  record_.EditMenuOpening(textBox, FieldOf(activeControl), clipboardHasText, menu_);
 }
 
 void TemplateFormLogic::Create() {
   VorlinSession& session = navigator_.session();
-  if (left_)
+  if (record_.left())
     return;
   if (navigator_.state().createMode) {
     CreateRecord();
@@ -465,19 +307,15 @@ void TemplateFormLogic::CreateRecord() {
     return;
   tool::BusyPointer busy(navigator_.ui());
   navigator_.session().keys.InsertNewRecord(navigator_.state().enteredCode);
-  ShowAllFields();
+  record_.ShowAllFields();
 }
 
 void TemplateFormLogic::CharacterPad(int activeControl) {
   EditorInput* input = InputOf(activeControl);
   const EditorRow* row = RowOf(activeControl);
-  if (left_ || !input || !IsTextBox(activeControl))
+  if (record_.left() || !input || !IsTextBox(activeControl))
     return;
-  const std::string text = input->Text();
-  std::vector<char> codes(std::max(kPadBufferSize, 2 * text.size() + 1), '\0');
-  XchgStrPCtoECR(text.c_str(), codes.data(), kEditingTable);
-  if (auto result = navigator_.ShowCharacterPad(codes.data(), row->maxLength))
-    input->SetText(*result);
+  record_.CharacterPad(*input, row->maxLength);
 }
 
 }  // namespace vorlin

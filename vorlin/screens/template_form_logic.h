@@ -12,31 +12,11 @@
 #include <string_view>
 #include <vector>
 
-#include "vorlin/records/field_control.h"
+#include "vorlin/screens/editor_record.h"
 #include "vorlin/screens/navigator.h"
 #include "vorlin/screens/template_form_layout.h"
 
 namespace vorlin {
-
-// An input control of the editor, as its logic sees it.
-class EditorInput : public FieldControl {
- public:
-  // A text box's selected text (empty for a drop-down list).
-  virtual std::string SelectedText() const = 0;
-  // The focus goes to the control.
-  virtual void SetFocus() = 0;
-};
-
-// The states of the Edit menu's entries.
-struct EditMenuState {
-  bool cut = false;
-  bool copy = false;
-  bool paste = false;
-  bool character = false;
-  bool create = false;
-
-  friend bool operator==(const EditMenuState&, const EditMenuState&) = default;
-};
 
 // A text in the number format "###################0": a whole number without
 // leading zeros; a text that reads as no number stays as it is.
@@ -80,9 +60,9 @@ class TemplateFormLogic {
   void SpinArrow(int keyBox, int step, int activeControl);
 
   // "Apply": saves and goes back without asking.
-  void Apply();
+  void Apply() { record_.Apply(); }
   // "<<": goes back after the save question.
-  void Back();
+  void Back() { record_.Back(); }
   // The close box: true when the window may close (it has handed over).
   bool CloseRequested(int activeControl);
   // Opening the Edit menu and the Help menu, with the control that has the
@@ -101,7 +81,7 @@ class TemplateFormLogic {
   // user cancelled the save question.
   bool GoToRecordByKey(const std::string& key, int field);
   // True when the record shown may be left (nothing changed, or Yes or No).
-  bool ConfirmLeaveRecord();
+  bool ConfirmLeaveRecord() { return record_.ConfirmLeave(); }
   // The check before the record or the window is left while the control has
   // the focus.
   bool CheckActiveField(int control);
@@ -114,28 +94,22 @@ class TemplateFormLogic {
 
  private:
   const EditorRow* RowOf(int control) const;
-  EditorInput* InputOf(int control) const;
+  EditorInput* InputOf(int control) const { return record_.InputAt(control); }
   bool IsTextBox(int control) const;
   bool IsKeyField(int field) const;
-  // ShowField for every field, and for the key field.
-  void ShowAllFields();
+  // ShowField for the key field.
   void ShowKeyField();
-  void CommitAllFields();
   // The byte cut of a text box whose text is longer than its MaxLength.
   void CutToMaxLength(int control);
-  bool KeysAllowed(int field, std::string_view typed) const;
-  void ShowFieldErrorMessage(CheckResult result);
-  // PreviousScreen := CurrentScreen, CurrentScreen := PopScreen, and the
-  // hand-over to the list or the home card.
-  void LeaveEditor();
   void CreateRecord();
 
   Navigator& navigator_;
   EditorLayout layout_;
-  std::vector<EditorInput*> inputs_;  // by control index; null for labels and arrows
+  // The inputs by control index (none for labels and arrows); "Apply" and
+  // "<<" keep CurrentRecord.
+  EditorRecord record_{navigator_, std::nullopt};
   EditMenuState menu_;
   bool checkingFocusOut_ = false;
-  bool left_ = false;  // handed over: later events of the window do nothing
 };
 
 }  // namespace vorlin

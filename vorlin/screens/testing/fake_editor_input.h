@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "vorlin/screens/template_form_logic.h"
+#include "vorlin/screens/editor_record.h"
 
 namespace vorlin::testing {
 
