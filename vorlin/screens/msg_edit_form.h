@@ -6,12 +6,12 @@
 #include <map>
 #include <vector>
 
+#include "vorlin/screens/frame_controls.h"
 #include "vorlin/screens/msg_edit_form_logic.h"
 #include "vorlin/screens/navigator_qt.h"
 #include "vorlin/screens/template_form_inputs.h"
 
 class QAction;
-class QFrame;
 class QLabel;
 class QMenu;
 class QPushButton;
@@ -27,13 +27,13 @@ class MsgEditForm : public MainForm {
   // The line of a field, null for a row without one.
   EditorTextBox* lineOf(int field) const;
   QLabel* labelOf(int field) const;
-  QLabel* title() const { return labelTitle_; }
+  QLabel* title() const { return frame_.title(); }
   QPushButton* alignLeftButton() const { return cmdTxtLeft_; }
   QPushButton* alignCenterButton() const { return cmdTxtCenter_; }
   QPushButton* alignRightButton() const { return cmdTxtRight_; }
-  QPushButton* applyButton() const { return command1_; }
-  QPushButton* nextButton() const { return command4_; }
-  QPushButton* backButton() const { return command3_; }
+  QPushButton* applyButton() const { return frame_.apply(); }
+  QPushButton* nextButton() const { return frame_.next(); }
+  QPushButton* backButton() const { return frame_.back(); }
   QMenu* editMenu() const { return menuEditItem_; }
   QAction* cutEntry() const { return menuEditCut_; }
   QAction* copyEntry() const { return menuEditCopy_; }
@@ -58,23 +58,17 @@ class MsgEditForm : public MainForm {
   void SwallowMousePress();
 
   MsgEditFormLogic logic_;
-  QLabel* labelTitle_;
-  QFrame* line1_;
+  FrameControls frame_;  // the title, its rule, "Apply", ">>" and "<<"
   QPushButton* cmdTxtLeft_;
   QPushButton* cmdTxtCenter_;
   QPushButton* cmdTxtRight_;
-  QPushButton* command1_;
-  QPushButton* command4_;
-  QPushButton* command3_;
   QMenu* menuEditItem_ = nullptr;
   QAction* menuEditCut_ = nullptr;
   QAction* menuEditCopy_ = nullptr;
   QAction* menuEditPast_ = nullptr;
   QAction* menuEditCreate_ = nullptr;
   QAction* menuEditCharacter_ = nullptr;
-  QMenu* menuHelpItem_ = nullptr;
-  QAction* menuHelpContents_ = nullptr;
-  QAction* menuHelpAbout_ = nullptr;
+  HelpMenu help_;
   std::vector<QWidget*> controls_;   // by control index
   std::map<QObject*, int> indexOf_;  // the lines' control indices
   bool swallowMouse_ = false;

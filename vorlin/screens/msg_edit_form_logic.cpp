@@ -46,7 +46,7 @@ const MessageLayout& MsgEditFormLogic::Load(const LabelMeasure& measure) {
 
   // BuildMessageLines.
   layout_ = MessageLayout{};
-  layout_.title = tables.screenTitle;
+  PlaceScreenFrame(tables, layout_);
   int top = kMessageFirstRowTop;
   int widest = 0;
   for (int j = 0; j < static_cast<int>(tables.fieldDefs.size()); ++j) {
@@ -80,14 +80,6 @@ const MessageLayout& MsgEditFormLogic::Load(const LabelMeasure& measure) {
     row.tabIndex = tab++;
   }
   layout_.firstButtonTab = tab;
-  layout_.clientWidth = tables.screenFormWidth;
-  layout_.clientHeight = tables.screenFormHeight;
-  layout_.buttonLeft = tables.screenFormWidth - kButtonWidth - 300;
-  layout_.applyTop = 640;
-  layout_.nextTop = layout_.applyTop + kButtonHeight + 240;
-  layout_.backTop = layout_.nextTop + kButtonHeight + 240;
-  layout_.titleWidth = layout_.buttonLeft - 300 - 120;
-  layout_.lineRight = layout_.buttonLeft - 300;
   record_.Reset(layout_.controlCount);
   return layout_;
 }

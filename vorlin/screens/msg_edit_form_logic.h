@@ -32,23 +32,14 @@ struct MessageRow {
   int tabIndex = 0;
 };
 
-struct MessageLayout {
-  std::string title;
-  int titleWidth = 0;
-  int lineRight = 0;
+struct MessageLayout : ScreenFrame {
   std::vector<MessageRow> rows;
   int controlCount = 0;
   int alignTop = 840;  // "左揃え", "中央揃え", "右揃え" above the first row
   int alignLeftLeft = 0;
   int alignCenterLeft = 0;
   int alignRightLeft = 0;
-  int buttonLeft = 0;  // "Apply", ">>" and "<<"
-  int applyTop = 0;
-  int nextTop = 0;
-  int backTop = 0;
   int firstButtonTab = 0;
-  int clientWidth = 0;
-  int clientHeight = 0;
 };
 
 inline constexpr int kMessageFirstRowTop = 1200;

@@ -1,15 +1,24 @@
 #include "vorlin/screens/navigator_qt.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QMenu>
+#include <QMenuBar>
 #include <QShortcut>
 
+#include "vorlin/records/qt/cp932_qstring.h"
 #include "vorlin/records/qt/form_geometry.h"
 
 #include "vorlin/screens/about_form.h"
 #include "vorlin/screens/input_form.h"
 
 namespace vorlin {
+
+void SetMenuCaption(QAction& action, const tool::TextCatalogue& catalogue, std::string_view key) {
+  if (const auto text = CatalogueCaption(catalogue, "MENU", key))
+    action.setText(tool::FromCp932(*text));
+}
 
 MainForm::MainForm(QtNavigator& navigator)
     : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -23,6 +32,20 @@ MainForm::MainForm(QtNavigator& navigator)
 
 void MainForm::FitClient(QSize pixels) {
   tool::FitClientArea(*this, pixels);
+}
+
+HelpMenu MainForm::AddHelpMenu(bool separated) {
+  const tool::TextCatalogue& catalogue = navigator_.catalogue();
+  HelpMenu help;
+  help.menu = menuBar()->addMenu(QStringLiteral("&Help"));
+  help.contents = help.menu->addAction(QStringLiteral("&Contents"));
+  if (separated)
+    help.menu->addSeparator();
+  help.about = help.menu->addAction(QStringLiteral("&About ECR/Vorlin"));
+  SetMenuCaption(*help.menu->menuAction(), catalogue, "HelpItem");
+  SetMenuCaption(*help.contents, catalogue, "HelpContents");
+  SetMenuCaption(*help.about, catalogue, "HelpAbout");
+  return help;
 }
 
 void MainForm::showEvent(QShowEvent* event) {

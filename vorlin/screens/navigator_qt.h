@@ -16,9 +16,23 @@
 
 #include "vorlin/screens/navigator.h"
 
+class QAction;
+class QMenu;
+
 namespace vorlin {
 
 class QtNavigator;
+
+// The caption of a menu or a menu entry from the catalogue's "MENU" section;
+// the design caption stays when the catalogue has none.
+void SetMenuCaption(QAction& action, const tool::TextCatalogue& catalogue, std::string_view key);
+
+// The Help menu of a main window.
+struct HelpMenu {
+  QMenu* menu = nullptr;
+  QAction* contents = nullptr;
+  QAction* about = nullptr;
+};
 
 // The base of the main windows: a window with a fixed border and no maximise
 // button whose close box asks its logic first, and whose close (without a
@@ -39,6 +53,10 @@ class MainForm : public QMainWindow {
  protected:
   // Sizes the window to a client area of that many pixels, fixed.
   void FitClient(QSize pixels);
+  // Adds the Help menu to the menu bar: "&Contents" and "&About ECR/Vorlin"
+  // (with a separator between them when separated), with the catalogue's
+  // captions.
+  HelpMenu AddHelpMenu(bool separated);
   // Centres the window on the screen once it is shown (CenterForm).
   void showEvent(QShowEvent* event) override;
 

@@ -14,6 +14,7 @@
 #include "vorlin/records/qt/cp932_qstring.h"
 #include "vorlin/records/qt/form_fonts.h"
 #include "vorlin/records/qt/form_geometry.h"
+#include "vorlin/screens/frame_controls.h"
 #include "vorlin/screens/select_file_form_artwork.h"
 
 namespace vorlin {
@@ -24,18 +25,10 @@ using tool::DesignFace;
 using tool::DesignFont;
 using tool::TwipsRect;
 
-// The system colour of an inactive title bar, under which the titles' rule is drawn.
-const QColor kInactiveTitleBar(0x80, 0x80, 0x80);
-
 QPushButton* Button(QWidget* parent, const char* caption, const QRect& place) {
   auto* button = new QPushButton(QString::fromUtf8(caption), parent);
   button->setGeometry(place);
   return button;
-}
-
-void ApplyCaption(QAction& action, const std::optional<std::string>& text) {
-  if (text)
-    action.setText(tool::FromCp932(*text));
 }
 
 }  // namespace
@@ -44,10 +37,10 @@ StartForm::StartForm(QtNavigator& navigator) : MainForm(navigator), logic_(navig
   QWidget* area = client();
   setFont(DesignFont(DesignFace::kProportionalGothic, 9));
 
-  menuHelpItem_ = menuBar()->addMenu(QStringLiteral("&Help"));
-  menuHelpContents_ = menuHelpItem_->addAction(QStringLiteral("&Contents"));
-  menuHelpItem_->addSeparator();
-  menuHelpAbout_ = menuHelpItem_->addAction(QStringLiteral("&About ECR/Vorlin"));
+  const HelpMenu help = AddHelpMenu(true);
+  menuHelpItem_ = help.menu;
+  menuHelpContents_ = help.contents;
+  menuHelpAbout_ = help.about;
 
   label1_ = new QLabel(QStringLiteral("Home Card"), area);
   label1_->setFont(DesignFont(DesignFace::kProportionalGothic, 18, true));
@@ -56,10 +49,7 @@ StartForm::StartForm(QtNavigator& navigator) : MainForm(navigator), logic_(navig
   label1_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   line1_ = new QFrame(area);
   line1_->setGeometry(QRect(TwipsRect(120, 1200, 5880, 0).topLeft() - QPoint(0, 2), QSize(392, 5)));
-  line1_->setAutoFillBackground(true);
-  QPalette rule = line1_->palette();
-  rule.setColor(QPalette::Window, kInactiveTitleBar);
-  line1_->setPalette(rule);
+  FrameControls::StyleTitleRule(*line1_);
   panel3d2_ = new QFrame(area);
   panel3d2_->setGeometry(TwipsRect(120, 1320, 5895, 5415));
   panel3d2_->setFrameStyle(QFrame::Panel | QFrame::Raised);
@@ -90,9 +80,6 @@ StartForm::StartForm(QtNavigator& navigator) : MainForm(navigator), logic_(navig
   const QRect titlePlace = TwipsRect(120, 120, 6090, 1020);
   label1_->setGeometry(titlePlace.x(), titlePlace.y(), titlePlace.width(),
                        std::max(titlePlace.height(), label1_->heightForWidth(titlePlace.width())));
-  ApplyCaption(*menuHelpItem_->menuAction(), CatalogueCaption(catalogue, "MENU", "HelpItem"));
-  ApplyCaption(*menuHelpContents_, CatalogueCaption(catalogue, "MENU", "HelpContents"));
-  ApplyCaption(*menuHelpAbout_, CatalogueCaption(catalogue, "MENU", "HelpAbout"));
   for (const std::string& row : logic_.rows())
     listItem_->addItem(tool::FromCp932(row));
   listItem_->setCurrentRow(logic_.initialRow());

@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFocusEvent>
-#include <QFrame>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -26,13 +25,6 @@ namespace {
 using tool::DesignFace;
 using tool::DesignFont;
 using tool::TwipsRect;
-
-const QColor kInactiveTitleBar(0x80, 0x80, 0x80);
-
-void ApplyCaption(QAction& action, const tool::TextCatalogue& catalogue, const char* key) {
-  if (const auto text = CatalogueCaption(catalogue, "MENU", key))
-    action.setText(tool::FromCp932(*text));
-}
 
 bool ClipboardHasText() {
   const QClipboard* clipboard = QGuiApplication::clipboard();
@@ -62,34 +54,13 @@ bool IsUserFocusMove(Qt::FocusReason reason) {
 }  // namespace
 
 Template::Template(QtNavigator& navigator)
-    : MainForm(navigator),
-      logic_(navigator),
-      labelTitle_(new QLabel(QStringLiteral("Title"), client())),
-      line1_(new QFrame(client())),
-      command1_(new QPushButton(QStringLiteral("Apply"), client())),
-      command4_(new QPushButton(QStringLiteral(">>"), client())),
-      command3_(new QPushButton(QStringLiteral("<<"), client())) {
+    : MainForm(navigator), logic_(navigator), frame_(*client(), navigator.catalogue()) {
   setFont(DesignFont(DesignFace::kProportionalGothic, 9.75, true));
-  labelTitle_->setFont(DesignFont(DesignFace::kProportionalGothic, 14.25, true));
-  labelTitle_->setTextFormat(Qt::PlainText);
-  line1_->setAutoFillBackground(true);
-  QPalette rule = line1_->palette();
-  rule.setColor(QPalette::Window, kInactiveTitleBar);
-  line1_->setPalette(rule);
-  const QFont buttonFont = DesignFont(DesignFace::kProportionalGothic, 9);
-  for (QPushButton* button : {command1_, command4_, command3_}) {
-    button->setFont(buttonFont);
-    button->resize(tool::TwipsSize(kButtonWidth, kButtonHeight));
-  }
-  command4_->setEnabled(false);
+  frame_.next()->setEnabled(false);
   BuildMenus();
 
   // The load.
-  const tool::TextCatalogue& catalogue = navigator.catalogue();
-  tool::SetWindowTitle(*this, catalogue);
-  tool::SetButtonCaption(*command1_, catalogue, "Apply");
-  tool::SetButtonCaption(*command4_, catalogue, "Next");
-  tool::SetButtonCaption(*command3_, catalogue, "Prev");
+  tool::SetWindowTitle(*this, navigator.catalogue());
   const QFontMetrics labelMetrics(DesignFont(DesignFace::kProportionalGothic, 9.75));
   const EditorLayout& layout = logic_.Load([&](const std::string& caption) {
     return labelMetrics.horizontalAdvance(tool::FromCp932(caption)) * tool::kTwipsPerPixel;
@@ -100,8 +71,8 @@ Template::Template(QtNavigator& navigator)
   logic_.ShowFirstRecord();
   ShowMenuStates();
 
-  connect(command1_, &QPushButton::clicked, this, [this] { logic_.Apply(); });
-  connect(command3_, &QPushButton::clicked, this, [this] { logic_.Back(); });
+  connect(frame_.apply(), &QPushButton::clicked, this, [this] { logic_.Apply(); });
+  connect(frame_.back(), &QPushButton::clicked, this, [this] { logic_.Back(); });
 }
 
 Template::~Template() = default;
@@ -116,26 +87,20 @@ void Template::BuildMenus() {
   menuEditCreate_ = menuEditItem_->addAction(QStringLiteral("C&reate"));
   menuEditItem_->addSeparator();
   menuEditCharacter_ = menuEditItem_->addAction(QStringLiteral("Character Pad..."));
-  menuHelpItem_ = menuBar()->addMenu(QStringLiteral("&Help"));
-  menuHelpContents_ = menuHelpItem_->addAction(QStringLiteral("&Contents"));
-  menuHelpItem_->addSeparator();
-  menuHelpAbout_ = menuHelpItem_->addAction(QStringLiteral("&About ECR/Vorlin"));
+  help_ = AddHelpMenu(true);
 
-  ApplyCaption(*menuEditItem_->menuAction(), catalogue, "EditItem");
-  ApplyCaption(*menuEditCut_, catalogue, "EditCut");
-  ApplyCaption(*menuEditCopy_, catalogue, "EditCopy");
-  ApplyCaption(*menuEditPast_, catalogue, "EditPast");
-  ApplyCaption(*menuEditCreate_, catalogue, "EditCreate");
-  ApplyCaption(*menuEditCharacter_, catalogue, "EditCharacter");
-  ApplyCaption(*menuHelpItem_->menuAction(), catalogue, "HelpItem");
-  ApplyCaption(*menuHelpContents_, catalogue, "HelpContents");
-  ApplyCaption(*menuHelpAbout_, catalogue, "HelpAbout");
+  SetMenuCaption(*menuEditItem_->menuAction(), catalogue, "EditItem");
+  SetMenuCaption(*menuEditCut_, catalogue, "EditCut");
+  SetMenuCaption(*menuEditCopy_, catalogue, "EditCopy");
+  SetMenuCaption(*menuEditPast_, catalogue, "EditPast");
+  SetMenuCaption(*menuEditCreate_, catalogue, "EditCreate");
+  SetMenuCaption(*menuEditCharacter_, catalogue, "EditCharacter");
 
   connect(menuEditItem_, &QMenu::aboutToShow, this, [this] {
     logic_.EditMenuOpening(ActiveControl(), ClipboardHasText());
     ShowMenuStates();
   });
-  connect(menuHelpItem_, &QMenu::aboutToShow, this,
+  connect(help_.menu, &QMenu::aboutToShow, this,
           [this] { logic_.HelpMenuOpening(ActiveControl()); });
   connect(menuEditCut_, &QAction::triggered, this, [this] {
     if (auto* box = qobject_cast<QLineEdit*>(focusWidget()))
@@ -152,18 +117,13 @@ void Template::BuildMenus() {
   connect(menuEditCreate_, &QAction::triggered, this, [this] { logic_.Create(); });
   connect(menuEditCharacter_, &QAction::triggered, this,
           [this] { logic_.CharacterPad(ActiveControl()); });
-  connect(menuHelpContents_, &QAction::triggered, this, [this] { logic_.Help(); });
-  connect(menuHelpAbout_, &QAction::triggered, this, [this] { logic_.About(); });
+  connect(help_.contents, &QAction::triggered, this, [this] { logic_.Help(); });
+  connect(help_.about, &QAction::triggered, this, [this] { logic_.About(); });
 }
 
 void Template::BuildControls(const EditorLayout& layout) {
   QWidget* area = client();
-  labelTitle_->setText(tool::FromCp932(layout.title));
-  const QRect title = TwipsRect(kLabelLeft, kTitleTop, layout.titleWidth, 0);
-  labelTitle_->setGeometry(title.x(), title.y(), std::max(title.width(), 0),
-                           labelTitle_->sizeHint().height());
-  const QRect rule = TwipsRect(kLabelLeft, kLineTop, layout.lineRight - kLabelLeft, 0);
-  line1_->setGeometry(rule.x(), rule.y() - 2, std::max(rule.width(), 0), 5);
+  frame_.Place(layout);
 
   controls_.assign(layout.controlCount, nullptr);
   const QFont labelFont = DesignFont(DesignFace::kProportionalGothic, 9.75);
@@ -240,10 +200,7 @@ void Template::BuildControls(const EditorLayout& layout) {
     }
   }
 
-  command1_->move(TwipsRect(layout.buttonLeft, layout.applyTop, 0, 0).topLeft());
-  command4_->move(TwipsRect(layout.buttonLeft, layout.nextTop, 0, 0).topLeft());
-  command3_->move(TwipsRect(layout.buttonLeft, layout.backTop, 0, 0).topLeft());
-  for (QPushButton* button : {command1_, command4_, command3_}) {
+  for (QPushButton* button : {frame_.apply(), frame_.next(), frame_.back()}) {
     if (previous)
       setTabOrder(previous, button);
     previous = button;

@@ -6,12 +6,12 @@
 #include <map>
 #include <vector>
 
+#include "vorlin/screens/frame_controls.h"
 #include "vorlin/screens/navigator_qt.h"
 #include "vorlin/screens/template_form_inputs.h"
 #include "vorlin/screens/template_form_logic.h"
 
 class QAction;
-class QFrame;
 class QLabel;
 class QMenu;
 class QPushButton;
@@ -28,12 +28,12 @@ class Template : public MainForm {
   QWidget* inputOf(int field) const;
   KeyBoxArrows* arrowsOf(int field) const;
   QLabel* labelOf(int field) const;
-  QLabel* title() const { return labelTitle_; }
-  QPushButton* applyButton() const { return command1_; }
-  QPushButton* nextButton() const { return command4_; }
-  QPushButton* backButton() const { return command3_; }
+  QLabel* title() const { return frame_.title(); }
+  QPushButton* applyButton() const { return frame_.apply(); }
+  QPushButton* nextButton() const { return frame_.next(); }
+  QPushButton* backButton() const { return frame_.back(); }
   QMenu* editMenu() const { return menuEditItem_; }
-  QMenu* helpMenu() const { return menuHelpItem_; }
+  QMenu* helpMenu() const { return help_.menu; }
   QAction* cutEntry() const { return menuEditCut_; }
   QAction* copyEntry() const { return menuEditCopy_; }
   QAction* pasteEntry() const { return menuEditPast_; }
@@ -58,20 +58,14 @@ class Template : public MainForm {
   void SwallowMousePress();
 
   TemplateFormLogic logic_;
-  QLabel* labelTitle_;
-  QFrame* line1_;
-  QPushButton* command1_;
-  QPushButton* command4_;
-  QPushButton* command3_;
+  FrameControls frame_;  // the title, its rule, "Apply", ">>" and "<<"
   QMenu* menuEditItem_ = nullptr;
   QAction* menuEditCut_ = nullptr;
   QAction* menuEditCopy_ = nullptr;
   QAction* menuEditPast_ = nullptr;
   QAction* menuEditCreate_ = nullptr;
   QAction* menuEditCharacter_ = nullptr;
-  QMenu* menuHelpItem_ = nullptr;
-  QAction* menuHelpContents_ = nullptr;
-  QAction* menuHelpAbout_ = nullptr;
+  HelpMenu help_;
   std::vector<QWidget*> controls_;   // by control index
   std::map<QObject*, int> indexOf_;  // the inputs' control indices
   QObject* swallower_ = nullptr;     // drops the press while it exists

@@ -22,9 +22,7 @@ EditorLayout BuildEditorLayout(DefinitionTables& tables, const FieldCodec& codec
                                const RecordStore& store, int32_t recordCount,
                                const LabelMeasure& measure) {
   EditorLayout layout;
-  layout.title = tables.screenTitle;
-  layout.clientWidth = tables.screenFormWidth;
-  layout.clientHeight = tables.screenFormHeight;
+  PlaceScreenFrame(tables, layout);
   const int count = static_cast<int>(tables.fieldDefs.size());
   int nextIndex = 0;
 
@@ -89,14 +87,7 @@ EditorLayout BuildEditorLayout(DefinitionTables& tables, const FieldCodec& codec
   }
   layout.controlCount = nextIndex;
 
-  // The buttons at the right, the title and its rule up to them.
   layout.firstButtonTab = tabIndex;
-  layout.buttonLeft = layout.clientWidth - kButtonWidth - 300;
-  layout.applyTop = 640;
-  layout.nextTop = layout.applyTop + kButtonHeight + 240;
-  layout.backTop = layout.nextTop + kButtonHeight + 240;
-  layout.titleWidth = layout.buttonLeft - 300 - kLabelLeft;
-  layout.lineRight = layout.buttonLeft - 300;
   return layout;
 }
 

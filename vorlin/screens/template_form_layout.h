@@ -13,6 +13,7 @@
 #include "vorlin/records/definition_tables.h"
 #include "vorlin/records/field_codec.h"
 #include "vorlin/records/record_store.h"
+#include "vorlin/screens/screen_frame.h"
 
 namespace vorlin {
 
@@ -29,13 +30,8 @@ InputKind InputKindOf(std::string_view controlKind);
 
 inline constexpr int kFirstRowTop = 840;
 inline constexpr int kRowStep = 360;
-inline constexpr int kLabelLeft = 120;
 inline constexpr int kInputHeight = 315;
 inline constexpr int kSpinWidth = 240;
-inline constexpr int kButtonWidth = 975;
-inline constexpr int kButtonHeight = 375;
-inline constexpr int kTitleTop = 120;
-inline constexpr int kLineTop = 461;
 
 struct EditorRow {
   int field = 0;
@@ -58,20 +54,10 @@ struct EditorRow {
   std::vector<std::string> entries;  // kList: the fixed entries
 };
 
-struct EditorLayout {
-  std::string title;  // LabelTitle
-  int titleWidth = 0;
-  int lineRight = 0;  // the rule under the title runs from kLabelLeft to here
+struct EditorLayout : ScreenFrame {
   std::vector<EditorRow> rows;
   int controlCount = 0;  // labels, inputs and up-down controls
-  // "Apply", ">>" and "<<", one above the other at the right.
-  int buttonLeft = 0;
-  int applyTop = 0;
-  int nextTop = 0;
-  int backTop = 0;
   int firstButtonTab = 0;
-  int clientWidth = 0;  // the screen definition's size
-  int clientHeight = 0;
 };
 
 // A label's width in twips for its caption (the label sizes itself to it).

@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QFocusEvent>
-#include <QFrame>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -28,13 +27,6 @@ using tool::DesignFace;
 using tool::DesignFont;
 using tool::TwipsRect;
 
-const QColor kInactiveTitleBar(0x80, 0x80, 0x80);
-
-void ApplyCaption(QAction& action, const tool::TextCatalogue& catalogue, const char* key) {
-  if (const auto text = CatalogueCaption(catalogue, "MENU", key))
-    action.setText(tool::FromCp932(*text));
-}
-
 // The key code a jump-box key types: Enter 13, Backspace 8, else its
 // character; nullopt for a key that types nothing (the arrows, Delete).
 std::optional<int> JumpBoxKey(const QKeyEvent& key) {
@@ -56,32 +48,17 @@ TmpListForm::TmpListForm(QtNavigator& navigator, tool::Printer& printer)
     : MainForm(navigator),
       printer_(printer),
       logic_(navigator),
-      labelTitle_(new QLabel(QStringLiteral("Title"), client())),
-      line1_(new QFrame(client())),
-      command1_(new QPushButton(QStringLiteral("Apply"), client())),
-      command4_(new QPushButton(QStringLiteral(">>"), client())),
-      command3_(new QPushButton(QStringLiteral("<<"), client())),
+      frame_(*client(), navigator.catalogue()),
       command2_(new QPushButton(QStringLiteral("印刷"), client())),
       grid1_(new QTableWidget(client())),
       pageButtons_{new QToolButton(client()), new QToolButton(client())},
       codeInputText_(new QLineEdit(client())),
       labelRange_(new QLabel(QStringLiteral("Range"), client())) {
   setFont(DesignFont(DesignFace::kProportionalGothic, 9.75, true));
-  labelTitle_->setFont(DesignFont(DesignFace::kProportionalGothic, 14.25, true));
-  labelTitle_->setTextFormat(Qt::PlainText);
-  line1_->setAutoFillBackground(true);
-  QPalette rule = line1_->palette();
-  rule.setColor(QPalette::Window, kInactiveTitleBar);
-  line1_->setPalette(rule);
-  const QFont smallFont = DesignFont(DesignFace::kProportionalGothic, 9);
-  for (QPushButton* button : {command1_, command4_, command3_, command2_}) {
-    button->setFont(smallFont);
-    button->resize(tool::TwipsSize(kListButtonWidth, kListButtonHeight));
-    button->setAutoDefault(false);
-  }
-  command1_->setEnabled(false);
+  FrameControls::StyleButton(*command2_);
+  frame_.apply()->setEnabled(false);
   command2_->hide();
-  codeInputText_->setFont(smallFont);
+  codeInputText_->setFont(DesignFont(DesignFace::kProportionalGothic, 9));
   codeInputText_->hide();
   pageButtons_[0]->setArrowType(Qt::RightArrow);
   pageButtons_[1]->setArrowType(Qt::LeftArrow);
@@ -109,18 +86,14 @@ TmpListForm::TmpListForm(QtNavigator& navigator, tool::Printer& printer)
   BuildMenus();
 
   // The load.
-  const tool::TextCatalogue& catalogue = navigator.catalogue();
-  tool::SetWindowTitle(*this, catalogue);
-  tool::SetButtonCaption(*command1_, catalogue, "Apply");
-  tool::SetButtonCaption(*command4_, catalogue, "Next");
-  tool::SetButtonCaption(*command3_, catalogue, "Prev");
+  tool::SetWindowTitle(*this, navigator.catalogue());
   const ListLayout& layout = logic_.Load(*this);
   BuildControls(layout);
   FitClient(tool::TwipsSize(layout.clientWidth, layout.clientHeight));
   logic_.ShowFirstPage();
 
-  connect(command4_, &QPushButton::clicked, this, [this] { logic_.OpenCurrentRow(); });
-  connect(command3_, &QPushButton::clicked, this, [this] { logic_.Back(); });
+  connect(frame_.next(), &QPushButton::clicked, this, [this] { logic_.OpenCurrentRow(); });
+  connect(frame_.back(), &QPushButton::clicked, this, [this] { logic_.Back(); });
   connect(command2_, &QPushButton::clicked, this, [this] {
     ShowPrintDialog(this->navigator().session(), printer_,
                     this->navigator().state().currentItemName, this);
@@ -142,39 +115,26 @@ void TmpListForm::BuildMenus() {
   menuEditPast_ = menuEditItem_->addAction(QStringLiteral("&Paste"));
   menuEditItem_->addSeparator();
   menuEditCreate_ = menuEditItem_->addAction(QStringLiteral("C&reate"));
-  menuHelpItem_ = menuBar()->addMenu(QStringLiteral("&Help"));
-  menuHelpContents_ = menuHelpItem_->addAction(QStringLiteral("&Contents"));
-  menuHelpAbout_ = menuHelpItem_->addAction(QStringLiteral("&About ECR/Vorlin"));
+  const HelpMenu help = AddHelpMenu(false);
   menuEditCopy_->setEnabled(false);
   menuEditPast_->setEnabled(false);
 
-  ApplyCaption(*menuEditItem_->menuAction(), catalogue, "EditItem");
-  ApplyCaption(*menuEditCopy_, catalogue, "EditCopy");
-  ApplyCaption(*menuEditPast_, catalogue, "EditPast");
-  ApplyCaption(*menuEditCreate_, catalogue, "EditCreate");
-  ApplyCaption(*menuHelpItem_->menuAction(), catalogue, "HelpItem");
-  ApplyCaption(*menuHelpContents_, catalogue, "HelpContents");
-  ApplyCaption(*menuHelpAbout_, catalogue, "HelpAbout");
+  SetMenuCaption(*menuEditItem_->menuAction(), catalogue, "EditItem");
+  SetMenuCaption(*menuEditCopy_, catalogue, "EditCopy");
+  SetMenuCaption(*menuEditPast_, catalogue, "EditPast");
+  SetMenuCaption(*menuEditCreate_, catalogue, "EditCreate");
 
   connect(menuEditItem_, &QMenu::aboutToShow, this,
           [this] { logic_.EditMenuOpening(focusWidget() == grid1_); });
   connect(menuEditCopy_, &QAction::triggered, this, [this] { logic_.Copy(); });
   connect(menuEditPast_, &QAction::triggered, this, [this] { logic_.Paste(); });
   connect(menuEditCreate_, &QAction::triggered, this, [this] { logic_.Create(); });
-  connect(menuHelpContents_, &QAction::triggered, this, [this] { logic_.Help(); });
-  connect(menuHelpAbout_, &QAction::triggered, this, [this] { logic_.About(); });
+  connect(help.contents, &QAction::triggered, this, [this] { logic_.Help(); });
+  connect(help.about, &QAction::triggered, this, [this] { logic_.About(); });
 }
 
 void TmpListForm::BuildControls(const ListLayout& layout) {
-  labelTitle_->setText(tool::FromCp932(layout.title));
-  const QRect title = TwipsRect(120, 120, layout.titleWidth, 0);
-  labelTitle_->setGeometry(title.x(), title.y(), std::max(title.width(), 0),
-                           labelTitle_->sizeHint().height());
-  const QRect rule = TwipsRect(120, 461, layout.lineRight - 120, 0);
-  line1_->setGeometry(rule.x(), rule.y() - 2, std::max(rule.width(), 0), 5);
-  command1_->move(TwipsRect(layout.buttonLeft, layout.applyTop, 0, 0).topLeft());
-  command4_->move(TwipsRect(layout.buttonLeft, layout.nextTop, 0, 0).topLeft());
-  command3_->move(TwipsRect(layout.buttonLeft, layout.backTop, 0, 0).topLeft());
+  frame_.Place(layout);
   command2_->move(TwipsRect(layout.buttonLeft, layout.printTop, 0, 0).topLeft());
 
   grid1_->setGeometry(

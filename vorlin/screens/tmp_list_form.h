@@ -3,11 +3,11 @@
 // controls, their events passed on to TmpListFormLogic.
 
 #include "vorlin/records/printer.h"
+#include "vorlin/screens/frame_controls.h"
 #include "vorlin/screens/navigator_qt.h"
 #include "vorlin/screens/tmp_list_form_logic.h"
 
 class QAction;
-class QFrame;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -25,15 +25,15 @@ class TmpListForm : public MainForm, private ListView {
 
   TmpListFormLogic& logic() { return logic_; }
   QTableWidget* grid() const { return grid1_; }
-  QLabel* title() const { return labelTitle_; }
+  QLabel* title() const { return frame_.title(); }
   QLabel* rangeLabel() const { return labelRange_; }
   QLineEdit* codeBox() const { return codeInputText_; }
   QToolButton* nextPageButton() const { return pageButtons_[0]; }
   QToolButton* previousPageButton() const { return pageButtons_[1]; }
-  QPushButton* applyButton() const { return command1_; }
+  QPushButton* applyButton() const { return frame_.apply(); }
   QPushButton* printButton() const { return command2_; }
-  QPushButton* backButton() const { return command3_; }
-  QPushButton* nextButton() const { return command4_; }
+  QPushButton* backButton() const { return frame_.back(); }
+  QPushButton* nextButton() const { return frame_.next(); }
   QMenu* editMenu() const { return menuEditItem_; }
   QAction* copyEntry() const { return menuEditCopy_; }
   QAction* pasteEntry() const { return menuEditPast_; }
@@ -61,11 +61,7 @@ class TmpListForm : public MainForm, private ListView {
 
   tool::Printer& printer_;
   TmpListFormLogic logic_;
-  QLabel* labelTitle_;
-  QFrame* line1_;
-  QPushButton* command1_;
-  QPushButton* command4_;
-  QPushButton* command3_;
+  FrameControls frame_;  // the title, its rule, "Apply", ">>" and "<<"
   QPushButton* command2_;
   QTableWidget* grid1_;
   QToolButton* pageButtons_[2];
@@ -75,9 +71,6 @@ class TmpListForm : public MainForm, private ListView {
   QAction* menuEditCopy_ = nullptr;
   QAction* menuEditPast_ = nullptr;
   QAction* menuEditCreate_ = nullptr;
-  QMenu* menuHelpItem_ = nullptr;
-  QAction* menuHelpContents_ = nullptr;
-  QAction* menuHelpAbout_ = nullptr;
   std::vector<bool> leftColumns_;
 };
 

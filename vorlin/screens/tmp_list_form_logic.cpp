@@ -68,19 +68,11 @@ void TmpListFormLogic::BuildLayout() {
   const int width = tables.screenFormWidth;
   const int height = tables.screenFormHeight;
   layout_ = ListLayout{};
-  layout_.title = tables.screenTitle;
-  layout_.clientWidth = width;
-  layout_.clientHeight = height;
-  layout_.buttonLeft = width - kListButtonWidth - 300;
-  layout_.applyTop = 640;
-  layout_.nextTop = layout_.applyTop + kListButtonHeight + 240;
-  layout_.backTop = layout_.nextTop + kListButtonHeight + 240;
-  layout_.printTop = layout_.applyTop - kListButtonHeight - 240;
-  layout_.titleWidth = layout_.buttonLeft - 300 - 120;
-  layout_.lineRight = layout_.buttonLeft - 300;
+  PlaceScreenFrame(tables, layout_);
+  layout_.printTop = layout_.applyTop - kButtonHeight - 240;
   layout_.gridLeft = 120;
   layout_.gridTop = 720;
-  layout_.gridWidth = (width - 120) - (kListButtonWidth + 600);
+  layout_.gridWidth = (width - 120) - (kButtonWidth + 600);
   layout_.gridHeight = height - 1500 + kListFrameHeight;
 
   for (const FieldDef& def : tables.fieldDefs) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "vorlin/screens/navigator.h"
+#include "vorlin/screens/screen_frame.h"
 
 namespace vorlin {
 
@@ -53,16 +54,7 @@ struct ListColumn {
 };
 
 // The controls' places, twips of the client area.
-struct ListLayout {
-  std::string title;
-  int clientWidth = 0;
-  int clientHeight = 0;
-  int titleWidth = 0;
-  int lineRight = 0;
-  int buttonLeft = 0;
-  int applyTop = 0;
-  int nextTop = 0;
-  int backTop = 0;
+struct ListLayout : ScreenFrame {
   int printTop = 0;
   int gridLeft = 0;
   int gridTop = 0;
@@ -81,8 +73,6 @@ struct ListLayout {
 };
 
 // The designed sizes, twips.
-inline constexpr int kListButtonWidth = 975;
-inline constexpr int kListButtonHeight = 375;
 inline constexpr int kNextPageWidth = 510;
 inline constexpr int kPreviousPageWidth = 495;
 inline constexpr int kPageButtonHeight = 360;
