@@ -36,6 +36,32 @@ struct EditMenuState {
   friend bool operator==(const EditMenuState&, const EditMenuState&) = default;
 };
 
+// What the editor windows' menus, buttons and text boxes ask alike of their
+// logic; control indices are the layout's.
+class EditorCommands {
+ public:
+  virtual const EditMenuState& menu() const = 0;
+  // A key typed into an input (as TemplateFormLogic::KeyPress takes it):
+  // false when the character is dropped.
+  virtual bool KeyPress(int control, const std::optional<std::string>& typed) = 0;
+  // Opening the Edit menu and the Help menu, with the control that has the
+  // focus (-1 for none).
+  virtual void EditMenuOpening(int activeControl, bool clipboardHasText) = 0;
+  virtual void HelpMenuOpening(int activeControl) = 0;
+  // "Character Pad...".
+  virtual void CharacterPad(int activeControl) = 0;
+  virtual void Help() = 0;
+  virtual void About() = 0;
+  // "Apply" and "<<".
+  virtual void Apply() = 0;
+  virtual void Back() = 0;
+  // The close box: true when the window may close.
+  virtual bool CloseRequested(int activeControl) = 0;
+
+ protected:
+  ~EditorCommands() = default;
+};
+
 class EditorRecord {
  public:
   // recordOnReturn: the CurrentRecord that "Apply" and "<<" leave behind

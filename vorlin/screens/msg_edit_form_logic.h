@@ -55,7 +55,7 @@ enum class LineAlignment { kLeft, kCenter, kRight };
 // gets half of them in front, a half going to the even count).
 std::string AlignedLine(std::string_view text, int maxLength, LineAlignment alignment);
 
-class MsgEditFormLogic {
+class MsgEditFormLogic final : public EditorCommands {
  public:
   explicit MsgEditFormLogic(Navigator& navigator);
 
@@ -68,30 +68,30 @@ class MsgEditFormLogic {
   void ShowRecord();
 
   const MessageLayout& layout() const { return layout_; }
-  const EditMenuState& menu() const { return menu_; }
+  const EditMenuState& menu() const override { return menu_; }
   // CurrentLine: the control index of the line that last had the focus, -1 before any.
   int currentLine() const { return currentLine_; }
 
   // The events of the lines, by control index; typed text as the record
   // editor's (TemplateFormLogic::KeyPress). KeyPress: false when dropped.
-  bool KeyPress(int control, const std::optional<std::string>& typed);
+  bool KeyPress(int control, const std::optional<std::string>& typed) override;
   void FocusIn(int control);
   void FocusOut(int control);
   // An alignment button.
   void Align(LineAlignment alignment);
 
   // "Apply": saves and goes back without asking.
-  void Apply() { record_.Apply(); }
+  void Apply() override { record_.Apply(); }
   // "<<": goes back after the save question.
-  void Back() { record_.Back(); }
+  void Back() override { record_.Back(); }
   // The close box: true when the window may close (it has handed over).
-  bool CloseRequested(int activeControl);
-  void EditMenuOpening(int activeControl, bool clipboardHasText);
-  void HelpMenuOpening(int activeControl);
+  bool CloseRequested(int activeControl) override;
+  void EditMenuOpening(int activeControl, bool clipboardHasText) override;
+  void HelpMenuOpening(int activeControl) override;
   // "Character Pad...": the pad for the line with the focus.
-  void CharacterPad(int activeControl);
-  void Help() { navigator_.ShowHelpFile(); }
-  void About() { navigator_.ShowAboutBox(); }
+  void CharacterPad(int activeControl) override;
+  void Help() override { navigator_.ShowHelpFile(); }
+  void About() override { navigator_.ShowAboutBox(); }
 
   // True when the window may be left (nothing changed, or Yes or No).
   bool ConfirmLeaveRecord() { return record_.ConfirmLeave(); }

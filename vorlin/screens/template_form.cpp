@@ -1,22 +1,13 @@
 #include "vorlin/screens/template_form.h"
 
 #include <QAction>
-#include <QApplication>
-#include <QClipboard>
 #include <QFocusEvent>
-#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMenu>
-#include <QMenuBar>
-#include <QPushButton>
-#include <QTimer>
 
-#include "vorlin/records/qt/captions.h"
 #include "vorlin/records/qt/cp932_qstring.h"
 #include "vorlin/records/qt/form_fonts.h"
 #include "vorlin/records/qt/form_geometry.h"
-#include "vorlin/records/window_geometry.h"
 
 namespace vorlin {
 
@@ -26,118 +17,29 @@ using tool::DesignFace;
 using tool::DesignFont;
 using tool::TwipsRect;
 
-bool ClipboardHasText() {
-  const QClipboard* clipboard = QGuiApplication::clipboard();
-  return clipboard && !clipboard->text().isEmpty();
-}
-
-// Drops every mouse button event of the application while it is installed.
-class MousePressSwallower : public QObject {
- public:
-  explicit MousePressSwallower(QObject* parent) : QObject(parent) {}
-
- protected:
-  bool eventFilter(QObject*, QEvent* event) override {
-    return event->type() == QEvent::MouseButtonPress ||
-           event->type() == QEvent::MouseButtonRelease ||
-           event->type() == QEvent::MouseButtonDblClick;
-  }
-};
-
-// Focus moves that Qt makes when a menu, a message box or another window
-// opens are no moves of the user's from one control to another.
-bool IsUserFocusMove(Qt::FocusReason reason) {
-  return reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason &&
-         reason != Qt::MenuBarFocusReason;
-}
-
 }  // namespace
 
-Template::Template(QtNavigator& navigator)
-    : MainForm(navigator), logic_(navigator), frame_(*client(), navigator.catalogue()) {
-  setFont(DesignFont(DesignFace::kProportionalGothic, 9.75, true));
-  frame_.next()->setEnabled(false);
-  BuildMenus();
+Template::Template(QtNavigator& navigator) : EditorForm(navigator), logic_(navigator) {
+  ConnectCommands(logic_);
+  connect(createEntry(), &QAction::triggered, this, [this] { logic_.Create(); });
 
   // The load.
-  tool::SetWindowTitle(*this, navigator.catalogue());
-  const QFontMetrics labelMetrics(DesignFont(DesignFace::kProportionalGothic, 9.75));
-  const EditorLayout& layout = logic_.Load([&](const std::string& caption) {
-    return labelMetrics.horizontalAdvance(tool::FromCp932(caption)) * tool::kTwipsPerPixel;
-  });
+  const EditorLayout& layout = logic_.Load(LabelWidths());
   BuildControls(layout);
-  menuEditCreate_->setEnabled(logic_.menu().create);
+  createEntry()->setEnabled(logic_.menu().create);
   FitClient(tool::TwipsSize(layout.clientWidth, layout.clientHeight));
   logic_.ShowFirstRecord();
   ShowMenuStates();
-
-  connect(frame_.apply(), &QPushButton::clicked, this, [this] { logic_.Apply(); });
-  connect(frame_.back(), &QPushButton::clicked, this, [this] { logic_.Back(); });
 }
 
 Template::~Template() = default;
 
-void Template::BuildMenus() {
-  const tool::TextCatalogue& catalogue = navigator().catalogue();
-  menuEditItem_ = menuBar()->addMenu(QStringLiteral("&Edit"));
-  menuEditCut_ = menuEditItem_->addAction(QStringLiteral("Cu&t"));
-  menuEditCopy_ = menuEditItem_->addAction(QStringLiteral("&Copy"));
-  menuEditPast_ = menuEditItem_->addAction(QStringLiteral("&Paste"));
-  menuEditItem_->addSeparator();
-  menuEditCreate_ = menuEditItem_->addAction(QStringLiteral("C&reate"));
-  menuEditItem_->addSeparator();
-  menuEditCharacter_ = menuEditItem_->addAction(QStringLiteral("Character Pad..."));
-  help_ = AddHelpMenu(true);
-
-  SetMenuCaption(*menuEditItem_->menuAction(), catalogue, "EditItem");
-  SetMenuCaption(*menuEditCut_, catalogue, "EditCut");
-  SetMenuCaption(*menuEditCopy_, catalogue, "EditCopy");
-  SetMenuCaption(*menuEditPast_, catalogue, "EditPast");
-  SetMenuCaption(*menuEditCreate_, catalogue, "EditCreate");
-  SetMenuCaption(*menuEditCharacter_, catalogue, "EditCharacter");
-
-  connect(menuEditItem_, &QMenu::aboutToShow, this, [this] {
-    logic_.EditMenuOpening(ActiveControl(), ClipboardHasText());
-    ShowMenuStates();
-  });
-  connect(help_.menu, &QMenu::aboutToShow, this,
-          [this] { logic_.HelpMenuOpening(ActiveControl()); });
-  connect(menuEditCut_, &QAction::triggered, this, [this] {
-    if (auto* box = qobject_cast<QLineEdit*>(focusWidget()))
-      box->cut();
-  });
-  connect(menuEditCopy_, &QAction::triggered, this, [this] {
-    if (auto* box = qobject_cast<QLineEdit*>(focusWidget()))
-      box->copy();
-  });
-  connect(menuEditPast_, &QAction::triggered, this, [this] {
-    if (auto* box = qobject_cast<QLineEdit*>(focusWidget()))
-      box->insert(WithoutUntypable(QGuiApplication::clipboard()->text()));
-  });
-  connect(menuEditCreate_, &QAction::triggered, this, [this] { logic_.Create(); });
-  connect(menuEditCharacter_, &QAction::triggered, this,
-          [this] { logic_.CharacterPad(ActiveControl()); });
-  connect(help_.contents, &QAction::triggered, this, [this] { logic_.Help(); });
-  connect(help_.about, &QAction::triggered, this, [this] { logic_.About(); });
-}
-
 void Template::BuildControls(const EditorLayout& layout) {
   QWidget* area = client();
-  frame_.Place(layout);
-
-  controls_.assign(layout.controlCount, nullptr);
-  const QFont labelFont = DesignFont(DesignFace::kProportionalGothic, 9.75);
+  BeginControls(layout, layout.controlCount);
   const QFont fixedFont = DesignFont(DesignFace::kGothic, 9);
-  QWidget* previous = nullptr;
   for (const EditorRow& row : layout.rows) {
-    auto* label = new QLabel(tool::FromCp932(row.caption), area);
-    label->setFont(labelFont);
-    label->setTextFormat(Qt::PlainText);
-    label->setProperty("Tag", QString::fromLatin1(row.labelTag.c_str()));
-    label->adjustSize();
-    label->move(TwipsRect(kLabelLeft, row.labelTop, 0, 0).topLeft());
-    label->show();
-    controls_[row.labelIndex] = label;
+    AddRowLabel(row.labelIndex, row.caption, row.labelTag, row.labelTop);
 
     QWidget* input = nullptr;
     const QRect place = TwipsRect(row.left, row.top, row.width, kInputHeight);
@@ -158,20 +60,12 @@ void Template::BuildControls(const EditorLayout& layout) {
       case InputKind::kTextBox:
       case InputKind::kNumberBox:
       case InputKind::kKeyBox: {
-        auto* box = new EditorTextBox(area);
+        EditorTextBox* box = NewTextBox();
         if (row.kind == InputKind::kTextBox)
           box->setFont(fixedFont);
         if (row.kind == InputKind::kNumberBox)
           box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         logic_.Attach(row.inputIndex, *box);
-        connect(box, &QLineEdit::textEdited, this, [this, box](const QString& text) {
-          // Characters code page 932 cannot hold are refused, also when pasted.
-          const QString kept = WithoutUntypable(text);
-          if (kept != text) {
-            navigator().ui().Beep();
-            box->setText(kept);
-          }
-        });
         input = box;
         break;
       }
@@ -180,49 +74,30 @@ void Template::BuildControls(const EditorLayout& layout) {
     }
     if (!input)
       continue;
-    input->setGeometry(place);
-    input->setProperty("Tag", tool::FromCp932(row.tag));
-    input->setFocusPolicy(Qt::StrongFocus);
-    input->installEventFilter(this);
-    input->show();
-    controls_[row.inputIndex] = input;
-    indexOf_[input] = row.inputIndex;
-    if (previous)
-      setTabOrder(previous, input);
-    previous = input;
+    AddInput(row.inputIndex, *input, place, row.tag);
     if (row.kind == InputKind::kKeyBox) {
       auto* arrows = new KeyBoxArrows(area);
       arrows->setGeometry(TwipsRect(row.spinLeft, row.top, kSpinWidth, kInputHeight));
       const int box = row.inputIndex;
       arrows->OnArrow([this, box](int step) { logic_.SpinArrow(box, step, ActiveControl()); });
       arrows->show();
-      controls_[row.spinIndex] = arrows;
+      AddControl(row.spinIndex, *arrows);
     }
   }
-
-  for (QPushButton* button : {frame_.apply(), frame_.next(), frame_.back()}) {
-    if (previous)
-      setTabOrder(previous, button);
-    previous = button;
-  }
+  EndControls();
 }
 
 QWidget* Template::inputOf(int field) const {
   const auto& defs = navigator().session().tables.fieldDefs;
   if (field < 0 || field >= static_cast<int>(defs.size()))
     return nullptr;
-  const int control = defs[field].controlIndex;
-  if (control < 0 || control >= static_cast<int>(controls_.size()) ||
-      !indexOf_.contains(controls_[control])) {
-    return nullptr;
-  }
-  return controls_[control];
+  return inputAt(defs[field].controlIndex);
 }
 
 KeyBoxArrows* Template::arrowsOf(int field) const {
   for (const EditorRow& row : logic_.layout().rows) {
     if (row.field == field && row.spinIndex >= 0)
-      return static_cast<KeyBoxArrows*>(controls_[row.spinIndex]);
+      return static_cast<KeyBoxArrows*>(controlAt(row.spinIndex));
   }
   return nullptr;
 }
@@ -230,54 +105,15 @@ KeyBoxArrows* Template::arrowsOf(int field) const {
 QLabel* Template::labelOf(int field) const {
   for (const EditorRow& row : logic_.layout().rows) {
     if (row.field == field)
-      return static_cast<QLabel*>(controls_[row.labelIndex]);
+      return static_cast<QLabel*>(controlAt(row.labelIndex));
   }
   return nullptr;
 }
 
-int Template::ActiveControl() const {
-  const auto found = indexOf_.find(focusWidget());
-  return found == indexOf_.end() ? -1 : found->second;
-}
-
-void Template::ShowMenuStates() {
-  const EditMenuState& menu = logic_.menu();
-  menuEditCut_->setEnabled(menu.cut);
-  menuEditCopy_->setEnabled(menu.copy);
-  menuEditPast_->setEnabled(menu.paste);
-  menuEditCharacter_->setEnabled(menu.character);
-}
-
-bool Template::CloseRequested() {
-  return logic_.CloseRequested(ActiveControl());
-}
-
-void Template::SwallowMousePress() {
-  if (swallower_)
-    return;
-  swallower_ = new MousePressSwallower(this);
-  qApp->installEventFilter(swallower_);
-  // Until the press that moved the focus has been delivered.
-  QTimer::singleShot(0, swallower_, [this] {
-    swallower_->deleteLater();
-    swallower_ = nullptr;
-  });
-}
-
 bool Template::TextBoxEvent(int control, EditorTextBox& box, QEvent* event) {
+  if (const auto dropped = FilterTyping(control, event))
+    return *dropped;
   switch (event->type()) {
-    case QEvent::KeyPress: {
-      const auto typed = TypedText(*static_cast<QKeyEvent*>(event));
-      return typed && !logic_.KeyPress(control, *typed);
-    }
-    case QEvent::InputMethod: {
-      auto* input = static_cast<QInputMethodEvent*>(event);
-      if (!input->commitString().isEmpty() &&
-          !logic_.KeyPress(control, tool::ToCp932(input->commitString()))) {
-        input->setCommitString(QString());
-      }
-      return false;
-    }
     case QEvent::FocusIn: {
       const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
       if (reason == Qt::PopupFocusReason)
@@ -286,11 +122,7 @@ bool Template::TextBoxEvent(int control, EditorTextBox& box, QEvent* event) {
       ShowMenuStates();
       if (!IsUserFocusMove(reason))
         return false;
-      // After the press of a mouse click has placed the caret.
-      QTimer::singleShot(0, &box, [&box] {
-        if (box.hasFocus())
-          box.selectAll();
-      });
+      SelectAllAfterClick(box);
       return false;
     }
     case QEvent::FocusOut: {
@@ -299,8 +131,7 @@ bool Template::TextBoxEvent(int control, EditorTextBox& box, QEvent* event) {
         return false;
       logic_.FocusOut(control);
       ShowMenuStates();
-      if (reason == Qt::MouseFocusReason && QApplication::focusWidget() == &box)
-        SwallowMousePress();
+      DropPressIfFocusKept(box, reason);
       return false;
     }
     case QEvent::MouseButtonDblClick:
@@ -350,14 +181,11 @@ bool Template::ListEvent(int control, EditorListBox& list, QEvent* event) {
   }
 }
 
-bool Template::eventFilter(QObject* watched, QEvent* event) {
-  const auto found = indexOf_.find(watched);
-  if (found == indexOf_.end())
-    return MainForm::eventFilter(watched, event);
-  if (auto* box = dynamic_cast<EditorTextBox*>(watched))
-    return TextBoxEvent(found->second, *box, event);
-  if (auto* list = dynamic_cast<EditorListBox*>(watched))
-    return ListEvent(found->second, *list, event);
+bool Template::InputEvent(int control, QWidget& input, QEvent* event) {
+  if (auto* box = dynamic_cast<EditorTextBox*>(&input))
+    return TextBoxEvent(control, *box, event);
+  if (auto* list = dynamic_cast<EditorListBox*>(&input))
+    return ListEvent(control, *list, event);
   return false;
 }
 

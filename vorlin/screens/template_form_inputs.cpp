@@ -1,6 +1,7 @@
 #include "vorlin/screens/template_form_inputs.h"
 
 #include <QKeyEvent>
+#include <QTimer>
 #include <QToolButton>
 
 #include "vorlin/records/qt/cp932_qstring.h"
@@ -54,6 +55,13 @@ std::optional<std::optional<std::string>> TypedText(const QKeyEvent& key) {
   if (text.isEmpty() || text.at(0).unicode() < 0x20 || text.at(0).unicode() == 0x7F)
     return std::nullopt;
   return tool::ToCp932(text);
+}
+
+void SelectAllAfterClick(QLineEdit& box) {
+  QTimer::singleShot(0, &box, [&box] {
+    if (box.hasFocus())
+      box.selectAll();
+  });
 }
 
 void EditorTextBox::SetText(const std::string& text) {

@@ -31,6 +31,11 @@ QString WithoutUntypable(const QString& text);
 // Tab, function keys).
 std::optional<std::optional<std::string>> TypedText(const QKeyEvent& key);
 
+// Selects the box's whole text once the event at hand has been handled, so
+// that it stays selected after the press of a mouse click has placed the
+// caret; not when the box has lost the focus by then.
+void SelectAllAfterClick(QLineEdit& box);
+
 class EditorTextBox : public QLineEdit, public EditorInput {
  public:
   explicit EditorTextBox(QWidget* parent) : QLineEdit(parent) {}

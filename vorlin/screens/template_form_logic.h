@@ -22,7 +22,7 @@ namespace vorlin {
 // leading zeros; a text that reads as no number stays as it is.
 std::string WholeNumberText(std::string_view text, const tool::CurrencyFormat& currency);
 
-class TemplateFormLogic {
+class TemplateFormLogic final : public EditorCommands {
  public:
   explicit TemplateFormLogic(Navigator& navigator);
 
@@ -37,13 +37,13 @@ class TemplateFormLogic {
   void ShowFirstRecord();
 
   const EditorLayout& layout() const { return layout_; }
-  const EditMenuState& menu() const { return menu_; }
+  const EditMenuState& menu() const override { return menu_; }
 
   // The events of the inputs, by control index. Typed text is code page 932:
   // "\r" for Enter, "\b" for Backspace, a control character for a Ctrl key,
   // nullopt for a character code page 932 cannot hold (refused with a beep).
   // KeyPress: false when the character is dropped.
-  bool KeyPress(int control, const std::optional<std::string>& typed);
+  bool KeyPress(int control, const std::optional<std::string>& typed) override;
   void FocusIn(int control, bool clipboardHasText);
   // Losing the focus: the byte cut, the Edit entries off and the check; after
   // a failed check the focus has gone back to the control.
@@ -60,21 +60,21 @@ class TemplateFormLogic {
   void SpinArrow(int keyBox, int step, int activeControl);
 
   // "Apply": saves and goes back without asking.
-  void Apply() { record_.Apply(); }
+  void Apply() override { record_.Apply(); }
   // "<<": goes back after the save question.
-  void Back() { record_.Back(); }
+  void Back() override { record_.Back(); }
   // The close box: true when the window may close (it has handed over).
-  bool CloseRequested(int activeControl);
+  bool CloseRequested(int activeControl) override;
   // Opening the Edit menu and the Help menu, with the control that has the
   // focus.
-  void EditMenuOpening(int activeControl, bool clipboardHasText);
-  void HelpMenuOpening(int activeControl);
+  void EditMenuOpening(int activeControl, bool clipboardHasText) override;
+  void HelpMenuOpening(int activeControl) override;
   // The Create command.
   void Create();
   // "Character Pad...": the pad for the text box with the focus.
-  void CharacterPad(int activeControl);
-  void Help() { navigator_.ShowHelpFile(); }
-  void About() { navigator_.ShowAboutBox(); }
+  void CharacterPad(int activeControl) override;
+  void Help() override { navigator_.ShowHelpFile(); }
+  void About() override { navigator_.ShowAboutBox(); }
 
   // The window's procedures.
   // Moves to the first record whose key is at least key; false only when the

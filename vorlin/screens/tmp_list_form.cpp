@@ -10,7 +10,6 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTableWidget>
-#include <QTimer>
 #include <QToolButton>
 
 #include "vorlin/records/qt/captions.h"
@@ -18,6 +17,7 @@
 #include "vorlin/records/qt/form_fonts.h"
 #include "vorlin/records/qt/form_geometry.h"
 #include "vorlin/screens/printing/select_print_rec_form.h"
+#include "vorlin/screens/template_form_inputs.h"
 
 namespace vorlin {
 
@@ -269,10 +269,7 @@ bool TmpListForm::eventFilter(QObject* watched, QEvent* event) {
       }
       case QEvent::FocusIn:
         logic_.CodeBoxFocus(true);
-        QTimer::singleShot(0, codeInputText_, [this] {
-          if (codeInputText_->hasFocus())
-            codeInputText_->selectAll();
-        });
+        SelectAllAfterClick(*codeInputText_);
         return false;
       case QEvent::FocusOut:
         if (static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)

@@ -1,0 +1,110 @@
+#pragma once
+// What the windows of the record editor (Template) and the message-line
+// editor (MsgEditForm) share: the frame, the Edit and Help menus and the
+// frame's buttons with their commands passed on to the window's logic, the
+// controls by control index with the inputs' events passed on to the window,
+// the text boxes that refuse what code page 932 cannot hold, and the click
+// dropped after a failed check.
+
+#include <QRect>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "vorlin/screens/editor_record.h"
+#include "vorlin/screens/frame_controls.h"
+#include "vorlin/screens/navigator_qt.h"
+#include "vorlin/screens/template_form_inputs.h"
+#include "vorlin/screens/template_form_layout.h"
+
+class QAction;
+class QLabel;
+class QMenu;
+class QPushButton;
+
+namespace vorlin {
+
+class EditorForm : public MainForm {
+ public:
+  QLabel* title() const { return frame_.title(); }
+  QPushButton* applyButton() const { return frame_.apply(); }
+  QPushButton* nextButton() const { return frame_.next(); }
+  QPushButton* backButton() const { return frame_.back(); }
+  QMenu* editMenu() const { return menuEditItem_; }
+  QMenu* helpMenu() const { return help_.menu; }
+  QAction* cutEntry() const { return menuEditCut_; }
+  QAction* copyEntry() const { return menuEditCopy_; }
+  QAction* pasteEntry() const { return menuEditPast_; }
+  QAction* createEntry() const { return menuEditCreate_; }
+  QAction* characterEntry() const { return menuEditCharacter_; }
+
+  // The control index of the input with the focus, -1 for none.
+  int ActiveControl() const;
+
+ protected:
+  // The frame (">>" off) and the menus ("Create" off, not connected).
+  explicit EditorForm(QtNavigator& navigator);
+
+  // The menus' and the frame's commands go to the window's logic from now on.
+  void ConnectCommands(EditorCommands& logic);
+  // The widths of the labels' captions in twips, for the logic's load.
+  static LabelMeasure LabelWidths();
+
+  // The frame placed, and room for the layout's controls.
+  void BeginControls(const ScreenFrame& frame, int controlCount);
+  // A row's label at kLabelLeft.
+  QLabel* AddRowLabel(int control, const std::string& caption, const std::string& tag, int top);
+  // A text box on the client area that refuses, with a beep, the characters
+  // code page 932 cannot hold; AddInput shows it.
+  EditorTextBox* NewTextBox();
+  // An input placed, shown, watched (InputEvent) and next in the tab order.
+  void AddInput(int control, QWidget& input, const QRect& place, const std::string& tag);
+  // A control of the layout that is no input (the key box's arrows).
+  void AddControl(int control, QWidget& widget);
+  // The widget next in the tab order.
+  void AppendToTabOrder(QWidget& widget);
+  // The frame's buttons last in the tab order.
+  void EndControls();
+  QWidget* controlAt(int control) const;
+  // The input at a control index, null for none.
+  QWidget* inputAt(int control) const;
+
+  // The events of the inputs: true when the event is dropped.
+  virtual bool InputEvent(int control, QWidget& input, QEvent* event) = 0;
+  // A key press or an input method's text in a text box passed on to the
+  // logic's KeyPress: whether the event is dropped; nullopt for other events.
+  std::optional<bool> FilterTyping(int control, QEvent* event);
+  // After the check of an input that lost the focus: when the check kept the
+  // focus in it, the mouse press that moved the focus away is not delivered
+  // (so that it clicks nothing).
+  void DropPressIfFocusKept(const QWidget& input, Qt::FocusReason reason);
+  // Focus moves that Qt makes when a menu, a message box or another window
+  // opens are no moves of the user's from one control to another.
+  static bool IsUserFocusMove(Qt::FocusReason reason);
+  static bool ClipboardHasText();
+  // The Edit menu's entries as the logic's menu state has them.
+  void ShowMenuStates();
+
+  bool CloseRequested() override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void BuildMenus();
+
+  EditorCommands* logic_ = nullptr;
+  FrameControls frame_;  // the title, its rule, "Apply", ">>" and "<<"
+  QMenu* menuEditItem_ = nullptr;
+  QAction* menuEditCut_ = nullptr;
+  QAction* menuEditCopy_ = nullptr;
+  QAction* menuEditPast_ = nullptr;
+  QAction* menuEditCreate_ = nullptr;
+  QAction* menuEditCharacter_ = nullptr;
+  HelpMenu help_;
+  std::vector<QWidget*> controls_;   // by control index
+  std::map<QObject*, int> indexOf_;  // the inputs' control indices
+  QWidget* lastInTabOrder_ = nullptr;
+  QObject* swallower_ = nullptr;  // drops the press while it exists
+};
+
+}  // namespace vorlin
