@@ -48,6 +48,19 @@ function(qrm910_add_gtest name)
                        PROPERTIES LABELS "${ARG_LABELS}")
 endfunction()
 
+# A GoogleTest program of window tests, run inside a QApplication on the
+# offscreen platform (qt_test_main), one CTest entry per test case.
+#   qrm910_add_qt_gtest(name SOURCES ... LIBS ...)
+function(qrm910_add_qt_gtest name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  qrm910_warnings(${name})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} qt_test_main Qt6::Test GTest::gtest
+                                        GTest::gmock)
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+                       PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+endfunction()
+
 # Copies one file into the program folder at build time.
 #   qrm910_stage_file(target source relative-destination)
 function(qrm910_stage_file target source destination)

@@ -1,4 +1,5 @@
-// Runs the window-side tests inside a QApplication without a display.
+// The main of the window tests: GoogleTest inside a QApplication, on the
+// offscreen platform unless QT_QPA_PLATFORM names another.
 #include <gtest/gtest.h>
 
 #include <QApplication>
