@@ -12,7 +12,12 @@ namespace vorlin::testing {
 class FakeEditorInput : public EditorInput {
  public:
   std::string Text() const override { return text; }
-  void SetText(const std::string& value) override { text = value; }
+  // As a text box: a new text loses the selection, the same text keeps it.
+  void SetText(const std::string& value) override {
+    if (value != text)
+      selected.clear();
+    text = value;
+  }
   int ListIndex() const override { return index; }
   void SetListIndex(int value) override { index = value; }
   int ListCount() const override { return count; }

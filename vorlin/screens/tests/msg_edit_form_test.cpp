@@ -10,37 +10,18 @@
 #include "vorlin/records/fixed_text.h"
 #include "vorlin/screens/msg_edit_form_logic.h"
 #include "vorlin/screens/pad/character_pad.h"
+#include "vorlin/screens/testing/fake_editor_input.h"
 #include "vorlin/screens/testing/scripted_navigator.h"
 #include "vorlin/screens/testing/staged_suite.h"
 
 namespace vorlin {
 namespace {
 
+using testing::FakeEditorInput;
 using testing::ScriptedNavigator;
 using testing::StagedSuite;
 using tool::Answer;
 using tool::FixedText;
-
-// A line without a widget: its text, its selection and whether it has the focus.
-class FakeLine : public EditorInput {
- public:
-  std::string Text() const override { return text; }
-  // As a text box: a new text loses the selection, the same text keeps it.
-  void SetText(const std::string& value) override {
-    if (value != text)
-      selected.clear();
-    text = value;
-  }
-  int ListIndex() const override { return -1; }
-  void SetListIndex(int) override {}
-  int ListCount() const override { return 0; }
-  std::string SelectedText() const override { return selected; }
-  void SetFocus() override { ++focused; }
-
-  std::string text;
-  std::string selected;
-  int focused = 0;
-};
 
 TEST(AlignedLine, PadsWithBlanksToTheLinesWidth) {
   struct Case {
@@ -96,7 +77,7 @@ class MsgEditTest : public ::testing::Test {
     for (const MessageRow& row : layout.rows) {
       if (!row.hasLine)
         continue;
-      lines[row.lineIndex] = std::make_unique<FakeLine>();
+      lines[row.lineIndex] = std::make_unique<FakeEditorInput>();
       logic->Attach(row.lineIndex, *lines[row.lineIndex]);
     }
     logic->ShowRecord();
@@ -104,7 +85,7 @@ class MsgEditTest : public ::testing::Test {
   }
 
   int Control(int field) const { return suite.session->tables.fieldDefs[field].controlIndex; }
-  FakeLine& Line(int field) { return *lines[Control(field)]; }
+  FakeEditorInput& Line(int field) { return *lines[Control(field)]; }
   std::string MessageData() const {
     return platform::ReadWholeFile(suite.path() / "DATA/Message.dat").value_or("");
   }
@@ -115,7 +96,7 @@ class MsgEditTest : public ::testing::Test {
   StagedSuite suite;
   ScriptedNavigator navigator{*suite.session, *suite.flows};
   std::unique_ptr<MsgEditFormLogic> logic;
-  std::vector<std::unique_ptr<FakeLine>> lines;
+  std::vector<std::unique_ptr<FakeEditorInput>> lines;
 };
 
 TEST_F(MsgEditTest, BuildsALabelAndALineForEveryRow) {
@@ -168,7 +149,7 @@ TEST_F(MsgEditTest, TheButtonsAlignTheLineThatLastHadTheFocus) {
 
 TEST_F(MsgEditTest, AFullLineRefusesEveryCharacterButBackspaceAndEnter) {
   Open();
-  FakeLine& line = Line(0);
+  FakeEditorInput& line = Line(0);
   line.text = std::string(24, 'x');
   for (const char* typed : {"a", "\x16", " "}) {
     EXPECT_FALSE(logic->KeyPress(Control(0), std::string(typed))) << typed;
