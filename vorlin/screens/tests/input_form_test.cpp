@@ -11,14 +11,11 @@
 #include "vorlin/records/qt/cp932_qstring.h"
 #include "vorlin/screens/about_form.h"
 #include "vorlin/screens/input_form.h"
-#include "vorlin/screens/testing/scripted_navigator.h"
-#include "vorlin/screens/testing/staged_suite.h"
+#include "vorlin/screens/testing/screen_test.h"
 
 namespace vorlin {
 namespace {
 
-using testing::ScriptedNavigator;
-using testing::StagedSuite;
 using tool::Answer;
 using tool::FixedText;
 using tool::MessageBox;
@@ -27,7 +24,7 @@ using tool::MessageIcon;
 using Outcome = InputFormLogic::Outcome;
 
 // On the screen "PLU Item" (key field 0: codes 1 to 9999) with the initial PLUs (101 ... 801).
-class InputFormTest : public ::testing::Test {
+class InputFormTest : public testing::LogicTest {
  protected:
   InputFormTest() {
     suite.OpenInitialValues({"PLU", "Department"});
@@ -46,9 +43,6 @@ class InputFormTest : public ::testing::Test {
   MessageBox Warning(std::string_view text, std::string_view title) const {
     return {FixedText(text), FixedText(title), MessageButtons::kOk, MessageIcon::kWarning};
   }
-
-  StagedSuite suite;
-  ScriptedNavigator navigator{*suite.session, *suite.flows};
 };
 
 TEST_F(InputFormTest, TheEntryTakesItsLengthFromTheKeyField) {

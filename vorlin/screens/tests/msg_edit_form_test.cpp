@@ -11,15 +11,12 @@
 #include "vorlin/screens/msg_edit_form_logic.h"
 #include "vorlin/screens/pad/character_pad.h"
 #include "vorlin/screens/testing/fake_editor_input.h"
-#include "vorlin/screens/testing/scripted_navigator.h"
-#include "vorlin/screens/testing/staged_suite.h"
+#include "vorlin/screens/testing/screen_test.h"
 
 namespace vorlin {
 namespace {
 
 using testing::FakeEditorInput;
-using testing::ScriptedNavigator;
-using testing::StagedSuite;
 using tool::Answer;
 using tool::FixedText;
 
@@ -60,7 +57,7 @@ TEST(AlignedLine, PadsWithBlanksToTheLinesWidth) {
   EXPECT_EQ(AlignedLine(FixedText("ああああ"), 5, LineAlignment::kLeft), FixedText("ああ") + " ");
 }
 
-class MsgEditTest : public ::testing::Test {
+class MsgEditTest : public testing::LogicTest {
  protected:
   MsgEditTest() { suite.OpenInitialValues({"MesText"}); }
 
@@ -93,8 +90,6 @@ class MsgEditTest : public ::testing::Test {
   std::string StoredLine(int j) const { return MessageData().substr(48 * j, 48); }
   static std::string Hex(std::string_view pcText) { return PadCodeTextOf(pcText); }
 
-  StagedSuite suite;
-  ScriptedNavigator navigator{*suite.session, *suite.flows};
   std::unique_ptr<MsgEditFormLogic> logic;
   std::vector<std::unique_ptr<FakeEditorInput>> lines;
 };

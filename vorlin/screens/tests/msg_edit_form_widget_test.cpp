@@ -15,26 +15,16 @@
 #include "platform/files.h"
 #include "vorlin/records/qt/cp932_qstring.h"
 #include "vorlin/screens/msg_edit_form.h"
-#include "vorlin/screens/navigator_windows.h"
 #include "vorlin/screens/pad/character_pad.h"
 #include "vorlin/screens/pad/code_in_form.h"
-#include "vorlin/screens/testing/staged_suite.h"
+#include "vorlin/screens/testing/screen_test.h"
 
 namespace vorlin {
 namespace {
 
-using testing::StagedSuite;
-
-class MsgEditFormTest : public ::testing::Test {
+class MsgEditFormTest : public testing::WindowTest {
  protected:
-  MsgEditFormTest() {
-    suite.OpenInitialValues({"MesText"});
-    RegisterVorlinWindows(navigator);
-  }
-  ~MsgEditFormTest() override {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-  }
+  MsgEditFormTest() { suite.OpenInitialValues({"MesText"}); }
 
   MsgEditForm& Open() {
     suite.PrepareScreen("MesText Header", "MesText Header");
@@ -58,9 +48,6 @@ class MsgEditFormTest : public ::testing::Test {
       QApplication::sendEvent(line, &press);
     }
   }
-
-  StagedSuite suite;
-  QtNavigator navigator{*suite.session, *suite.flows};
 };
 
 TEST_F(MsgEditFormTest, ShowsTheLinesUnderTheAlignmentButtons) {

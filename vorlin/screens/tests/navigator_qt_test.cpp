@@ -11,17 +11,15 @@
 #include <QTest>
 
 #include "vorlin/records/fixed_text.h"
-#include "vorlin/screens/navigator_windows.h"
 #include "vorlin/screens/select_file_form.h"
 #include "vorlin/screens/start_form.h"
 #include "vorlin/screens/template_form.h"
-#include "vorlin/screens/testing/staged_suite.h"
+#include "vorlin/screens/testing/screen_test.h"
 #include "vorlin/screens/tmp_list_form.h"
 
 namespace vorlin {
 namespace {
 
-using testing::StagedSuite;
 using tool::Answer;
 using tool::FixedText;
 
@@ -34,17 +32,8 @@ class PlaceholderForm : public MainForm {
   }
 };
 
-class WindowsTest : public ::testing::Test {
+class WindowsTest : public testing::WindowTest {
  protected:
-  WindowsTest() { RegisterVorlinWindows(navigator); }
-  ~WindowsTest() override { Settle(); }
-
-  // The windows that unloaded are destroyed.
-  static void Settle() {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-  }
-
   // Starts and fetches the initial values of the items in rows.
   StartForm* OpenHomeCard(std::initializer_list<int> rows) {
     navigator.Start();
@@ -65,9 +54,6 @@ class WindowsTest : public ::testing::Test {
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, place.center());
     Settle();
   }
-
-  StagedSuite suite;
-  QtNavigator navigator{*suite.session, *suite.flows};
 };
 
 TEST_F(WindowsTest, RunsFromTheDataSourceToTheEditorAndBack) {

@@ -10,14 +10,12 @@
 #include "vorlin/records/fixed_text.h"
 #include "vorlin/records/testing/fake_communicator.h"
 #include "vorlin/screens/select_file_form_logic.h"
-#include "vorlin/screens/testing/scripted_navigator.h"
-#include "vorlin/screens/testing/staged_suite.h"
+#include "vorlin/screens/testing/screen_test.h"
 
 namespace vorlin {
 namespace {
 
 using testing::ScriptedNavigator;
-using testing::StagedSuite;
 using tool::FixedText;
 using tool::MessageBox;
 using tool::MessageButtons;
@@ -26,7 +24,7 @@ namespace fs = std::filesystem;
 
 constexpr int kPluRow = 1;  // the items: Department, PLU, RAMTAX, Function, Clerk, MesText
 
-class SelectFileFormTest : public ::testing::Test {
+class SelectFileFormTest : public testing::LogicTest {
  protected:
   std::vector<std::string> SelectedItems() const {
     std::vector<std::string> names;
@@ -40,9 +38,6 @@ class SelectFileFormTest : public ::testing::Test {
   bool InData(std::string_view file) const {
     return platform::IsFile(suite.path() / "DATA" / file);
   }
-
-  StagedSuite suite;
-  ScriptedNavigator navigator{*suite.session, *suite.flows};
 };
 
 TEST_F(SelectFileFormTest, ShowsTheCatalogueTextsAndOneRowPerItem) {

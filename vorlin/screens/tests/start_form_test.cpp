@@ -10,14 +10,12 @@
 #include "vorlin/records/fixed_text.h"
 #include "vorlin/records/testing/fake_communicator.h"
 #include "vorlin/screens/start_form_logic.h"
-#include "vorlin/screens/testing/scripted_navigator.h"
-#include "vorlin/screens/testing/staged_suite.h"
+#include "vorlin/screens/testing/screen_test.h"
 
 namespace vorlin {
 namespace {
 
 using testing::ScriptedNavigator;
-using testing::StagedSuite;
 using tool::Answer;
 using tool::FixedText;
 using tool::MessageBox;
@@ -28,7 +26,7 @@ namespace fs = std::filesystem;
 constexpr int kSpace = 32;
 constexpr int kDownArrow = 0x28;
 
-class StartFormTest : public ::testing::Test {
+class StartFormTest : public testing::LogicTest {
  protected:
   StartFormTest() { suite.OpenInitialValues({"PLU", "MesText", "RAMTAX"}); }
 
@@ -36,9 +34,6 @@ class StartFormTest : public ::testing::Test {
     return {FixedText("設定データをパソコンに保存しますか？"), FixedText("パソコンへ保存"),
             MessageButtons::kYesNo, MessageIcon::kQuestion};
   }
-
-  StagedSuite suite;
-  ScriptedNavigator navigator{*suite.session, *suite.flows};
 };
 
 TEST_F(StartFormTest, ListsTheScreensWhoseDataArePresent) {

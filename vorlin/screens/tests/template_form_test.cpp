@@ -10,15 +10,12 @@
 #include "vorlin/records/fixed_text.h"
 #include "vorlin/screens/template_form_logic.h"
 #include "vorlin/screens/testing/fake_editor_input.h"
-#include "vorlin/screens/testing/scripted_navigator.h"
-#include "vorlin/screens/testing/staged_suite.h"
+#include "vorlin/screens/testing/screen_test.h"
 
 namespace vorlin {
 namespace {
 
 using testing::FakeEditorInput;
-using testing::ScriptedNavigator;
-using testing::StagedSuite;
 using tool::Answer;
 using tool::FixedText;
 using tool::MessageBox;
@@ -33,7 +30,7 @@ constexpr int kDepartment = 2;  // TN, P, 1 to 99
 constexpr int kPrice = 3;       // TN, PC
 constexpr int kOpenPrice = 4;   // DL, B
 
-class TemplateTest : public ::testing::Test {
+class TemplateTest : public testing::LogicTest {
  protected:
   TemplateTest() { suite.OpenInitialValues({"PLU"}); }
 
@@ -85,8 +82,6 @@ class TemplateTest : public ::testing::Test {
             MessageButtons::kYesNoCancel, MessageIcon::kQuestion};
   }
 
-  StagedSuite suite;
-  ScriptedNavigator navigator{*suite.session, *suite.flows};
   std::unique_ptr<TemplateFormLogic> logic;
   std::vector<std::unique_ptr<FakeEditorInput>> inputs;
 };

@@ -16,15 +16,13 @@
 #include "data/testing/register_data.h"
 #include "platform/cp932.h"
 #include "vorlin/records/fixed_text.h"
-#include "vorlin/screens/navigator_windows.h"
 #include "vorlin/screens/start_form.h"
 #include "vorlin/screens/template_form.h"
-#include "vorlin/screens/testing/staged_suite.h"
+#include "vorlin/screens/testing/screen_test.h"
 
 namespace vorlin {
 namespace {
 
-using testing::StagedSuite;
 using tool::FixedText;
 using tool::MessageBox;
 
@@ -33,10 +31,9 @@ constexpr int kDepartment = 2;
 constexpr int kPrice = 3;
 constexpr int kOpenPrice = 4;
 
-class TemplateWindowTest : public ::testing::Test {
+class TemplateWindowTest : public testing::WindowTest {
  protected:
   TemplateWindowTest() {
-    RegisterVorlinWindows(navigator);
     suite.OpenInitialValues({"PLU"});
     suite.PrepareScreen("PLU List", "PLU Item");
     editor = std::make_unique<Template>(navigator);
@@ -45,10 +42,7 @@ class TemplateWindowTest : public ::testing::Test {
     EXPECT_TRUE(QTest::qWaitForWindowActive(editor.get()));
     suite.ui.ClearCalls();
   }
-  ~TemplateWindowTest() override {
-    editor.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  }
+  ~TemplateWindowTest() override { editor.reset(); }
 
   QLineEdit* Box(int field) const { return qobject_cast<QLineEdit*>(editor->inputOf(field)); }
   void Focus(QWidget* widget) {
@@ -71,8 +65,6 @@ class TemplateWindowTest : public ::testing::Test {
     return texts;
   }
 
-  StagedSuite suite;
-  QtNavigator navigator{*suite.session, *suite.flows};
   std::unique_ptr<Template> editor;
 };
 

@@ -9,15 +9,12 @@
 #include "platform/files.h"
 #include "vorlin/records/fixed_text.h"
 #include "vorlin/screens/testing/plu_records.h"
-#include "vorlin/screens/testing/scripted_navigator.h"
-#include "vorlin/screens/testing/staged_suite.h"
+#include "vorlin/screens/testing/screen_test.h"
 #include "vorlin/screens/tmp_list_form_logic.h"
 
 namespace vorlin {
 namespace {
 
-using testing::ScriptedNavigator;
-using testing::StagedSuite;
 using tool::Answer;
 using tool::FixedText;
 
@@ -56,7 +53,7 @@ class FakeListView : public ListView {
   ListMenuState menu;
 };
 
-class TmpListTest : public ::testing::Test {
+class TmpListTest : public testing::LogicTest {
  protected:
   TmpListTest() { suite.OpenInitialValues({"PLU", "Function"}); }
 
@@ -93,8 +90,6 @@ class TmpListTest : public ::testing::Test {
     return records;
   }
 
-  StagedSuite suite;
-  ScriptedNavigator navigator{*suite.session, *suite.flows};
   FakeListView view;
   std::unique_ptr<TmpListFormLogic> logic;
 };

@@ -20,17 +20,15 @@
 #include "vorlin/records/qt/qt_printer.h"
 #include "vorlin/records/testing/pdf_text.h"
 #include "vorlin/screens/input_form.h"
-#include "vorlin/screens/navigator_windows.h"
 #include "vorlin/screens/printing/select_print_rec_form.h"
 #include "vorlin/screens/template_form.h"
 #include "vorlin/screens/testing/plu_records.h"
-#include "vorlin/screens/testing/staged_suite.h"
+#include "vorlin/screens/testing/screen_test.h"
 #include "vorlin/screens/tmp_list_form.h"
 
 namespace vorlin {
 namespace {
 
-using testing::StagedSuite;
 using tool::Answer;
 
 // Runs action on the modal window that opens next, of type Dialog.
@@ -43,18 +41,9 @@ void OnNextModal(Action action) {
   });
 }
 
-class TmpListFormTest : public ::testing::Test {
+class TmpListFormTest : public testing::WindowTest {
  protected:
-  TmpListFormTest() {
-    suite.OpenInitialValues({"PLU"});
-    RegisterVorlinWindows(navigator);
-  }
-  ~TmpListFormTest() override { Settle(); }
-
-  static void Settle() {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-  }
+  TmpListFormTest() { suite.OpenInitialValues({"PLU"}); }
 
   // The home card hands over to "PLU List" on PLU records of these codes.
   TmpListForm& Open(const std::vector<int>& codes) {
@@ -74,9 +63,6 @@ class TmpListFormTest : public ::testing::Test {
   std::string PluData() const {
     return platform::ReadWholeFile(suite.path() / "DATA/Plu.dat").value_or("");
   }
-
-  StagedSuite suite;
-  QtNavigator navigator{*suite.session, *suite.flows};
 };
 
 TEST_F(TmpListFormTest, PagesWithItsButtonsAndJumpsWithItsBox) {
