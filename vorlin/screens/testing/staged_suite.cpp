@@ -66,4 +66,16 @@ void StagedSuite::PrepareScreen(std::string_view listScreen, std::string_view sc
   session->records.currentRecord = 1;
 }
 
+bool StagedSuite::LoadScreen(std::string_view listScreen, std::string_view screen) {
+  PrepareScreen(listScreen, screen);
+  DefinitionTables& tables = session->tables;
+  const bool loaded =
+      tables.LoadFieldDefs(screen, SlotCount(tables, session->records.currentProgram));
+  tables.LoadFieldTexts(screen);
+  const int key = FirstKeyField(tables);
+  if (key >= 0)
+    session->store.CountRecords(tables.fieldDefs[key].fileSlot);
+  return loaded;
+}
+
 }  // namespace vorlin::testing

@@ -34,6 +34,10 @@ class StagedSuite {
   // home card does, with listScreen naming the entry (for "PLU Item" the
   // entry "PLU List"); the record editor's load comes next.
   void PrepareScreen(std::string_view listScreen, std::string_view screen);
+  // PrepareScreen, and the screen's field definitions and texts and the
+  // record count of its key field's file loaded, as the record list loads
+  // them; false when the definitions do not load.
+  bool LoadScreen(std::string_view listScreen, std::string_view screen);
 
   // The decoded program folder path.
   const std::filesystem::path& path() const { return app.path(); }

@@ -4,7 +4,6 @@
 
 #include <numeric>
 
-#include "vorlin/records/current_item.h"
 #include "vorlin/records/fixed_text.h"
 #include "vorlin/records/testing/fake_printer.h"
 #include "vorlin/screens/testing/plu_records.h"
@@ -23,12 +22,7 @@ class RecordListPrintTest : public ::testing::Test, protected testing::StagedSui
   RecordListPrint& OpenPluList(const std::vector<int>& codes) {
     OpenInitialValues({"PLU"});
     testing::PluSet(codes).WriteHex(session->paths().dataDir);
-    PrepareScreen("PLU List", "PLU List");
-    DefinitionTables& tables = session->tables;
-    EXPECT_TRUE(
-        tables.LoadFieldDefs("PLU List", SlotCount(tables, session->records.currentProgram)));
-    tables.LoadFieldTexts("PLU List");
-    session->store.CountRecords(0);
+    EXPECT_TRUE(LoadScreen("PLU List", "PLU List"));
     print_ = std::make_unique<RecordListPrint>(*session, printer_, "PLU");
     return *print_;
   }

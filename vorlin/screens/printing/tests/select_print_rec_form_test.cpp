@@ -12,7 +12,6 @@
 
 #include "platform/testing/scoped_env.h"
 #include "platform/testing/temp_dir.h"
-#include "vorlin/records/current_item.h"
 #include "vorlin/records/qt/qt_printer.h"
 #include "vorlin/records/testing/fake_printer.h"
 #include "vorlin/records/testing/pdf_text.h"
@@ -45,12 +44,7 @@ class SelectPrintRecFormTest : public ::testing::Test, protected testing::Staged
   void OpenPluList(const std::vector<int>& codes) {
     OpenInitialValues({"PLU"});
     testing::PluSet(codes).WriteHex(session->paths().dataDir);
-    PrepareScreen("PLU List", "PLU List");
-    DefinitionTables& tables = session->tables;
-    ASSERT_TRUE(
-        tables.LoadFieldDefs("PLU List", SlotCount(tables, session->records.currentProgram)));
-    tables.LoadFieldTexts("PLU List");
-    session->store.CountRecords(0);
+    ASSERT_TRUE(LoadScreen("PLU List", "PLU List"));
   }
 
   std::vector<std::string> Printed() const {
