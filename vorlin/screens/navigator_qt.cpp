@@ -87,17 +87,6 @@ void QtNavigator::Start() {
 }
 
 std::unique_ptr<MainForm> QtNavigator::Create(MainWindow kind) {
-  if (!factories_.contains(kind) && kind == MainWindow::kRecordList) {
-    // Without the record list, the editor opens on the screen of its first
-    // record, and goes back to the home card.
-    ScreenStack& screens = session().screens;
-    const tool::IniText& ini = catalogue().ini();
-    std::string name = ini.Get(screens.currentScreen, "row1", kScreenDefinitions);
-    if (name.empty())
-      name = ini.Get(screens.currentScreen, "row0", kScreenDefinitions);
-    if (!name.empty())
-      screens.currentScreen = ItemNameOf(screens.currentScreen) + " " + name;
-  }
   if (!factories_.contains(kind))
     kind = MainWindow::kRecordEditor;
   const auto factory = factories_.find(kind);
