@@ -14,7 +14,7 @@ if [[ ! -x "$suite_dir/menu" ]]; then
     exit 0
   fi
   # Until the picture menu exists, start the programming tool as the menu would.
-  token=$(sed -n 's/.*kLaunchToken = "\([A-Z0-9]*\)".*/\1/p' "$repo_root/vorlin/records/launch_token.h")
+  token=$(sed -n 's/.*kLaunchToken = "\([A-Z0-9]*\)".*/\1/p' "$repo_root/tool_common/launch_token.h")
   echo "The picture menu is not built yet: starting the programming tool from $suite_dir."
   program=("$suite_dir/vorlin" "$token")
 fi

@@ -8,7 +8,7 @@ build_dir="${QRM910_BUILD_DIR:-$repo_root/build}"
 
 required_packages=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev qt6-charts-dev libgl-dev
+  qt6-base-dev qt6-charts-dev libqt6opengl6-dev libgl-dev qt6-translations-l10n
   nettle-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-ipafont-gothic poppler-utils xvfb xauth

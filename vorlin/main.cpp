@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "platform/folders.h"
-#include "vorlin/records/launch.h"
-#include "vorlin/records/qt/qt_process_waiter.h"
-#include "vorlin/records/qt/qt_ui_services.h"
-#include "vorlin/records/qt/sel_sd_drv_form.h"
-#include "vorlin/records/qt/termination_signals.h"
+#include "tool_common/launch.h"
+#include "tool_common/qt/qt_process_waiter.h"
+#include "tool_common/qt/qt_ui_services.h"
+#include "tool_common/qt/sel_sd_drv_form.h"
+#include "tool_common/qt/termination_signals.h"
 #include "vorlin/records/transfer_flows.h"
 #include "vorlin/records/vorlin_session.h"
 #include "vorlin/screens/navigator_windows.h"

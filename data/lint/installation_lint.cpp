@@ -11,11 +11,11 @@
 #include "fieldkit/fieldkit.h"
 #include "platform/cp932.h"
 #include "platform/files.h"
+#include "tool_common/ini_text.h"
+#include "tool_common/leading_number.h"
+#include "tool_common/text_catalogue.h"
+#include "tool_common/tool_profile.h"
 #include "vorlin/records/definition_tables.h"
-#include "vorlin/records/ini_text.h"
-#include "vorlin/records/leading_number.h"
-#include "vorlin/records/text_catalogue.h"
-#include "vorlin/records/tool_profile.h"
 
 namespace fs = std::filesystem;
 

@@ -3,8 +3,8 @@
 #include <optional>
 
 #include "platform/hex.h"
+#include "tool_common/leading_number.h"
 #include "vorlin/records/csv_field.h"
-#include "vorlin/records/leading_number.h"
 
 namespace vorlin {
 namespace {

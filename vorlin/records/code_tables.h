@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "vorlin/records/ini_text.h"
+#include "tool_common/ini_text.h"
 
 namespace vorlin {
 

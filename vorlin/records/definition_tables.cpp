@@ -3,9 +3,9 @@
 #include <cmath>
 #include <optional>
 
+#include "tool_common/fixed_text.h"
+#include "tool_common/leading_number.h"
 #include "vorlin/records/csv_field.h"
-#include "vorlin/records/fixed_text.h"
-#include "vorlin/records/leading_number.h"
 #include "vorlin/records/name_checks.h"
 
 namespace vorlin {

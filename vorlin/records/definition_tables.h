@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "vorlin/records/text_catalogue.h"
+#include "tool_common/text_catalogue.h"
 
 namespace vorlin {
 

@@ -1,6 +1,6 @@
 #include "vorlin/records/field_checks.h"
 
-#include "vorlin/records/currency.h"
+#include "tool_common/currency.h"
 #include "vorlin/records/field_value.h"
 
 namespace vorlin {

@@ -7,11 +7,11 @@
 #include <string>
 #include <string_view>
 
-#include "vorlin/records/currency_format.h"
+#include "tool_common/currency_format.h"
+#include "tool_common/text_catalogue.h"
+#include "tool_common/ui_services.h"
 #include "vorlin/records/definition_tables.h"
 #include "vorlin/records/field_control.h"
-#include "vorlin/records/text_catalogue.h"
-#include "vorlin/records/ui_services.h"
 
 namespace vorlin {
 

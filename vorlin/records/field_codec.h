@@ -11,11 +11,11 @@
 #include <string>
 #include <string_view>
 
-#include "vorlin/records/currency_format.h"
+#include "tool_common/currency_format.h"
+#include "tool_common/text_catalogue.h"
 #include "vorlin/records/definition_tables.h"
 #include "vorlin/records/field_control.h"
 #include "vorlin/records/screen_stack.h"
-#include "vorlin/records/text_catalogue.h"
 
 namespace vorlin {
 

@@ -4,8 +4,8 @@
 #include <limits>
 #include <optional>
 
-#include "vorlin/records/currency.h"
-#include "vorlin/records/leading_number.h"
+#include "tool_common/currency.h"
+#include "tool_common/leading_number.h"
 
 namespace vorlin {
 namespace {

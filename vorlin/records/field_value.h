@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "vorlin/records/currency_format.h"
+#include "tool_common/currency_format.h"
 #include "vorlin/records/definition_tables.h"
 
 namespace vorlin {

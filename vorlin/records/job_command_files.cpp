@@ -1,6 +1,6 @@
 #include "vorlin/records/job_command_files.h"
 
-#include "vorlin/records/command_file.h"
+#include "tool_common/command_file.h"
 #include "vorlin/records/selected_files.h"
 
 namespace vorlin {

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "vorlin/records/communicator_run.h"
+#include "tool_common/communicator_run.h"
+#include "tool_common/tool_paths.h"
 #include "vorlin/records/definition_tables.h"
-#include "vorlin/records/tool_paths.h"
 
 namespace vorlin {
 

@@ -9,9 +9,9 @@
 
 #include "fieldkit/fieldkit.h"
 #include "platform/files.h"
+#include "tool_common/leading_number.h"
 #include "vorlin/records/current_item.h"
 #include "vorlin/records/field_value.h"
-#include "vorlin/records/leading_number.h"
 #include "vorlin/records/record_file.h"
 
 namespace vorlin {

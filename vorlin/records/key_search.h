@@ -8,11 +8,11 @@
 #include <optional>
 #include <string_view>
 
-#include "vorlin/records/currency_format.h"
+#include "tool_common/currency_format.h"
+#include "tool_common/text_catalogue.h"
 #include "vorlin/records/definition_tables.h"
 #include "vorlin/records/field_codec.h"
 #include "vorlin/records/record_store.h"
-#include "vorlin/records/text_catalogue.h"
 
 namespace vorlin {
 

@@ -1,7 +1,7 @@
 #include "vorlin/records/name_checks.h"
 
 #include "platform/cp932.h"
-#include "vorlin/records/fixed_text.h"
+#include "tool_common/fixed_text.h"
 
 namespace vorlin {
 

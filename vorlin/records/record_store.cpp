@@ -4,9 +4,9 @@
 #include <limits>
 
 #include "platform/files.h"
+#include "tool_common/leading_number.h"
 #include "vorlin/records/current_item.h"
 #include "vorlin/records/layout_header.h"
-#include "vorlin/records/leading_number.h"
 #include "vorlin/records/record_file.h"
 
 namespace vorlin {

@@ -11,10 +11,10 @@
 #include <optional>
 #include <string>
 
+#include "tool_common/text_catalogue.h"
+#include "tool_common/ui_services.h"
 #include "vorlin/records/definition_tables.h"
 #include "vorlin/records/field_codec.h"
-#include "vorlin/records/text_catalogue.h"
-#include "vorlin/records/ui_services.h"
 
 namespace vorlin {
 

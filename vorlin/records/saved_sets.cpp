@@ -9,9 +9,9 @@
 #include "fieldkit/fieldkit.h"
 #include "platform/files.h"
 #include "platform/paths.h"
-#include "vorlin/records/fixed_text.h"
+#include "tool_common/fixed_text.h"
+#include "tool_common/tool_profile.h"
 #include "vorlin/records/selected_files.h"
-#include "vorlin/records/tool_profile.h"
 
 namespace vorlin {
 namespace fs = std::filesystem;

@@ -9,9 +9,9 @@
 #include <string>
 #include <string_view>
 
+#include "tool_common/tool_paths.h"
+#include "tool_common/ui_services.h"
 #include "vorlin/records/definition_tables.h"
-#include "vorlin/records/tool_paths.h"
-#include "vorlin/records/ui_services.h"
 
 namespace vorlin {
 

@@ -3,9 +3,9 @@
 // items, read from or written to the card's "SETTEI" folder. Catalogue files
 // ("INIFILE") have no data set and are left out.
 
+#include "tool_common/sd_card_transfer.h"
+#include "tool_common/tool_paths.h"
 #include "vorlin/records/definition_tables.h"
-#include "vorlin/records/sd_card_transfer.h"
-#include "vorlin/records/tool_paths.h"
 
 namespace vorlin {
 

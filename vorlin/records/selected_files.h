@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <vector>
 
+#include "tool_common/tool_paths.h"
 #include "vorlin/records/definition_tables.h"
-#include "vorlin/records/tool_paths.h"
 
 namespace vorlin {
 

@@ -2,7 +2,7 @@
 
 #include "platform/files.h"
 #include "platform/paths.h"
-#include "vorlin/records/fixed_text.h"
+#include "tool_common/fixed_text.h"
 #include "vorlin/records/job_command_files.h"
 #include "vorlin/records/sd_batches.h"
 #include "vorlin/records/selected_files.h"

@@ -5,10 +5,10 @@
 // home card sends and saves; every flow shows its own messages and reports
 // success as true or false.
 
-#include "vorlin/records/communicator_run.h"
-#include "vorlin/records/process_wait.h"
+#include "tool_common/communicator_run.h"
+#include "tool_common/process_wait.h"
+#include "tool_common/sd_card_transfer.h"
 #include "vorlin/records/saved_sets.h"
-#include "vorlin/records/sd_card_transfer.h"
 #include "vorlin/records/vorlin_session.h"
 
 namespace vorlin {

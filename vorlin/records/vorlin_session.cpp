@@ -1,11 +1,11 @@
 #include "vorlin/records/vorlin_session.h"
 
-#include "vorlin/records/currency.h"
-#include "vorlin/records/fixed_text.h"
-#include "vorlin/records/help_file.h"
-#include "vorlin/records/ini_store.h"
-#include "vorlin/records/launch.h"
-#include "vorlin/records/work_files.h"
+#include "tool_common/currency.h"
+#include "tool_common/fixed_text.h"
+#include "tool_common/help_file.h"
+#include "tool_common/ini_store.h"
+#include "tool_common/launch.h"
+#include "tool_common/work_files.h"
 
 namespace vorlin {
 

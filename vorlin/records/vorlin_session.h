@@ -9,18 +9,18 @@
 #include <span>
 #include <string>
 
+#include "tool_common/currency_format.h"
+#include "tool_common/text_catalogue.h"
+#include "tool_common/tool_paths.h"
+#include "tool_common/tool_profile.h"
+#include "tool_common/ui_services.h"
 #include "vorlin/records/code_tables.h"
-#include "vorlin/records/currency_format.h"
 #include "vorlin/records/definition_tables.h"
 #include "vorlin/records/field_checks.h"
 #include "vorlin/records/field_codec.h"
 #include "vorlin/records/key_search.h"
 #include "vorlin/records/record_store.h"
 #include "vorlin/records/screen_stack.h"
-#include "vorlin/records/text_catalogue.h"
-#include "vorlin/records/tool_paths.h"
-#include "vorlin/records/tool_profile.h"
-#include "vorlin/records/ui_services.h"
 
 namespace vorlin {
 

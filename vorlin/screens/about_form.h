@@ -6,7 +6,7 @@
 #include <array>
 #include <string>
 
-#include "vorlin/records/text_catalogue.h"
+#include "tool_common/text_catalogue.h"
 
 class QLabel;
 class QPushButton;

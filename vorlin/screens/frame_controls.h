@@ -4,7 +4,7 @@
 // editors and the record list build them alike; the window enables them and
 // passes their clicks on.
 
-#include "vorlin/records/text_catalogue.h"
+#include "tool_common/text_catalogue.h"
 #include "vorlin/screens/screen_frame.h"
 
 class QFrame;

@@ -6,10 +6,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "vorlin/records/qt/captions.h"
-#include "vorlin/records/qt/cp932_qstring.h"
-#include "vorlin/records/qt/form_fonts.h"
-#include "vorlin/records/qt/form_geometry.h"
+#include "tool_common/qt/captions.h"
+#include "tool_common/qt/cp932_qstring.h"
+#include "tool_common/qt/form_fonts.h"
+#include "tool_common/qt/form_geometry.h"
 #include "vorlin/screens/template_form_inputs.h"
 
 namespace vorlin {

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "tool_common/leading_number.h"
 #include "vorlin/records/current_item.h"
-#include "vorlin/records/leading_number.h"
 
 namespace vorlin {
 

@@ -4,8 +4,8 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "vorlin/records/qt/form_fonts.h"
-#include "vorlin/records/qt/form_geometry.h"
+#include "tool_common/qt/form_fonts.h"
+#include "tool_common/qt/form_geometry.h"
 
 namespace vorlin {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/cp932.h"
-#include "vorlin/records/leading_number.h"
+#include "tool_common/leading_number.h"
 
 namespace vorlin {
 

@@ -16,7 +16,7 @@
 #include <string>
 #include <string_view>
 
-#include "vorlin/records/text_catalogue.h"
+#include "tool_common/text_catalogue.h"
 #include "vorlin/records/transfer_flows.h"
 #include "vorlin/records/vorlin_session.h"
 

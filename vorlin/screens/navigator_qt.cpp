@@ -7,8 +7,8 @@
 #include <QMenuBar>
 #include <QShortcut>
 
-#include "vorlin/records/qt/cp932_qstring.h"
-#include "vorlin/records/qt/form_geometry.h"
+#include "tool_common/qt/cp932_qstring.h"
+#include "tool_common/qt/form_geometry.h"
 
 #include "vorlin/screens/about_form.h"
 #include "vorlin/screens/input_form.h"

@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <memory>
 
-#include "vorlin/records/qt/qt_printer.h"
+#include "tool_common/qt/qt_printer.h"
 #include "vorlin/screens/msg_edit_form.h"
 #include "vorlin/screens/pad/code_in_form.h"
 #include "vorlin/screens/select_file_form.h"

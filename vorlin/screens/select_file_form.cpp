@@ -7,11 +7,11 @@
 #include <QPushButton>
 #include <QShortcut>
 
-#include "vorlin/records/qt/captions.h"
-#include "vorlin/records/qt/cp932_qstring.h"
-#include "vorlin/records/qt/form_fonts.h"
-#include "vorlin/records/qt/form_geometry.h"
-#include "vorlin/records/window_geometry.h"
+#include "tool_common/qt/captions.h"
+#include "tool_common/qt/cp932_qstring.h"
+#include "tool_common/qt/form_fonts.h"
+#include "tool_common/qt/form_geometry.h"
+#include "tool_common/window_geometry.h"
 #include "vorlin/screens/select_file_form_artwork.h"
 
 namespace vorlin {

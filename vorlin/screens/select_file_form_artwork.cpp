@@ -4,7 +4,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
-#include "vorlin/records/qt/form_fonts.h"
+#include "tool_common/qt/form_fonts.h"
 
 namespace vorlin {
 

@@ -10,10 +10,10 @@
 #include <QMouseEvent>
 #include <QPushButton>
 
-#include "vorlin/records/qt/captions.h"
-#include "vorlin/records/qt/cp932_qstring.h"
-#include "vorlin/records/qt/form_fonts.h"
-#include "vorlin/records/qt/form_geometry.h"
+#include "tool_common/qt/captions.h"
+#include "tool_common/qt/cp932_qstring.h"
+#include "tool_common/qt/form_fonts.h"
+#include "tool_common/qt/form_geometry.h"
 #include "vorlin/screens/frame_controls.h"
 #include "vorlin/screens/select_file_form_artwork.h"
 

@@ -5,9 +5,9 @@
 #include <QKeyEvent>
 #include <QLabel>
 
-#include "vorlin/records/qt/cp932_qstring.h"
-#include "vorlin/records/qt/form_fonts.h"
-#include "vorlin/records/qt/form_geometry.h"
+#include "tool_common/qt/cp932_qstring.h"
+#include "tool_common/qt/form_fonts.h"
+#include "tool_common/qt/form_geometry.h"
 
 namespace vorlin {
 

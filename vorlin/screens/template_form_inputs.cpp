@@ -4,7 +4,7 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include "vorlin/records/qt/cp932_qstring.h"
+#include "tool_common/qt/cp932_qstring.h"
 
 namespace vorlin {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "vorlin/records/window_geometry.h"
+#include "tool_common/window_geometry.h"
 
 namespace vorlin {
 

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "tool_common/leading_number.h"
 #include "vorlin/records/current_item.h"
-#include "vorlin/records/leading_number.h"
 #include "vorlin/records/selected_files.h"
 #include "vorlin/screens/input_form_logic.h"
 

@@ -12,10 +12,10 @@
 #include <QTableWidget>
 #include <QToolButton>
 
-#include "vorlin/records/qt/captions.h"
-#include "vorlin/records/qt/cp932_qstring.h"
-#include "vorlin/records/qt/form_fonts.h"
-#include "vorlin/records/qt/form_geometry.h"
+#include "tool_common/qt/captions.h"
+#include "tool_common/qt/cp932_qstring.h"
+#include "tool_common/qt/form_fonts.h"
+#include "tool_common/qt/form_geometry.h"
 #include "vorlin/screens/printing/select_print_rec_form.h"
 #include "vorlin/screens/template_form_inputs.h"
 

@@ -2,7 +2,7 @@
 // TmpListForm, the record list: its logic's grid, page bar and buttons as Qt
 // controls, their events passed on to TmpListFormLogic.
 
-#include "vorlin/records/printer.h"
+#include "tool_common/printer.h"
 #include "vorlin/screens/frame_controls.h"
 #include "vorlin/screens/navigator_qt.h"
 #include "vorlin/screens/tmp_list_form_logic.h"

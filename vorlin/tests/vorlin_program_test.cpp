@@ -7,8 +7,8 @@
 
 #include "platform/process.h"
 #include "platform/testing/scoped_env.h"
-#include "vorlin/records/launch_token.h"
-#include "vorlin/records/testing/program_folder.h"
+#include "tool_common/launch_token.h"
+#include "tool_common/testing/program_folder.h"
 
 namespace {
 

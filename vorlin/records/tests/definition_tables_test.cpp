@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "tool_common/fixed_text.h"
+#include "tool_common/testing/program_folder.h"
 #include "vorlin/records/csv_field.h"
-#include "vorlin/records/fixed_text.h"
 #include "vorlin/records/name_checks.h"
-#include "vorlin/records/testing/program_folder.h"
 
 namespace vorlin {
 namespace {

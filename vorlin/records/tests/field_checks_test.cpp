@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "vorlin/records/fixed_text.h"
+#include "tool_common/fixed_text.h"
 #include "vorlin/records/testing/fake_field_control.h"
 #include "vorlin/records/tests/record_fixture.h"
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "vorlin/records/fixed_text.h"
+#include "tool_common/fixed_text.h"
 #include "vorlin/records/tests/record_fixture.h"
 
 namespace vorlin {

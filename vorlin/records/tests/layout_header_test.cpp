@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "vorlin/records/testing/program_folder.h"
+#include "tool_common/testing/program_folder.h"
 
 namespace vorlin {
 namespace {

@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "vorlin/records/testing/program_folder.h"
-#include "vorlin/records/testing/scripted_ui.h"
+#include "tool_common/testing/program_folder.h"
+#include "tool_common/testing/scripted_ui.h"
 #include "vorlin/records/vorlin_session.h"
 
 namespace vorlin::testing {

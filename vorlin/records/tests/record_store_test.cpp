@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "vorlin/records/fixed_text.h"
+#include "tool_common/fixed_text.h"
 #include "vorlin/records/tests/record_fixture.h"
 
 namespace vorlin {

@@ -14,11 +14,11 @@
 
 #include "fieldkit/fieldkit.h"
 #include "platform/testing/scoped_env.h"
-#include "vorlin/records/fixed_text.h"
-#include "vorlin/records/process_wait.h"
-#include "vorlin/records/testing/program_folder.h"
-#include "vorlin/records/testing/scripted_drive_chooser.h"
-#include "vorlin/records/testing/scripted_ui.h"
+#include "tool_common/fixed_text.h"
+#include "tool_common/process_wait.h"
+#include "tool_common/testing/program_folder.h"
+#include "tool_common/testing/scripted_drive_chooser.h"
+#include "tool_common/testing/scripted_ui.h"
 #include "vorlin/records/vorlin_session.h"
 
 namespace vorlin::testing {

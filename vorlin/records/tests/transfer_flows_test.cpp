@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include "vorlin/records/testing/fake_communicator.h"
+#include "tool_common/testing/fake_communicator.h"
 #include "vorlin/records/tests/transfer_fixture.h"
 
 namespace vorlin {

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "platform/testing/scoped_env.h"
-#include "vorlin/records/fixed_text.h"
-#include "vorlin/records/launch_token.h"
-#include "vorlin/records/testing/program_folder.h"
-#include "vorlin/records/testing/scripted_ui.h"
+#include "tool_common/fixed_text.h"
+#include "tool_common/launch_token.h"
+#include "tool_common/testing/program_folder.h"
+#include "tool_common/testing/scripted_ui.h"
 
 namespace vorlin {
 namespace {

@@ -6,7 +6,7 @@
 #include "fieldkit/fieldkit.h"
 #include "platform/cp932.h"
 #include "platform/hex.h"
-#include "vorlin/records/leading_number.h"
+#include "tool_common/leading_number.h"
 
 namespace vorlin {
 namespace {

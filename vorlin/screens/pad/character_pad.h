@@ -14,8 +14,8 @@
 #include <string_view>
 #include <vector>
 
+#include "tool_common/ui_services.h"
 #include "vorlin/records/code_tables.h"
-#include "vorlin/records/ui_services.h"
 
 namespace vorlin {
 

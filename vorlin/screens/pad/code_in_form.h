@@ -12,10 +12,10 @@
 #include <string_view>
 #include <vector>
 
+#include "tool_common/qt/edit_control_hook.h"
+#include "tool_common/text_catalogue.h"
+#include "tool_common/ui_services.h"
 #include "vorlin/records/code_tables.h"
-#include "vorlin/records/qt/edit_control_hook.h"
-#include "vorlin/records/text_catalogue.h"
-#include "vorlin/records/ui_services.h"
 #include "vorlin/screens/pad/character_pad.h"
 #include "vorlin/screens/pad/pad_layout.h"
 

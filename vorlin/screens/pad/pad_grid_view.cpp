@@ -3,8 +3,8 @@
 #include <QPainter>
 #include <QPixmap>
 
-#include "vorlin/records/qt/cp932_qstring.h"
-#include "vorlin/records/window_geometry.h"
+#include "tool_common/qt/cp932_qstring.h"
+#include "tool_common/window_geometry.h"
 #include "vorlin/screens/pad/pad_pictures.h"
 
 namespace vorlin {

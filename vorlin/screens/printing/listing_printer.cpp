@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "vorlin/records/fixed_text.h"
+#include "tool_common/fixed_text.h"
 
 namespace vorlin {
 

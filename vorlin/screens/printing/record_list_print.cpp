@@ -1,8 +1,8 @@
 #include "vorlin/screens/printing/record_list_print.h"
 
+#include "tool_common/leading_number.h"
 #include "vorlin/records/current_item.h"
 #include "vorlin/records/key_search.h"
-#include "vorlin/records/leading_number.h"
 #include "vorlin/records/vorlin_session.h"
 #include "vorlin/screens/printing/listing_printer.h"
 

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "vorlin/records/printer.h"
+#include "tool_common/printer.h"
 
 namespace vorlin {
 

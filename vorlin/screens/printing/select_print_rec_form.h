@@ -5,7 +5,7 @@
 #include <QDialog>
 #include <string>
 
-#include "vorlin/records/printer.h"
+#include "tool_common/printer.h"
 #include "vorlin/screens/printing/record_list_print.h"
 
 class QGroupBox;

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "data/testing/register_data.h"
+#include "tool_common/launch_token.h"
 #include "vorlin/records/current_item.h"
-#include "vorlin/records/launch_token.h"
 
 namespace vorlin::testing {
 namespace fs = std::filesystem;

@@ -7,8 +7,8 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "vorlin/records/fixed_text.h"
-#include "vorlin/records/qt/cp932_qstring.h"
+#include "tool_common/fixed_text.h"
+#include "tool_common/qt/cp932_qstring.h"
 #include "vorlin/screens/about_form.h"
 #include "vorlin/screens/input_form.h"
 #include "vorlin/screens/testing/screen_test.h"

@@ -7,7 +7,7 @@
 
 #include "platform/files.h"
 #include "platform/profile.h"
-#include "vorlin/records/fixed_text.h"
+#include "tool_common/fixed_text.h"
 #include "vorlin/screens/msg_edit_form_logic.h"
 #include "vorlin/screens/pad/character_pad.h"
 #include "vorlin/screens/testing/fake_editor_input.h"

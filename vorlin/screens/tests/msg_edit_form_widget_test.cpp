@@ -13,7 +13,7 @@
 #include <QToolButton>
 
 #include "platform/files.h"
-#include "vorlin/records/qt/cp932_qstring.h"
+#include "tool_common/qt/cp932_qstring.h"
 #include "vorlin/screens/msg_edit_form.h"
 #include "vorlin/screens/pad/character_pad.h"
 #include "vorlin/screens/pad/code_in_form.h"

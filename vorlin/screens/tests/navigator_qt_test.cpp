@@ -10,7 +10,7 @@
 #include <QTableWidget>
 #include <QTest>
 
-#include "vorlin/records/fixed_text.h"
+#include "tool_common/fixed_text.h"
 #include "vorlin/screens/select_file_form.h"
 #include "vorlin/screens/start_form.h"
 #include "vorlin/screens/template_form.h"

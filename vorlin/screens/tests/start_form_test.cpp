@@ -7,8 +7,8 @@
 #include "data/testing/register_data.h"
 #include "platform/files.h"
 #include "platform/testing/scoped_env.h"
-#include "vorlin/records/fixed_text.h"
-#include "vorlin/records/testing/fake_communicator.h"
+#include "tool_common/fixed_text.h"
+#include "tool_common/testing/fake_communicator.h"
 #include "vorlin/screens/start_form_logic.h"
 #include "vorlin/screens/testing/screen_test.h"
 

@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "data/testing/register_data.h"
-#include "vorlin/records/fixed_text.h"
+#include "tool_common/fixed_text.h"
 #include "vorlin/screens/template_form_logic.h"
 #include "vorlin/screens/testing/fake_editor_input.h"
 #include "vorlin/screens/testing/screen_test.h"

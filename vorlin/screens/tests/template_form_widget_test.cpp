@@ -15,7 +15,7 @@
 
 #include "data/testing/register_data.h"
 #include "platform/cp932.h"
-#include "vorlin/records/fixed_text.h"
+#include "tool_common/fixed_text.h"
 #include "vorlin/screens/start_form.h"
 #include "vorlin/screens/template_form.h"
 #include "vorlin/screens/testing/screen_test.h"

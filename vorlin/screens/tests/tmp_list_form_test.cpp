@@ -7,7 +7,7 @@
 
 #include "data/testing/register_data.h"
 #include "platform/files.h"
-#include "vorlin/records/fixed_text.h"
+#include "tool_common/fixed_text.h"
 #include "vorlin/screens/testing/plu_records.h"
 #include "vorlin/screens/testing/screen_test.h"
 #include "vorlin/screens/tmp_list_form_logic.h"

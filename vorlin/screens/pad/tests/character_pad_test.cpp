@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "vorlin/records/testing/scripted_ui.h"
+#include "tool_common/testing/scripted_ui.h"
 
 namespace vorlin {
 namespace {

@@ -11,9 +11,9 @@
 #include <memory>
 
 #include "data/testing/register_data.h"
-#include "vorlin/records/qt/cp932_qstring.h"
-#include "vorlin/records/testing/program_folder.h"
-#include "vorlin/records/testing/scripted_ui.h"
+#include "tool_common/qt/cp932_qstring.h"
+#include "tool_common/testing/program_folder.h"
+#include "tool_common/testing/scripted_ui.h"
 #include "vorlin/records/vorlin_session.h"
 #include "vorlin/screens/pad/pad_layout.h"
 

@@ -4,8 +4,8 @@
 
 #include <map>
 
-#include "vorlin/records/fixed_text.h"
-#include "vorlin/records/testing/fake_printer.h"
+#include "tool_common/fixed_text.h"
+#include "tool_common/testing/fake_printer.h"
 
 namespace vorlin {
 namespace {

@@ -4,8 +4,8 @@
 
 #include <numeric>
 
-#include "vorlin/records/fixed_text.h"
-#include "vorlin/records/testing/fake_printer.h"
+#include "tool_common/fixed_text.h"
+#include "tool_common/testing/fake_printer.h"
 #include "vorlin/screens/testing/plu_records.h"
 #include "vorlin/screens/testing/staged_suite.h"
 

@@ -12,9 +12,9 @@
 
 #include "platform/testing/scoped_env.h"
 #include "platform/testing/temp_dir.h"
-#include "vorlin/records/qt/qt_printer.h"
-#include "vorlin/records/testing/fake_printer.h"
-#include "vorlin/records/testing/pdf_text.h"
+#include "tool_common/qt/qt_printer.h"
+#include "tool_common/testing/fake_printer.h"
+#include "tool_common/testing/pdf_text.h"
 #include "vorlin/screens/testing/plu_records.h"
 #include "vorlin/screens/testing/staged_suite.h"
 

@@ -1,0 +1,26 @@
+#include "tool_common/command_file.h"
+
+#include "platform/files.h"
+
+namespace tool {
+
+std::optional<std::string> ConnectionLine(const ToolPaths& paths) {
+  const std::string tempDir = NarrowPath(paths.tempDir);
+  if (tempDir.empty())
+    return std::nullopt;
+  return "USB,N920J001," + tempDir + "PORVENT.LOG";
+}
+
+bool WriteCommandFile(const std::filesystem::path& file, std::span<const std::string> lines) {
+  std::string text;
+  for (const std::string& line : lines) {
+    // A line break inside a line would make the communicator read two lines.
+    if (line.find_first_of("\r\n") != std::string::npos)
+      return false;
+    text += line;
+    text += "\r\n";
+  }
+  return platform::WriteWholeFile(file, text);
+}
+
+}  // namespace tool

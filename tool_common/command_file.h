@@ -1,0 +1,23 @@
+#pragma once
+// The command files with which every tool hands work to the communicator:
+// code-page-932 text, each line ended by CR LF, the connection line first.
+
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+
+#include "tool_common/tool_paths.h"
+
+namespace tool {
+
+// The USB link to the register's device, with the communicator's log of this
+// tool's runs in the tool's temp folder: "USB,N920J001,<TempDir>PORVENT.LOG".
+// Nullopt when the temp folder's path cannot be written in code page 932.
+std::optional<std::string> ConnectionLine(const ToolPaths& paths);
+
+// Replaces file with the lines, each ended by CR LF. False on any failure;
+// the caller then starts no communicator.
+bool WriteCommandFile(const std::filesystem::path& file, std::span<const std::string> lines);
+
+}  // namespace tool

@@ -1,0 +1,107 @@
+#include "tool_common/communicator_run.h"
+
+#include <cctype>
+#include <charconv>
+#include <string>
+
+#include "platform/files.h"
+
+namespace tool {
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kCommunicationMessages = 90;  // "Communication Wait Dialog"
+
+bool IsSpace(char c) {
+  return std::isspace(static_cast<unsigned char>(c)) != 0;
+}
+
+}  // namespace
+
+std::optional<int16_t> ReadResultCode(const fs::path& resultFile) {
+  const auto text = platform::ReadWholeFile(resultFile);
+  if (!text)
+    return std::nullopt;
+  const char* begin = text->data();
+  const char* end = begin + text->size();
+  while (begin != end && IsSpace(*begin))
+    ++begin;
+  int16_t code = 0;
+  const auto [rest, error] = std::from_chars(begin, end, code);
+  if (error != std::errc() || rest == begin)
+    return std::nullopt;
+  for (const char* p = rest; p != end; ++p) {
+    if (!IsSpace(*p))
+      return std::nullopt;
+  }
+  return code;
+}
+
+CommunicatorRun::CommunicatorRun(const ToolPaths& paths, const TextCatalogue& catalogue,
+                                 UiServices& ui, ProcessWaiter& waiter)
+    : paths_(paths), catalogue_(catalogue), ui_(ui), waiter_(waiter) {}
+
+fs::path CommunicatorRun::ProgramPath() const {
+  return paths_.communicatorDir / "communicator";
+}
+
+fs::path CommunicatorRun::CommandFilePath() const {
+  return paths_.tempDir / std::string(catalogue_.profile().commandFileName);
+}
+
+fs::path CommunicatorRun::ResultFilePath() const {
+  return paths_.communicatorDir / "error.txt";
+}
+
+bool CommunicatorRun::RunCommunicator() {
+  if (running_)
+    return false;
+  running_ = true;
+  bool started = false;
+  {
+    // The pointer is back before a message box shows.
+    BusyPointer busy(ui_);
+    DeleteResultFile();
+    started = StartCommunicatorAndWait();
+  }
+  running_ = false;
+  if (!started) {
+    ShowError(catalogue_.GetMessage(kCommunicationMessages, 1) + NarrowPath(ProgramPath()));
+    return false;
+  }
+  return CheckCommunicatorResult();
+}
+
+void CommunicatorRun::DeleteResultFile() const {
+  platform::DeleteFileQuietly(ResultFilePath());
+}
+
+bool CommunicatorRun::StartCommunicatorAndWait() {
+  std::error_code ec;
+  fs::path commandFile = fs::absolute(CommandFilePath(), ec);
+  if (ec)
+    commandFile = CommandFilePath();
+  return ShellAndWait(ProgramPath(), {"/p", commandFile.string()}, waiter_);
+}
+
+bool CommunicatorRun::CheckCommunicatorResult() {
+  const auto code = ReadResultCode(ResultFilePath());
+  if (code == kRunSucceeded)
+    return true;
+  if (code == kRunCancelled)
+    return false;
+  ShowError(catalogue_.GetMessage(kCommunicationMessages, code == kUsbOpenFailed ? 2 : 3));
+  return false;
+}
+
+void CommunicatorRun::DeleteCommandFile() const {
+  platform::DeleteFileQuietly(CommandFilePath());
+}
+
+void CommunicatorRun::ShowError(std::string text) {
+  ui_.ShowMessage(
+      {std::move(text), catalogue_.MessageTitle(), MessageButtons::kOk, MessageIcon::kError});
+}
+
+}  // namespace tool

@@ -1,0 +1,75 @@
+#include "tool_common/qt/qt_process_waiter.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QEventLoop>
+#include <QTimer>
+
+namespace tool {
+
+namespace {
+
+// How often the process is polled; the event loop sleeps in between.
+constexpr int kPollMilliseconds = 20;
+
+// Drops the user's input for the application while it is installed.
+class InputBlocker : public QObject {
+ public:
+  InputBlocker() { QCoreApplication::instance()->installEventFilter(this); }
+  ~InputBlocker() override { QCoreApplication::instance()->removeEventFilter(this); }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    switch (event->type()) {
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonRelease:
+      case QEvent::MouseButtonDblClick:
+      case QEvent::NonClientAreaMouseButtonPress:
+      case QEvent::NonClientAreaMouseButtonRelease:
+      case QEvent::NonClientAreaMouseButtonDblClick:
+      case QEvent::KeyPress:
+      case QEvent::KeyRelease:
+      case QEvent::ShortcutOverride:
+      case QEvent::Shortcut:
+      case QEvent::Wheel:
+      case QEvent::ContextMenu:
+      case QEvent::TouchBegin:
+      case QEvent::TouchUpdate:
+      case QEvent::TouchEnd:
+      case QEvent::TabletPress:
+      case QEvent::TabletRelease:
+      case QEvent::Gesture:
+      case QEvent::NativeGesture:
+        return true;
+      case QEvent::Close:
+        event->ignore();
+        return true;
+      default:
+        return QObject::eventFilter(watched, event);
+    }
+  }
+};
+
+}  // namespace
+
+void QtProcessWaiter::WaitUntilEnded(platform::ChildProcess& process) {
+  if (process.HasEnded())
+    return;
+  if (QCoreApplication::instance()) {
+    const InputBlocker blocker;
+    QEventLoop loop;
+    QTimer poll;
+    poll.setInterval(kPollMilliseconds);
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+      if (process.HasEnded())
+        loop.quit();
+    });
+    poll.start();
+    loop.exec();
+  }
+  // The loop also ends when the application quits; the process is still
+  // waited for, so that nothing is read before it has ended.
+  process.Wait();
+}
+
+}  // namespace tool

@@ -1,0 +1,16 @@
+#pragma once
+// The wait for the communicator on Qt: the event loop keeps the windows
+// painted between short pauses, while every input of the user (mouse buttons,
+// keys, the wheel, a window's close box) is dropped, so that no second run
+// starts and no window is left until the process has ended.
+
+#include "tool_common/process_wait.h"
+
+namespace tool {
+
+class QtProcessWaiter final : public ProcessWaiter {
+ public:
+  void WaitUntilEnded(platform::ChildProcess& process) override;
+};
+
+}  // namespace tool

@@ -1,0 +1,29 @@
+#pragma once
+// UiServices on Qt Widgets: QMessageBox, the application's beep, the desktop's
+// viewer for help files and the application's override cursor.
+
+#include <QMessageBox>
+
+#include "tool_common/ui_services.h"
+
+namespace tool {
+
+class QtUiServices : public UiServices {
+ public:
+  Answer ShowMessage(const MessageBox& box) override;
+  void Beep() override;
+  void OpenHelpFile(const std::filesystem::path& file,
+                    const std::filesystem::path& workingFolder) override;
+  void SetBusy(bool busy) override;
+};
+
+// The mapping between the boxes of the tools and QMessageBox.
+QMessageBox::StandardButtons QtButtons(MessageButtons buttons);
+QMessageBox::Icon QtIcon(MessageIcon icon);
+// The answer for the button QMessageBox::exec returned; a box closed without a
+// button answers as AnswerOnClose says.
+Answer AnswerOf(int standardButton, MessageButtons buttons);
+// Builds (but does not show) the box, parented to parent.
+void PrepareMessageBox(QMessageBox& dialog, const MessageBox& box);
+
+}  // namespace tool

@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QStatusBar>
+#include <QTest>
+
+#include "tool_common/fixed_text.h"
+#include "tool_common/qt/captions.h"
+#include "tool_common/qt/cp932_qstring.h"
+#include "tool_common/qt/form_geometry.h"
+#include "tool_common/qt/qt_ui_services.h"
+#include "tool_common/testing/program_folder.h"
+
+namespace tool {
+namespace {
+
+TEST(QtUiServices, BuildsTheBoxTheToolsAskFor) {
+  QMessageBox dialog;
+  PrepareMessageBox(dialog, {FixedText("保存しますか？\r\n次の行"), FixedText("確認"),
+                             MessageButtons::kYesNo, MessageIcon::kQuestion});
+  EXPECT_EQ(dialog.text(), QStringLiteral("保存しますか？\n次の行"));
+  EXPECT_EQ(dialog.windowTitle(), QStringLiteral("確認"));
+  EXPECT_EQ(dialog.icon(), QMessageBox::Question);
+  EXPECT_EQ(dialog.standardButtons(), QMessageBox::Yes | QMessageBox::No);
+  EXPECT_EQ(dialog.escapeButton(), dialog.button(QMessageBox::No));
+
+  PrepareMessageBox(dialog, {"t", "", MessageButtons::kYesNoCancel, MessageIcon::kNone});
+  EXPECT_EQ(dialog.icon(), QMessageBox::NoIcon);
+  EXPECT_EQ(dialog.escapeButton(), dialog.button(QMessageBox::Cancel));
+
+  EXPECT_EQ(QtIcon(MessageIcon::kError), QMessageBox::Critical);
+  EXPECT_EQ(QtIcon(MessageIcon::kWarning), QMessageBox::Warning);
+  EXPECT_EQ(QtButtons(MessageButtons::kOkCancel), QMessageBox::Ok | QMessageBox::Cancel);
+  EXPECT_EQ(AnswerOf(QMessageBox::Yes, MessageButtons::kYesNoCancel), Answer::kYes);
+  EXPECT_EQ(AnswerOf(QMessageBox::No, MessageButtons::kYesNo), Answer::kNo);
+  EXPECT_EQ(AnswerOf(QMessageBox::Ok, MessageButtons::kOk), Answer::kOk);
+  EXPECT_EQ(AnswerOf(QMessageBox::Cancel, MessageButtons::kOkCancel), Answer::kCancel);
+  EXPECT_EQ(AnswerOf(0, MessageButtons::kYesNoCancel), Answer::kCancel);  // closed
+  EXPECT_EQ(AnswerOf(0, MessageButtons::kYesNo), Answer::kNo);
+}
+
+TEST(QtUiServices, ShowsTheHourglassWhileBusy) {
+  QtUiServices ui;
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+  {
+    BusyPointer busy(ui);
+    ASSERT_NE(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+  }
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST(Cp932QString, ConvertsBothWaysAndMarksBadBytes) {
+  EXPECT_EQ(FromCp932(FixedText("ｷｬﾝｾﾙ表")), QStringLiteral("ｷｬﾝｾﾙ表"));
+  EXPECT_EQ(FromCp932("a\x81 b"), QStringLiteral("a\uFFFD b"));
+  EXPECT_EQ(FromCp932("a\x81"), QStringLiteral("a\uFFFD"));
+  EXPECT_EQ(ToCp932(QStringLiteral("表")), FixedText("表"));
+  EXPECT_EQ(ToCp932(QStringLiteral("\U0001F600")), std::nullopt);
+  EXPECT_EQ(ToCp932(QStringLiteral("a\u0105")), std::nullopt);
+}
+
+TEST(Cp932QString, CarriesTheUnassignedSingleBytesAsWindowsDoes) {
+  // 0xA0 is a register special character: a line holding it survives a box.
+  const std::string line = "x\xA0\x80\xFD\xFE\xFF\x82\xA0";
+  const QString shown = FromCp932(line);
+  EXPECT_EQ(shown, QStringLiteral("x\uF8F0\u0080\uF8F1\uF8F2\uF8F3あ"));
+  EXPECT_EQ(ToCp932(shown), line);
+}
+
+TEST(Captions, KeepTheDesignCaptionWhereTheCatalogueHasNone) {
+  testing::ProgramFolder app;
+  app.WriteText("Mes_Text.ini", "[Command Button]\nOK=決定\nCancel=NULL\n");
+  const TextCatalogue catalogue(IniText(app.path(), 1100), kVorlinProfile);
+  QPushButton ok(QStringLiteral("OK")), cancel(QStringLiteral("..Cancel.."));
+  SetButtonCaption(ok, catalogue, "OK");
+  SetButtonCaption(cancel, catalogue, "Cancel");
+  EXPECT_EQ(ok.text(), QStringLiteral("決定"));
+  EXPECT_EQ(cancel.text(), QStringLiteral("..Cancel.."));
+
+  QWidget window;
+  window.setWindowTitle(QStringLiteral("design"));
+  SetWindowTitle(window, catalogue);
+  EXPECT_EQ(window.windowTitle(), QStringLiteral("Vorlin"));
+  const TextCatalogue journal(IniText(app.path(), 1024), kRollkeepProfile);
+  SetWindowTitle(window, journal);
+  EXPECT_EQ(window.windowTitle(), QStringLiteral("Vorlin"));  // rollkeep keeps the caption
+}
+
+TEST(FitFormClientArea, GivesTheClientAreaTwelveThousandByNineThousandTwips) {
+  QWidget plain;
+  FitFormClientArea(plain);
+  EXPECT_EQ(plain.size(), QSize(800, 600));
+
+  QMainWindow window;
+  window.menuBar()->addMenu(QStringLiteral("Help"));
+  window.setStatusBar(new QStatusBar);
+  window.setCentralWidget(new QWidget);
+  FitFormClientArea(window);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  EXPECT_EQ(window.centralWidget()->size(), QSize(800, 600));
+  EXPECT_GT(window.height(), 600);
+}
+
+TEST(CenterForm, CentresOnTheScreenAndKeepsTallWindowsBelowTheTop) {
+  const QRect screen = QGuiApplication::primaryScreen()->geometry();
+  QWidget small;
+  small.resize(screen.width() / 2, screen.height() / 2);
+  CenterForm(small);
+  EXPECT_EQ(small.frameGeometry().topLeft(),
+            screen.topLeft() + QPoint((screen.width() - small.frameGeometry().width()) / 2,
+                                      (screen.height() - small.frameGeometry().height()) / 2));
+
+  QWidget tall;
+  tall.resize(screen.width() + 100, screen.height() + 100);
+  CenterForm(tall);
+  EXPECT_EQ(tall.frameGeometry().top(), screen.top() + 10);
+  EXPECT_EQ(tall.frameGeometry().left(), screen.left() - 50);
+}
+
+}  // namespace
+}  // namespace tool

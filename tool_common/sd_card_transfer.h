@@ -1,0 +1,73 @@
+#pragma once
+// Copies of data sets to and from the register's SD card, with the user's
+// choice of the card's drive when none is found and the site allows it. A
+// batch of copies asks for the drive at most once: after the choice every
+// further copy of the batch goes to that drive without a search.
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "tool_common/text_catalogue.h"
+#include "tool_common/ui_services.h"
+
+namespace tool {
+
+// The drive-choice window "ドライブ指定", shown modally.
+class DriveChooser {
+ public:
+  virtual ~DriveChooser() = default;
+  // The drive the user picked (its mount path, code page 932); empty when
+  // the window was cancelled or closed.
+  virtual std::string ChooseDrive() = 0;
+};
+
+// The catalogue, the services and the chooser outlive the transfer.
+class SdCardTransfer {
+ public:
+  SdCardTransfer(const TextCatalogue& catalogue, UiServices& ui, DriveChooser& chooser);
+
+  // The start of a batch: no drive chosen by hand yet, the site setting read anew.
+  void BeginBatch();
+  // ReadSelectDriveOption: the drive choice is allowed when "SelectDrive" of
+  // "SD Card Control Config" in INI-data/preset.ini (or its numbered
+  // fall-backs) reads as the number 1.
+  void ReadSelectDriveOption();
+
+  // GetSdFile: copies the card's data set cardName (below the card folder,
+  // such as "SETTEI/Dept") to the PC base path pcBase. True when copied;
+  // otherwise its message has been shown (none when the drive choice was
+  // cancelled).
+  bool GetSdFile(std::string_view cardName, const std::filesystem::path& pcBase);
+  // PutSdFile: the same from the PC base path to the card.
+  bool PutSdFile(const std::filesystem::path& pcBase, std::string_view cardName);
+
+  // ShowSdCardError: nothing for 0; "mes1" for a card that was not found,
+  // "mes2" for any other failure.
+  void ShowSdCardError(int32_t result);
+  // "mes4": every file of the batch was read; "mes3": every file was written.
+  void ShowAllRead();
+  void ShowAllWritten();
+
+  const std::string& selectedDrive() const { return selectedDrive_; }
+  bool manualDrive() const { return manualDrive_; }
+  bool selectDriveEnabled() const { return selectDriveEnabled_; }
+
+ private:
+  // Shows the drive choice and keeps to it for the rest of the batch; false
+  // when no drive was chosen.
+  bool ChooseDriveForBatch();
+  // The result of a copy shown as its message; true for success.
+  bool Report(int32_t result);
+  void ShowCardMessage(std::string_view key, MessageIcon icon);
+
+  const TextCatalogue& catalogue_;
+  UiServices& ui_;
+  DriveChooser& chooser_;
+  std::string selectedDrive_;
+  bool manualDrive_ = false;
+  bool selectDriveEnabled_ = false;
+};
+
+}  // namespace tool

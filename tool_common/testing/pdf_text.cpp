@@ -1,0 +1,33 @@
+#include "tool_common/testing/pdf_text.h"
+
+#include "platform/files.h"
+#include "platform/process.h"
+
+namespace tool::testing {
+
+std::optional<std::vector<std::string>> PdfPages(const std::filesystem::path& pdf) {
+  std::filesystem::path text = pdf;
+  text += ".txt";
+  auto process =
+      platform::ChildProcess::Start("pdftotext", {"-layout", pdf.string(), text.string()});
+  if (!process)
+    return std::nullopt;
+  process->Wait();
+  if (process->ExitCode() != 0)
+    return std::nullopt;
+  const auto content = platform::ReadWholeFile(text);
+  std::filesystem::remove(text);
+  if (!content)
+    return std::nullopt;
+  // pdftotext ends every page with a form feed.
+  std::vector<std::string> pages;
+  std::size_t start = 0;
+  for (std::size_t feed = content->find('\f'); feed != std::string::npos;
+       feed = content->find('\f', start)) {
+    pages.push_back(content->substr(start, feed - start));
+    start = feed + 1;
+  }
+  return pages;
+}
+
+}  // namespace tool::testing

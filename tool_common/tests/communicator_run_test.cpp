@@ -1,0 +1,185 @@
+#include "tool_common/communicator_run.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+
+#include "tool_common/command_file.h"
+#include "tool_common/fixed_text.h"
+#include "tool_common/testing/fake_communicator.h"
+#include "tool_common/testing/program_folder.h"
+#include "tool_common/testing/scripted_ui.h"
+
+namespace tool {
+namespace {
+
+using testing::FakeCommunicator;
+using testing::ProgramFolder;
+using testing::ScriptedUi;
+using testing::UiCall;
+
+constexpr char kCatalogue[] =
+    "[Communication Wait Dialog]\nmes1=通信ソフトを起動できません：\nmes2=USBを開けません\n"
+    "mes3=通信に失敗しました\n"
+    "[Window Title]\nTitle=ヴォルリン\nRollkeepTitle=ロールキープ\n";
+
+TextCatalogue CatalogueIn(const ProgramFolder& app, const ToolProfile& profile) {
+  app.WriteText("Mes_Text.ini", kCatalogue);
+  return TextCatalogue(IniText(app.path(), profile.iniBufferSize), profile);
+}
+
+// A program folder with the fake communicator, and one run's services.
+class CommunicatorRunTest : public ::testing::Test {
+ protected:
+  explicit CommunicatorRunTest(const ToolProfile& profile = kVorlinProfile)
+      : app_(profile),
+        paths_(app_.paths()),
+        catalogue_(CatalogueIn(app_, profile)),
+        fake_(app_),
+        run_(paths_, catalogue_, ui_, waiter_) {
+    app_.WriteText("TEMP/" + std::string(profile.commandFileName), "USB,N920J001,x\n/10-00/;x\n");
+  }
+
+  MessageBox Error(std::string_view utf8Text, std::string_view utf8Title = "ヴォルリン") const {
+    return {FixedText(utf8Text), FixedText(utf8Title), MessageButtons::kOk, MessageIcon::kError};
+  }
+
+  ProgramFolder app_;
+  ToolPaths paths_;
+  TextCatalogue catalogue_;
+  FakeCommunicator fake_;
+  ScriptedUi ui_;
+  SleepingWaiter waiter_;
+  CommunicatorRun run_;
+};
+
+TEST_F(CommunicatorRunTest, StartsTheCommunicatorOnTheCommandFileAndWaitsForIt) {
+  app_.WriteRaw("Communicator/error.txt", "151\r\n");  // an earlier run's result
+  fake_.SetDelay(std::chrono::milliseconds(100));
+
+  EXPECT_TRUE(run_.RunCommunicator());
+
+  const auto runs = fake_.Runs();
+  ASSERT_EQ(runs.size(), 1u);
+  EXPECT_EQ(runs[0].arguments,
+            (std::vector<std::string>{"/p", (app_.path() / "TEMP/COMMAND1.CMD").string()}));
+  EXPECT_EQ(runs[0].commandFile, "USB,N920J001,x\r\n/10-00/;x\r\n");
+  EXPECT_FALSE(runs[0].resultFileExisted) << "the old result was not deleted";
+  EXPECT_TRUE(ui_.messages().empty());
+  // The hourglass shows for the run and is gone before anything else happens.
+  ASSERT_EQ(ui_.calls().size(), 2u);
+  EXPECT_TRUE(ui_.calls()[0].busy);
+  EXPECT_FALSE(ui_.calls()[1].busy);
+}
+
+TEST_F(CommunicatorRunTest, TellsTheResultsApart) {
+  struct Case {
+    std::optional<int> result;
+    bool succeeded;
+    const char* message;  // nullptr: no message
+  };
+  const Case cases[] = {
+      {151, true, nullptr},
+      {113, false, nullptr},
+      {85, false, "USBを開けません"},
+      {180, false, "通信に失敗しました"},
+      {12, false, "通信に失敗しました"},
+      {std::nullopt, false, "通信に失敗しました"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.result ? std::to_string(*c.result) : "no result file");
+    ui_.ClearCalls();
+    fake_.SetResults({c.result});
+    EXPECT_EQ(run_.RunCommunicator(), c.succeeded);
+    std::vector<MessageBox> expected;
+    if (c.message)
+      expected.push_back(Error(c.message));
+    EXPECT_EQ(ui_.messages(), expected);
+    EXPECT_FALSE(ui_.busy());
+  }
+}
+
+TEST_F(CommunicatorRunTest, AMissingProgramIsNamedAfterTheMessage) {
+  fake_.Remove();
+  app_.WriteRaw("Communicator/error.txt", "151\r\n");
+  EXPECT_FALSE(run_.RunCommunicator());
+  MessageBox expected = Error("通信ソフトを起動できません：");
+  expected.text += NarrowPath(app_.path() / "Communicator/communicator");
+  EXPECT_EQ(ui_.messages(), std::vector<MessageBox>{expected});
+  EXPECT_FALSE(app_.Exists("Communicator/error.txt"));
+  EXPECT_FALSE(ui_.busy());
+}
+
+TEST_F(CommunicatorRunTest, ASecondRunCannotStartWhileOneIsUnderWay) {
+  // A window handler that runs during the wait and asks for another run.
+  struct ReentrantWaiter : ProcessWaiter {
+    CommunicatorRun* run = nullptr;
+    bool nestedResult = true;
+    void WaitUntilEnded(platform::ChildProcess& process) override {
+      nestedResult = run->RunCommunicator();
+      process.Wait();
+    }
+  } waiter;
+  CommunicatorRun run(paths_, catalogue_, ui_, waiter);
+  waiter.run = &run;
+  EXPECT_TRUE(run.RunCommunicator());
+  EXPECT_FALSE(waiter.nestedResult);
+  EXPECT_EQ(fake_.Runs().size(), 1u);
+}
+
+class JournalCommunicatorRunTest : public CommunicatorRunTest {
+ protected:
+  JournalCommunicatorRunTest() : CommunicatorRunTest(kRollkeepProfile) {}
+};
+
+TEST_F(JournalCommunicatorRunTest, TitlesItsMessagesWithTheToolsTitleKey) {
+  fake_.SetResults({85});
+  EXPECT_FALSE(run_.RunCommunicator());
+  EXPECT_EQ(ui_.messages(), std::vector<MessageBox>{Error("USBを開けません", "ロールキープ")});
+}
+
+class SalesCommunicatorRunTest : public CommunicatorRunTest {
+ protected:
+  SalesCommunicatorRunTest() : CommunicatorRunTest(kTallyviewProfile) {}
+};
+
+TEST_F(SalesCommunicatorRunTest, NamesTheCommandFileAsTheToolSpellsIt) {
+  EXPECT_TRUE(run_.RunCommunicator());
+  const auto runs = fake_.Runs();
+  ASSERT_EQ(runs.size(), 1u);
+  EXPECT_EQ(runs[0].arguments.at(1), (app_.path() / "TEMP/COMMAND1.cmd").string());
+  run_.DeleteCommandFile();
+  EXPECT_FALSE(app_.Exists("TEMP/COMMAND1.cmd"));
+}
+
+TEST(ReadResultCode, TakesOneDecimalNumberThatFits16Bits) {
+  ProgramFolder app;
+  const std::pair<const char*, std::optional<int16_t>> cases[] = {
+      {"151\r\n", 151},      {"151", 151},          {" 113 \n", 113},       {"-1\r\n", -1},
+      {"", std::nullopt},    {"abc", std::nullopt}, {"151x", std::nullopt}, {"99999", std::nullopt},
+      {"1 2", std::nullopt},
+  };
+  for (const auto& [text, code] : cases) {
+    SCOPED_TRACE(text);
+    EXPECT_EQ(ReadResultCode(app.WriteRaw("error.txt", text)), code);
+  }
+  EXPECT_EQ(ReadResultCode(app.path() / "missing.txt"), std::nullopt);
+}
+
+TEST(CommandFile, WritesTheLinesWithCrLf) {
+  ProgramFolder app;
+  const auto connection = ConnectionLine(app.paths());
+  ASSERT_TRUE(connection);
+  EXPECT_EQ(*connection, "USB,N920J001," + (app.path() / "TEMP/PORVENT.LOG").string());
+
+  const std::array<std::string, 2> lines = {*connection, "/32-01/0700/"};
+  EXPECT_TRUE(WriteCommandFile(app.path() / "TEMP/COMMAND1.CMD", lines));
+  EXPECT_EQ(app.Read("TEMP/COMMAND1.CMD"), *connection + "\r\n/32-01/0700/\r\n");
+
+  const std::array<std::string, 1> broken = {"/10-00/;a\r\nRS,1"};
+  EXPECT_FALSE(WriteCommandFile(app.path() / "TEMP/COMMAND1.CMD", broken));
+  EXPECT_FALSE(WriteCommandFile(app.path() / "NoFolder/COMMAND1.CMD", lines));
+}
+
+}  // namespace
+}  // namespace tool

@@ -1,0 +1,106 @@
+#include "tool_common/launch.h"
+
+#include <gtest/gtest.h>
+
+#include "tool_common/fixed_text.h"
+#include "tool_common/launch_token.h"
+#include "tool_common/testing/scripted_ui.h"
+#include "tool_common/window_geometry.h"
+
+namespace tool {
+namespace {
+
+using testing::ScriptedUi;
+
+TEST(LaunchToken, IsThirteenUpperCaseLettersAndDigits) {
+  ASSERT_EQ(kLaunchToken.size(), 13u);
+  for (const char c : kLaunchToken)
+    EXPECT_TRUE((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'));
+}
+
+TEST(IsLaunchedByMenu, AcceptsTheTokenAloneAndExactly) {
+  const std::string token(kLaunchToken);
+  std::string lower = token;
+  for (char& c : lower)
+    c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  EXPECT_TRUE(IsLaunchedByMenu(std::vector<std::string>{token}));
+  const std::vector<std::vector<std::string>> refused = {
+      {},          {lower},      {token + " "}, {" " + token},
+      {token, ""}, {token, "x"}, {"", token},   {token.substr(0, 12)},
+  };
+  for (const auto& arguments : refused)
+    EXPECT_FALSE(IsLaunchedByMenu(arguments));
+  const char* argv[] = {"/opt/qr/vorlin", kLaunchToken.data()};
+  EXPECT_EQ(ArgumentsOf(2, argv), std::vector<std::string>{token});
+}
+
+TEST(BeginToolStart, RefusesWithTheToolsTitle) {
+  ScriptedUi ui;
+  EXPECT_FALSE(BeginToolStart(std::vector<std::string>{"other"}, kRollkeepProfile, ui, "/opt/qr/"));
+  ASSERT_EQ(ui.messages().size(), 1u);
+  EXPECT_EQ(ui.messages()[0],
+            (MessageBox{FixedText("menu.exeから起動してください。"), FixedText("ロールキープ"),
+                        MessageButtons::kOk, MessageIcon::kNone}));
+}
+
+TEST(BeginToolStart, RefusesAProgramFolderTheCommandLinesCannotCarry) {
+  ScriptedUi ui;
+  const std::vector<std::string> arguments{std::string(kLaunchToken)};
+  EXPECT_FALSE(BeginToolStart(arguments, kVorlinProfile, ui, "/opt/qr,1/"));
+  ASSERT_EQ(ui.messages().size(), 1u);
+  EXPECT_EQ(ui.messages()[0].icon, MessageIcon::kError);
+  EXPECT_EQ(ui.messages()[0].title, FixedText("ヴォルリン"));
+
+  ScriptedUi quiet;
+  const auto paths = BeginToolStart(arguments, kVorlinProfile, quiet, "/opt/qr/");
+  ASSERT_TRUE(paths);
+  EXPECT_EQ(paths->dataDir, "/opt/qr/DATA/");
+  EXPECT_TRUE(quiet.calls().empty());
+}
+
+TEST(CenteredPosition, CentresInThirtyTwoBitsAndKeepsTallWindowsOnScreen) {
+  struct Case {
+    int32_t screenW, screenH, windowW, windowH;
+    WindowPosition expected;
+  };
+  const Case cases[] = {
+      {1024, 768, 800, 600, {112, 84}},
+      {3840, 2160, 800, 600, {1520, 780}},  // wider than 2184 pixels
+      {5120, 2880, 4000, 2600, {560, 140}},
+      {800, 533, 600, 600, {100, 10}},  // taller than the screen: 150 twips from the top
+      {640, 480, 800, 400, {-80, 40}},  // wider than the screen: a negative left
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(CenteredPosition(c.screenW, c.screenH, c.windowW, c.windowH), c.expected)
+        << c.screenW << "x" << c.screenH;
+  }
+  EXPECT_EQ(TwipsPerPixel(), 15);
+  EXPECT_EQ(kClientWidthTwips / kTwipsPerPixel, 800);
+  EXPECT_EQ(kClientHeightTwips / kTwipsPerPixel, 600);
+}
+
+TEST(ScriptedUi, AnswersFromItsScriptAndRefusesToGuess) {
+  ScriptedUi ui;
+  EXPECT_EQ(ui.ShowMessage({"t", "T", MessageButtons::kOk, MessageIcon::kError}), Answer::kOk);
+  EXPECT_THROW(ui.Ask("q", "Q", MessageButtons::kYesNo), std::logic_error);
+  ui.QueueAnswer(Answer::kOk);
+  EXPECT_THROW(ui.Ask("q", "Q", MessageButtons::kYesNo), std::logic_error);
+  ui.QueueAnswer(Answer::kNo);
+  ui.QueueClose();
+  ui.QueueClose();
+  EXPECT_EQ(ui.Ask("q", "Q", MessageButtons::kYesNoCancel), Answer::kNo);
+  EXPECT_EQ(ui.Ask("q", "Q", MessageButtons::kYesNoCancel), Answer::kCancel);
+  EXPECT_EQ(ui.Ask("q", "Q", MessageButtons::kYesNo), Answer::kNo);
+  EXPECT_TRUE(ui.scriptUsedUp());
+  EXPECT_EQ(ui.messages().back().icon, MessageIcon::kQuestion);
+  {
+    BusyPointer hourglass(ui);
+    EXPECT_TRUE(ui.busy());
+  }
+  EXPECT_FALSE(ui.busy());
+  ui.Beep();
+  EXPECT_EQ(ui.beeps(), 1);
+}
+
+}  // namespace
+}  // namespace tool

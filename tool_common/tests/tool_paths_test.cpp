@@ -1,0 +1,102 @@
+#include "tool_common/tool_paths.h"
+
+#include <gtest/gtest.h>
+
+#include "tool_common/help_file.h"
+#include "tool_common/testing/program_folder.h"
+#include "tool_common/testing/scripted_ui.h"
+#include "tool_common/work_files.h"
+
+namespace tool {
+namespace {
+
+using testing::ProgramFolder;
+
+TEST(InitPaths, BuildsEveryFolderFromTheProgramFolder) {
+  const ToolPaths vorlin = InitPaths(kVorlinProfile, "/opt/qr");
+  EXPECT_EQ(vorlin.appDir, "/opt/qr/");
+  EXPECT_EQ(vorlin.iniDir, "/opt/qr/");
+  EXPECT_EQ(vorlin.communicatorDir, "/opt/qr/Communicator/");
+  EXPECT_EQ(vorlin.dataDir, "/opt/qr/DATA/");
+  EXPECT_EQ(vorlin.tempDir, "/opt/qr/TEMP/");
+  EXPECT_EQ(vorlin.iniStoreDir, "/opt/qr/INI-data/Vorlin/");
+  EXPECT_EQ(vorlin.helpFile, "/opt/qr/QR_M910Manual1.chm");
+
+  const ToolPaths crestpad = InitPaths(kCrestpadProfile, "/opt/qr/");
+  EXPECT_EQ(crestpad.dataDir, "/opt/qr/Data/");
+  EXPECT_EQ(crestpad.tempDir, "/opt/qr/Temp/");
+  EXPECT_EQ(crestpad.iniStoreDir, "/opt/qr/INI-data/crestpad/");
+
+  // A program folder at the root gets no second separator.
+  const ToolPaths root = InitPaths(kRollkeepProfile, "/");
+  EXPECT_EQ(root.appDir, "/");
+  EXPECT_EQ(root.dataDir, "/DATA/");
+  EXPECT_EQ(root.iniStoreDir, "/INI-data/Rollkeep/");
+}
+
+TEST(ProgramFolderProblem, RefusesFoldersTheCommandLinesCannotCarry) {
+  EXPECT_EQ(ProgramFolderProblem(InitPaths(kVorlinProfile, "/opt/qr m910 (1)/")), std::nullopt);
+  EXPECT_EQ(ProgramFolderProblem(InitPaths(kVorlinProfile, "/opt/レジ/")), std::nullopt);
+  for (const char* folder : {"/opt/a,b/", "/opt/a;b/", "/x;/"}) {
+    const auto problem = ProgramFolderProblem(InitPaths(kVorlinProfile, folder));
+    ASSERT_TRUE(problem) << folder;
+    EXPECT_NE(problem->find(folder), std::string::npos) << "the message names the folder";
+  }
+  EXPECT_TRUE(ProgramFolderProblem(InitPaths(kVorlinProfile, "/opt/\xF0\x9F\x98\x80/")));
+}
+
+TEST(DeleteWorkFiles, DeletesTheToolsPatternsAndNothingElse) {
+  ProgramFolder app;
+  for (const char* file :
+       {"DATA/Dept.dat", "DATA/DEPT.FDS", "DATA/plu.Opt", "TEMP/a.dat", "TEMP/a.fds",
+        "DATA/keep.txt", "DATA/Dept.002", "DATA/Vorlin/CUR-data/Dept.dat", "TEMP/COMMAND1.CMD",
+        "TEMP/PORVENT.LOG", "TEMP/a.opt", "Mes_Text.ini"}) {
+    app.WriteRaw(file, "x");
+  }
+  std::filesystem::create_directories(app.path() / "DATA/folder.dat");
+  DeleteWorkFiles(app.paths(), kVorlinProfile);
+  for (const char* gone :
+       {"DATA/Dept.dat", "DATA/DEPT.FDS", "DATA/plu.Opt", "TEMP/a.dat", "TEMP/a.fds"}) {
+    EXPECT_FALSE(app.Exists(gone)) << gone;
+  }
+  for (const char* kept :
+       {"DATA/keep.txt", "DATA/Dept.002", "DATA/Vorlin/CUR-data/Dept.dat", "TEMP/COMMAND1.CMD",
+        "TEMP/PORVENT.LOG", "TEMP/a.opt", "Mes_Text.ini", "DATA/folder.dat"}) {
+    EXPECT_TRUE(app.Exists(kept)) << kept;
+  }
+}
+
+TEST(DeleteWorkFiles, FollowsEachToolsOwnList) {
+  ProgramFolder app(kTallyviewProfile);
+  for (const char* file : {"DATA/2401.lnk", "DATA/x.BCK", "DATA/x.dat", "TEMP/CsrSal.002",
+                           "TEMP/CsrSal.dat", "TEMP/Dept.fds", "TEMP/x.opt"}) {
+    app.WriteRaw(file, "x");
+  }
+  DeleteWorkFiles(app.paths(), kTallyviewProfile);
+  for (const char* gone :
+       {"DATA/2401.lnk", "DATA/x.BCK", "TEMP/CsrSal.002", "TEMP/CsrSal.dat", "TEMP/Dept.fds"}) {
+    EXPECT_FALSE(app.Exists(gone)) << gone;
+  }
+  EXPECT_TRUE(app.Exists("DATA/x.dat"));
+  EXPECT_TRUE(app.Exists("TEMP/x.opt"));
+
+  ProgramFolder journal(kRollkeepProfile);
+  journal.WriteRaw("TEMP/EJFILE.DAT", "x");
+  DeleteWorkFiles(journal.paths(), kRollkeepProfile);
+  EXPECT_TRUE(journal.Exists("TEMP/EJFILE.DAT"));
+}
+
+TEST(ShowHelpFile, OpensTheManualFromTheToolsWorkingFolder) {
+  testing::ScriptedUi ui;
+  ShowHelpFile(ui, InitPaths(kVorlinProfile, "/opt/qr/"), kVorlinProfile);
+  ShowHelpFile(ui, InitPaths(kCrestpadProfile, "/opt/qr/"), kCrestpadProfile);
+  ASSERT_EQ(ui.calls().size(), 2u);
+  EXPECT_EQ(ui.calls()[0].kind, testing::UiCall::Kind::kHelp);
+  EXPECT_EQ(ui.calls()[0].file, "/opt/qr/QR_M910Manual1.chm");
+  EXPECT_EQ(ui.calls()[0].workingFolder, "/");
+  EXPECT_EQ(ui.calls()[1].file, "/opt/qr/QR_M910Manual1.chm");
+  EXPECT_EQ(ui.calls()[1].workingFolder, "/opt/qr");
+}
+
+}  // namespace
+}  // namespace tool
