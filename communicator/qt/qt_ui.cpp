@@ -1,6 +1,7 @@
 #include "communicator/qt/qt_ui.h"
 
 #include "communicator/qt/progress_dialog.h"
+#include "platform/qt/japanese_translations.h"
 
 namespace communicator {
 
@@ -10,8 +11,10 @@ QtCommunicatorUi::QtCommunicatorUi(const char* programPath)
 QtCommunicatorUi::~QtCommunicatorUi() = default;
 
 void QtCommunicatorUi::EnsureApplication() {
-  if (!application_)
-    application_ = std::make_unique<QApplication>(argc_, argv_);
+  if (application_)
+    return;
+  application_ = std::make_unique<QApplication>(argc_, argv_);
+  platform::InstallJapaneseTranslations();
 }
 
 void QtCommunicatorUi::ShowMessage(const ResultMessage& message) {

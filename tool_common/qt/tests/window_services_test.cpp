@@ -18,6 +18,17 @@
 namespace tool {
 namespace {
 
+// The window tests' main installs the translations as every program does.
+TEST(QtUiServices, StandardButtonsSpeakJapanese) {
+  QMessageBox dialog;
+  PrepareMessageBox(dialog, {"t", "", MessageButtons::kYesNoCancel, MessageIcon::kNone});
+  EXPECT_TRUE(dialog.button(QMessageBox::Yes)->text().startsWith(QStringLiteral("はい")));
+  EXPECT_TRUE(dialog.button(QMessageBox::No)->text().startsWith(QStringLiteral("いいえ")));
+  EXPECT_TRUE(dialog.button(QMessageBox::Cancel)->text().startsWith(QStringLiteral("キャンセル")));
+  PrepareMessageBox(dialog, {"t", "", MessageButtons::kOk, MessageIcon::kNone});
+  EXPECT_TRUE(dialog.button(QMessageBox::Ok)->text().startsWith(QStringLiteral("OK")));
+}
+
 TEST(QtUiServices, BuildsTheBoxTheToolsAskFor) {
   QMessageBox dialog;
   PrepareMessageBox(dialog, {FixedText("保存しますか？\r\n次の行"), FixedText("確認"),

@@ -1,0 +1,16 @@
+#include "tool_common/qt/tool_application.h"
+
+#include "platform/qt/japanese_translations.h"
+#include "tool_common/launch.h"
+#include "tool_common/qt/termination_signals.h"
+
+namespace tool {
+
+ToolApplication::ToolApplication(int argc, char** argv)
+    : arguments_(ArgumentsOf(argc, argv)), application_(qtArgc_, argv) {
+  platform::InstallJapaneseTranslations();
+  QApplication::setQuitOnLastWindowClosed(false);
+  QuitOnTerminationSignals();
+}
+
+}  // namespace tool

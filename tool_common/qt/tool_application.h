@@ -1,0 +1,31 @@
+#pragma once
+// The application object of a tool program (vorlin, tallyview, rollkeep,
+// crestpad): Qt's Japanese texts, no quit when the last window closes (a
+// hand-over shows the next window; the first window's close ends the program),
+// and the desktop's termination signals taken as the end road.
+
+#include <QApplication>
+#include <string>
+#include <vector>
+
+namespace tool {
+
+class ToolApplication {
+ public:
+  // Qt is handed no argument of the command line: the launch check sees them
+  // all (arguments()).
+  ToolApplication(int argc, char** argv);
+  ToolApplication(const ToolApplication&) = delete;
+  ToolApplication& operator=(const ToolApplication&) = delete;
+
+  // The arguments after the program name, as given.
+  const std::vector<std::string>& arguments() const { return arguments_; }
+  QApplication& application() { return application_; }
+
+ private:
+  std::vector<std::string> arguments_;
+  int qtArgc_ = 1;
+  QApplication application_;
+};
+
+}  // namespace tool
