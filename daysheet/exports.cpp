@@ -5,6 +5,7 @@
 
 #include "daysheet/daysheet.h"
 #include "daysheet/print_calls.h"
+#include "platform/guarded_call.h"
 #include "tool_common/qt/qt_printer.h"
 
 namespace {
@@ -15,21 +16,12 @@ bool HasApplication() {
   return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
 }
 
-template <typename Result, typename Body>
-Result Guarded(Result failure, Body body) noexcept {
-  try {
-    return body();
-  } catch (...) {
-    return failure;
-  }
-}
-
 }  // namespace
 
 extern "C" {
 
 DaysheetDC* GetDefPrinterDC(DaysheetDevMode** devModeOut, char* deviceName) {
-  return Guarded<DaysheetDC*>(nullptr, [&]() -> DaysheetDC* {
+  return platform::GuardedCall(nullptr, [&]() -> DaysheetDC* {
     if (!HasApplication())
       return nullptr;
     return daysheet::OpenDefaultPrinter(std::make_unique<tool::QtPrinter>(), devModeOut,
@@ -38,7 +30,7 @@ DaysheetDC* GetDefPrinterDC(DaysheetDevMode** devModeOut, char* deviceName) {
 }
 
 DaysheetDC* GetConfPrinterDC(DaysheetDevMode* devMode, char* deviceName) {
-  return Guarded<DaysheetDC*>(nullptr, [&]() -> DaysheetDC* {
+  return platform::GuardedCall(nullptr, [&]() -> DaysheetDC* {
     if (!HasApplication())
       return nullptr;
     return daysheet::SetUpPrinter(devMode, deviceName);
@@ -46,25 +38,20 @@ DaysheetDC* GetConfPrinterDC(DaysheetDevMode* devMode, char* deviceName) {
 }
 
 int32_t PrintNippo(DaysheetDC* printerDc, const char* readingFolder) {
-  return Guarded<int32_t>(NIPPO_ERR_PRINTER, [&]() -> int32_t {
+  return platform::GuardedCall(NIPPO_ERR_PRINTER, [&]() -> int32_t {
     if (!HasApplication())
       return NIPPO_ERR_PRINTER;
     return daysheet::PrintDailyReport(printerDc, readingFolder);
   });
 }
 
+// Destructors throw nothing.
 void DeletePrinterDC(DaysheetDC* printerDc) {
-  Guarded<int>(0, [&] {
-    std::unique_ptr<DaysheetDC> owned(printerDc);
-    return 0;
-  });
+  std::unique_ptr<DaysheetDC> owned(printerDc);
 }
 
 void FreeDevMode(DaysheetDevMode* devMode) {
-  Guarded<int>(0, [&] {
-    std::unique_ptr<DaysheetDevMode> owned(devMode);
-    return 0;
-  });
+  std::unique_ptr<DaysheetDevMode> owned(devMode);
 }
 
 }  // extern "C"

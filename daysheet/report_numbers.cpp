@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "platform/decimal.h"
 #include "tool_common/currency_format.h"
 
 namespace daysheet {
@@ -32,23 +33,8 @@ std::string KeepDigitsAndSigns(std::string_view text) {
   return kept;
 }
 
-int64_t ReadDecimal(std::string_view text) {
-  std::size_t i = 0;
-  while (i < text.size() && (text[i] == ' ' || (text[i] >= '\t' && text[i] <= '\r')))
-    ++i;
-  bool negative = false;
-  if (i < text.size() && (text[i] == '+' || text[i] == '-'))
-    negative = text[i++] == '-';
-  int64_t value = 0;
-  for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
-    const int digit = text[i] - '0';
-    value = value > (kLimit - digit) / 10 ? kLimit : value * 10 + digit;
-  }
-  return negative ? -value : value;
-}
-
 int64_t SmallestUnits(std::string_view text) {
-  return ReadDecimal(KeepDigitsAndSigns(text));
+  return platform::LeadingDecimal(KeepDigitsAndSigns(text));
 }
 
 int64_t SaturatingAdd(int64_t a, int64_t b) {

@@ -16,12 +16,8 @@ namespace daysheet {
 // ("1,234.50" gives "123450").
 std::string KeepDigitsAndSigns(std::string_view text);
 
-// A decimal number as atoi reads it: blanks skipped, an optional sign, the
-// digits up to the first other character; 0 without digits. Saturates at
-// plus or minus the 64-bit maximum.
-int64_t ReadDecimal(std::string_view text);
-
-// A text's value in the smallest unit: KeepDigitsAndSigns, then ReadDecimal.
+// A text's value in the smallest unit: KeepDigitsAndSigns, then read as a
+// decimal number (platform::LeadingDecimal).
 int64_t SmallestUnits(std::string_view text);
 
 // a + b, held at the 64-bit limits.

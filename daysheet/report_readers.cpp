@@ -8,6 +8,7 @@
 #include "daysheet/report_numbers.h"
 #include "fieldkit/fieldkit.h"
 #include "platform/cp932.h"
+#include "platform/decimal.h"
 #include "tool_common/fixed_text.h"
 
 namespace daysheet {
@@ -96,7 +97,7 @@ bool SetReportDateTime(DailyReport& report, std::string_view clockLine) {
     return false;
   int64_t field[kClockFields];
   for (std::size_t i = 0; i < kClockFields; ++i)
-    field[i] = ReadDecimal(clockLine.substr(i * kClockFieldChars, kClockFieldChars));
+    field[i] = platform::LeadingDecimal(clockLine.substr(i * kClockFieldChars, kClockFieldChars));
   const auto [year, month, day, weekday, hour, minute] = field;
   char date[64];
   std::snprintf(date, sizeof date, "20%02lld年%lld月%lld日%s", static_cast<long long>(year),
@@ -117,7 +118,7 @@ void SetReportFormats(DailyReport& report, std::string_view optionLine) {
   report.formats.amountDecimals =
       line.size() < kDecimalsAt + 2
           ? 0
-          : static_cast<int32_t>(ReadDecimal(line.substr(kDecimalsAt, 2)));
+          : static_cast<int32_t>(platform::LeadingDecimal(line.substr(kDecimalsAt, 2)));
 }
 
 int32_t LoadDailyReportData(DailyReport& report, const fs::path& folder) {
@@ -150,7 +151,7 @@ void LoadTransCells(DailyReport& report, const fs::path& folder) {
     if (entry->amountRow)
       SetIfPresent(report.SalesCell(*entry->amountRow, 2), amount);
     if (number == kTransactionCountLine && count)
-      transactions = ReadDecimal(*count);
+      transactions = platform::LeadingDecimal(*count);
     if (number == kGrossSalesLine)
       grossSales = UnitsOf(amount);
   }

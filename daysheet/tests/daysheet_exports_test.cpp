@@ -6,10 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTimer>
 #include <cstring>
 
 #include "daysheet/tests/reading_files.h"
@@ -18,6 +16,7 @@
 #include "tool_common/qt/printer_setup_dialog.h"
 #include "tool_common/qt/qt_printer.h"
 #include "tool_common/qt/testing/pdf_info.h"
+#include "tool_common/qt/testing/printer_setup_answer.h"
 #include "tool_common/testing/pdf_text.h"
 
 namespace daysheet {
@@ -26,17 +25,10 @@ namespace {
 // Answers the next printer set-up dialog: OK after choosing landscape, or
 // Cancel.
 void AnswerSetUp(bool ok) {
-  QTimer::singleShot(0, [ok] {
-    auto* dialog = dynamic_cast<tool::PrinterSetupDialog*>(QApplication::activeModalWidget());
-    if (!dialog) {
-      ADD_FAILURE() << "no printer set-up dialog";
-      if (QWidget* other = QApplication::activeModalWidget())
-        other->close();
-      return;
-    }
+  tool::testing::AnswerPrinterSetup([ok](tool::PrinterSetupDialog& dialog) {
     if (ok)
-      dialog->landscape()->click();
-    (ok ? dialog->okButton() : dialog->cancelButton())->click();
+      dialog.landscape()->click();
+    (ok ? dialog.okButton() : dialog.cancelButton())->click();
   });
 }
 

@@ -23,10 +23,16 @@ std::string Utf8(const std::string& cp932) {
   return platform::Cp932ToUtf8(cp932).value_or("<not cp932>");
 }
 
-bool Shows(const tool::testing::PrintedDocument& document, std::string_view utf8) {
+// The text of that content on the document's page; null when not drawn.
+const PlacedText* Find(const tool::testing::PrintedDocument& document, std::string_view utf8) {
   const auto& texts = document.drawnPages.at(0).texts;
-  return std::any_of(texts.begin(), texts.end(),
-                     [&](const PlacedText& text) { return Utf8(text.text) == utf8; });
+  const auto found = std::find_if(texts.begin(), texts.end(),
+                                  [&](const PlacedText& text) { return Utf8(text.text) == utf8; });
+  return found == texts.end() ? nullptr : &*found;
+}
+
+bool Shows(const tool::testing::PrintedDocument& document, std::string_view utf8) {
+  return Find(document, utf8) != nullptr;
 }
 
 // The handles of one test, freed at its end as the caller frees them.
@@ -114,7 +120,16 @@ TEST_F(PrintCallsTest, PrintsTheReportAsOneDocumentOfOnePage) {
   EXPECT_EQ(document.drawnPages.size(), 1u);
   EXPECT_TRUE(document.ended);
   EXPECT_TRUE(Shows(document, "2025年6月15日(日)"));
-  EXPECT_TRUE(Shows(document, "176.36"));
+  // The average in row 8 of the amounts (H = 106 dots from 1657 down, the
+  // column from 1539 to 2124), placed right; the minus total in row 24.
+  const PlacedText* average = Find(document, "176.36");
+  ASSERT_TRUE(average);
+  EXPECT_EQ(average->rect,
+            (tool::DeviceRect{1539 + 14, 1657 + 8 * 106 + 7, 2124 - 14, 1657 + 9 * 106 - 7}));
+  EXPECT_EQ(average->horizontal, tool::HorizontalPlacement::kRight);
+  const PlacedText* minusTotal = Find(document, "-110.00");
+  ASSERT_TRUE(minusTotal);
+  EXPECT_EQ(minusTotal->rect.top, 1657 + 24 * 106 + 7);
   EXPECT_TRUE(Shows(document, "部門名20"));
 }
 

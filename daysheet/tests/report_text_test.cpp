@@ -7,6 +7,7 @@
 #include "daysheet/report_files.h"
 #include "daysheet/report_numbers.h"
 #include "platform/cp932.h"
+#include "platform/decimal.h"
 #include "platform/testing/temp_dir.h"
 
 namespace daysheet {
@@ -38,9 +39,9 @@ TEST(ReportNumbers, TextsReadInTheSmallestUnit) {
   EXPECT_EQ(SmallestUnits("1234.50"), 123450);
   EXPECT_EQ(SmallestUnits("-1.500"), -1500);
   EXPECT_EQ(SmallestUnits("abc"), 0);
-  EXPECT_EQ(ReadDecimal(" 42x"), 42);
-  EXPECT_EQ(ReadDecimal("+-5"), 0);
-  EXPECT_EQ(ReadDecimal("99999999999999999999"), std::numeric_limits<int64_t>::max());
+  EXPECT_EQ(platform::LeadingDecimal(" 42x"), 42);
+  EXPECT_EQ(platform::LeadingDecimal("+-5"), 0);
+  EXPECT_EQ(platform::LeadingDecimal("99999999999999999999"), std::numeric_limits<int64_t>::max());
   EXPECT_EQ(SaturatingAdd(std::numeric_limits<int64_t>::max(), 1),
             std::numeric_limits<int64_t>::max());
 }

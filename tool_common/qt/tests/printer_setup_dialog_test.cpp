@@ -8,7 +8,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTimer>
 #include <filesystem>
 
 #include "platform/files.h"
@@ -16,6 +15,7 @@
 #include "platform/testing/temp_dir.h"
 #include "tool_common/qt/qt_printer.h"
 #include "tool_common/qt/testing/pdf_info.h"
+#include "tool_common/qt/testing/printer_setup_answer.h"
 #include "tool_common/qt/testing/whole_text_check.h"
 
 namespace tool {
@@ -88,22 +88,13 @@ TEST(PrinterSetupDialog, ThePrinterObjectsSetUpChoosesPaperAndOrientationAndPrin
   QtPrinter printer;
 
   bool shown = false;
-  QTimer::singleShot(0, [&] {
-    QWidget* modal = QApplication::activeModalWidget();
-    auto* dialog = dynamic_cast<PrinterSetupDialog*>(modal);
-    if (!dialog) {
-      ADD_FAILURE() << "not the set-up dialog: "
-                    << (modal ? modal->metaObject()->className() : "no window");
-      if (modal)
-        modal->close();
-      return;
-    }
+  testing::AnswerPrinterSetup([&](PrinterSetupDialog& dialog) {
     shown = true;
-    EXPECT_EQ(dialog->printerName()->currentText(), QString::fromStdString(pdf.string()));
-    EXPECT_EQ(dialog->paperSize()->currentText(), QStringLiteral("A4"));
-    dialog->paperSize()->setCurrentIndex(dialog->paperSize()->findText(QStringLiteral("A5")));
-    dialog->landscape()->click();
-    dialog->okButton()->click();
+    EXPECT_EQ(dialog.printerName()->currentText(), QString::fromStdString(pdf.string()));
+    EXPECT_EQ(dialog.paperSize()->currentText(), QStringLiteral("A4"));
+    dialog.paperSize()->setCurrentIndex(dialog.paperSize()->findText(QStringLiteral("A5")));
+    dialog.landscape()->click();
+    dialog.okButton()->click();
   });
   ASSERT_TRUE(printer.ShowPrinterSetup());
   EXPECT_TRUE(shown);

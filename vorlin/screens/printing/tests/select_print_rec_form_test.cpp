@@ -2,14 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
-#include <QTimer>
 #include <algorithm>
 
 #include "platform/testing/scoped_env.h"
@@ -17,6 +15,7 @@
 #include "tool_common/qt/printer_setup_dialog.h"
 #include "tool_common/qt/qt_printer.h"
 #include "tool_common/qt/testing/pdf_info.h"
+#include "tool_common/qt/testing/printer_setup_answer.h"
 #include "tool_common/testing/fake_printer.h"
 #include "tool_common/testing/pdf_text.h"
 #include "vorlin/screens/testing/plu_records.h"
@@ -181,18 +180,9 @@ TEST_F(SelectPrintRecFormTest, ThePrinterSetUpChoosesWithoutPrinting) {
   OpenPluList({1, 2});
   SelectPrintRecForm form(*session, printer_, "PLU");
   form.show();
-  QTimer::singleShot(0, [] {
-    QWidget* modal = QApplication::activeModalWidget();
-    auto* dialog = dynamic_cast<tool::PrinterSetupDialog*>(modal);
-    if (!dialog) {
-      ADD_FAILURE() << "not the set-up dialog: "
-                    << (modal ? modal->metaObject()->className() : "no window");
-      if (modal)
-        modal->close();
-      return;
-    }
-    dialog->landscape()->click();
-    dialog->okButton()->click();
+  tool::testing::AnswerPrinterSetup([](tool::PrinterSetupDialog& dialog) {
+    dialog.landscape()->click();
+    dialog.okButton()->click();
   });
   QTest::mouseClick(form.command3(), Qt::LeftButton);
   EXPECT_EQ(form.label4()->text(), QString::fromStdString(pdf_.string()));
