@@ -17,6 +17,7 @@
 #include "installer/installation.h"
 #include "installer/setup_form.h"
 #include "platform/folders.h"
+#include "tool_common/qt/form_geometry.h"
 #include "tool_common/qt/tool_application.h"
 
 namespace {
@@ -66,5 +67,6 @@ int main(int argc, char** argv) {
   form.setAttribute(Qt::WA_QuitOnClose);
   QApplication::setQuitOnLastWindowClosed(true);
   form.show();
+  tool::CenterForm(form);
   return QApplication::exec();
 }

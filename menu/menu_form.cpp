@@ -3,39 +3,26 @@
 #include <QString>
 
 #include "launcher_common/qt/artwork.h"
+#include "launcher_common/qt/launcher_pictures.h"
 
-// The pictures live in a static library: they are registered on first use.
-static void RegisterMenuPictures() {
+// The pictures live in a static library: registered here, before their use.
+static launcher::LauncherPictures MenuPictures() {
   Q_INIT_RESOURCE(menu_pictures);
+  return launcher::LauncherPictures(QStringLiteral("menu"));
 }
 
 namespace menu {
 
-namespace {
-
-QPixmap Picture(const QString& name) {
-  static const bool registered = (RegisterMenuPictures(), true);
-  (void)registered;
-  return QPixmap(QStringLiteral(":/menu/%1.png").arg(name));
-}
-
-launcher::ButtonPictures PicturesOf(int index) {
-  const QString base = QStringLiteral("button%1").arg(index);
-  return {Picture(base + QStringLiteral("_normal")), Picture(base + QStringLiteral("_lit")),
-          Picture(base + QStringLiteral("_pressed"))};
-}
-
-}  // namespace
-
 MenuForm::MenuForm(MenuLogic& logic, QWidget* parent)
     : launcher::PictureWindow(QString::fromLatin1(kCaption.data(), kCaption.size()),
-                              Picture(QStringLiteral("background")), parent),
+                              MenuPictures().Picture(QStringLiteral("background")), parent),
       logic_(logic) {
-  setWindowIcon(QIcon(Picture(QStringLiteral("icon"))));
+  const launcher::LauncherPictures pictures = MenuPictures();
+  setWindowIcon(QIcon(pictures.Picture(QStringLiteral("icon"))));
   setMouseTracking(true);
   for (int index = 0; index < kButtonCount; ++index) {
     auto* button = new launcher::PictureButton(
-        PicturesOf(index),
+        pictures.Button(QStringLiteral("button%1").arg(index)),
         [this, index](const launcher::PictureButton&) { return logic_.look(index); }, this);
     button->setObjectName(QStringLiteral("BtnImage1_%1").arg(index));
     button->setGeometry(kButtonLeft, kButtonTops[static_cast<std::size_t>(index)],

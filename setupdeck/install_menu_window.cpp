@@ -3,31 +3,23 @@
 #include <QString>
 
 #include "launcher_common/qt/artwork.h"
+#include "launcher_common/qt/launcher_pictures.h"
 
-// The pictures live in a static library: they are registered on first use.
-static void RegisterInstallMenuPictures() {
+// The pictures live in a static library: registered here, before their use.
+static launcher::LauncherPictures InstallMenuPictures() {
   Q_INIT_RESOURCE(setupdeck_pictures);
+  return launcher::LauncherPictures(QStringLiteral("setupdeck"));
 }
 
 namespace setupdeck {
 
-namespace {
-
-QPixmap Picture(const QString& name) {
-  static const bool registered = (RegisterInstallMenuPictures(), true);
-  (void)registered;
-  return QPixmap(QStringLiteral(":/setupdeck/%1.png").arg(name));
-}
-
-}  // namespace
-
 InstallMenuWindow::InstallMenuWindow(InstallMenuLogic& logic, QWidget* parent)
     : launcher::PictureWindow(QString::fromLatin1(kCaption.data(), kCaption.size()),
-                              Picture(QStringLiteral("background")), parent),
+                              InstallMenuPictures().Picture(QStringLiteral("background")), parent),
       logic_(logic),
       readMe_(AddButton(kReadMeButton, kReadMeButtonTop)),
       install_(AddButton(kInstallButton, kInstallButtonTop)) {
-  setWindowIcon(QIcon(Picture(QStringLiteral("icon"))));
+  setWindowIcon(QIcon(InstallMenuPictures().Picture(QStringLiteral("icon"))));
 }
 
 launcher::PictureButton* InstallMenuWindow::button(int id) const {
@@ -37,8 +29,7 @@ launcher::PictureButton* InstallMenuWindow::button(int id) const {
 launcher::PictureButton* InstallMenuWindow::AddButton(int id, int top) {
   const QString base = QStringLiteral("button%1").arg(id);
   auto* button = new launcher::PictureButton(
-      {Picture(base + QStringLiteral("_normal")), Picture(base + QStringLiteral("_lit")),
-       Picture(base + QStringLiteral("_pressed"))},
+      InstallMenuPictures().Button(base),
       [id](const launcher::PictureButton& shown) {
         return ButtonLookOf(id, shown.isDown(), shown.hasFocus()).value_or(ButtonLook::kNormal);
       },

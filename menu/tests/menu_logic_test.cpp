@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <utility>
 #include <vector>
 
+#include "launcher_common/testing/recording_starter.h"
 #include "platform/testing/scoped_env.h"
 #include "platform/testing/temp_dir.h"
 #include "tool_common/fixed_text.h"
@@ -15,26 +15,8 @@ namespace menu {
 namespace {
 
 namespace fs = std::filesystem;
+using launcher::testing::RecordingStarter;
 using tool::testing::ScriptedUi;
-
-class RecordingStarter : public launcher::ProgramStarter {
- public:
-  bool Start(const fs::path& program, const std::vector<std::string>& arguments,
-             std::function<void()> onEnded) override {
-    started.emplace_back(program, arguments);
-    if (!startable)
-      return false;
-    onEnded_ = std::move(onEnded);
-    return true;
-  }
-  void EndProgram() { std::exchange(onEnded_, {})(); }
-
-  bool startable = true;
-  std::vector<std::pair<fs::path, std::vector<std::string>>> started;
-
- private:
-  std::function<void()> onEnded_;
-};
 
 class MenuLogicTest : public ::testing::Test {
  protected:
@@ -77,8 +59,9 @@ TEST_F(MenuLogicTest, EachToolStartsFromTheMenusFolderWithTheTokenAloneAndHidesT
     starter.started.clear();
     logic.Click(index);
     ASSERT_EQ(starter.started.size(), 1u) << program;
-    EXPECT_EQ(starter.started[0].first, appDir / program);
-    EXPECT_EQ(starter.started[0].second, std::vector<std::string>{std::string(tool::kLaunchToken)});
+    EXPECT_EQ(starter.started[0].program, appDir / program);
+    EXPECT_EQ(starter.started[0].arguments,
+              std::vector<std::string>{std::string(tool::kLaunchToken)});
     EXPECT_FALSE(logic.visible());
     // One tool at a time: the hidden menu starts nothing more.
     logic.Click(index);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "launcher_common/testing/recording_starter.h"
 #include "tool_common/fixed_text.h"
 #include "tool_common/testing/scripted_ui.h"
 
@@ -13,19 +14,8 @@ namespace setupdeck {
 namespace {
 
 namespace fs = std::filesystem;
+using launcher::testing::RecordingStarter;
 using tool::testing::ScriptedUi;
-
-class RecordingStarter : public launcher::ProgramStarter {
- public:
-  bool Start(const fs::path& program, const std::vector<std::string>& arguments,
-             std::function<void()>) override {
-    started.push_back(program);
-    EXPECT_TRUE(arguments.empty());
-    return startable;
-  }
-  bool startable = true;
-  std::vector<fs::path> started;
-};
 
 TEST(InstallMenuButtons, PressedOutranksFocusedAndOnlyTheTwoButtonsAreDrawn) {
   struct Case {
@@ -85,7 +75,8 @@ TEST_F(InstallMenuLogicTest, YesStartsTheInstallerAndClosesTheMenuEvenWhenItCann
     starter.startable = startable;
     ui.QueueAnswer(tool::Answer::kYes);
     EXPECT_TRUE(logic.Command(kInstallButton));
-    EXPECT_EQ(starter.started, std::vector<fs::path>{folder / "setup"});
+    const RecordingStarter::Started installer{folder / "setup", {}};
+    EXPECT_EQ(starter.started, std::vector{installer});
   }
   EXPECT_TRUE(ui.scriptUsedUp());
 }
