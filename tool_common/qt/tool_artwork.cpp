@@ -1,4 +1,4 @@
-#include "vorlin/screens/select_file_form_artwork.h"
+#include "tool_common/qt/tool_artwork.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -6,7 +6,7 @@
 
 #include "tool_common/qt/form_fonts.h"
 
-namespace vorlin {
+namespace tool {
 
 namespace {
 
@@ -86,10 +86,10 @@ QPixmap HelpPicture(QSize size) {
   painter.setBrush(shade);
   painter.drawRoundedRect(face, 4, 4);
   painter.setPen(Qt::white);
-  QFont font = tool::DesignFont(tool::DesignFace::kProportionalGothic, 9.75, true);
+  QFont font = DesignFont(DesignFace::kProportionalGothic, 9.75, true);
   painter.setFont(font);
   painter.drawText(face, Qt::AlignCenter, QStringLiteral("? HELP"));
   return picture;
 }
 
-}  // namespace vorlin
+}  // namespace tool
