@@ -26,13 +26,10 @@ class RegisterSend : public ::testing::Test {
  protected:
   RegisterSend() {
     // The communicator and its library as the installation places them.
-    const fs::path suite = register_data::SuiteDir();
-    for (const char* relative :
-         {"Communicator/communicator", "Communicator/porvent.ini", "Communicator/msgdat",
-          "Communicator/Log", "Communicator/TMP", "libportwire.so"}) {
-      fs::copy(suite / relative, staged_.path() / relative,
-               fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-    }
+    register_data::CopyFromSuite(
+        {"Communicator/communicator", "Communicator/porvent.ini", "Communicator/msgdat",
+         "Communicator/Log", "Communicator/TMP", "libportwire.so"},
+        staged_.path());
     fs::create_directories(staged_.path() / "dev");
   }
 

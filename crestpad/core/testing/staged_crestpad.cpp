@@ -10,18 +10,6 @@
 namespace crestpad::testing {
 namespace fs = std::filesystem;
 
-namespace {
-
-void CopyInto(const fs::path& from, const fs::path& to) {
-  std::error_code error;
-  fs::create_directories(to.parent_path(), error);
-  fs::copy(from, to, fs::copy_options::recursive | fs::copy_options::overwrite_existing, error);
-  if (error)
-    throw std::runtime_error("cannot copy " + from.string() + ": " + error.message());
-}
-
-}  // namespace
-
 std::string StripedLogo(LogoType type, int fromRow, int toRow) {
   rasterly_test::DotPicture picture(ValuesOf(type).canvasWidth, ValuesOf(type).canvasHeight);
   picture.FillRows(fromRow, toRow);
@@ -36,12 +24,10 @@ std::string RasterText(const rasterly_test::DotPicture& picture) {
 }
 
 StagedCrestpad::StagedCrestpad() {
-  const fs::path suite = register_data::SuiteDir();
-  for (const char* relative :
-       {"INI-data/crestpad", "INI-data/preset.ini", "DATA/crestpad", "Communicator/_CNVFILTB.INI",
-        "Communicator/_CNVRAMTB.INI", "QR_M910Manual1.chm"}) {
-    CopyInto(suite / relative, app.path() / relative);
-  }
+  register_data::CopyFromSuite(
+      {"INI-data/crestpad", "INI-data/preset.ini", "DATA/crestpad", "Communicator/_CNVFILTB.INI",
+       "Communicator/_CNVRAMTB.INI", "QR_M910Manual1.chm"},
+      app.path());
   const std::vector<std::string> arguments{std::string(tool::kLaunchToken)};
   session = CrestpadSession::Start(arguments, ui, app.path());
   if (!session)
