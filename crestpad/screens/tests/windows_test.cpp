@@ -17,10 +17,14 @@
 #include "crestpad/screens/send_form.h"
 #include "crestpad/screens/testing/screen_test.h"
 #include "platform/files.h"
+#include "platform/testing/scoped_env.h"
+#include "platform/testing/temp_dir.h"
 #include "tool_common/qt/testing/whole_text_check.h"
 
 namespace crestpad {
 namespace {
+
+namespace fs = std::filesystem;
 
 QColor TextColour(const QWidget& widget) {
   return widget.palette().color(QPalette::WindowText);
@@ -138,6 +142,16 @@ TEST_F(WindowsTest, TheSavedLogoListPreviewsDeletesAndChoosesForEditing) {
   QTest::mouseClick(list.editButton(), Qt::LeftButton);
   EXPECT_EQ(list.result(), QDialog::Accepted);
   EXPECT_EQ(list.selectedLayoutPath(), staged.session->SavedLogoFolder() / "logo0003.sav");
+}
+
+TEST_F(WindowsTest, ThePictureFolderIsTheDesktopsWhenItExists) {
+  const testing_support::TempDir home;
+  home.Write("config/user-dirs.dirs", "XDG_PICTURES_DIR=\"$HOME/写真\"\n");
+  const testing_support::ScopedEnv homeEnv("HOME", home.path().string());
+  const testing_support::ScopedEnv config("XDG_CONFIG_HOME", (home / "config").string());
+  EXPECT_EQ(navigator.PicturesFolder(), fs::path()) << "not there yet";
+  const fs::path pictures = home.MakeFolder("写真");
+  EXPECT_EQ(navigator.PicturesFolder(), pictures);
 }
 
 }  // namespace
