@@ -15,6 +15,7 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "portwire/tests/fake/expected_set.h"
 #include "portwire/tests/fake/hex.h"
 
 namespace fake_register {
@@ -397,6 +398,18 @@ void FakeRegister::Run(const Step& step) {
     case Op::kReceiveSet:
       serial() ? ReceiveSerialSet() : ReceiveSet();
       return;
+    case Op::kExpectSet: {
+      const std::size_t before = files().size();
+      serial() ? ReceiveSerialSet() : ReceiveSet();
+      if (failed_)
+        return;
+      const std::vector<ReceivedFile> received = files();
+      const std::string differences =
+          CompareReceivedSet(std::span(received).subspan(before), step.header, step.parts);
+      if (!differences.empty())
+        Fail("not the expected data set:\n" + differences);
+      return;
+    }
     case Op::kSendSet:
       serial() ? SendSerialSet(step) : SendSet(step);
       return;

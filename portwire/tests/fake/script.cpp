@@ -85,6 +85,7 @@ Step ParseStep(const std::vector<std::string>& tokens) {
                                                  {"usb-header", Op::kUsbHeader},
                                                  {"open", Op::kOpen},
                                                  {"receive-set", Op::kReceiveSet},
+                                                 {"expect-set", Op::kExpectSet},
                                                  {"send-set", Op::kSendSet},
                                                  {"receive-text", Op::kReceiveText},
                                                  {"send-text", Op::kSendText},
@@ -118,6 +119,7 @@ Step ParseStep(const std::vector<std::string>& tokens) {
         throw std::invalid_argument("a USB packet header is 22 bytes");
       break;
     case Op::kSendSet:
+    case Op::kExpectSet:
       Require(tokens, 2, kMany);
       step.header = tokens[1];
       ParseData(step.header);  // must be hex text

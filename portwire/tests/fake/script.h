@@ -20,6 +20,11 @@
 //                            PC sends them; USB waits for the PC's kind 01 before
 //                            each packet but the first header; serial waits for the PC's
 //                            ACK before each block and after the last one sends EOT
+//   expect-set HEADER DATA...
+//                            receive-set, and the set must be exactly this one: HEADER
+//                            the layout header as hex text (byte 7 as the PC patches
+//                            it), one DATA per data file; a difference fails the script
+//                            and closes the link before the PC's END is taken
 //   receive-text             the PC sends a text file (kinds 05 and 45; serial: blocks,
 //                            each answered with ACK, until another unit)
 //   send-text KIND DATA...   the register sends one packet of KIND per DATA, the
@@ -87,6 +92,7 @@ enum class Op {
   kUsbHeader,
   kOpen,
   kReceiveSet,
+  kExpectSet,
   kSendSet,
   kReceiveText,
   kSendText,
@@ -103,8 +109,8 @@ struct Step {
   int line = 0;
   std::uint8_t kind = 0;
   std::optional<Bytes> data;  // expect: nullopt matches any data
-  std::string header;         // send-set: the layout header's hex text
-  std::vector<Bytes> parts;   // send-set, send-text
+  std::string header;         // send-set, expect-set: the layout header's hex text
+  std::vector<Bytes> parts;   // send-set, expect-set, send-text
   int milliseconds = 0;
 };
 
