@@ -176,10 +176,15 @@ int CommandSession::WorkerMain() {
 }
 
 int CommandSession::RunJobs() {
+  // A cancel pressed while the files were staged ends the run before the
+  // link is opened: an open may wait long (a port without its register, an
+  // address that does not answer).
+  if (cancelRequested_)
+    return kLibraryCancelled;
   const int opened = Open(connectionLine_);
   if (cancelRequested_) {
-    // A cancel pressed before the link was open: the library's open has
-    // cleared its request, so the run stops here before any job.
+    // A cancel pressed while the link opened: the library's open has cleared
+    // any earlier request, so the run stops here before any job.
     if (opened == 0)
       Close();
     return kLibraryCancelled;
