@@ -276,8 +276,14 @@ int CommandSession::StageJobsBeforeSend() {
 }
 
 int CommandSession::StageJobsAfterReceive() {
+  // Every received set is prepared before the first is handed over: a run
+  // that fails here changes none of the job lines' files.
   for (const auto& job : jobs_) {
     if (const int result = job->StageAfterReceive(lineMode_))
+      return result;
+  }
+  for (const auto& job : jobs_) {
+    if (const int result = job->HandOver())
       return result;
   }
   return 0;

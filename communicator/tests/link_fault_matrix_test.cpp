@@ -161,6 +161,13 @@ std::string UsbDataBlocks() {
   return steps;
 }
 
+// Two sets, the second with a layout header too short to be handed over:
+// the run fails after every job went well.
+std::string SecondSetTooShort(Transport link) {
+  return ReceiveHead(link, "/21-00/C1/") + NewSet() + ReceiveHead(link, "/20-00/C2/") +
+         "send-set 0000 AABBCC\n" + (link == Transport::kSerial ? "" : "expect 81\n");
+}
+
 // The register's faults at each step, and a run that goes well on each link.
 std::vector<Row> FaultRows() {
   using enum Transport;
@@ -209,6 +216,8 @@ std::vector<Row> FaultRows() {
       {"TheSecondSetFailing", kTcp, kReceiveTwo,
        ReceiveHead(kTcp, "/21-00/C1/") + NewSet() + "expect 00 '/20-00/C2/'\nanswer 82\n",
        PW_ERR_TCP_ABORT},
+      {"ASecondSetWithAHeaderTooShort", kTcp, kReceiveTwo, SecondSetTooShort(kTcp),
+       communicator::kHeaderLineUnreadable},
       {"NoRegisterAtTheAddress", kTcp, kReceive, "", PW_ERR_NO_LINK, false, Peer::kAbsent},
 
       {"ReceivesTheSet", kUsb, kReceive, ReceiveHead(kUsb) + NewSet() + "expect 81\n", kSuccess},
@@ -255,6 +264,8 @@ std::vector<Row> FaultRows() {
       {"TheSecondSetFailing", kUsb, kReceiveTwo,
        ReceiveHead(kUsb, "/21-00/C1/") + NewSet() + "open\nexpect 00 '/20-00/C2/'\nanswer 82\n",
        PW_ERR_USB_ABORT},
+      {"ASecondSetWithAHeaderTooShort", kUsb, kReceiveTwo, SecondSetTooShort(kUsb),
+       communicator::kHeaderLineUnreadable},
       {"NoDevice", kUsb, kReceive, "", PW_ERR_USB_OPEN, false, Peer::kAbsent},
 
       {"ReceivesTheSet", kSerial, kReceive, ReceiveHead(kSerial) + NewSet(), kSuccess},
@@ -303,6 +314,8 @@ std::vector<Row> FaultRows() {
       {"TheSecondSetFailing", kSerial, kReceiveTwo,
        ReceiveHead(kSerial, "/21-00/C1/") + NewSet() + "open\nexpect 02 '/20-00/C2/'\nanswer 04\n",
        PW_ERR_UNEXPECTED_EOT},
+      {"ASecondSetWithAHeaderTooShort", kSerial, kReceiveTwo, SecondSetTooShort(kSerial),
+       communicator::kHeaderLineUnreadable},
       {"NoPort", kSerial, kReceive, "", PW_ERR_NO_LINK, false, Peer::kAbsent},
   };
 }
