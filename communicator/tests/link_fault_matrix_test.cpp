@@ -14,10 +14,13 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -71,7 +74,7 @@ constexpr std::chrono::milliseconds kIntoTheWait(100);
 // Where no register answers, the PC is inside its connect by then.
 constexpr std::chrono::milliseconds kIntoTheConnect(300);
 // Every wait of a cancel row lasts a minute (USB: its fixed 45 s); a cancel
-// that were not seen would run far past this bound.
+// that went unseen would run far past this bound.
 constexpr std::chrono::seconds kCancelBound(5);
 
 struct Row {
@@ -88,42 +91,36 @@ void PrintTo(const Row& row, std::ostream* out) {
   *out << row.name;
 }
 
-std::string LinkName(Transport link) {
-  switch (link) {
-    case Transport::kTcp:
-      return "Tcp";
-    case Transport::kUsb:
-      return "Usb";
-    case Transport::kSerial:
-      return "Serial";
-  }
-  return {};
+// What the register's side of a job looks like on each link.
+struct LinkSide {
+  const char* name;
+  const char* start;       // the link start of every job
+  const char* command;     // the kind of the PC's command unit
+  const char* answer;      // the register's answer to a unit the PC sends
+  const char* invite;      // after the command of a job in which the PC receives
+  const char* receiveEnd;  // what ends a job in which the PC receives
+  const char* sendEnd;     // what ends a job in which the PC sends
+};
+
+const LinkSide& SideOf(Transport link) {
+  static constexpr LinkSide kTcp{"Tcp", "", "00", "01", "", "expect 81\n", "expect 81\n"};
+  static constexpr LinkSide kUsb{"Usb", "open\n", "00", "01", "", "expect 81\n", "expect 81\n"};
+  static constexpr LinkSide kSerial{
+      "Serial", "open\n", "02", "06", "answer 06\nexpect 04\nanswer 05\n", "", "expect 04\n"};
+  return link == Transport::kTcp ? kTcp : link == Transport::kUsb ? kUsb : kSerial;
 }
 
 // The register's side up to where it sends the set of a receiving job.
 std::string ReceiveHead(Transport link, const std::string& jobSpec = "/20-00/C1/") {
-  switch (link) {
-    case Transport::kTcp:
-      return "expect 00 '" + jobSpec + "'\n";
-    case Transport::kUsb:
-      return "open\nexpect 00 '" + jobSpec + "'\n";
-    case Transport::kSerial:
-      return "open\nexpect 02 '" + jobSpec + "'\nanswer 06\nexpect 04\nanswer 05\n";
-  }
-  return {};
+  const LinkSide& side = SideOf(link);
+  return std::string(side.start) + "expect " + side.command + " '" + jobSpec + "'\n" + side.invite;
 }
 
 // The register's side up to where the PC of a sending job sends its set.
 std::string SendHead(Transport link) {
-  switch (link) {
-    case Transport::kTcp:
-      return "expect 00 '/10-00/'\nanswer 01\n";
-    case Transport::kUsb:
-      return "open\nexpect 00 '/10-00/'\nanswer 01\n";
-    case Transport::kSerial:
-      return "open\nexpect 02 '/10-00/'\nanswer 06\n";
-  }
-  return {};
+  const LinkSide& side = SideOf(link);
+  return std::string(side.start) + "expect " + side.command + " '/10-00/'\nanswer " + side.answer +
+         "\n";
 }
 
 // The register sends the new set whole, or its header and only its first
@@ -165,7 +162,7 @@ std::string UsbDataBlocks() {
 // the run fails after every job went well.
 std::string SecondSetTooShort(Transport link) {
   return ReceiveHead(link, "/21-00/C1/") + NewSet() + ReceiveHead(link, "/20-00/C2/") +
-         "send-set 0000 AABBCC\n" + (link == Transport::kSerial ? "" : "expect 81\n");
+         "send-set 0000 AABBCC\n" + SideOf(link).receiveEnd;
 }
 
 // The register's faults at each step, and a run that goes well on each link.
@@ -178,12 +175,23 @@ std::vector<Row> FaultRows() {
   const std::string badBlock = fake_register::SerialBlockHex(0, textHeader, 1);
   std::string cutBlock = fake_register::SerialBlockHex(0, textHeader);
   cutBlock.resize(cutBlock.size() - 2);  // no CR
-  return {
-      {"ReceivesTheSet", kTcp, kReceive, ReceiveHead(kTcp) + NewSet() + "expect 81\n", kSuccess},
-      {"SendsTheSet", kTcp, kSend, SendHead(kTcp) + "receive-set\nexpect 81\n", kSuccess},
-      {"SilenceForTheHeader", kTcp, kReceive, ReceiveHead(kTcp) + "silence\n", PW_ERR_TIMEOUT},
-      {"SilenceInTheMiddleOfAFile", kTcp, kReceive, ReceiveHead(kTcp) + NewSetCut(1) + "silence\n",
-       PW_ERR_TIMEOUT},
+  std::vector<Row> rows;
+  for (const Transport link : {kTcp, kUsb, kSerial}) {
+    const LinkSide& side = SideOf(link);
+    rows.push_back({"ReceivesTheSet", link, kReceive,
+                    ReceiveHead(link) + NewSet() + side.receiveEnd, kSuccess});
+    rows.push_back(
+        {"SendsTheSet", link, kSend, SendHead(link) + "receive-set\n" + side.sendEnd, kSuccess});
+    rows.push_back(
+        {"SilenceForTheHeader", link, kReceive, ReceiveHead(link) + "silence\n", PW_ERR_TIMEOUT});
+    rows.push_back({"SilenceInTheMiddleOfAFile", link, kReceive,
+                    ReceiveHead(link) + NewSetCut(1) + "silence\n", PW_ERR_TIMEOUT});
+    rows.push_back({"ASecondSetWithAHeaderTooShort", link, kReceiveTwo, SecondSetTooShort(link),
+                    communicator::kHeaderLineUnreadable});
+    rows.push_back({"NoRegisterThere", link, kReceive, "",
+                    link == kUsb ? PW_ERR_USB_OPEN : PW_ERR_NO_LINK, false, Peer::kAbsent});
+  }
+  const Row specific[] = {
       {"SilenceForTheCommandsAnswer", kTcp, kSend, "expect 00 '/10-00/'\nsilence\n",
        PW_ERR_TIMEOUT},
       {"SilenceForTheFilesAnswer", kTcp, kSend, SendHead(kTcp) + "expect 03\nexpect 44\nsilence\n",
@@ -216,16 +224,7 @@ std::vector<Row> FaultRows() {
       {"TheSecondSetFailing", kTcp, kReceiveTwo,
        ReceiveHead(kTcp, "/21-00/C1/") + NewSet() + "expect 00 '/20-00/C2/'\nanswer 82\n",
        PW_ERR_TCP_ABORT},
-      {"ASecondSetWithAHeaderTooShort", kTcp, kReceiveTwo, SecondSetTooShort(kTcp),
-       communicator::kHeaderLineUnreadable},
-      {"NoRegisterAtTheAddress", kTcp, kReceive, "", PW_ERR_NO_LINK, false, Peer::kAbsent},
-
-      {"ReceivesTheSet", kUsb, kReceive, ReceiveHead(kUsb) + NewSet() + "expect 81\n", kSuccess},
-      {"SendsTheSet", kUsb, kSend, SendHead(kUsb) + "receive-set\nexpect 81\n", kSuccess},
       {"SilenceForTheOpeningAnswer", kUsb, kReceive, "silence\n", PW_ERR_TIMEOUT},
-      {"SilenceForTheHeader", kUsb, kReceive, ReceiveHead(kUsb) + "silence\n", PW_ERR_TIMEOUT},
-      {"SilenceInTheMiddleOfAFile", kUsb, kReceive, ReceiveHead(kUsb) + NewSetCut(1) + "silence\n",
-       PW_ERR_TIMEOUT},
       {"SilenceForTheCommandsAnswer", kUsb, kSend, "open\nexpect 00 '/10-00/'\nsilence\n",
        PW_ERR_TIMEOUT},
       {"SilenceForABlocksAnswer", kUsb, kSend,
@@ -264,19 +263,9 @@ std::vector<Row> FaultRows() {
       {"TheSecondSetFailing", kUsb, kReceiveTwo,
        ReceiveHead(kUsb, "/21-00/C1/") + NewSet() + "open\nexpect 00 '/20-00/C2/'\nanswer 82\n",
        PW_ERR_USB_ABORT},
-      {"ASecondSetWithAHeaderTooShort", kUsb, kReceiveTwo, SecondSetTooShort(kUsb),
-       communicator::kHeaderLineUnreadable},
-      {"NoDevice", kUsb, kReceive, "", PW_ERR_USB_OPEN, false, Peer::kAbsent},
-
-      {"ReceivesTheSet", kSerial, kReceive, ReceiveHead(kSerial) + NewSet(), kSuccess},
-      {"SendsTheSet", kSerial, kSend, SendHead(kSerial) + "receive-set\nexpect 04\n", kSuccess},
       {"SilenceForThePollsAnswer", kSerial, kReceive, "silence\n", PW_ERR_TIMEOUT},
       {"SilenceForTheRegistersEnq", kSerial, kReceive,
        "open\nexpect 02 '/20-00/C1/'\nanswer 06\nsilence\n", PW_ERR_TIMEOUT},
-      {"SilenceForTheHeader", kSerial, kReceive, ReceiveHead(kSerial) + "silence\n",
-       PW_ERR_TIMEOUT},
-      {"SilenceInTheMiddleOfAFile", kSerial, kReceive,
-       ReceiveHead(kSerial) + NewSetCut(1) + "silence\n", PW_ERR_TIMEOUT},
       {"SilenceForTheCommandsAnswer", kSerial, kSend, "open\nexpect 02 '/10-00/'\nsilence\n",
        PW_ERR_TIMEOUT},
       {"SilenceForABlocksAnswer", kSerial, kSend, SendHead(kSerial) + "expect 02\nsilence\n",
@@ -314,10 +303,9 @@ std::vector<Row> FaultRows() {
       {"TheSecondSetFailing", kSerial, kReceiveTwo,
        ReceiveHead(kSerial, "/21-00/C1/") + NewSet() + "open\nexpect 02 '/20-00/C2/'\nanswer 04\n",
        PW_ERR_UNEXPECTED_EOT},
-      {"ASecondSetWithAHeaderTooShort", kSerial, kReceiveTwo, SecondSetTooShort(kSerial),
-       communicator::kHeaderLineUnreadable},
-      {"NoPort", kSerial, kReceive, "", PW_ERR_NO_LINK, false, Peer::kAbsent},
   };
+  rows.insert(rows.end(), std::begin(specific), std::end(specific));
+  return rows;
 }
 
 // A cancel at each of the PC's waits.
@@ -570,7 +558,7 @@ TEST_P(LinkFaultMatrix, EndsWithItsResultAndHandsOverNothingHalf) {
 
 INSTANTIATE_TEST_SUITE_P(Rows, LinkFaultMatrix, testing::ValuesIn(AllRows()),
                          [](const testing::TestParamInfo<Row>& info) {
-                           return LinkName(info.param.link) +
+                           return std::string(SideOf(info.param.link).name) +
                                   (info.param.cancel ? "CancelAt" : "") + info.param.name;
                          });
 
