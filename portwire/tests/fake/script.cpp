@@ -87,9 +87,11 @@ Step ParseStep(const std::vector<std::string>& tokens) {
                                                  {"receive-set", Op::kReceiveSet},
                                                  {"expect-set", Op::kExpectSet},
                                                  {"send-set", Op::kSendSet},
+                                                 {"send-cut", Op::kSendCut},
                                                  {"receive-text", Op::kReceiveText},
                                                  {"send-text", Op::kSendText},
                                                  {"delay", Op::kDelay},
+                                                 {"signal", Op::kSignal},
                                                  {"silence", Op::kSilence},
                                                  {"raw", Op::kRaw},
                                                  {"close", Op::kClose},
@@ -126,6 +128,16 @@ Step ParseStep(const std::vector<std::string>& tokens) {
       for (std::size_t i = 2; i < tokens.size(); ++i)
         step.parts.push_back(ParseData(tokens[i]));
       break;
+    case Op::kSendCut:
+      Require(tokens, 3, kMany);
+      step.blocks = std::stoi(tokens[1]);
+      if (step.blocks < 0)
+        throw std::invalid_argument("send-cut: a count of blocks");
+      step.header = tokens[2];
+      ParseData(step.header);
+      for (std::size_t i = 3; i < tokens.size(); ++i)
+        step.parts.push_back(ParseData(tokens[i]));
+      break;
     case Op::kSendText:
       Require(tokens, 2, kMany);
       step.kind = ParseKind(tokens[1]);
@@ -135,6 +147,12 @@ Step ParseStep(const std::vector<std::string>& tokens) {
     case Op::kDelay:
       Require(tokens, 1, 1);
       step.milliseconds = std::stoi(tokens[1]);
+      break;
+    case Op::kOpen:
+      Require(tokens, 0, 1);
+      if (tokens.size() == 2 && tokens[1] != "-")
+        throw std::invalid_argument("open takes only -");
+      step.answer = tokens.size() == 1;
       break;
     case Op::kRaw:
       Require(tokens, 1, 1);
