@@ -9,17 +9,22 @@
 
 #include "tool_common/qt/captions.h"
 #include "tool_common/qt/cp932_qstring.h"
+#include "tool_common/qt/form_artwork.h"
 #include "tool_common/qt/form_fonts.h"
 #include "tool_common/qt/form_geometry.h"
+#include "tool_common/qt/form_labels.h"
 #include "tool_common/window_geometry.h"
-#include "vorlin/screens/select_file_form_artwork.h"
 
 namespace vorlin {
 
 namespace {
 
+using tool::ApplyCaption;
 using tool::DesignFace;
 using tool::DesignFont;
+using tool::FitLabelToText;
+using tool::SetTextColour;
+using tool::TransparentLabel;
 using tool::TwipsRect;
 
 const QColor kDarkGrey(0x40, 0x40, 0x40);
@@ -28,40 +33,6 @@ const QColor kRed(0xFF, 0x00, 0x00);
 const char* const kSourceCaptions[kSourceCount] = {"◆レジスタから", "◆パソコンから",
                                                    "◆ＳＤカードから", "◆初期値から"};
 constexpr int kSourceTops[kSourceCount] = {3720, 4440, 5160, 5880};
-
-void SetTextColour(QWidget& widget, const QColor& colour) {
-  QPalette palette = widget.palette();
-  palette.setColor(QPalette::WindowText, colour);
-  widget.setPalette(palette);
-}
-
-// A transparent label at its designed place, widened when its text needs
-// more room than the design gives, so that nothing is cut off.
-QLabel* TransparentLabel(QWidget* parent, const QString& text, const QFont& font,
-                         const QColor& colour, const QRect& place) {
-  auto* label = new QLabel(text, parent);
-  label->setFont(font);
-  label->setTextFormat(Qt::PlainText);
-  label->setAttribute(Qt::WA_TranslucentBackground);
-  SetTextColour(*label, colour);
-  label->setGeometry(place);
-  return label;
-}
-
-void FitLabelWidth(QLabel& label) {
-  label.resize(std::max(label.width(), label.sizeHint().width()), label.height());
-}
-
-void ApplyCaption(QLabel& label, const std::optional<std::string>& text) {
-  if (text)
-    label.setText(tool::FromCp932(*text));
-  FitLabelWidth(label);
-}
-
-void ApplyCaption(QPushButton& button, const std::optional<std::string>& text) {
-  if (text)
-    button.setText(tool::FromCp932(*text));
-}
 
 }  // namespace
 
@@ -73,7 +44,7 @@ SelectFileForm::SelectFileForm(QtNavigator& navigator) : MainForm(navigator), lo
 
   image3_ = new QLabel(area);
   image3_->setGeometry(QRect(QPoint(0, 0), clientSize));
-  image3_->setPixmap(BackgroundPicture(clientSize));
+  image3_->setPixmap(tool::BackgroundPicture(clientSize));
   image3_->setScaledContents(true);
 
   lblAppName_ = TransparentLabel(area, QStringLiteral("Application Name"),
@@ -85,7 +56,7 @@ SelectFileForm::SelectFileForm(QtNavigator& navigator) : MainForm(navigator), lo
   label2_ = TransparentLabel(area, QStringLiteral("設定データの取込"),
                              DesignFont(DesignFace::kProportionalGothic, 24, true), kDarkGrey,
                              TwipsRect(840, 1440, 3975, 615));
-  FitLabelWidth(*label2_);
+  FitLabelToText(*label2_);
 
   frame1_ = new QFrame(area);
   frame1_->setGeometry(TwipsRect(840, 2880, 5055, 5415));
@@ -125,11 +96,11 @@ SelectFileForm::SelectFileForm(QtNavigator& navigator) : MainForm(navigator), lo
 
   image2_ = new QLabel(area);
   image2_->setGeometry(TwipsRect(8640, 960, 2595, 2310));
-  image2_->setPixmap(RegisterPicture(image2_->size()));
+  image2_->setPixmap(tool::RegisterPicture(image2_->size()));
   image2_->setAttribute(Qt::WA_TranslucentBackground);
   image1_ = new QLabel(area);
   image1_->setGeometry(TwipsRect(10200, 6840, 705, 330));
-  image1_->setPixmap(HelpPicture(image1_->size()));
+  image1_->setPixmap(tool::HelpPicture(image1_->size()));
   image1_->setCursor(Qt::PointingHandCursor);
   image1_->installEventFilter(this);
   comCancel_ = new QPushButton(QStringLiteral("..Cancel.."), area);
