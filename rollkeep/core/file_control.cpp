@@ -77,20 +77,10 @@ class MonthMerge {
   bool Advance() {
     pending_.reset();
     JournalRecord record;
-    for (;;) {
-      switch (reader_->Read(record)) {
-        case ReadOutcome::kRecord:
-          pending_ = std::move(record);
-          return true;
-        case ReadOutcome::kNoText:
-          continue;
-        case ReadOutcome::kEnd:
-          return true;
-        case ReadOutcome::kMalformed:
-        case ReadOutcome::kFailed:
-          return false;
-      }
-    }
+    const ReadOutcome outcome = reader_->ReadWithText(record);
+    if (outcome == ReadOutcome::kRecord)
+      pending_ = std::move(record);
+    return outcome == ReadOutcome::kRecord || outcome == ReadOutcome::kEnd;
   }
 
   fs::path archive_;
@@ -185,13 +175,11 @@ bool FileControl::MergeIntoArchive() {
   std::optional<MonthMerge> merge;
   JournalRecord record;
   for (;;) {
-    const ReadOutcome outcome = reader.Read(record);
-    if (outcome == ReadOutcome::kMalformed || outcome == ReadOutcome::kFailed)
-      return Fail(sorted);
+    const ReadOutcome outcome = reader.ReadWithText(record);
     if (outcome == ReadOutcome::kEnd)
       break;
-    if (outcome == ReadOutcome::kNoText)
-      continue;
+    if (outcome != ReadOutcome::kRecord)
+      return Fail(sorted);
     const YearMonth month = MonthOf(record.date);
     if (month != openMonth) {
       if (merge && !merge->Finish())
@@ -225,25 +213,15 @@ bool FileControl::ExtractRange(JournalDate start, JournalDate end) {
     if (platform::IsFile(archive)) {
       JournalReader reader(archive);
       JournalRecord record;
-      bool reading = true;
-      while (reading) {
-        switch (reader.Read(record)) {
-          case ReadOutcome::kRecord:
-            if (end < record.date) {
-              reading = false;
-            } else if (!(record.date < start)) {
-              writer.Write(record);
-              totalLines_ += record.lineCount;
-            }
-            break;
-          case ReadOutcome::kNoText:
-            break;
-          case ReadOutcome::kEnd:
-            reading = false;
-            break;
-          case ReadOutcome::kMalformed:
-          case ReadOutcome::kFailed:
-            return Fail(archive);
+      for (ReadOutcome outcome = reader.ReadWithText(record); outcome != ReadOutcome::kEnd;
+           outcome = reader.ReadWithText(record)) {
+        if (outcome != ReadOutcome::kRecord)
+          return Fail(archive);
+        if (end < record.date)
+          break;
+        if (!(record.date < start)) {
+          writer.Write(record);
+          totalLines_ += record.lineCount;
         }
       }
     }
@@ -264,29 +242,22 @@ bool FileControl::BuildPages() {
   int counter = 0;
   std::array<char, 1000> text{};
   JournalRecord record;
-  for (;;) {
-    switch (reader.Read(record)) {
-      case ReadOutcome::kRecord:
-        for (const std::string& line : record.lines) {
-          if (counter == kPageLines) {
-            pages_.emplace_back();
-            counter = 0;
-          }
-          XchgStrECRtoPC(line.c_str(), text.data(), 1);
-          pages_.back().append(text.data(), strnlen(text.data(), text.size()));
-          pages_.back() += "\r\n";
-          ++counter;
-        }
-        break;
-      case ReadOutcome::kNoText:
-        break;
-      case ReadOutcome::kEnd:
-        return true;
-      case ReadOutcome::kMalformed:
-      case ReadOutcome::kFailed:
-        return Fail(file);
+  for (ReadOutcome outcome = reader.ReadWithText(record); outcome != ReadOutcome::kEnd;
+       outcome = reader.ReadWithText(record)) {
+    if (outcome != ReadOutcome::kRecord)
+      return Fail(file);
+    for (const std::string& line : record.lines) {
+      if (counter == kPageLines) {
+        pages_.emplace_back();
+        counter = 0;
+      }
+      XchgStrECRtoPC(line.c_str(), text.data(), 1);
+      pages_.back().append(text.data(), strnlen(text.data(), text.size()));
+      pages_.back() += "\r\n";
+      ++counter;
     }
   }
+  return true;
 }
 
 }  // namespace rollkeep

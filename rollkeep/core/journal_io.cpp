@@ -39,6 +39,14 @@ ReadOutcome JournalReader::Read(JournalRecord& record) {
   return ReadOutcome::kRecord;
 }
 
+ReadOutcome JournalReader::ReadWithText(JournalRecord& record) {
+  for (;;) {
+    const ReadOutcome outcome = Read(record);
+    if (outcome != ReadOutcome::kNoText)
+      return outcome;
+  }
+}
+
 JournalWriter::JournalWriter(const std::filesystem::path& file) : file_(file) {
   failed_ = !file_.IsOpen();
 }

@@ -30,6 +30,9 @@ class JournalReader {
   // ReadRecord: the next record into record. On kEnd, kMalformed and kFailed
   // the record is not to be used.
   ReadOutcome Read(JournalRecord& record);
+  // The next record with text lines: records without text are passed over,
+  // so the outcome is never kNoText.
+  ReadOutcome ReadWithText(JournalRecord& record);
 
  private:
   // Reads one line of 48 characters; false at the end of the file or on an error.

@@ -1,7 +1,5 @@
 #include "rollkeep/screens/calendar_form_logic.h"
 
-#include "rollkeep/screens/navigator.h"
-
 namespace rollkeep {
 
 CalendarFormLogic::CalendarFormLogic(const tool::TextCatalogue& catalogue, int indexFlag,
@@ -19,8 +17,7 @@ std::optional<Rgb> CalendarFormLogic::Colour() const {
 std::optional<std::string> CalendarFormLogic::Caption() const {
   if (indexFlag_ != 0 && indexFlag_ != 1)
     return std::nullopt;
-  return CatalogueCaption(catalogue_, "Rollkeep",
-                          indexFlag_ == 0 ? "StartCalendar" : "EndCalendar");
+  return catalogue_.Caption("Rollkeep", indexFlag_ == 0 ? "StartCalendar" : "EndCalendar");
 }
 
 void CalendarFormLogic::Pick(std::chrono::year_month_day date) {

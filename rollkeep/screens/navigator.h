@@ -42,11 +42,6 @@ class Navigator {
   RollkeepSession& session_;
 };
 
-// A caption of the catalogue; nullopt when it is not configured, and the
-// control then keeps its built-in caption.
-std::optional<std::string> CatalogueCaption(const tool::TextCatalogue& catalogue,
-                                            std::string_view section, std::string_view key);
-
 // Disables the active window for one scope.
 class DisabledWindow {
  public:

@@ -1,7 +1,7 @@
 #include "rollkeep/screens/open_form.h"
 
+#include <QEvent>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPushButton>
 
 #include "tool_common/qt/captions.h"
@@ -51,10 +51,14 @@ OpenForm::OpenForm(QtNavigator& navigator) : MainForm(navigator), logic_(navigat
   for (int s = 0; s < kSourceCount; ++s) {
     labelCmd_[s] = TransparentLabel(this, QString::fromUtf8(kSourceCaptions[s]), large, kDarkGrey,
                                     TwipsRect(840, kSourceTops[s], 6855, 495));
-    labelCmd_[s]->setMouseTracking(true);
-    labelCmd_[s]->setCursor(Qt::PointingHandCursor);
-    labelCmd_[s]->installEventFilter(this);
   }
+  new tool::ChoiceLabels(
+      labelCmd_,
+      [this](int source) {
+        logic_.PointerOverSource(source);
+        ShowSourceColours();
+      },
+      [this](int source) { Fetch(source); }, this);
   image2_ = new QLabel(this);
   image2_->setGeometry(TwipsRect(8640, 1080, 2595, 2310));
   image2_->setPixmap(tool::RegisterPicture(image2_->size()));
@@ -96,23 +100,6 @@ void OpenForm::Fetch(int source) {
 }
 
 bool OpenForm::eventFilter(QObject* watched, QEvent* event) {
-  for (int s = 0; s < kSourceCount; ++s) {
-    if (watched != labelCmd_[s])
-      continue;
-    if (event->type() == QEvent::MouseMove || event->type() == QEvent::Enter) {
-      logic_.PointerOverSource(s);
-      ShowSourceColours();
-      return event->type() == QEvent::MouseMove;
-    }
-    if (event->type() == QEvent::MouseButtonRelease) {
-      const auto* mouse = static_cast<QMouseEvent*>(event);
-      if (mouse->button() == Qt::LeftButton &&
-          labelCmd_[s]->rect().contains(mouse->position().toPoint()))
-        Fetch(s);
-      return true;
-    }
-    return false;
-  }
   if (watched == image1_ && event->type() == QEvent::MouseButtonRelease) {
     logic_.Help();
     return true;

@@ -15,9 +15,9 @@ constexpr int kWarningTitle = 1;
 OpenFormTexts OpenFormLogic::Texts() const {
   const tool::TextCatalogue& catalogue = navigator_.catalogue();
   OpenFormTexts texts;
-  texts.heading = CatalogueCaption(catalogue, "Open", "Label1");
+  texts.heading = catalogue.Caption("Open", "Label1");
   for (int s = 0; s < kSourceCount; ++s)
-    texts.sources[s] = CatalogueCaption(catalogue, "Open", kSourceKeys[s]);
+    texts.sources[s] = catalogue.Caption("Open", kSourceKeys[s]);
   return texts;
 }
 

@@ -22,10 +22,8 @@ RollkeepFormLogic::RollkeepFormLogic(Navigator& navigator) : navigator_(navigato
 
 RollkeepFormTexts RollkeepFormLogic::Texts() const {
   const tool::TextCatalogue& catalogue = navigator_.catalogue();
-  return {CatalogueCaption(catalogue, "Rollkeep", "Label1"),
-          CatalogueCaption(catalogue, "Rollkeep", "Label2"),
-          CatalogueCaption(catalogue, "Rollkeep", "Label3"),
-          CatalogueCaption(catalogue, "Rollkeep", "Label5")};
+  return {catalogue.Caption("Rollkeep", "Label1"), catalogue.Caption("Rollkeep", "Label2"),
+          catalogue.Caption("Rollkeep", "Label3"), catalogue.Caption("Rollkeep", "Label5")};
 }
 
 std::chrono::year_month_day RollkeepFormLogic::BoxDate(int index) const {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "data/testing/journal_data.h"
+#include "data/testing/staged_installation.h"
 #include "platform/testing/scoped_env.h"
 #include "portwire/tests/fake/fake_register.h"
 #include "portwire/tests/fake/script.h"
@@ -25,14 +26,7 @@ using testing_support::ScopedEnv;
 class RegisterRoundTrip : public ::testing::Test {
  protected:
   RegisterRoundTrip() {
-    // The communicator and its library as the installation places them.
-    const fs::path suite = register_data::SuiteDir();
-    for (const char* relative :
-         {"Communicator/communicator", "Communicator/porvent.ini", "Communicator/msgdat",
-          "Communicator/Log", "Communicator/TMP", "libportwire.so"}) {
-      fs::copy(suite / relative, app_.path() / relative,
-               fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-    }
+    register_data::InstallCommunicator(app_.path());
     fs::create_directories(app_.path() / "dev");
   }
 

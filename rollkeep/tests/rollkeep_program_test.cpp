@@ -2,32 +2,16 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
-#include <chrono>
-#include <thread>
-
 #include "platform/process.h"
 #include "platform/testing/scoped_env.h"
 #include "tool_common/launch_token.h"
 #include "tool_common/testing/program_folder.h"
+#include "tool_common/testing/program_run.h"
 
 namespace {
 
 using testing_support::ScopedEnv;
 using tool::testing::ProgramFolder;
-
-// Waits for the program without hanging the test run when it shows a box.
-std::optional<int> WaitFor(platform::ChildProcess& process) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-  while (!process.HasEnded()) {
-    if (std::chrono::steady_clock::now() > deadline) {
-      kill(process.id(), SIGKILL);
-      process.Wait();
-      return std::nullopt;
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
-  return process.ExitCode();
-}
 
 // The desktop ending the program (SIGTERM, as when the session ends) takes
 // the start window's end road: the decoded INI files are deleted, the store
@@ -43,15 +27,11 @@ TEST(RollkeepProgram, StartsWithTheTokenAndEndsCleanlyWhenTheDesktopEndsIt) {
 
   auto process = platform::ChildProcess::Start(ROLLKEEP_PROGRAM, {std::string(tool::kLaunchToken)});
   ASSERT_TRUE(process);
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-  while (!app.Exists("mes_text.INI") && !process->HasEnded() &&
-         std::chrono::steady_clock::now() < deadline)
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  ASSERT_TRUE(app.Exists("mes_text.INI")) << "the program did not start";
-  // The window is up once the event loop runs; a signal before it would end
-  // the program before its window shows, which takes the same road.
+  ASSERT_TRUE(tool::testing::WaitForFile(app, "mes_text.INI", *process))
+      << "the program did not start";
+  // The signal may come before the window shows: the end road is the same.
   kill(process->id(), SIGTERM);
-  EXPECT_EQ(WaitFor(*process), 0) << "the program showed a box or failed";
+  EXPECT_EQ(tool::testing::WaitForExit(*process), 0) << "the program showed a box or failed";
   EXPECT_FALSE(app.Exists("mes_text.INI"));
   EXPECT_FALSE(app.Exists("Communicator/CNVFILTB.INI"));
   EXPECT_TRUE(app.Exists("INI-data/Rollkeep/mes_text.INI"));

@@ -5,8 +5,12 @@
 
 #include <QColor>
 #include <QFont>
+#include <QObject>
 #include <QRect>
 #include <QString>
+#include <functional>
+#include <span>
+#include <vector>
 
 class QLabel;
 class QWidget;
@@ -24,5 +28,22 @@ QLabel* TransparentLabel(QWidget* parent, const QString& text, const QFont& font
 // Grows the label to its text (wider, taller) where the design gives less
 // room: the installation's fonts are not the design's.
 void FitLabelToText(QLabel& label);
+
+// The clickable labels of a start window (its sources): the pointer moving
+// over a label reports the label's index, a left-button release inside it
+// clicks it. The labels show the pointing hand.
+class ChoiceLabels : public QObject {
+ public:
+  ChoiceLabels(std::span<QLabel* const> labels, std::function<void(int)> pointerOver,
+               std::function<void(int)> click, QObject* parent);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  std::vector<QLabel*> labels_;
+  std::function<void(int)> pointerOver_;
+  std::function<void(int)> click_;
+};
 
 }  // namespace tool

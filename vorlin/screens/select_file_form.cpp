@@ -1,9 +1,9 @@
 #include "vorlin/screens/select_file_form.h"
 
+#include <QEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QListWidget>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QShortcut>
 
@@ -89,10 +89,14 @@ SelectFileForm::SelectFileForm(QtNavigator& navigator) : MainForm(navigator), lo
     labelOk_[s] = TransparentLabel(area, QString::fromUtf8(kSourceCaptions[s]),
                                    DesignFont(DesignFace::kProportionalGothic, 21.75), kDarkGrey,
                                    TwipsRect(6600, kSourceTops[s], 3375, 495));
-    labelOk_[s]->setMouseTracking(true);
-    labelOk_[s]->setCursor(Qt::PointingHandCursor);
-    labelOk_[s]->installEventFilter(this);
   }
+  new tool::ChoiceLabels(
+      labelOk_,
+      [this](int source) {
+        logic_.PointerOverSource(source);
+        ShowSourceColours();
+      },
+      [this](int source) { Fetch(source); }, this);
 
   image2_ = new QLabel(area);
   image2_->setGeometry(TwipsRect(8640, 960, 2595, 2310));
@@ -169,24 +173,6 @@ void SelectFileForm::Fetch(int source) {
 }
 
 bool SelectFileForm::eventFilter(QObject* watched, QEvent* event) {
-  for (int s = 0; s < kSourceCount; ++s) {
-    if (watched != labelOk_[s])
-      continue;
-    if (event->type() == QEvent::MouseMove || event->type() == QEvent::Enter) {
-      logic_.PointerOverSource(s);
-      ShowSourceColours();
-      // A move over the label is no move over the window behind it.
-      return event->type() == QEvent::MouseMove;
-    }
-    if (event->type() == QEvent::MouseButtonRelease) {
-      const auto* mouse = static_cast<QMouseEvent*>(event);
-      if (mouse->button() == Qt::LeftButton &&
-          labelOk_[s]->rect().contains(mouse->position().toPoint()))
-        Fetch(s);
-      return true;
-    }
-    return false;
-  }
   if (watched == image1_ && event->type() == QEvent::MouseButtonRelease) {
     logic_.Help();
     return true;

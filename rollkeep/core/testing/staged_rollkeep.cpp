@@ -4,32 +4,18 @@
 #include <string>
 #include <vector>
 
-#include "data/testing/register_data.h"
+#include "data/testing/staged_installation.h"
 #include "platform/files.h"
 #include "tool_common/launch_token.h"
 
 namespace rollkeep::testing {
 namespace fs = std::filesystem;
 
-namespace {
-
-void CopyInto(const fs::path& from, const fs::path& to) {
-  std::error_code error;
-  fs::create_directories(to.parent_path(), error);
-  fs::copy(from, to, fs::copy_options::recursive | fs::copy_options::overwrite_existing, error);
-  if (error)
-    throw std::runtime_error("cannot copy " + from.string() + ": " + error.message());
-}
-
-}  // namespace
-
 StagedRollkeep::StagedRollkeep() {
-  const fs::path suite = register_data::SuiteDir();
-  for (const char* relative :
-       {"INI-data/Rollkeep", "INI-data/preset.ini", "Communicator/_CNVFILTB.INI",
-        "Communicator/_CNVRAMTB.INI", "QR_M910Manual1.chm"}) {
-    CopyInto(suite / relative, app.path() / relative);
-  }
+  register_data::CopyStaged(
+      {"INI-data/Rollkeep", "INI-data/preset.ini", "Communicator/_CNVFILTB.INI",
+       "Communicator/_CNVRAMTB.INI", "QR_M910Manual1.chm"},
+      app.path());
   fs::create_directories(app.path() / "DATA/Rollkeep");
   const std::vector<std::string> arguments{std::string(tool::kLaunchToken)};
   session = RollkeepSession::Start(arguments, ui, waiter, chooser, app.path());
