@@ -4,7 +4,7 @@
 #include <QPainterPath>
 
 #include "tool_common/qt/form_fonts.h"
-#include "tool_common/qt/tool_artwork.h"
+#include "tool_common/qt/form_artwork.h"
 
 namespace crestpad {
 

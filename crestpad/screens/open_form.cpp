@@ -8,7 +8,7 @@
 #include "crestpad/screens/form_controls.h"
 #include "tool_common/qt/form_fonts.h"
 #include "tool_common/qt/form_geometry.h"
-#include "tool_common/qt/tool_artwork.h"
+#include "tool_common/qt/form_artwork.h"
 #include "tool_common/window_geometry.h"
 
 namespace crestpad {

@@ -11,7 +11,7 @@
 #include "tool_common/qt/cp932_qstring.h"
 #include "tool_common/qt/form_fonts.h"
 #include "tool_common/qt/form_geometry.h"
-#include "tool_common/qt/tool_artwork.h"
+#include "tool_common/qt/form_artwork.h"
 #include "tool_common/window_geometry.h"
 
 namespace crestpad {

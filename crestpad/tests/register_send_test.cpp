@@ -11,6 +11,7 @@
 #include "data/model/layout_headers.h"
 #include "data/model/logo_files.h"
 #include "data/testing/register_data.h"
+#include "data/testing/staged_installation.h"
 #include "platform/testing/scoped_env.h"
 #include "portwire/tests/fake/fake_register.h"
 #include "portwire/tests/fake/script.h"
@@ -25,11 +26,7 @@ using testing_support::ScopedEnv;
 class RegisterSend : public ::testing::Test {
  protected:
   RegisterSend() {
-    // The communicator and its library as the installation places them.
-    register_data::CopyFromSuite(
-        {"Communicator/communicator", "Communicator/porvent.ini", "Communicator/msgdat",
-         "Communicator/Log", "Communicator/TMP", "libportwire.so"},
-        staged_.path());
+    register_data::InstallCommunicator(staged_.path());
     fs::create_directories(staged_.path() / "dev");
   }
 

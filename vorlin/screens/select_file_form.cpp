@@ -1,25 +1,30 @@
 #include "vorlin/screens/select_file_form.h"
 
+#include <QEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QListWidget>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QShortcut>
 
 #include "tool_common/qt/captions.h"
 #include "tool_common/qt/cp932_qstring.h"
+#include "tool_common/qt/form_artwork.h"
 #include "tool_common/qt/form_fonts.h"
 #include "tool_common/qt/form_geometry.h"
-#include "tool_common/qt/tool_artwork.h"
+#include "tool_common/qt/form_labels.h"
 #include "tool_common/window_geometry.h"
 
 namespace vorlin {
 
 namespace {
 
+using tool::ApplyCaption;
 using tool::DesignFace;
 using tool::DesignFont;
+using tool::FitLabelToText;
+using tool::SetTextColour;
+using tool::TransparentLabel;
 using tool::TwipsRect;
 
 const QColor kDarkGrey(0x40, 0x40, 0x40);
@@ -28,40 +33,6 @@ const QColor kRed(0xFF, 0x00, 0x00);
 const char* const kSourceCaptions[kSourceCount] = {"◆レジスタから", "◆パソコンから",
                                                    "◆ＳＤカードから", "◆初期値から"};
 constexpr int kSourceTops[kSourceCount] = {3720, 4440, 5160, 5880};
-
-void SetTextColour(QWidget& widget, const QColor& colour) {
-  QPalette palette = widget.palette();
-  palette.setColor(QPalette::WindowText, colour);
-  widget.setPalette(palette);
-}
-
-// A transparent label at its designed place, widened when its text needs
-// more room than the design gives, so that nothing is cut off.
-QLabel* TransparentLabel(QWidget* parent, const QString& text, const QFont& font,
-                         const QColor& colour, const QRect& place) {
-  auto* label = new QLabel(text, parent);
-  label->setFont(font);
-  label->setTextFormat(Qt::PlainText);
-  label->setAttribute(Qt::WA_TranslucentBackground);
-  SetTextColour(*label, colour);
-  label->setGeometry(place);
-  return label;
-}
-
-void FitLabelWidth(QLabel& label) {
-  label.resize(std::max(label.width(), label.sizeHint().width()), label.height());
-}
-
-void ApplyCaption(QLabel& label, const std::optional<std::string>& text) {
-  if (text)
-    label.setText(tool::FromCp932(*text));
-  FitLabelWidth(label);
-}
-
-void ApplyCaption(QPushButton& button, const std::optional<std::string>& text) {
-  if (text)
-    button.setText(tool::FromCp932(*text));
-}
 
 }  // namespace
 
@@ -85,7 +56,7 @@ SelectFileForm::SelectFileForm(QtNavigator& navigator) : MainForm(navigator), lo
   label2_ = TransparentLabel(area, QStringLiteral("設定データの取込"),
                              DesignFont(DesignFace::kProportionalGothic, 24, true), kDarkGrey,
                              TwipsRect(840, 1440, 3975, 615));
-  FitLabelWidth(*label2_);
+  FitLabelToText(*label2_);
 
   frame1_ = new QFrame(area);
   frame1_->setGeometry(TwipsRect(840, 2880, 5055, 5415));
@@ -118,10 +89,14 @@ SelectFileForm::SelectFileForm(QtNavigator& navigator) : MainForm(navigator), lo
     labelOk_[s] = TransparentLabel(area, QString::fromUtf8(kSourceCaptions[s]),
                                    DesignFont(DesignFace::kProportionalGothic, 21.75), kDarkGrey,
                                    TwipsRect(6600, kSourceTops[s], 3375, 495));
-    labelOk_[s]->setMouseTracking(true);
-    labelOk_[s]->setCursor(Qt::PointingHandCursor);
-    labelOk_[s]->installEventFilter(this);
   }
+  new tool::ChoiceLabels(
+      labelOk_,
+      [this](int source) {
+        logic_.PointerOverSource(source);
+        ShowSourceColours();
+      },
+      [this](int source) { Fetch(source); }, this);
 
   image2_ = new QLabel(area);
   image2_->setGeometry(TwipsRect(8640, 960, 2595, 2310));
@@ -198,24 +173,6 @@ void SelectFileForm::Fetch(int source) {
 }
 
 bool SelectFileForm::eventFilter(QObject* watched, QEvent* event) {
-  for (int s = 0; s < kSourceCount; ++s) {
-    if (watched != labelOk_[s])
-      continue;
-    if (event->type() == QEvent::MouseMove || event->type() == QEvent::Enter) {
-      logic_.PointerOverSource(s);
-      ShowSourceColours();
-      // A move over the label is no move over the window behind it.
-      return event->type() == QEvent::MouseMove;
-    }
-    if (event->type() == QEvent::MouseButtonRelease) {
-      const auto* mouse = static_cast<QMouseEvent*>(event);
-      if (mouse->button() == Qt::LeftButton &&
-          labelOk_[s]->rect().contains(mouse->position().toPoint()))
-        Fetch(s);
-      return true;
-    }
-    return false;
-  }
   if (watched == image1_ && event->type() == QEvent::MouseButtonRelease) {
     logic_.Help();
     return true;

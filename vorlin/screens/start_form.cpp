@@ -12,9 +12,9 @@
 
 #include "tool_common/qt/captions.h"
 #include "tool_common/qt/cp932_qstring.h"
+#include "tool_common/qt/form_artwork.h"
 #include "tool_common/qt/form_fonts.h"
 #include "tool_common/qt/form_geometry.h"
-#include "tool_common/qt/tool_artwork.h"
 #include "vorlin/screens/frame_controls.h"
 
 namespace vorlin {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "data/testing/register_data.h"
+#include "data/testing/staged_installation.h"
 #include "platform/files.h"
 #include "platform/testing/scoped_env.h"
 #include "portwire/tests/fake/fake_register.h"
@@ -22,11 +23,7 @@ using testing_support::ScopedEnv;
 class RegisterRoundTrip : public ::testing::Test {
  protected:
   RegisterRoundTrip() {
-    // The communicator and its library as the installation places them.
-    register_data::CopyFromSuite(
-        {"Communicator/communicator", "Communicator/porvent.ini", "Communicator/msgdat",
-         "Communicator/Log", "Communicator/TMP", "libportwire.so"},
-        app_.path());
+    register_data::InstallCommunicator(app_.path());
     fs::create_directories(app_.path() / "dev");
   }
 

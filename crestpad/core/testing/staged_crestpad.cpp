@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "data/testing/register_data.h"
+#include "data/testing/staged_installation.h"
 #include "platform/files.h"
 #include "tool_common/launch_token.h"
 

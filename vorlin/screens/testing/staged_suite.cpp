@@ -4,12 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "data/testing/register_data.h"
+#include "data/testing/staged_installation.h"
 #include "tool_common/launch_token.h"
 #include "vorlin/records/current_item.h"
 
 namespace vorlin::testing {
-namespace fs = std::filesystem;
 
 StagedSuite::StagedSuite() {
   register_data::CopyFromSuite({"INI-data", "DATA/Vorlin", "Communicator/_CNVFILTB.INI",

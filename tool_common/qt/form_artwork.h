@@ -4,6 +4,7 @@
 // at run time, so that no picture file ships.
 
 #include <QPixmap>
+#include <QRegion>
 #include <functional>
 
 class QPainter;
@@ -15,8 +16,9 @@ namespace tool {
 QPixmap DrawnPicture(QSize size, const std::function<void(QPainter&, qreal, qreal)>& draw);
 
 // The background of a main window: a dark band behind the white titles at
-// the top (1200 twips), light below.
-QPixmap BackgroundPicture(QSize size);
+// the top (1200 twips), light below. lightAreas are cut out of the band, for
+// dark texts placed within its height.
+QPixmap BackgroundPicture(QSize size, const QRegion& lightAreas = QRegion());
 // A cash register.
 QPixmap RegisterPicture(QSize size);
 // The help picture: a "?" on a button face.

@@ -1,4 +1,4 @@
-#include "tool_common/qt/tool_artwork.h"
+#include "tool_common/qt/form_artwork.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -12,6 +12,7 @@ namespace {
 
 // The band behind the titles: 1200 twips.
 constexpr int kBandHeight = 80;
+constexpr int kRuleHeight = 4;
 
 }  // namespace
 
@@ -24,18 +25,23 @@ QPixmap DrawnPicture(QSize size, const std::function<void(QPainter&, qreal, qrea
   return picture;
 }
 
-QPixmap BackgroundPicture(QSize size) {
+QPixmap BackgroundPicture(QSize size, const QRegion& lightAreas) {
   QPixmap picture(size);
   QPainter painter(&picture);
   QLinearGradient light(0, kBandHeight, 0, size.height());
   light.setColorAt(0, QColor(0xF4, 0xF7, 0xFB));
   light.setColorAt(1, QColor(0xD5, 0xDF, 0xEC));
   painter.fillRect(picture.rect(), light);
-  QLinearGradient band(0, 0, size.width(), 0);
-  band.setColorAt(0, QColor(0x12, 0x2E, 0x5C));
-  band.setColorAt(1, QColor(0x2F, 0x5F, 0x9E));
-  painter.fillRect(QRect(0, 0, size.width(), kBandHeight), band);
-  painter.fillRect(QRect(0, kBandHeight, size.width(), 4), QColor(0xE0, 0x8A, 0x1E));
+  const QRegion band = QRegion(0, 0, size.width(), kBandHeight).subtracted(lightAreas);
+  // The rule follows the band's lower edges.
+  const QRegion rule = band.translated(0, kRuleHeight).subtracted(band);
+  QLinearGradient dark(0, 0, size.width(), 0);
+  dark.setColorAt(0, QColor(0x12, 0x2E, 0x5C));
+  dark.setColorAt(1, QColor(0x2F, 0x5F, 0x9E));
+  painter.setClipRegion(band);
+  painter.fillRect(picture.rect(), dark);
+  painter.setClipRegion(rule);
+  painter.fillRect(picture.rect(), QColor(0xE0, 0x8A, 0x1E));
   return picture;
 }
 

@@ -1,0 +1,114 @@
+#include "rollkeep/screens/open_form.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QPushButton>
+
+#include "tool_common/qt/captions.h"
+#include "tool_common/qt/form_artwork.h"
+#include "tool_common/qt/form_fonts.h"
+#include "tool_common/qt/form_geometry.h"
+#include "tool_common/qt/form_labels.h"
+#include "tool_common/window_geometry.h"
+
+namespace rollkeep {
+
+namespace {
+
+using tool::DesignFace;
+using tool::DesignFont;
+using tool::TransparentLabel;
+using tool::TwipsRect;
+
+const QColor kDarkGrey(64, 64, 64);
+const QColor kRed(255, 0, 0);
+
+// Shown when the catalogue has no text for a source.
+const char* const kSourceCaptions[kSourceCount] = {"◆レジスタから", "◆ＳＤカードから",
+                                                   "◆パソコンから"};
+constexpr int kSourceTops[kSourceCount] = {2640, 3600, 4560};
+
+}  // namespace
+
+OpenForm::OpenForm(QtNavigator& navigator) : MainForm(navigator), logic_(navigator) {
+  tool::FitClientArea(*this, tool::TwipsSize(tool::kClientWidthTwips, tool::kClientHeightTwips));
+  setFont(DesignFont(DesignFace::kProportionalGothic, 9));
+  setWindowTitle(QStringLiteral("Rollkeep"));
+
+  image3_ = new QLabel(this);
+  image3_->setGeometry(rect());
+  image3_->setPixmap(tool::BackgroundPicture(size()));
+  image3_->setScaledContents(true);
+  label2_ = TransparentLabel(this, QStringLiteral("ロールキープ"),
+                             DesignFont(DesignFace::kProportionalGothic, 20.25), Qt::white,
+                             TwipsRect(240, 240, 4815, 495));
+  label3_ = TransparentLabel(this, QStringLiteral("QR-M910"),
+                             DesignFont(DesignFace::kProportionalGothic, 12, true), Qt::white,
+                             TwipsRect(10680, 120, 1095, 255));
+  const QFont large = DesignFont(DesignFace::kProportionalGothic, 24);
+  label1_ = TransparentLabel(this, QStringLiteral("電子ジャーナル"), large, kDarkGrey,
+                             TwipsRect(600, 1320, 6135, 495));
+  for (int s = 0; s < kSourceCount; ++s) {
+    labelCmd_[s] = TransparentLabel(this, QString::fromUtf8(kSourceCaptions[s]), large, kDarkGrey,
+                                    TwipsRect(840, kSourceTops[s], 6855, 495));
+  }
+  new tool::ChoiceLabels(
+      labelCmd_,
+      [this](int source) {
+        logic_.PointerOverSource(source);
+        ShowSourceColours();
+      },
+      [this](int source) { Fetch(source); }, this);
+  image2_ = new QLabel(this);
+  image2_->setGeometry(TwipsRect(8640, 1080, 2595, 2310));
+  image2_->setPixmap(tool::RegisterPicture(image2_->size()));
+  image2_->setAttribute(Qt::WA_TranslucentBackground);
+  image1_ = new QLabel(this);
+  image1_->setGeometry(TwipsRect(10320, 6960, 705, 330));
+  image1_->setPixmap(tool::HelpPicture(image1_->size()));
+  image1_->setCursor(Qt::PointingHandCursor);
+  image1_->installEventFilter(this);
+  commandBack_ = new QPushButton(QStringLiteral("Back"), this);
+  commandBack_->setGeometry(TwipsRect(9840, 7680, 1455, 735));
+
+  // The load.
+  const tool::TextCatalogue& catalogue = navigator.catalogue();
+  tool::SetWindowTitle(*this, catalogue);
+  const OpenFormTexts texts = logic_.Texts();
+  tool::ApplyCaption(*label1_, texts.heading);
+  for (int s = 0; s < kSourceCount; ++s)
+    tool::ApplyCaption(*labelCmd_[s], texts.sources[s]);
+  tool::SetButtonCaption(*commandBack_, catalogue, "BackButton");
+  savedColour_ = kDarkGrey;
+
+  setMouseTracking(true);
+  image3_->setMouseTracking(true);
+  image3_->installEventFilter(this);
+  connect(commandBack_, &QPushButton::clicked, this, [this] { logic_.Close(); });
+}
+
+void OpenForm::ShowSourceColours() {
+  for (int s = 0; s < kSourceCount; ++s)
+    tool::SetTextColour(*labelCmd_[s], s == logic_.redSource() ? kRed : savedColour_);
+}
+
+void OpenForm::Fetch(int source) {
+  setEnabled(false);
+  // A fetch that hands over leaves this window to be destroyed.
+  if (!logic_.Fetch(static_cast<JournalSource>(source)))
+    setEnabled(true);
+}
+
+bool OpenForm::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == image1_ && event->type() == QEvent::MouseButtonRelease) {
+    logic_.Help();
+    return true;
+  }
+  if (watched == image3_ && event->type() == QEvent::MouseMove) {
+    logic_.PointerOverWindow();
+    ShowSourceColours();
+  }
+  return MainForm::eventFilter(watched, event);
+}
+
+}  // namespace rollkeep
