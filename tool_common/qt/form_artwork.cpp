@@ -1,4 +1,4 @@
-#include "vorlin/screens/select_file_form_artwork.h"
+#include "tool_common/qt/form_artwork.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -6,7 +6,7 @@
 
 #include "tool_common/qt/form_fonts.h"
 
-namespace vorlin {
+namespace tool {
 
 namespace {
 
@@ -92,4 +92,4 @@ QPixmap HelpPicture(QSize size) {
   return picture;
 }
 
-}  // namespace vorlin
+}  // namespace tool

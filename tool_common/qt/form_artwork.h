@@ -1,13 +1,13 @@
 #pragma once
-// The pictures the windows carry: the data-source window's background and its
-// picture of a register, and the help picture that opens the manual. Drawn
-// at run time, so that no picture file ships.
+// The pictures the tools' windows carry: the first windows' background and
+// their picture of a register, and the help picture that opens the manual.
+// Drawn at run time, so that no picture file ships.
 
 #include <QPixmap>
 
-namespace vorlin {
+namespace tool {
 
-// The background of the data-source window: a dark band behind the white
+// The background of a tool's first window: a dark band behind the white
 // titles at the top, light below.
 QPixmap BackgroundPicture(QSize size);
 // A cash register.
@@ -15,4 +15,4 @@ QPixmap RegisterPicture(QSize size);
 // The help picture: a "?" on a button face.
 QPixmap HelpPicture(QSize size);
 
-}  // namespace vorlin
+}  // namespace tool
