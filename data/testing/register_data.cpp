@@ -203,4 +203,14 @@ void InstallDecodedIniFiles(const fs::path& programFolder, std::string_view stor
     throw std::runtime_error("cannot copy preset.ini");
 }
 
+void InstallCommunicator(const fs::path& programFolder) {
+  for (const char* relative :
+       {"Communicator/communicator", "Communicator/porvent.ini", "Communicator/msgdat",
+        "Communicator/Log", "Communicator/TMP", "libportwire.so"}) {
+    fs::create_directories((programFolder / relative).parent_path());
+    fs::copy(SuiteDir() / relative, programFolder / relative,
+             fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+  }
+}
+
 }  // namespace register_data

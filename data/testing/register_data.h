@@ -89,4 +89,9 @@ std::string OptionHeader(std::string_view fileName);
 void InstallDecodedIniFiles(const std::filesystem::path& programFolder,
                             std::string_view store = "Vorlin");
 
+// Puts the real communicator into a program folder as the installation places
+// it: Communicator/ with the program, porvent.ini, msgdat/, Log/ and TMP/, and
+// libportwire.so beside the tools (end-to-end tests against the fake register).
+void InstallCommunicator(const std::filesystem::path& programFolder);
+
 }  // namespace register_data

@@ -3,38 +3,25 @@
 // a time, registered by kind (RegisterSalesWindows does it for the program),
 // and the option dialog over the active window.
 
-#include <QMainWindow>
 #include <functional>
 #include <map>
 #include <memory>
 
 #include "tallyview/screens/navigator.h"
+#include "tool_common/qt/main_form.h"
 
 namespace tallyview {
 
 class QtNavigator;
 
-// The base of the main windows: a fixed border and no maximise button, centred
-// on the screen once shown; the close box asks the window first, and a close
-// that goes ahead (without a hand-over) unloads the window through the
-// navigator, which ends the program.
-class SalesMainForm : public QMainWindow {
+// The base of the main windows (tool::MainForm: fixed border, no maximise
+// button, centred, the close box asking the window first) with the sales
+// tool's navigator.
+class SalesMainForm : public tool::MainForm {
  public:
   explicit SalesMainForm(QtNavigator& navigator);
 
-  // The client area: the controls' parent, in whose pixels the designed places count.
-  QWidget* client() const { return centralWidget(); }
-
-  // A close of the window: byUser for its close box, which asks the window
-  // first (CloseRequested); false when the window stays.
-  bool HandleClose(bool byUser);
-
  protected:
-  void showEvent(QShowEvent* event) override;
-  void closeEvent(QCloseEvent* event) override;
-  // The user closes the window by its close box: false keeps it open.
-  virtual bool CloseRequested() { return true; }
-
   QtNavigator& navigator() const { return navigator_; }
 
  private:
@@ -46,7 +33,7 @@ using SalesFormFactory = std::function<std::unique_ptr<SalesMainForm>(QtNavigato
 // Shows the option dialog modally.
 using OptionDialog = std::function<void(QtNavigator&)>;
 
-class QtNavigator : public Navigator {
+class QtNavigator : public Navigator, public tool::MainFormHost {
  public:
   QtNavigator(TallyviewSession& session, Acquisition& acquisition, tool::FolderPicker& folders);
   ~QtNavigator() override;
@@ -54,34 +41,31 @@ class QtNavigator : public Navigator {
   // The registration points of the windows.
   void Register(SalesWindow kind, SalesFormFactory factory);
   void SetOptionDialog(OptionDialog dialog) { optionDialog_ = std::move(dialog); }
-  bool Registered(SalesWindow kind) const { return factories_.contains(kind); }
 
   // Shows the first window.
   void Start();
   // The main window shown; null once the program has ended.
-  SalesMainForm* current() const { return current_.get(); }
-  bool ended() const { return ended_; }
+  SalesMainForm* current() const { return static_cast<SalesMainForm*>(windows_.current()); }
+  bool ended() const { return windows_.ended(); }
   // What ends the program (the program quits its event loop).
-  void SetOnEnd(std::function<void()> onEnd) { onEnd_ = std::move(onEnd); }
+  void SetOnEnd(std::function<void()> onEnd) { windows_.SetOnEnd(std::move(onEnd)); }
+  // The event loop until the program ends (tool::MainWindowSwitch::Run).
+  void Run() { windows_.Run(); }
 
   bool HandOver(SalesWindow next) override;
   void Unload() override;
   void ShowOptionDialog() override;
 
-  // A main window's close went ahead: unless it had handed over, it unloads.
-  void Closed(SalesMainForm& window);
+  // tool::MainFormHost.
+  void Closed(tool::MainForm& window) override { windows_.Closed(window); }
+  void ShowHelpFile() override { Navigator::ShowHelpFile(); }
 
  private:
-  // The unload of the current window: hidden, destroyed once its event has
-  // been handled, and CleanUpOnUnload.
-  void UnloadCurrent();
-  void End();
+  std::unique_ptr<SalesMainForm> Create(SalesWindow kind);
 
   std::map<SalesWindow, SalesFormFactory> factories_;
   OptionDialog optionDialog_;
-  std::unique_ptr<SalesMainForm> current_;
-  std::function<void()> onEnd_;
-  bool ended_ = false;
+  tool::MainWindowSwitch windows_;
 };
 
 }  // namespace tallyview

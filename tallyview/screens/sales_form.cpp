@@ -1,7 +1,7 @@
 #include "tallyview/screens/sales_form.h"
 
+#include <QEvent>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPushButton>
 
 #include "tool_common/qt/captions.h"
@@ -9,7 +9,7 @@
 #include "tool_common/qt/form_artwork.h"
 #include "tool_common/qt/form_fonts.h"
 #include "tool_common/qt/form_geometry.h"
-#include "tool_common/window_geometry.h"
+#include "tool_common/qt/source_labels.h"
 
 namespace tallyview {
 
@@ -17,31 +17,13 @@ namespace {
 
 using tool::DesignFace;
 using tool::DesignFont;
+using tool::TransparentLabel;
 using tool::TwipsRect;
 
 const QColor kDarkGrey(0x40, 0x40, 0x40);
-const QColor kRed(0xFF, 0x00, 0x00);
 
 const char* const kSourceCaptions[kSourceCount] = {"from ECR", "from SD", "from PC"};
 constexpr int kSourceTops[kSourceCount] = {2640, 3840, 5160};
-
-void SetTextColour(QWidget& widget, const QColor& colour) {
-  QPalette palette = widget.palette();
-  palette.setColor(QPalette::WindowText, colour);
-  widget.setPalette(palette);
-}
-
-// A transparent label at its designed place.
-QLabel* TransparentLabel(QWidget* parent, const QString& text, const QFont& font,
-                         const QColor& colour, const QRect& place) {
-  auto* label = new QLabel(text, parent);
-  label->setFont(font);
-  label->setTextFormat(Qt::PlainText);
-  label->setAttribute(Qt::WA_TranslucentBackground);
-  SetTextColour(*label, colour);
-  label->setGeometry(place);
-  return label;
-}
 
 // A catalogue text replaces the design caption; the label grows when the
 // text needs more room than the design gives, so that nothing is cut off.
@@ -65,12 +47,8 @@ SalesForm::SalesForm(QtNavigator& navigator) : SalesMainForm(navigator), logic_(
   area->setFont(DesignFont(DesignFace::kProportionalGothic, 9));
   tool::FitFormClientArea(*this);
   setFixedSize(size());
-  const QSize clientSize = tool::TwipsSize(tool::kClientWidthTwips, tool::kClientHeightTwips);
 
-  image3_ = new QLabel(area);
-  image3_->setGeometry(QRect(QPoint(0, 0), clientSize));
-  image3_->setPixmap(tool::BackgroundPicture(clientSize));
-  image3_->setScaledContents(true);
+  image3_ = tool::BackgroundLabel(area);
 
   label2_ = TransparentLabel(area, QStringLiteral("タリービュー"),
                              DesignFont(DesignFace::kProportionalGothic, 21.75), Qt::white,
@@ -84,19 +62,13 @@ SalesForm::SalesForm(QtNavigator& navigator) : SalesMainForm(navigator), logic_(
   for (int s = 0; s < kSourceCount; ++s) {
     labelUpload_[s] = TransparentLabel(area, QString::fromLatin1(kSourceCaptions[s]), sourceFont,
                                        kDarkGrey, TwipsRect(1680, kSourceTops[s], 4095, 615));
-    labelUpload_[s]->setMouseTracking(true);
-    labelUpload_[s]->setCursor(Qt::PointingHandCursor);
-    labelUpload_[s]->installEventFilter(this);
   }
 
   image2_ = new QLabel(area);
   image2_->setGeometry(TwipsRect(8640, 1080, 2595, 2310));
   image2_->setPixmap(tool::RegisterPicture(image2_->size()));
   image2_->setAttribute(Qt::WA_TranslucentBackground);
-  image1_ = new QLabel(area);
-  image1_->setGeometry(TwipsRect(10200, 6840, 705, 330));
-  image1_->setPixmap(tool::HelpPicture(image1_->size()));
-  image1_->setCursor(Qt::PointingHandCursor);
+  image1_ = tool::HelpPictureLabel(area, TwipsRect(10200, 6840, 705, 330));
   image1_->installEventFilter(this);
   cmdOption_ = Button(area, QStringLiteral("オプション"), TwipsRect(7800, 7680, 1335, 615));
   cmdBack_ = Button(area, QStringLiteral("Back"), TwipsRect(9840, 7680, 1335, 615));
@@ -110,20 +82,15 @@ SalesForm::SalesForm(QtNavigator& navigator) : SalesMainForm(navigator), logic_(
   ApplyCaption(*label1_, texts.heading);
   ApplyCaption(*label2_, std::nullopt);
   ApplyCaption(*label3_, std::nullopt);
-  savedColour_ = labelUpload_[0]->palette().color(QPalette::WindowText);
-
-  area->setMouseTracking(true);
-  image3_->setMouseTracking(true);
-  area->installEventFilter(this);
-  image3_->installEventFilter(this);
+  new tool::SourceLabels({labelUpload_.begin(), labelUpload_.end()}, {area, image3_},
+                         {.pointerOver = [this](int s) { logic_.PointerOverSource(s); },
+                          .pointerOverBackground = [this] { logic_.PointerOverBackground(); },
+                          .redSource = [this] { return logic_.redSource(); },
+                          .click = [this](int s) { ChooseSource(s); }},
+                         this);
 
   connect(cmdOption_, &QPushButton::clicked, this, [this] { logic_.ShowOptions(); });
   connect(cmdBack_, &QPushButton::clicked, this, [this] { logic_.Back(); });
-}
-
-void SalesForm::ShowSourceColours() {
-  for (int s = 0; s < kSourceCount; ++s)
-    SetTextColour(*labelUpload_[s], s == logic_.redSource() ? kRed : savedColour_);
 }
 
 void SalesForm::ChooseSource(int source) {
@@ -134,31 +101,9 @@ void SalesForm::ChooseSource(int source) {
 }
 
 bool SalesForm::eventFilter(QObject* watched, QEvent* event) {
-  for (int s = 0; s < kSourceCount; ++s) {
-    if (watched != labelUpload_[s])
-      continue;
-    if (event->type() == QEvent::MouseMove || event->type() == QEvent::Enter) {
-      logic_.PointerOverSource(s);
-      ShowSourceColours();
-      // A move over the label is no move over the window behind it.
-      return event->type() == QEvent::MouseMove;
-    }
-    if (event->type() == QEvent::MouseButtonRelease) {
-      const auto* mouse = static_cast<QMouseEvent*>(event);
-      if (mouse->button() == Qt::LeftButton &&
-          labelUpload_[s]->rect().contains(mouse->position().toPoint()))
-        ChooseSource(s);
-      return true;
-    }
-    return false;
-  }
   if (watched == image1_ && event->type() == QEvent::MouseButtonRelease) {
     logic_.Help();
     return true;
-  }
-  if ((watched == image3_ || watched == client()) && event->type() == QEvent::MouseMove) {
-    logic_.PointerOverBackground();
-    ShowSourceColours();
   }
   return SalesMainForm::eventFilter(watched, event);
 }

@@ -2,7 +2,6 @@
 // SalesForm, the sales tool's first window. Its logic is SalesFormLogic; the
 // window only shows it.
 
-#include <QColor>
 #include <array>
 
 #include "tallyview/screens/navigator_qt.h"
@@ -28,7 +27,6 @@ class SalesForm : public SalesMainForm {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void ShowSourceColours();
   void ChooseSource(int source);
 
   SalesFormLogic logic_;
@@ -41,8 +39,6 @@ class SalesForm : public SalesMainForm {
   QLabel* image1_;
   QPushButton* cmdOption_;
   QPushButton* cmdBack_;
-  // SavedColour: the source labels' own colour, given back when the pointer leaves.
-  QColor savedColour_;
 };
 
 }  // namespace tallyview

@@ -5,6 +5,10 @@
 
 #include <QPixmap>
 
+class QLabel;
+class QRect;
+class QWidget;
+
 namespace tool {
 
 // The background of a tool's first window: a dark band behind the white
@@ -14,5 +18,12 @@ QPixmap BackgroundPicture(QSize size);
 QPixmap RegisterPicture(QSize size);
 // The help picture: a "?" on a button face.
 QPixmap HelpPicture(QSize size);
+
+// Image3 of a first window: the background picture over the whole client area
+// of 12000 by 9000 twips.
+QLabel* BackgroundLabel(QWidget* client);
+// The help picture at its place, with the pointing hand; the window takes its
+// clicks.
+QLabel* HelpPictureLabel(QWidget* parent, const QRect& place);
 
 }  // namespace tool
