@@ -21,7 +21,6 @@ using tool::TransparentLabel;
 using tool::TwipsRect;
 
 const QColor kDarkGrey(64, 64, 64);
-const QColor kRed(255, 0, 0);
 
 // Shown when the catalogue has no text for a source.
 const char* const kSourceCaptions[kSourceCount] = {"◆レジスタから", "◆ＳＤカードから",
@@ -52,13 +51,6 @@ OpenForm::OpenForm(QtNavigator& navigator) : MainForm(navigator), logic_(navigat
     labelCmd_[s] = TransparentLabel(this, QString::fromUtf8(kSourceCaptions[s]), large, kDarkGrey,
                                     TwipsRect(840, kSourceTops[s], 6855, 495));
   }
-  new tool::ChoiceLabels(
-      labelCmd_,
-      [this](int source) {
-        logic_.PointerOverSource(source);
-        ShowSourceColours();
-      },
-      [this](int source) { Fetch(source); }, this);
   image2_ = new QLabel(this);
   image2_->setGeometry(TwipsRect(8640, 1080, 2595, 2310));
   image2_->setPixmap(tool::RegisterPicture(image2_->size()));
@@ -79,17 +71,14 @@ OpenForm::OpenForm(QtNavigator& navigator) : MainForm(navigator), logic_(navigat
   for (int s = 0; s < kSourceCount; ++s)
     tool::ApplyCaption(*labelCmd_[s], texts.sources[s]);
   tool::SetButtonCaption(*commandBack_, catalogue, "BackButton");
-  savedColour_ = kDarkGrey;
-
-  setMouseTracking(true);
-  image3_->setMouseTracking(true);
-  image3_->installEventFilter(this);
+  new tool::SourceLabels(
+      {labelCmd_.begin(), labelCmd_.end()}, {this, image3_},
+      {.pointerOver = [this](int s) { logic_.PointerOverSource(s); },
+       .pointerOverBackground = [this] { logic_.PointerOverWindow(); },
+       .colour = tool::SourceLabels::RedOrOwn([this] { return logic_.redSource(); }, kDarkGrey),
+       .click = [this](int s) { Fetch(s); }},
+      this);
   connect(commandBack_, &QPushButton::clicked, this, [this] { logic_.Close(); });
-}
-
-void OpenForm::ShowSourceColours() {
-  for (int s = 0; s < kSourceCount; ++s)
-    tool::SetTextColour(*labelCmd_[s], s == logic_.redSource() ? kRed : savedColour_);
 }
 
 void OpenForm::Fetch(int source) {
@@ -103,10 +92,6 @@ bool OpenForm::eventFilter(QObject* watched, QEvent* event) {
   if (watched == image1_ && event->type() == QEvent::MouseButtonRelease) {
     logic_.Help();
     return true;
-  }
-  if (watched == image3_ && event->type() == QEvent::MouseMove) {
-    logic_.PointerOverWindow();
-    ShowSourceColours();
   }
   return MainForm::eventFilter(watched, event);
 }

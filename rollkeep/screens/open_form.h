@@ -2,7 +2,6 @@
 // OpenForm, the start window. Its logic is OpenFormLogic; the window only
 // shows it.
 
-#include <QColor>
 #include <array>
 
 #include "rollkeep/screens/navigator_qt.h"
@@ -28,7 +27,6 @@ class OpenForm : public MainForm {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void ShowSourceColours();
   void Fetch(int source);
 
   OpenFormLogic logic_;
@@ -40,8 +38,6 @@ class OpenForm : public MainForm {
   QLabel* image2_;
   QLabel* image1_;
   QPushButton* commandBack_;
-  // SavedColor: the labels' colour before they turned red under the pointer.
-  QColor savedColour_;
 };
 
 }  // namespace rollkeep

@@ -1,10 +1,13 @@
 #include "tool_common/qt/form_artwork.h"
 
+#include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
 
 #include "tool_common/qt/form_fonts.h"
+#include "tool_common/qt/form_geometry.h"
 #include "tool_common/qt/register_drawing.h"
+#include "tool_common/window_geometry.h"
 
 namespace tool {
 
@@ -64,6 +67,23 @@ QPixmap HelpPicture(QSize size) {
     painter.setFont(font);
     painter.drawText(face, Qt::AlignCenter, QStringLiteral("? HELP"));
   });
+}
+
+QLabel* BackgroundLabel(QWidget* client, const QRegion& lightAreas) {
+  const QSize size = TwipsSize(kClientWidthTwips, kClientHeightTwips);
+  auto* label = new QLabel(client);
+  label->setGeometry(QRect(QPoint(0, 0), size));
+  label->setPixmap(BackgroundPicture(size, lightAreas));
+  label->setScaledContents(true);
+  return label;
+}
+
+QLabel* HelpPictureLabel(QWidget* parent, const QRect& place) {
+  auto* label = new QLabel(parent);
+  label->setGeometry(place);
+  label->setPixmap(HelpPicture(label->size()));
+  label->setCursor(Qt::PointingHandCursor);
+  return label;
 }
 
 }  // namespace tool

@@ -7,7 +7,10 @@
 #include <QRegion>
 #include <functional>
 
+class QLabel;
 class QPainter;
+class QRect;
+class QWidget;
 
 namespace tool {
 
@@ -23,5 +26,12 @@ QPixmap BackgroundPicture(QSize size, const QRegion& lightAreas = QRegion());
 QPixmap RegisterPicture(QSize size);
 // The help picture: a "?" on a button face.
 QPixmap HelpPicture(QSize size);
+
+// The background picture of a first window (its Image3) stretched over the
+// whole client area of 12000 by 9000 twips.
+QLabel* BackgroundLabel(QWidget* client, const QRegion& lightAreas = QRegion());
+// The help picture at its place, with the pointing hand; the window takes its
+// clicks.
+QLabel* HelpPictureLabel(QWidget* parent, const QRect& place);
 
 }  // namespace tool

@@ -13,7 +13,6 @@
 #include "tool_common/qt/form_fonts.h"
 #include "tool_common/qt/form_geometry.h"
 #include "tool_common/qt/form_labels.h"
-#include "tool_common/window_geometry.h"
 
 namespace vorlin {
 
@@ -22,13 +21,11 @@ namespace {
 using tool::ApplyCaption;
 using tool::DesignFace;
 using tool::DesignFont;
-using tool::FitLabelToText;
 using tool::SetTextColour;
 using tool::TransparentLabel;
 using tool::TwipsRect;
 
 const QColor kDarkGrey(0x40, 0x40, 0x40);
-const QColor kRed(0xFF, 0x00, 0x00);
 
 const char* const kSourceCaptions[kSourceCount] = {"◆レジスタから", "◆パソコンから",
                                                    "◆ＳＤカードから", "◆初期値から"};
@@ -40,12 +37,8 @@ SelectFileForm::SelectFileForm(QtNavigator& navigator) : MainForm(navigator), lo
   QWidget* area = client();
   tool::FitFormClientArea(*this);
   setFixedSize(size());
-  const QSize clientSize = tool::TwipsSize(tool::kClientWidthTwips, tool::kClientHeightTwips);
 
-  image3_ = new QLabel(area);
-  image3_->setGeometry(QRect(QPoint(0, 0), clientSize));
-  image3_->setPixmap(tool::BackgroundPicture(clientSize));
-  image3_->setScaledContents(true);
+  image3_ = tool::BackgroundLabel(area);
 
   lblAppName_ = TransparentLabel(area, QStringLiteral("Application Name"),
                                  DesignFont(DesignFace::kProportionalGothic, 21.75), Qt::white,
@@ -56,7 +49,6 @@ SelectFileForm::SelectFileForm(QtNavigator& navigator) : MainForm(navigator), lo
   label2_ = TransparentLabel(area, QStringLiteral("設定データの取込"),
                              DesignFont(DesignFace::kProportionalGothic, 24, true), kDarkGrey,
                              TwipsRect(840, 1440, 3975, 615));
-  FitLabelToText(*label2_);
 
   frame1_ = new QFrame(area);
   frame1_->setGeometry(TwipsRect(840, 2880, 5055, 5415));
@@ -90,22 +82,12 @@ SelectFileForm::SelectFileForm(QtNavigator& navigator) : MainForm(navigator), lo
                                    DesignFont(DesignFace::kProportionalGothic, 21.75), kDarkGrey,
                                    TwipsRect(6600, kSourceTops[s], 3375, 495));
   }
-  new tool::ChoiceLabels(
-      labelOk_,
-      [this](int source) {
-        logic_.PointerOverSource(source);
-        ShowSourceColours();
-      },
-      [this](int source) { Fetch(source); }, this);
 
   image2_ = new QLabel(area);
   image2_->setGeometry(TwipsRect(8640, 960, 2595, 2310));
   image2_->setPixmap(tool::RegisterPicture(image2_->size()));
   image2_->setAttribute(Qt::WA_TranslucentBackground);
-  image1_ = new QLabel(area);
-  image1_->setGeometry(TwipsRect(10200, 6840, 705, 330));
-  image1_->setPixmap(tool::HelpPicture(image1_->size()));
-  image1_->setCursor(Qt::PointingHandCursor);
+  image1_ = tool::HelpPictureLabel(area, TwipsRect(10200, 6840, 705, 330));
   image1_->installEventFilter(this);
   comCancel_ = new QPushButton(QStringLiteral("..Cancel.."), area);
   comCancel_->setGeometry(TwipsRect(9840, 7680, 1335, 615));
@@ -127,12 +109,14 @@ SelectFileForm::SelectFileForm(QtNavigator& navigator) : MainForm(navigator), lo
     item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
   }
   ShowTicks();
-  labelColor_ = labelOk_[0]->palette().color(QPalette::WindowText);
-
-  area->setMouseTracking(true);
-  image3_->setMouseTracking(true);
-  area->installEventFilter(this);
-  image3_->installEventFilter(this);
+  new tool::SourceLabels(
+      {labelOk_.begin(), labelOk_.end()}, {area, image3_},
+      {.pointerOver = [this](int s) { logic_.PointerOverSource(s); },
+       .pointerOverBackground = [this] { logic_.PointerOverBackground(); },
+       .colour = tool::SourceLabels::RedOrOwn([this] { return logic_.redSource(); },
+                                              labelOk_[0]->palette().color(QPalette::WindowText)),
+       .click = [this](int s) { Fetch(s); }},
+      this);
 
   connect(fileList_, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
     logic_.SetTick(fileList_->row(item), item->checkState() == Qt::Checked);
@@ -161,11 +145,6 @@ void SelectFileForm::ShowTicks() {
   }
 }
 
-void SelectFileForm::ShowSourceColours() {
-  for (int s = 0; s < kSourceCount; ++s)
-    SetTextColour(*labelOk_[s], s == logic_.redSource() ? kRed : labelColor_);
-}
-
 void SelectFileForm::Fetch(int source) {
   client()->setEnabled(false);
   if (!logic_.Fetch(source))
@@ -176,10 +155,6 @@ bool SelectFileForm::eventFilter(QObject* watched, QEvent* event) {
   if (watched == image1_ && event->type() == QEvent::MouseButtonRelease) {
     logic_.Help();
     return true;
-  }
-  if ((watched == image3_ || watched == client()) && event->type() == QEvent::MouseMove) {
-    logic_.PointerOverBackground();
-    ShowSourceColours();
   }
   return MainForm::eventFilter(watched, event);
 }

@@ -32,7 +32,6 @@ class SelectFileForm : public MainForm {
 
  private:
   void ShowTicks();
-  void ShowSourceColours();
   void Fetch(int source);
 
   SelectFileFormLogic logic_;
@@ -49,7 +48,6 @@ class SelectFileForm : public MainForm {
   QLabel* image2_;
   QLabel* image1_;
   QPushButton* comCancel_;
-  QColor labelColor_;
 };
 
 }  // namespace vorlin
