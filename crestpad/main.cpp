@@ -25,12 +25,8 @@ int main(int argc, char** argv) {
   crestpad::RegisterCrestpadWindows(navigator);
   navigator.SetOnEnd([] { QCoreApplication::quit(); });
   navigator.Start();
-  if (!navigator.ended())
-    QApplication::exec();
   // An end the windows did not take (the desktop ending the program): the
   // decoded settings files are deleted all the same.
-  if (!navigator.ended())
-    navigator.EndProgram();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  navigator.Run();
   return 0;
 }

@@ -22,11 +22,8 @@ int main(int argc, char** argv) {
   rollkeep::QtNavigator navigator(*session);
   navigator.SetOnEnd([] { QCoreApplication::quit(); });
   navigator.Start();
-  if (!navigator.ended())
-    QApplication::exec();
   // An end the windows did not take (the desktop ending the program): the
   // files their closes would delete go all the same.
-  navigator.EndByDesktop();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  navigator.Run();
   return 0;
 }

@@ -9,28 +9,18 @@
 
 namespace crestpad {
 
-void SetTextColour(QWidget& widget, const QColor& colour) {
-  QPalette palette = widget.palette();
-  palette.setColor(QPalette::WindowText, colour);
-  widget.setPalette(palette);
-}
-
 namespace {
 
-QLabel* Label(QWidget* parent, const QString& text, const QFont& font, const QColor& colour,
-              bool onWhite) {
+// A one-line label on a white ground.
+QLabel* WhiteLabel(QWidget* parent, const QString& text, const QFont& font, const QColor& colour) {
   auto* label = new QLabel(text, parent);
   label->setFont(font);
   label->setTextFormat(Qt::PlainText);
-  SetTextColour(*label, colour);
-  if (onWhite) {
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    label->setPalette(palette);
-    label->setAutoFillBackground(true);
-  } else {
-    label->setAttribute(Qt::WA_TranslucentBackground);
-  }
+  tool::SetTextColour(*label, colour);
+  QPalette palette = label->palette();
+  palette.setColor(QPalette::Window, Qt::white);
+  label->setPalette(palette);
+  label->setAutoFillBackground(true);
   return label;
 }
 
@@ -38,15 +28,17 @@ QLabel* Label(QWidget* parent, const QString& text, const QFont& font, const QCo
 
 QLabel* PlacedLabel(QWidget* parent, const QString& text, const QFont& font, const QColor& colour,
                     const QRect& place, bool onWhite) {
-  QLabel* label = Label(parent, text, font, colour, onWhite);
-  const QSize need = label->sizeHint();
-  label->setGeometry(QRect(place.topLeft(), place.size().expandedTo(need)));
+  if (!onWhite)
+    return tool::TransparentLabel(parent, text, font, colour, place);
+  QLabel* label = WhiteLabel(parent, text, font, colour);
+  label->setGeometry(place);
+  tool::FitLabelToText(*label);
   return label;
 }
 
 QLabel* AutoSizeLabel(QWidget* parent, const QString& text, const QFont& font, const QColor& colour,
                       QPoint place) {
-  QLabel* label = Label(parent, text, font, colour, true);
+  QLabel* label = WhiteLabel(parent, text, font, colour);
   label->move(place);
   label->adjustSize();
   return label;

@@ -8,13 +8,15 @@
 #include <QString>
 #include <filesystem>
 
+#include "tool_common/qt/form_labels.h"
+
 class QLabel;
 class QPushButton;
 class QWidget;
 
 namespace crestpad {
 
-void SetTextColour(QWidget& widget, const QColor& colour);
+using tool::SetTextColour;
 
 // A one-line label at its place, on a transparent or a white ground. It grows
 // (right and down) when its text needs more room than the design gives, so

@@ -1,7 +1,6 @@
 #include "crestpad/screens/navigator_qt.h"
 
 #include <QApplication>
-#include <QCloseEvent>
 #include <QFile>
 #include <QFileDialog>
 #include <QStandardPaths>
@@ -14,33 +13,9 @@ namespace crestpad {
 namespace fs = std::filesystem;
 
 CrestpadForm::CrestpadForm(QtNavigator& navigator)
-    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                           Qt::WindowCloseButtonHint),
-      navigator_(navigator) {
+    : tool::MainForm(navigator), navigator_(navigator) {
   tool::FitFormClientArea(*this);
   setFixedSize(size());
-}
-
-void CrestpadForm::showEvent(QShowEvent* event) {
-  QWidget::showEvent(event);
-  tool::CenterForm(*this);
-}
-
-void CrestpadForm::closeEvent(QCloseEvent* event) {
-  // The close box's event comes from the window system; the program's own
-  // closes do not.
-  if (HandleClose(event->spontaneous()))
-    event->accept();
-  else
-    event->ignore();
-}
-
-bool CrestpadForm::HandleClose(bool byUser) {
-  if (!byUser)
-    return true;
-  CloseRequested();
-  return false;
 }
 
 QtNavigator::QtNavigator(CrestpadSession& session, LogoSender& sender)
@@ -57,32 +32,23 @@ void QtNavigator::Start() {
     EndProgram();
 }
 
+void QtNavigator::Run() {
+  windows_.Run([this] { EndProgram(); });
+}
+
 bool QtNavigator::HandOver(MainWindow next) {
   const auto factory = factories_.find(next);
   if (factory == factories_.end())
     return false;
-  std::unique_ptr<CrestpadForm> window = factory->second(*this);
-  DropCurrent();
-  current_ = std::move(window);
-  current_->show();
+  windows_.HandOver([this, &factory] { return factory->second(*this); });
   return true;
 }
 
 void QtNavigator::EndProgram() {
-  if (ended_)
+  if (ended())
     return;
-  ended_ = true;
   session().RemoveDecodedIniFiles();
-  DropCurrent();
-  if (onEnd_)
-    onEnd_();
-}
-
-void QtNavigator::DropCurrent() {
-  if (current_) {
-    current_->hide();
-    current_.release()->deleteLater();
-  }
+  windows_.End();
 }
 
 fs::path QtNavigator::ChooseSavedLogo() {

@@ -7,7 +7,6 @@
 // MainWindow::kEditor). A choice whose window is not registered leaves the
 // start screen where it is.
 
-#include <QWidget>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -15,31 +14,22 @@
 #include <optional>
 
 #include "crestpad/screens/navigator.h"
+#include "tool_common/qt/main_form.h"
 
 namespace crestpad {
 
 class QtNavigator;
 
-// The base of the main windows: a client area of 12000 by 9000 twips with a
-// fixed border and no maximise button, centred on the screen when it shows.
-// The user's close box asks the window's logic (CloseRequested); a close made
-// by the program (a hand-over) does not.
-class CrestpadForm : public QWidget {
+// The base of the main windows (tool::MainForm: fixed border, no maximise
+// button, centred, F1 the manual) with a client area of 12000 by 9000 twips
+// and the logo maker's navigator. The user's close box takes the window's
+// own road (CloseRequested returns false: back to the start screen, or the
+// end of the program), which leaves the closing to the navigator.
+class CrestpadForm : public tool::MainForm {
  public:
   explicit CrestpadForm(QtNavigator& navigator);
 
-  // A close of the window: byUser for its close box, which takes the
-  // window's own road (CloseRequested) and leaves the closing to the
-  // navigator; false then. A close made by the program goes ahead: true.
-  bool HandleClose(bool byUser);
-
  protected:
-  void showEvent(QShowEvent* event) override;
-  void closeEvent(QCloseEvent* event) override;
-  // The user closed the window by its close box: the window's own road
-  // (back to the start screen, or the end of the program).
-  virtual void CloseRequested() = 0;
-
   QtNavigator& navigator() const { return navigator_; }
 
  private:
@@ -49,7 +39,7 @@ class CrestpadForm : public QWidget {
 // Builds (loads) a main window; the navigator shows it.
 using MainFormFactory = std::function<std::unique_ptr<CrestpadForm>(QtNavigator&)>;
 
-class QtNavigator : public Navigator {
+class QtNavigator : public Navigator, public tool::MainFormHost {
  public:
   QtNavigator(CrestpadSession& session, LogoSender& sender);
   ~QtNavigator() override;
@@ -60,10 +50,13 @@ class QtNavigator : public Navigator {
   // Shows the first window, the start screen.
   void Start();
   // The main window shown; null once the program has ended.
-  CrestpadForm* current() const { return current_.get(); }
-  bool ended() const { return ended_; }
+  CrestpadForm* current() const { return static_cast<CrestpadForm*>(windows_.current()); }
+  bool ended() const { return windows_.ended(); }
   // What ends the program (the program quits its event loop).
-  void SetOnEnd(std::function<void()> onEnd) { onEnd_ = std::move(onEnd); }
+  void SetOnEnd(std::function<void()> onEnd) { windows_.SetOnEnd(std::move(onEnd)); }
+  // The event loop until the program ends; an end by the desktop deletes
+  // the decoded settings files all the same (EndProgram).
+  void Run();
 
   bool HandOver(MainWindow next) override;
   void EndProgram() override;
@@ -72,14 +65,14 @@ class QtNavigator : public Navigator {
       const std::filesystem::path& startFolder) override;
   std::filesystem::path PicturesFolder() const override;
 
- private:
-  // The current window hidden and destroyed once its event has been handled.
-  void DropCurrent();
+  // tool::MainFormHost.
+  void Closed(tool::MainForm& window) override { windows_.Closed(window); }
+  void ShowHelpFile() override { Navigator::ShowHelpFile(); }
 
+ private:
   std::map<MainWindow, MainFormFactory> factories_;
-  std::unique_ptr<CrestpadForm> current_;
-  std::function<void()> onEnd_;
-  bool ended_ = false;
+  // The unloads of the windows end nothing: only EndProgram does.
+  tool::MainWindowSwitch windows_;
 };
 
 }  // namespace crestpad

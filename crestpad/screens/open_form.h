@@ -23,12 +23,12 @@ class OpenForm : public CrestpadForm {
   QPushButton* backButton() const { return command1_; }
 
  protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-  void CloseRequested() override { logic_.Back(); }
+  bool CloseRequested() override {
+    logic_.Back();
+    return false;
+  }
 
  private:
-  void ShowChoiceColours();
-
   OpenFormLogic logic_;
   QLabel* image7_;
   std::array<QLabel*, kChoiceCount> comLabel_{};

@@ -1,6 +1,5 @@
 #include "crestpad/screens/send_form.h"
 
-#include <QEvent>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -9,10 +8,10 @@
 
 #include "crestpad/screens/form_controls.h"
 #include "tool_common/qt/cp932_qstring.h"
+#include "tool_common/qt/form_artwork.h"
 #include "tool_common/qt/form_fonts.h"
 #include "tool_common/qt/form_geometry.h"
-#include "tool_common/qt/form_artwork.h"
-#include "tool_common/window_geometry.h"
+#include "tool_common/qt/form_labels.h"
 
 namespace crestpad {
 
@@ -25,21 +24,20 @@ using tool::TwipsRect;
 }  // namespace
 
 SendForm::SendForm(QtNavigator& navigator) : CrestpadForm(navigator), logic_(navigator) {
+  QWidget* area = client();
   setWindowTitle(QStringLiteral("クレストパッド"));
   setFont(DesignFont(DesignFace::kProportionalGothic, 9));
-  const QSize client = tool::TwipsSize(tool::kClientWidthTwips, tool::kClientHeightTwips);
   const QFont buttonFont = DesignFont(DesignFace::kProportionalGothic, 9.75);
 
-  QLabel* image2 = PlacedPicture(this, QRect(QPoint(0, 0), client));
-  image2->setPixmap(tool::BackgroundPicture(client));
-  label1_ = PlacedLabel(this, tool::FromCp932(logic_.Title()),
-                        DesignFont(DesignFace::kProportionalGothic, 20.25), Qt::white,
-                        TwipsRect(240, 240, 5175, 495));
-  PlacedLabel(this, QStringLiteral("QR-M910"),
-              DesignFont(DesignFace::kProportionalGothic, 12, true), Qt::white,
-              TwipsRect(10680, 120, 1095, 255));
+  tool::BackgroundLabel(area);
+  label1_ = tool::TransparentLabel(area, tool::FromCp932(logic_.Title()),
+                                   DesignFont(DesignFace::kProportionalGothic, 20.25), Qt::white,
+                                   TwipsRect(240, 240, 5175, 495));
+  tool::TransparentLabel(area, QStringLiteral("QR-M910"),
+                         DesignFont(DesignFace::kProportionalGothic, 12, true), Qt::white,
+                         TwipsRect(10680, 120, 1095, 255));
 
-  frame1_ = new QGroupBox(QStringLiteral("送信ロゴ選択"), this);
+  frame1_ = new QGroupBox(QStringLiteral("送信ロゴ選択"), area);
   frame1_->setFont(buttonFont);
   frame1_->setGeometry(TwipsRect(1560, 1800, 3975, 3255));
   frame1_->setAutoFillBackground(true);
@@ -53,19 +51,18 @@ SendForm::SendForm(QtNavigator& navigator) : CrestpadForm(navigator), logic_(nav
   for (const std::string& entry : logic_.entries())
     file1_->addItem(QFile::decodeName(entry.c_str()));
 
-  picture1_ = new QLabel(this);
+  picture1_ = new QLabel(area);
   picture1_->move(TwipsRect(6240, 2040, 4320, 2700).topLeft());
   ShowPictureFile(*picture1_, logic_.preview());
 
-  cmdToEcr_ = PlacedButton(this, QStringLiteral("レジスタへ送信"), buttonFont,
+  cmdToEcr_ = PlacedButton(area, QStringLiteral("レジスタへ送信"), buttonFont,
                            TwipsRect(2040, 5760, 3975, 735));
-  cmdToSd_ = PlacedButton(this, QStringLiteral("SDカードへ保存"), buttonFont,
+  cmdToSd_ = PlacedButton(area, QStringLiteral("SDカードへ保存"), buttonFont,
                           TwipsRect(6240, 5760, 3975, 735));
-  image1_ = PlacedPicture(this, TwipsRect(10440, 7080, 705, 330), true);
-  image1_->setPixmap(tool::HelpPicture(image1_->size()));
-  image1_->installEventFilter(this);
+  image1_ =
+      tool::HelpPictureLabel(area, TwipsRect(10440, 7080, 705, 330), [this] { logic_.Help(); });
   cmdBack_ =
-      PlacedButton(this, QStringLiteral("戻る"), buttonFont, TwipsRect(9960, 7800, 1335, 615));
+      PlacedButton(area, QStringLiteral("戻る"), buttonFont, TwipsRect(9960, 7800, 1335, 615));
 
   connect(file1_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
     logic_.SelectEntry(file1_->row(item));
@@ -91,14 +88,6 @@ void SendForm::Send(bool (SendFormLogic::*send)()) {
   setEnabled(false);
   (logic_.*send)();
   setEnabled(true);
-}
-
-bool SendForm::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == image1_ && event->type() == QEvent::MouseButtonRelease) {
-    logic_.Help();
-    return true;
-  }
-  return CrestpadForm::eventFilter(watched, event);
 }
 
 }  // namespace crestpad

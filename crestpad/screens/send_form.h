@@ -26,8 +26,10 @@ class SendForm : public CrestpadForm {
   QPushButton* backButton() const { return cmdBack_; }
 
  protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-  void CloseRequested() override { logic_.Back(); }
+  bool CloseRequested() override {
+    logic_.Back();
+    return false;
+  }
 
  private:
   // The preview and the list's selection as the logic has them; a picture

@@ -1,36 +1,20 @@
 #include "rollkeep/screens/navigator_qt.h"
 
 #include <QApplication>
-#include <QCloseEvent>
 
 #include "rollkeep/screens/calendar_form.h"
 #include "rollkeep/screens/open_form.h"
 #include "rollkeep/screens/rollkeep_form.h"
-#include "tool_common/qt/form_geometry.h"
 
 namespace rollkeep {
 
-MainForm::MainForm(QtNavigator& navigator)
-    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                           Qt::WindowCloseButtonHint),
-      navigator_(navigator) {}
+MainForm::MainForm(QtNavigator& navigator) : tool::MainForm(navigator), navigator_(navigator) {}
 
-void MainForm::showEvent(QShowEvent* event) {
-  QWidget::showEvent(event);
-  tool::CenterForm(*this);
-}
-
-void MainForm::closeEvent(QCloseEvent* event) {
-  // The close box's event comes from the window system; the program's own
-  // closes do not.
-  event->accept();
-  HandleClose(event->spontaneous());
-}
-
-void MainForm::HandleClose(bool byUser) {
-  if (byUser && navigator_.current() == this)
+bool MainForm::CloseRequested() {
+  if (navigator_.current() == this)
     ClosedByUser();
+  // The window's road has closed it.
+  return false;
 }
 
 QtNavigator::QtNavigator(RollkeepSession& session)
@@ -43,8 +27,11 @@ QtNavigator::~QtNavigator() = default;
 
 void QtNavigator::Start() {
   currentKind_ = MainWindow::kStart;
-  current_ = Create(MainWindow::kStart);
-  current_->show();
+  windows_.Start(Create(MainWindow::kStart));
+}
+
+void QtNavigator::Run() {
+  windows_.Run([this] { EndByDesktop(); });
 }
 
 std::unique_ptr<MainForm> QtNavigator::Create(MainWindow kind) {
@@ -54,33 +41,17 @@ std::unique_ptr<MainForm> QtNavigator::Create(MainWindow kind) {
 }
 
 void QtNavigator::HandOver(MainWindow next) {
-  std::unique_ptr<MainForm> window = Create(next);
-  DropCurrent();
   currentKind_ = next;
-  current_ = std::move(window);
-  current_->show();
-}
-
-void QtNavigator::DropCurrent() {
-  if (!current_)
-    return;
-  current_->hide();
-  // The window may be in one of its own handlers: destroyed once it returns.
-  current_.release()->deleteLater();
+  windows_.HandOver([this, next] { return Create(next); });
 }
 
 void QtNavigator::End() {
-  if (ended_)
-    return;
-  ended_ = true;
-  DropCurrent();
-  if (onEnd_)
-    onEnd_();
+  windows_.End();
 }
 
 void QtNavigator::SetWindowEnabled(bool enabled) {
-  if (current_)
-    current_->setEnabled(enabled);
+  if (MainForm* window = current())
+    window->setEnabled(enabled);
 }
 
 std::optional<std::chrono::year_month_day> QtNavigator::PickDate(
@@ -89,9 +60,9 @@ std::optional<std::chrono::year_month_day> QtNavigator::PickDate(
 }
 
 void QtNavigator::EndByDesktop() {
-  if (ended_)
+  if (ended())
     return;
-  if (current_ && currentKind_ == MainWindow::kViewer)
+  if (current() && currentKind_ == MainWindow::kViewer)
     session().DeleteViewerWorkFiles();
   session().RemoveDecodedIniFiles();
   End();

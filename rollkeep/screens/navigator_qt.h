@@ -1,34 +1,31 @@
 #pragma once
 // The navigator of the program: the start window and the viewer as Qt
-// windows, one shown at a time, the calendar over the viewer, and the base
-// of the two main windows.
+// windows, one shown at a time (tool::MainWindowSwitch), the calendar over
+// the viewer, and the base of the two main windows.
 
-#include <QWidget>
 #include <functional>
 #include <memory>
 
 #include "rollkeep/screens/navigator.h"
+#include "tool_common/qt/main_form.h"
 
 namespace rollkeep {
 
 class QtNavigator;
 
-// The base of the main windows: a fixed border without maximise button,
-// centred on the screen when shown; the user's close (close box or system
-// menu) goes to the window's logic.
-class MainForm : public QWidget {
+// The base of the main windows (tool::MainForm: fixed border, no maximise
+// button, centred, F1 the manual) with the journal tool's navigator. The
+// user's close (close box or system menu) takes the window's own road, which
+// closes it.
+class MainForm : public tool::MainForm {
  public:
   explicit MainForm(QtNavigator& navigator);
-
-  // A close of the window: byUser for its close box or system menu.
-  void HandleClose(bool byUser);
 
  protected:
   // What the user's close does: the start window ends the program, the
   // viewer returns to the start window.
   virtual void ClosedByUser() = 0;
-  void showEvent(QShowEvent* event) override;
-  void closeEvent(QCloseEvent* event) override;
+  bool CloseRequested() final;
 
   QtNavigator& navigator() const { return navigator_; }
 
@@ -40,7 +37,7 @@ class MainForm : public QWidget {
 using CalendarWindow = std::function<std::optional<std::chrono::year_month_day>(
     QtNavigator&, int index, std::chrono::year_month_day shown)>;
 
-class QtNavigator : public Navigator {
+class QtNavigator : public Navigator, public tool::MainFormHost {
  public:
   explicit QtNavigator(RollkeepSession& session);
   ~QtNavigator() override;
@@ -48,12 +45,15 @@ class QtNavigator : public Navigator {
   // Shows the first window, the start window.
   void Start();
   // The main window shown; null once the program has ended.
-  MainForm* current() const { return current_.get(); }
-  bool ended() const { return ended_; }
+  MainForm* current() const { return static_cast<MainForm*>(windows_.current()); }
+  bool ended() const { return windows_.ended(); }
   // What ends the program (the program quits its event loop).
-  void SetOnEnd(std::function<void()> onEnd) { onEnd_ = std::move(onEnd); }
+  void SetOnEnd(std::function<void()> onEnd) { windows_.SetOnEnd(std::move(onEnd)); }
   // Tests show a calendar of their own.
   void SetCalendarWindow(CalendarWindow calendar) { calendar_ = std::move(calendar); }
+  // The event loop until the program ends; an end by the desktop takes
+  // EndByDesktop.
+  void Run();
 
   void HandOver(MainWindow next) override;
   void End() override;
@@ -65,15 +65,17 @@ class QtNavigator : public Navigator {
   // the decoded INI files go as the windows' closes would delete them.
   void EndByDesktop();
 
+  // tool::MainFormHost.
+  void Closed(tool::MainForm& window) override { windows_.Closed(window); }
+  void ShowHelpFile() override { session().ShowHelpFile(); }
+
  private:
   std::unique_ptr<MainForm> Create(MainWindow kind);
-  void DropCurrent();
 
-  std::unique_ptr<MainForm> current_;
+  // The unloads of the windows end nothing: only End does.
+  tool::MainWindowSwitch windows_;
   MainWindow currentKind_ = MainWindow::kStart;
   CalendarWindow calendar_;
-  std::function<void()> onEnd_;
-  bool ended_ = false;
 };
 
 }  // namespace rollkeep

@@ -1,6 +1,5 @@
 #include "rollkeep/screens/open_form.h"
 
-#include <QEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -30,37 +29,32 @@ constexpr int kSourceTops[kSourceCount] = {2640, 3600, 4560};
 }  // namespace
 
 OpenForm::OpenForm(QtNavigator& navigator) : MainForm(navigator), logic_(navigator) {
+  QWidget* area = client();
   tool::FitClientArea(*this, tool::TwipsSize(tool::kClientWidthTwips, tool::kClientHeightTwips));
   setFont(DesignFont(DesignFace::kProportionalGothic, 9));
   setWindowTitle(QStringLiteral("Rollkeep"));
 
-  image3_ = new QLabel(this);
-  image3_->setGeometry(rect());
-  image3_->setPixmap(tool::BackgroundPicture(size()));
-  image3_->setScaledContents(true);
-  label2_ = TransparentLabel(this, QStringLiteral("ロールキープ"),
+  image3_ = tool::BackgroundLabel(area);
+  label2_ = TransparentLabel(area, QStringLiteral("ロールキープ"),
                              DesignFont(DesignFace::kProportionalGothic, 20.25), Qt::white,
                              TwipsRect(240, 240, 4815, 495));
-  label3_ = TransparentLabel(this, QStringLiteral("QR-M910"),
+  label3_ = TransparentLabel(area, QStringLiteral("QR-M910"),
                              DesignFont(DesignFace::kProportionalGothic, 12, true), Qt::white,
                              TwipsRect(10680, 120, 1095, 255));
   const QFont large = DesignFont(DesignFace::kProportionalGothic, 24);
-  label1_ = TransparentLabel(this, QStringLiteral("電子ジャーナル"), large, kDarkGrey,
+  label1_ = TransparentLabel(area, QStringLiteral("電子ジャーナル"), large, kDarkGrey,
                              TwipsRect(600, 1320, 6135, 495));
   for (int s = 0; s < kSourceCount; ++s) {
-    labelCmd_[s] = TransparentLabel(this, QString::fromUtf8(kSourceCaptions[s]), large, kDarkGrey,
+    labelCmd_[s] = TransparentLabel(area, QString::fromUtf8(kSourceCaptions[s]), large, kDarkGrey,
                                     TwipsRect(840, kSourceTops[s], 6855, 495));
   }
-  image2_ = new QLabel(this);
+  image2_ = new QLabel(area);
   image2_->setGeometry(TwipsRect(8640, 1080, 2595, 2310));
   image2_->setPixmap(tool::RegisterPicture(image2_->size()));
   image2_->setAttribute(Qt::WA_TranslucentBackground);
-  image1_ = new QLabel(this);
-  image1_->setGeometry(TwipsRect(10320, 6960, 705, 330));
-  image1_->setPixmap(tool::HelpPicture(image1_->size()));
-  image1_->setCursor(Qt::PointingHandCursor);
-  image1_->installEventFilter(this);
-  commandBack_ = new QPushButton(QStringLiteral("Back"), this);
+  image1_ =
+      tool::HelpPictureLabel(area, TwipsRect(10320, 6960, 705, 330), [this] { logic_.Help(); });
+  commandBack_ = new QPushButton(QStringLiteral("Back"), area);
   commandBack_->setGeometry(TwipsRect(9840, 7680, 1455, 735));
 
   // The load.
@@ -72,7 +66,7 @@ OpenForm::OpenForm(QtNavigator& navigator) : MainForm(navigator), logic_(navigat
     tool::ApplyCaption(*labelCmd_[s], texts.sources[s]);
   tool::SetButtonCaption(*commandBack_, catalogue, "BackButton");
   new tool::SourceLabels(
-      {labelCmd_.begin(), labelCmd_.end()}, {this, image3_},
+      {labelCmd_.begin(), labelCmd_.end()}, {area, image3_},
       {.pointerOver = [this](int s) { logic_.PointerOverSource(s); },
        .pointerOverBackground = [this] { logic_.PointerOverWindow(); },
        .colour = tool::SourceLabels::RedOrOwn([this] { return logic_.redSource(); }, kDarkGrey),
@@ -86,14 +80,6 @@ void OpenForm::Fetch(int source) {
   // A fetch that hands over leaves this window to be destroyed.
   if (!logic_.Fetch(static_cast<JournalSource>(source)))
     setEnabled(true);
-}
-
-bool OpenForm::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == image1_ && event->type() == QEvent::MouseButtonRelease) {
-    logic_.Help();
-    return true;
-  }
-  return MainForm::eventFilter(watched, event);
 }
 
 }  // namespace rollkeep

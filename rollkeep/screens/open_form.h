@@ -24,7 +24,6 @@ class OpenForm : public MainForm {
 
  protected:
   void ClosedByUser() override { logic_.Close(); }
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void Fetch(int source);

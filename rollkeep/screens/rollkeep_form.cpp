@@ -2,7 +2,6 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -77,49 +76,44 @@ QString DisplayText(const std::string& cp932) {
 }  // namespace
 
 RollkeepForm::RollkeepForm(QtNavigator& navigator) : MainForm(navigator), logic_(navigator) {
+  QWidget* area = client();
   tool::FitClientArea(*this, tool::TwipsSize(tool::kClientWidthTwips, tool::kClientHeightTwips));
   setFont(Font(9));
   setWindowTitle(QStringLiteral("Rollkeep"));
 
-  image2_ = new QLabel(this);
-  image2_->setGeometry(rect());
   // The row and page controls sit on the light ground, below the model name.
-  image2_->setPixmap(tool::BackgroundPicture(size(), QRegion(TwipsRect(6960, 480, 5040, 720))));
-  image2_->setScaledContents(true);
-  label4_ = TransparentLabel(this, QStringLiteral("ロールキープ"), Font(20.25), Qt::white,
+  image2_ = tool::BackgroundLabel(area, QRegion(TwipsRect(6960, 480, 5040, 720)));
+  label4_ = TransparentLabel(area, QStringLiteral("ロールキープ"), Font(20.25), Qt::white,
                              TwipsRect(240, 240, 5055, 495));
-  label6_ = TransparentLabel(this, QStringLiteral("QR-M910"),
+  label6_ = TransparentLabel(area, QStringLiteral("QR-M910"),
                              DesignFont(DesignFace::kProportionalGothic, 12, true), Qt::white,
                              TwipsRect(10680, 120, 1095, 255));
-  label1_ = TransparentLabel(this, QStringLiteral("Please set show date"), Font(24), kGrey,
+  label1_ = TransparentLabel(area, QStringLiteral("Please set show date"), Font(24), kGrey,
                              TwipsRect(480, 1200, 4575, 495));
-  label2_ = TransparentLabel(this, QStringLiteral("Start Date"), Font(18), kGrey,
+  label2_ = TransparentLabel(area, QStringLiteral("Start Date"), Font(18), kGrey,
                              TwipsRect(600, 2760, 1815, 495));
-  label3_ = TransparentLabel(this, QStringLiteral("End Date"), Font(18), kGrey,
+  label3_ = TransparentLabel(area, QStringLiteral("End Date"), Font(18), kGrey,
                              TwipsRect(600, 3720, 1815, 495));
-  dateText_[0] = DateBox(this, TwipsRect(2520, 2760, 2535, 465));
-  dateText_[1] = DateBox(this, TwipsRect(2520, 3720, 2535, 480));
+  dateText_[0] = DateBox(area, TwipsRect(2520, 2760, 2535, 465));
+  dateText_[1] = DateBox(area, TwipsRect(2520, 3720, 2535, 480));
   calendarBtn_[0] =
-      Button(this, "Calendar", 8.25, TwipsRect(5280, 2760, 1095, 495), QColor(128, 255, 128));
+      Button(area, "Calendar", 8.25, TwipsRect(5280, 2760, 1095, 495), QColor(128, 255, 128));
   calendarBtn_[1] =
-      Button(this, "Calendar", 8.25, TwipsRect(5280, 3720, 1095, 495), QColor(128, 255, 255));
-  okBtn_ = Button(this, "View", 12, TwipsRect(4440, 4560, 2055, 855), QColor(255, 192, 128));
-  printBtn_ = Button(this, "Print", 12, TwipsRect(1080, 5880, 2535, 615), QColor(192, 192, 255));
-  sdCardBtn_ = Button(this, "SD card", 12, TwipsRect(1080, 6720, 2535, 615), QColor(255, 255, 128));
-  clearBtn_ = Button(this, "Clear", 9.75, TwipsRect(1080, 7800, 2535, 615), QColor(255, 192, 255));
-  backBtn_ = Button(this, "Back", 8.25, TwipsRect(5520, 7920, 1215, 615));
-  image1_ = new QLabel(this);
-  image1_->setGeometry(TwipsRect(5880, 7320, 705, 330));
-  image1_->setPixmap(tool::HelpPicture(image1_->size()));
-  image1_->setCursor(Qt::PointingHandCursor);
-  image1_->installEventFilter(this);
-  label5_ = TransparentLabel(this, QStringLiteral("Row"), Font(9.75), kGrey,
+      Button(area, "Calendar", 8.25, TwipsRect(5280, 3720, 1095, 495), QColor(128, 255, 255));
+  okBtn_ = Button(area, "View", 12, TwipsRect(4440, 4560, 2055, 855), QColor(255, 192, 128));
+  printBtn_ = Button(area, "Print", 12, TwipsRect(1080, 5880, 2535, 615), QColor(192, 192, 255));
+  sdCardBtn_ = Button(area, "SD card", 12, TwipsRect(1080, 6720, 2535, 615), QColor(255, 255, 128));
+  clearBtn_ = Button(area, "Clear", 9.75, TwipsRect(1080, 7800, 2535, 615), QColor(255, 192, 255));
+  backBtn_ = Button(area, "Back", 8.25, TwipsRect(5520, 7920, 1215, 615));
+  image1_ =
+      tool::HelpPictureLabel(area, TwipsRect(5880, 7320, 705, 330), [this] { logic_.Help(); });
+  label5_ = TransparentLabel(area, QStringLiteral("Row"), Font(9.75), kGrey,
                              TwipsRect(7080, 600, 855, 255));
-  labelRow_ = GroundLabel(this, 9.75, TwipsRect(8520, 600, 2775, 255));
-  prevBtn_ = Button(this, "<<", 11.25, TwipsRect(7080, 960, 975, 375));
-  labelPage_ = GroundLabel(this, 12, TwipsRect(8160, 960, 2055, 375));
-  nextBtn_ = Button(this, ">>", 11.25, TwipsRect(10320, 960, 975, 375));
-  text1_ = new QPlainTextEdit(this);
+  labelRow_ = GroundLabel(area, 9.75, TwipsRect(8520, 600, 2775, 255));
+  prevBtn_ = Button(area, "<<", 11.25, TwipsRect(7080, 960, 975, 375));
+  labelPage_ = GroundLabel(area, 12, TwipsRect(8160, 960, 2055, 375));
+  nextBtn_ = Button(area, ">>", 11.25, TwipsRect(10320, 960, 975, 375));
+  text1_ = new QPlainTextEdit(area);
   text1_->setFont(DesignFont(DesignFace::kGothic, 14.25));
   text1_->setReadOnly(true);
   text1_->setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -199,14 +193,6 @@ void RollkeepForm::Show() {
     text1_->setPlainText(page);
   printBtn_->setEnabled(logic_.transfersEnabled());
   sdCardBtn_->setEnabled(logic_.transfersEnabled());
-}
-
-bool RollkeepForm::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == image1_ && event->type() == QEvent::MouseButtonRelease) {
-    logic_.Help();
-    return true;
-  }
-  return MainForm::eventFilter(watched, event);
 }
 
 }  // namespace rollkeep

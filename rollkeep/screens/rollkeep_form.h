@@ -35,7 +35,6 @@ class RollkeepForm : public MainForm {
 
  protected:
   void ClosedByUser() override { logic_.Unload(); }
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   // The logic's state onto the controls.

@@ -1,6 +1,5 @@
 #include "tallyview/screens/sales_form.h"
 
-#include <QEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -60,8 +59,8 @@ SalesForm::SalesForm(QtNavigator& navigator) : SalesMainForm(navigator), logic_(
   image2_->setGeometry(TwipsRect(8640, 1080, 2595, 2310));
   image2_->setPixmap(tool::RegisterPicture(image2_->size()));
   image2_->setAttribute(Qt::WA_TranslucentBackground);
-  image1_ = tool::HelpPictureLabel(area, TwipsRect(10200, 6840, 705, 330));
-  image1_->installEventFilter(this);
+  image1_ =
+      tool::HelpPictureLabel(area, TwipsRect(10200, 6840, 705, 330), [this] { logic_.Help(); });
   cmdOption_ = Button(area, QStringLiteral("オプション"), TwipsRect(7800, 7680, 1335, 615));
   cmdBack_ = Button(area, QStringLiteral("Back"), TwipsRect(9840, 7680, 1335, 615));
 
@@ -89,14 +88,6 @@ void SalesForm::ChooseSource(int source) {
   client()->setEnabled(false);
   if (!logic_.ChooseSource(static_cast<SalesSource>(source)))
     client()->setEnabled(true);
-}
-
-bool SalesForm::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == image1_ && event->type() == QEvent::MouseButtonRelease) {
-    logic_.Help();
-    return true;
-  }
-  return SalesMainForm::eventFilter(watched, event);
 }
 
 }  // namespace tallyview

@@ -23,9 +23,6 @@ class SalesForm : public SalesMainForm {
   QPushButton* optionButton() const { return cmdOption_; }
   QPushButton* backButton() const { return cmdBack_; }
 
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
  private:
   void ChooseSource(int source);
 

@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QLinearGradient>
+#include <QMouseEvent>
 #include <QPainter>
 
 #include "tool_common/qt/form_fonts.h"
@@ -16,6 +17,23 @@ namespace {
 // The band behind the titles: 1200 twips.
 constexpr int kBandHeight = 80;
 constexpr int kRuleHeight = 4;
+
+// A picture that reports a left click released over it.
+class ClickablePicture : public QLabel {
+ public:
+  ClickablePicture(QWidget* parent, std::function<void()> click)
+      : QLabel(parent), click_(std::move(click)) {}
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override { event->accept(); }
+  void mouseReleaseEvent(QMouseEvent* event) override {
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+      click_();
+  }
+
+ private:
+  std::function<void()> click_;
+};
 
 }  // namespace
 
@@ -78,8 +96,8 @@ QLabel* BackgroundLabel(QWidget* client, const QRegion& lightAreas) {
   return label;
 }
 
-QLabel* HelpPictureLabel(QWidget* parent, const QRect& place) {
-  auto* label = new QLabel(parent);
+QLabel* HelpPictureLabel(QWidget* parent, const QRect& place, std::function<void()> click) {
+  auto* label = new ClickablePicture(parent, std::move(click));
   label->setGeometry(place);
   label->setPixmap(HelpPicture(label->size()));
   label->setCursor(Qt::PointingHandCursor);

@@ -30,8 +30,8 @@ QPixmap HelpPicture(QSize size);
 // The background picture of a first window (its Image3) stretched over the
 // whole client area of 12000 by 9000 twips.
 QLabel* BackgroundLabel(QWidget* client, const QRegion& lightAreas = QRegion());
-// The help picture at its place, with the pointing hand; the window takes its
-// clicks.
-QLabel* HelpPictureLabel(QWidget* parent, const QRect& place);
+// The help picture at its place, with the pointing hand; a left click
+// released over it calls click (the window's ShowHelpFile).
+QLabel* HelpPictureLabel(QWidget* parent, const QRect& place, std::function<void()> click);
 
 }  // namespace tool

@@ -58,7 +58,8 @@ void MainWindowSwitch::Start(std::unique_ptr<MainForm> first) {
 }
 
 void MainWindowSwitch::HandOver(const std::function<std::unique_ptr<MainForm>()>& build) {
-  beginFormSwitch_();
+  if (beginFormSwitch_)
+    beginFormSwitch_();
   std::unique_ptr<MainForm> window = build();
   if (current_)
     current_->hide();
@@ -70,12 +71,17 @@ void MainWindowSwitch::HandOver(const std::function<std::unique_ptr<MainForm>()>
     End();
 }
 
-void MainWindowSwitch::Unload() {
+void MainWindowSwitch::DropCurrent() {
   if (current_) {
     current_->hide();
+    // The window may be in one of its own handlers: destroyed once it returns.
     current_.release()->deleteLater();
   }
-  if (cleanUpOnUnload_())
+}
+
+void MainWindowSwitch::Unload() {
+  DropCurrent();
+  if (cleanUpOnUnload_ && cleanUpOnUnload_())
     End();
 }
 
@@ -84,11 +90,15 @@ void MainWindowSwitch::Closed(MainForm& window) {
     Unload();
 }
 
-void MainWindowSwitch::Run() {
+void MainWindowSwitch::Run(const std::function<void()>& endByDesktop) {
   if (!ended_)
     QApplication::exec();
-  if (!ended_)
-    Unload();
+  if (!ended_) {
+    if (endByDesktop)
+      endByDesktop();
+    else
+      Unload();
+  }
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
@@ -96,10 +106,7 @@ void MainWindowSwitch::End() {
   if (ended_)
     return;
   ended_ = true;
-  if (current_) {
-    current_->hide();
-    current_.release()->deleteLater();
-  }
+  DropCurrent();
   if (onEnd_)
     onEnd_();
 }

@@ -55,7 +55,9 @@ class MainWindowSwitch {
  public:
   // beginFormSwitch: the session's announcement that the coming unload is no
   // end; cleanUpOnUnload: the session's unload, true when it ends the program.
-  MainWindowSwitch(std::function<void()> beginFormSwitch, std::function<bool()> cleanUpOnUnload);
+  // A tool without them ends only by End: its unloads end nothing.
+  explicit MainWindowSwitch(std::function<void()> beginFormSwitch = {},
+                            std::function<bool()> cleanUpOnUnload = {});
   ~MainWindowSwitch();
   MainWindowSwitch(const MainWindowSwitch&) = delete;
   MainWindowSwitch& operator=(const MainWindowSwitch&) = delete;
@@ -70,6 +72,9 @@ class MainWindowSwitch {
   void Unload();
   // The window's close went ahead: unless it had handed over, it unloads.
   void Closed(MainForm& window);
+  // The program ends: the current window hidden and destroyed once its event
+  // has been handled, then the end set by SetOnEnd.
+  void End();
 
   // The main window shown; null once the program has ended.
   MainForm* current() const { return current_.get(); }
@@ -78,12 +83,12 @@ class MainWindowSwitch {
   void SetOnEnd(std::function<void()> onEnd) { onEnd_ = std::move(onEnd); }
 
   // The event loop until the windows end the program. An end they did not
-  // take (the desktop ending the program) still unloads the last window, so
-  // that its clean-up runs.
-  void Run();
+  // take (the desktop ending the program) runs endByDesktop, by default the
+  // unload of the last window, so that its clean-up runs.
+  void Run(const std::function<void()>& endByDesktop = {});
 
  private:
-  void End();
+  void DropCurrent();
 
   std::function<void()> beginFormSwitch_;
   std::function<bool()> cleanUpOnUnload_;

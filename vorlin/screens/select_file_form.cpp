@@ -1,6 +1,5 @@
 #include "vorlin/screens/select_file_form.h"
 
-#include <QEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QListWidget>
@@ -87,8 +86,8 @@ SelectFileForm::SelectFileForm(QtNavigator& navigator) : MainForm(navigator), lo
   image2_->setGeometry(TwipsRect(8640, 960, 2595, 2310));
   image2_->setPixmap(tool::RegisterPicture(image2_->size()));
   image2_->setAttribute(Qt::WA_TranslucentBackground);
-  image1_ = tool::HelpPictureLabel(area, TwipsRect(10200, 6840, 705, 330));
-  image1_->installEventFilter(this);
+  image1_ =
+      tool::HelpPictureLabel(area, TwipsRect(10200, 6840, 705, 330), [this] { logic_.Help(); });
   comCancel_ = new QPushButton(QStringLiteral("..Cancel.."), area);
   comCancel_->setGeometry(TwipsRect(9840, 7680, 1335, 615));
 
@@ -149,14 +148,6 @@ void SelectFileForm::Fetch(int source) {
   client()->setEnabled(false);
   if (!logic_.Fetch(source))
     client()->setEnabled(true);
-}
-
-bool SelectFileForm::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == image1_ && event->type() == QEvent::MouseButtonRelease) {
-    logic_.Help();
-    return true;
-  }
-  return MainForm::eventFilter(watched, event);
 }
 
 }  // namespace vorlin

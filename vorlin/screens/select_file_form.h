@@ -27,9 +27,6 @@ class SelectFileForm : public MainForm {
   QPushButton* noItemButton() const { return comReset_; }
   QPushButton* cancelButton() const { return comCancel_; }
 
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
  private:
   void ShowTicks();
   void Fetch(int source);

@@ -59,8 +59,8 @@ StartForm::StartForm(QtNavigator& navigator) : MainForm(navigator), logic_(navig
   cmdPc_ = Button(area, "To PC", TwipsRect(6360, 1680, 1335, 495));
   cmdEcr_ = Button(area, "To ECR", TwipsRect(6360, 2520, 1335, 495));
   cmdSdCard_ = Button(area, "To SD Card", TwipsRect(6360, 3360, 1335, 495));
-  image1_ = tool::HelpPictureLabel(area, TwipsRect(6840, 5520, 705, 330));
-  image1_->installEventFilter(this);
+  image1_ =
+      tool::HelpPictureLabel(area, TwipsRect(6840, 5520, 705, 330), [this] { logic_.Help(); });
   cmdBack_ = Button(area, "Back", TwipsRect(6360, 6120, 1335, 615));
   FitClient(tool::TwipsSize(7935, 6885));
 
@@ -120,9 +120,6 @@ bool StartForm::eventFilter(QObject* watched, QEvent* event) {
       logic_.Click();
       return true;
     }
-  } else if (watched == image1_ && event->type() == QEvent::MouseButtonRelease) {
-    logic_.Help();
-    return true;
   }
   return MainForm::eventFilter(watched, event);
 }
