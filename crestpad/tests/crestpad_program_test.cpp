@@ -2,14 +2,12 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
-#include <chrono>
-#include <thread>
-
 #include "platform/process.h"
 #include "platform/testing/scoped_env.h"
 #include "platform/testing/wait_for_exit.h"
 #include "tool_common/launch_token.h"
 #include "tool_common/testing/program_folder.h"
+#include "tool_common/testing/program_run.h"
 
 namespace {
 
@@ -28,11 +26,8 @@ TEST(CrestpadProgram, StartsWithTheTokenAndEndsCleanlyWhenTheDesktopEndsIt) {
 
   auto process = platform::ChildProcess::Start(CRESTPAD_PROGRAM, {std::string(tool::kLaunchToken)});
   ASSERT_TRUE(process);
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-  while (!app.Exists("logoconv.INI") && !process->HasEnded() &&
-         std::chrono::steady_clock::now() < deadline)
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  ASSERT_TRUE(app.Exists("logoconv.INI")) << "the program did not start";
+  ASSERT_TRUE(tool::testing::WaitForFile(app, "logoconv.INI", *process))
+      << "the program did not start";
   kill(process->id(), SIGTERM);
   EXPECT_EQ(testing_support::WaitForExit(*process), 0) << "the program showed a box or failed";
   EXPECT_FALSE(app.Exists("logoconv.INI"));

@@ -4,6 +4,7 @@
 
 #include "platform/process.h"
 #include "platform/testing/scoped_env.h"
+#include "platform/testing/wait_for_exit.h"
 #include "tool_common/launch_token.h"
 #include "tool_common/testing/program_folder.h"
 #include "tool_common/testing/program_run.h"
@@ -31,7 +32,7 @@ TEST(RollkeepProgram, StartsWithTheTokenAndEndsCleanlyWhenTheDesktopEndsIt) {
       << "the program did not start";
   // The signal may come before the window shows: the end road is the same.
   kill(process->id(), SIGTERM);
-  EXPECT_EQ(tool::testing::WaitForExit(*process), 0) << "the program showed a box or failed";
+  EXPECT_EQ(testing_support::WaitForExit(*process), 0) << "the program showed a box or failed";
   EXPECT_FALSE(app.Exists("mes_text.INI"));
   EXPECT_FALSE(app.Exists("Communicator/CNVFILTB.INI"));
   EXPECT_TRUE(app.Exists("INI-data/Rollkeep/mes_text.INI"));
