@@ -11,10 +11,8 @@
 #include "data/model/layout_headers.h"
 #include "data/model/logo_files.h"
 #include "data/testing/register_data.h"
-#include "data/testing/staged_installation.h"
+#include "data/testing/register_on_usb.h"
 #include "platform/testing/scoped_env.h"
-#include "portwire/tests/fake/fake_register.h"
-#include "portwire/tests/fake/script.h"
 #include "tool_common/fixed_text.h"
 
 namespace {
@@ -25,28 +23,17 @@ using testing_support::ScopedEnv;
 
 class RegisterSend : public ::testing::Test {
  protected:
-  RegisterSend() {
-    register_data::InstallCommunicator(staged_.path());
-    fs::create_directories(staged_.path() / "dev");
-  }
-
   // The register takes one data set, which must be the logo of the type.
   void ServeLogo(LogoType type, const rasterly_test::DotPicture& picture) {
     const std::string header =
         register_model::RegisterHeaderHex(*register_model::LogoFile(static_cast<int>(type)));
-    register_.reset();  // its node goes with it
-    register_ = fake_register::FakeRegister::ServeUsb(
-        fake_register::ParseScript("open\nexpect 00 '/10-00/'\nanswer 01\nexpect-set " + header +
-                                   " " + crestpad::testing::RasterText(picture) + "\nexpect 81\n"),
-        staged_.path() / "dev/N920J001");
+    register_.Serve("open\nexpect 00 '/10-00/'\nanswer 01\nexpect-set " + header + " " +
+                    crestpad::testing::RasterText(picture) + "\nexpect 81\n");
   }
 
   ScopedEnv platform_{"QT_QPA_PLATFORM", "offscreen"};
-  ScopedEnv scale_{"QRM910_PW_TIMEOUT_SCALE", "0.1"};
-  ScopedEnv tmp_{"TMP", std::nullopt};
   crestpad::testing::StagedCrestpad staged_;
-  ScopedEnv usbDir_{"QRM910_USB_DIR", (staged_.path() / "dev").string()};
-  std::unique_ptr<fake_register::FakeRegister> register_;
+  register_data::RegisterOnUsb register_{staged_.path()};
 };
 
 TEST_F(RegisterSend, TheRegisterReceivesTheSavedLogosHeaderAndRaster) {

@@ -7,10 +7,7 @@
 #include <string>
 
 #include "data/testing/journal_data.h"
-#include "data/testing/staged_installation.h"
-#include "platform/testing/scoped_env.h"
-#include "portwire/tests/fake/fake_register.h"
-#include "portwire/tests/fake/script.h"
+#include "data/testing/register_on_usb.h"
 #include "rollkeep/core/file_control.h"
 #include "rollkeep/core/testing/staged_rollkeep.h"
 #include "rollkeep/screens/open_form_logic.h"
@@ -20,28 +17,13 @@
 namespace rollkeep {
 namespace {
 
-namespace fs = std::filesystem;
-using testing_support::ScopedEnv;
-
 class RegisterRoundTrip : public ::testing::Test {
  protected:
-  RegisterRoundTrip() {
-    register_data::InstallCommunicator(app_.path());
-    fs::create_directories(app_.path() / "dev");
-  }
+  void Serve(const std::string& script) { register_.Serve(script); }
 
-  void Serve(const std::string& script) {
-    register_.reset();  // the last register's node goes first
-    register_ = fake_register::FakeRegister::ServeUsb(fake_register::ParseScript(script),
-                                                      app_.path() / "dev/N920J001");
-  }
-
-  ScopedEnv scale_{"QRM910_PW_TIMEOUT_SCALE", "0.1"};
-  ScopedEnv tmp_{"TMP", std::nullopt};
   testing::StagedRollkeep app_;
-  ScopedEnv usbDir_{"QRM910_USB_DIR", (app_.path() / "dev").string()};
   testing::ScriptedNavigator navigator_{*app_.session};
-  std::unique_ptr<fake_register::FakeRegister> register_;
+  register_data::RegisterOnUsb register_{app_.path()};
 };
 
 TEST_F(RegisterRoundTrip, FetchesTheRegistersJournalIntoTheArchive) {

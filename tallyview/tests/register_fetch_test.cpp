@@ -8,12 +8,10 @@
 #include <filesystem>
 #include <string>
 
+#include "data/testing/register_on_usb.h"
 #include "data/testing/sales_day_sets.h"
-#include "data/testing/staged_installation.h"
 #include "platform/files.h"
 #include "platform/testing/scoped_env.h"
-#include "portwire/tests/fake/fake_register.h"
-#include "portwire/tests/fake/script.h"
 #include "tallyview/core/archive_step.h"
 #include "tallyview/screens/testing/staged_suite.h"
 #include "tool_common/fixed_text.h"
@@ -21,16 +19,10 @@
 namespace tallyview {
 namespace {
 
-namespace fs = std::filesystem;
 using testing_support::ScopedEnv;
 
 class RegisterFetch : public ::testing::Test {
  protected:
-  RegisterFetch() {
-    register_data::InstallCommunicator(app_.path());
-    fs::create_directories(app_.path() / "dev");
-  }
-
   // The register's side: one receive job per data set on one link, the last
   // one closing it.
   static std::string ServeJobs(const std::vector<register_data::DataSet>& sets) {
@@ -47,10 +39,7 @@ class RegisterFetch : public ::testing::Test {
     return script + "expect 81\n";
   }
 
-  void Serve(const std::string& script) {
-    register_ = fake_register::FakeRegister::ServeUsb(fake_register::ParseScript(script),
-                                                      app_.path() / "dev/N920J001");
-  }
+  void Serve(const std::string& script) { register_.Serve(script); }
 
   std::string Reading(std::string_view name) const {
     return platform::ReadWholeFile(app_.path() / "DATA/Sales-Report/2024/03/15/21_30" / name)
@@ -58,11 +47,8 @@ class RegisterFetch : public ::testing::Test {
   }
 
   ScopedEnv platform_{"QT_QPA_PLATFORM", "offscreen"};
-  ScopedEnv scale_{"QRM910_PW_TIMEOUT_SCALE", "0.1"};
-  ScopedEnv tmp_{"TMP", std::nullopt};
   testing::StagedSuite app_;
-  ScopedEnv usbDir_{"QRM910_USB_DIR", (app_.path() / "dev").string()};
-  std::unique_ptr<fake_register::FakeRegister> register_;
+  register_data::RegisterOnUsb register_{app_.path()};
 };
 
 TEST_F(RegisterFetch, FetchesADayOfSalesAndArchivesIt) {
