@@ -3,8 +3,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
-#include "tool_common/qt/form_fonts.h"
 #include "tool_common/qt/form_artwork.h"
+#include "tool_common/qt/form_fonts.h"
 
 namespace crestpad {
 
