@@ -1,5 +1,6 @@
 #include "crestpad/screens/form_controls.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QLabel>
 #include <QPixmap>
@@ -12,6 +13,12 @@ namespace crestpad {
 void SetTextColour(QWidget& widget, const QColor& colour) {
   QPalette palette = widget.palette();
   palette.setColor(QPalette::WindowText, colour);
+  widget.setPalette(palette);
+}
+
+void SetGroundColour(QWidget& widget, QPalette::ColorRole role, std::optional<QColor> colour) {
+  QPalette palette = widget.palette();
+  palette.setColor(role, colour ? *colour : QApplication::palette(&widget).color(role));
   widget.setPalette(palette);
 }
 
@@ -41,6 +48,23 @@ QLabel* PlacedLabel(QWidget* parent, const QString& text, const QFont& font, con
   QLabel* label = Label(parent, text, font, colour, onWhite);
   const QSize need = label->sizeHint();
   label->setGeometry(QRect(place.topLeft(), place.size().expandedTo(need)));
+  return label;
+}
+
+QLabel* PlacedHeading(QWidget* parent, const QString& text, const QFont& font, const QColor& ground,
+                      const QRect& place) {
+  QLabel* label = PlacedLabel(parent, text, font, Qt::black, place, true);
+  SetGroundColour(*label, QPalette::Window, ground);
+  return label;
+}
+
+QLabel* PlacedSelector(QWidget* parent, const QString& text, const QFont& font,
+                       const QRect& place) {
+  QLabel* label = Label(parent, text, font, Qt::black, true);
+  label->setFrameStyle(QFrame::Box | QFrame::Plain);
+  label->setAlignment(Qt::AlignCenter);
+  label->setCursor(Qt::PointingHandCursor);
+  label->setGeometry(QRect(place.topLeft(), place.size().expandedTo(label->sizeHint())));
   return label;
 }
 
