@@ -5,7 +5,9 @@
 #include <optional>
 #include <vector>
 
+#include "platform/ascii_text.h"
 #include "platform/cp932.h"
+#include "platform/paths.h"
 #include "tool_common/leading_number.h"
 
 namespace crestpad {
@@ -29,30 +31,10 @@ std::string NumberText(double value) {
   return std::string(text, written.ptr);
 }
 
-std::string_view Trimmed(std::string_view text) {
-  const auto blank = [](char c) { return c == ' ' || c == '\t'; };
-  while (!text.empty() && blank(text.front()))
-    text.remove_prefix(1);
-  while (!text.empty() && blank(text.back()))
-    text.remove_suffix(1);
-  return text;
-}
-
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size())
-    return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
-    if (lower(a[i]) != lower(b[i]))
-      return false;
-  }
-  return true;
-}
-
 // A decimal number standing alone (blanks around it allowed), rounded to a
 // whole number, halves to the even one.
 std::optional<double> WholeNumber(std::string_view line, double lowest, double highest) {
-  const std::string_view text = Trimmed(line);
+  const std::string_view text = platform::TrimBlanks(line);
   double value = 0;
   const char* begin = text.data();
   const char* end = text.data() + text.size();
@@ -68,10 +50,10 @@ std::optional<double> WholeNumber(std::string_view line, double lowest, double h
 }
 
 std::optional<bool> Truth(std::string_view line) {
-  const std::string_view text = Trimmed(line);
-  if (EqualsIgnoringCase(text, "True"))
+  const std::string_view text = platform::TrimBlanks(line);
+  if (platform::EqualsIgnoringAsciiCase(text, "True"))
     return true;
-  if (EqualsIgnoringCase(text, "False"))
+  if (platform::EqualsIgnoringAsciiCase(text, "False"))
     return false;
   return std::nullopt;
 }

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "platform/ascii_text.h"
 #include "platform/files.h"
 #include "tool_common/leading_number.h"
 
@@ -15,7 +16,7 @@ bool IsDigit(char c) {
 
 // The counter's first number; nullopt when the text does not begin with one.
 std::optional<int> CounterNumber(std::string_view text) {
-  while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
+  while (!text.empty() && platform::IsBlank(text.front()))
     text.remove_prefix(1);
   const std::size_t digit = !text.empty() && (text[0] == '-' || text[0] == '+') ? 1 : 0;
   if (text.size() <= digit || !IsDigit(text[digit]))

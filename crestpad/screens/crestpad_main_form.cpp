@@ -22,7 +22,6 @@
 #include "tool_common/qt/form_fonts.h"
 #include "tool_common/qt/form_geometry.h"
 #include "tool_common/qt/tool_artwork.h"
-#include "tool_common/window_geometry.h"
 
 namespace crestpad {
 
@@ -32,21 +31,18 @@ using tool::DesignFace;
 using tool::DesignFont;
 using tool::TwipsRect;
 
-const QColor kHeadingGround(0xFF, 0xE0, 0xC0);
-const char* const kTextLabels[kMaxTextItems] = {"テキスト１", "テキスト２", "テキスト３",
-                                                "テキスト４", "テキスト５", "テキスト６"};
 const char* const kSizes[] = {"8",  "9",  "10", "11", "12", "14", "16", "18",
                               "20", "22", "24", "26", "28", "36", "48"};
 constexpr int kTextRowTop = 5400;
 constexpr int kTextRowStep = 360;
 
-std::optional<QColor> ColourOf(FormColour colour) {
-  if (!colour)
-    return std::nullopt;
-  return QColor::fromRgb(static_cast<QRgb>(*colour));
-}
-
 }  // namespace
+
+QString TextSelectorCaption(int item) {
+  static const char* const kCaptions[kMaxTextItems] = {"テキスト１", "テキスト２", "テキスト３",
+                                                       "テキスト４", "テキスト５", "テキスト６"};
+  return QString::fromUtf8(kCaptions[item]);
+}
 
 CrestpadMainForm::CrestpadMainForm(QtNavigator& navigator)
     : CrestpadForm(navigator), logic_(navigator, renderer_, fonts_) {
@@ -60,18 +56,11 @@ CrestpadMainForm::CrestpadMainForm(QtNavigator& navigator)
 CrestpadMainForm::~CrestpadMainForm() = default;
 
 void CrestpadMainForm::BuildControls() {
-  const QSize client = tool::TwipsSize(tool::kClientWidthTwips, tool::kClientHeightTwips);
-  PlacedPicture(this, QRect(QPoint(0, 0), client))->setPixmap(tool::BackgroundPicture(client));
   const QFont font = DesignFont(DesignFace::kProportionalGothic, 9.75);
-  label14_ = PlacedLabel(this, tool::FromCp932(logic_.Title()),
-                         DesignFont(DesignFace::kProportionalGothic, 20.25), Qt::white,
-                         TwipsRect(240, 240, 5175, 495));
-  PlacedLabel(this, QStringLiteral("QR-M910"),
-              DesignFont(DesignFace::kProportionalGothic, 12, true), Qt::white,
-              TwipsRect(10680, 120, 1095, 255));
+  label14_ = PlacedWindowHead(this, tool::FromCp932(logic_.Title()));
 
   // The graphic.
-  PlacedHeading(this, QStringLiteral("イラストデータの呼び出し"), font, kHeadingGround,
+  PlacedHeading(this, QStringLiteral("イラストデータの呼び出し"), font, HeadingGround(),
                 TwipsRect(600, 1200, 4455, 255));
   label4_ = PlacedSelector(this, QStringLiteral("グラフィック ロゴ"), font,
                            TwipsRect(600, 1680, 1335, 255));
@@ -87,7 +76,7 @@ void CrestpadMainForm::BuildControls() {
   command14_ = PlacedButton(this, QStringLiteral("取消"), font, TwipsRect(600, 2880, 1215, 375));
 
   // The saved logos.
-  PlacedHeading(this, QStringLiteral("作成したロゴデータの編集と削除"), font, kHeadingGround,
+  PlacedHeading(this, QStringLiteral("作成したロゴデータの編集と削除"), font, HeadingGround(),
                 TwipsRect(600, 3480, 4455, 255));
   PlacedLabel(this,
               QStringLiteral("すでにクレストパッドで作成した\nロゴデータを編集または削除したい\n"
@@ -97,12 +86,12 @@ void CrestpadMainForm::BuildControls() {
       PlacedButton(this, QStringLiteral("編集/削除"), font, TwipsRect(3960, 4080, 1215, 615));
 
   // The text items.
-  PlacedHeading(this, QStringLiteral("テキストの入力"), font, kHeadingGround,
+  PlacedHeading(this, QStringLiteral("テキストの入力"), font, HeadingGround(),
                 TwipsRect(600, 4920, 4455, 255));
   for (int item = 0; item < kMaxTextItems; ++item) {
     const int top = kTextRowTop + kTextRowStep * item;
-    selectText_[item] = PlacedSelector(this, QString::fromUtf8(kTextLabels[item]), font,
-                                       TwipsRect(600, top, 855, 255));
+    selectText_[item] =
+        PlacedSelector(this, TextSelectorCaption(item), font, TwipsRect(600, top, 855, 255));
     inputText_[item] = new QLineEdit(this);
     inputText_[item]->setFont(DesignFont(DesignFace::kProportionalGothic, 9));
     inputText_[item]->setGeometry(TwipsRect(1560, top, 2535, 270));
@@ -148,14 +137,14 @@ void CrestpadMainForm::BuildControls() {
       this);
   picture2_->move(TwipsRect(6360, 1200, 0, 0).topLeft());
 
-  PlacedHeading(this, QStringLiteral("拡大表示"), font, kHeadingGround,
+  PlacedHeading(this, QStringLiteral("拡大表示"), font, HeadingGround(),
                 TwipsRect(6000, 4080, 5295, 255));
   cmdZoom2_ =
       PlacedButton(this, QStringLiteral("拡大２倍"), font, TwipsRect(6840, 4560, 1455, 375));
   cmdZoom_ =
       PlacedButton(this, QStringLiteral("拡大１.５倍"), font, TwipsRect(8760, 4560, 1455, 375));
 
-  PlacedHeading(this, QStringLiteral("印刷密度の確認"), font, kHeadingGround,
+  PlacedHeading(this, QStringLiteral("印刷密度の確認"), font, HeadingGround(),
                 TwipsRect(6000, 5160, 5295, 255));
   QLabel* note = PlacedLabel(
       this,
@@ -177,7 +166,7 @@ void CrestpadMainForm::BuildControls() {
   text13_->setAlignment(Qt::AlignCenter);
   text13_->setGeometry(TwipsRect(8400, 6360, 1815, 375));
 
-  PlacedHeading(this, QStringLiteral("ロゴデータの保存/終了"), font, kHeadingGround,
+  PlacedHeading(this, QStringLiteral("ロゴデータの保存/終了"), font, HeadingGround(),
                 TwipsRect(6000, 6960, 5295, 255));
   image7_ = PlacedPicture(this, TwipsRect(10440, 7440, 705, 330), true);
   image7_->setPixmap(tool::HelpPicture(image7_->size()));

@@ -26,6 +26,9 @@ namespace crestpad {
 class LogoCanvas;
 class ZoomForm;
 
+// "テキスト１" to "テキスト６": the text items' selector labels.
+QString TextSelectorCaption(int item);
+
 class CrestpadMainForm : public CrestpadForm {
  public:
   explicit CrestpadMainForm(QtNavigator& navigator);

@@ -7,6 +7,10 @@
 #include <QPushButton>
 
 #include "platform/paths.h"
+#include "tool_common/qt/form_fonts.h"
+#include "tool_common/qt/form_geometry.h"
+#include "tool_common/qt/tool_artwork.h"
+#include "tool_common/window_geometry.h"
 
 namespace crestpad {
 
@@ -14,6 +18,16 @@ void SetTextColour(QWidget& widget, const QColor& colour) {
   QPalette palette = widget.palette();
   palette.setColor(QPalette::WindowText, colour);
   widget.setPalette(palette);
+}
+
+std::optional<QColor> ColourOf(std::optional<uint32_t> rgb) {
+  if (!rgb)
+    return std::nullopt;
+  return QColor::fromRgb(static_cast<QRgb>(*rgb));
+}
+
+QColor HeadingGround() {
+  return {0xFF, 0xE0, 0xC0};
 }
 
 void SetGroundColour(QWidget& widget, QPalette::ColorRole role, std::optional<QColor> colour) {
@@ -48,6 +62,19 @@ QLabel* PlacedLabel(QWidget* parent, const QString& text, const QFont& font, con
   QLabel* label = Label(parent, text, font, colour, onWhite);
   const QSize need = label->sizeHint();
   label->setGeometry(QRect(place.topLeft(), place.size().expandedTo(need)));
+  return label;
+}
+
+QLabel* PlacedWindowHead(QWidget* window, const QString& title) {
+  using tool::DesignFace;
+  using tool::DesignFont;
+  const QSize client = tool::TwipsSize(tool::kClientWidthTwips, tool::kClientHeightTwips);
+  PlacedPicture(window, QRect(QPoint(0, 0), client))->setPixmap(tool::BackgroundPicture(client));
+  QLabel* label = PlacedLabel(window, title, DesignFont(DesignFace::kProportionalGothic, 20.25),
+                              Qt::white, tool::TwipsRect(240, 240, 5175, 495));
+  PlacedLabel(window, QStringLiteral("QR-M910"),
+              DesignFont(DesignFace::kProportionalGothic, 12, true), Qt::white,
+              tool::TwipsRect(10680, 120, 1095, 255));
   return label;
 }
 

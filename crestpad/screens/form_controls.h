@@ -7,6 +7,7 @@
 #include <QPalette>
 #include <QRect>
 #include <QString>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 
@@ -17,6 +18,10 @@ class QWidget;
 namespace crestpad {
 
 void SetTextColour(QWidget& widget, const QColor& colour);
+// A colour given as 0xRRGGBB; nullopt (the desktop's own) stays so.
+std::optional<QColor> ColourOf(std::optional<uint32_t> rgb);
+// The ground of the editor's and the zoom views' headings.
+QColor HeadingGround();
 // The widget's ground in the role (Window for labels, Base for boxes and
 // lists): the colour, or the desktop's own for nullopt.
 void SetGroundColour(QWidget& widget, QPalette::ColorRole role, std::optional<QColor> colour);
@@ -26,6 +31,10 @@ void SetGroundColour(QWidget& widget, QPalette::ColorRole role, std::optional<QC
 // that nothing is cut off.
 QLabel* PlacedLabel(QWidget* parent, const QString& text, const QFont& font, const QColor& colour,
                     const QRect& place, bool onWhite = false);
+// The head of the editor, the zoom views and the send window: the
+// background picture over the client area, the title (white, 20.25 points)
+// and the model name "QR-M910". Returns the title.
+QLabel* PlacedWindowHead(QWidget* window, const QString& title);
 // A heading: a one-line label on its own coloured ground.
 QLabel* PlacedHeading(QWidget* parent, const QString& text, const QFont& font, const QColor& ground,
                       const QRect& place);

@@ -3,15 +3,16 @@
 // of a logo that was over the print-rate limits, and whether to save it so.
 // OK accepts; キャンセル (or Escape) declines.
 
-#include <QDialog>
 #include <filesystem>
+
+#include "crestpad/screens/crestpad_dialog.h"
 
 class QLabel;
 class QPushButton;
 
 namespace crestpad {
 
-class Preview : public QDialog {
+class Preview : public CrestpadDialog {
  public:
   // picture: PreviewPicturePath.
   explicit Preview(const std::filesystem::path& picture, QWidget* parent = nullptr);
@@ -22,9 +23,6 @@ class Preview : public QDialog {
   QLabel* picture() const { return picture1_; }
   QPushButton* okButton() const { return command1_; }
   QPushButton* cancelButton() const { return command2_; }
-
- protected:
-  void showEvent(QShowEvent* event) override;
 
  private:
   QLabel* picture1_;

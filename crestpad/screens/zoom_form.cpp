@@ -11,61 +11,35 @@
 #include "tool_common/qt/cp932_qstring.h"
 #include "tool_common/qt/form_fonts.h"
 #include "tool_common/qt/form_geometry.h"
-#include "tool_common/qt/tool_artwork.h"
-#include "tool_common/window_geometry.h"
 
 namespace crestpad {
-
-namespace {
-
-using tool::DesignFace;
-using tool::DesignFont;
-using tool::TwipsRect;
-
-const QColor kHeadingGround(0xFF, 0xE0, 0xC0);
-const char* const kTextLabels[kMaxTextItems] = {"テキスト１", "テキスト２", "テキスト３",
-                                                "テキスト４", "テキスト５", "テキスト６"};
-
-std::optional<QColor> ColourOf(FormColour colour) {
-  if (!colour)
-    return std::nullopt;
-  return QColor::fromRgb(static_cast<QRgb>(*colour));
-}
-
-}  // namespace
 
 ZoomForm::ZoomForm(QtNavigator& navigator, CrestpadMainForm& editor, ZoomKind kind)
     : CrestpadForm(navigator), editor_(editor), logic_(editor.logic(), kind) {
   setWindowTitle(tool::FromCp932(logic_.Caption()));
-  const QFont font = DesignFont(DesignFace::kProportionalGothic, 9.75);
+  const QFont font = tool::DesignFont(tool::DesignFace::kProportionalGothic, 9.75);
   setFont(font);
-  const QSize client = tool::TwipsSize(tool::kClientWidthTwips, tool::kClientHeightTwips);
-  PlacedPicture(this, QRect(QPoint(0, 0), client))->setPixmap(tool::BackgroundPicture(client));
-  label1_ = PlacedLabel(this, tool::FromCp932(logic_.Title()),
-                        DesignFont(DesignFace::kProportionalGothic, 20.25), Qt::white,
-                        TwipsRect(240, 240, 5175, 495));
-  PlacedLabel(this, QStringLiteral("QR-M910"),
-              DesignFont(DesignFace::kProportionalGothic, 12, true), Qt::white,
-              TwipsRect(10680, 120, 1095, 255));
-  PlacedHeading(this, QStringLiteral("拡大表示"), font, kHeadingGround,
-                TwipsRect(5040, 1080, 855, 255));
+  label1_ = PlacedWindowHead(this, tool::FromCp932(logic_.Title()));
+  PlacedHeading(this, QStringLiteral("拡大表示"), font, HeadingGround(),
+                tool::TwipsRect(5040, 1080, 855, 255));
   switch_ = PlacedButton(this, tool::FromCp932(logic_.SwitchCaption()), font,
-                         TwipsRect(6360, 1080, 1695, 375));
-  cmdZoom1_ = PlacedButton(this, QStringLiteral("戻る"), font, TwipsRect(8400, 1080, 1695, 375));
+                         tool::TwipsRect(6360, 1080, 1695, 375));
+  cmdZoom1_ =
+      PlacedButton(this, QStringLiteral("戻る"), font, tool::TwipsRect(8400, 1080, 1695, 375));
 
   picture2_ = new LogoCanvas(
       editor.logic(), logic_.view(), logic_.itemTool(), CanvasGround::kWhite,
       [this] { ShowLogic(); }, this);
-  const QRect place = kind == ZoomKind::kTwice ? TwipsRect(1680, 1800, 8640, 5400)
-                                               : TwipsRect(2880, 2280, 6480, 4050);
+  const QRect place = kind == ZoomKind::kTwice ? tool::TwipsRect(1680, 1800, 8640, 5400)
+                                               : tool::TwipsRect(2880, 2280, 6480, 4050);
   picture2_->move(place.topLeft());
 
   label4_ = PlacedSelector(this, QStringLiteral("グラフィック ロゴ"), font,
-                           TwipsRect(600, 7560, 1455, 375));
+                           tool::TwipsRect(600, 7560, 1455, 375));
   label4_->installEventFilter(this);
   for (int item = 0; item < kMaxTextItems; ++item) {
-    selectText_[item] = PlacedSelector(this, QString::fromUtf8(kTextLabels[item]), font,
-                                       TwipsRect(2160 + 1560 * item, 7560, 1455, 375));
+    selectText_[item] = PlacedSelector(this, TextSelectorCaption(item), font,
+                                       tool::TwipsRect(2160 + 1560 * item, 7560, 1455, 375));
     selectText_[item]->installEventFilter(this);
     if (item >= logic_.editor().textItemCount())
       selectText_[item]->hide();

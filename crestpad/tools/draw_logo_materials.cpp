@@ -15,53 +15,13 @@
 #include <string>
 #include <vector>
 
+#include "crestpad/tools/bitmap_file.h"
+
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
-void Put16(std::string& out, uint32_t value) {
-  out.push_back(static_cast<char>(value & 0xFF));
-  out.push_back(static_cast<char>((value >> 8) & 0xFF));
-}
-
-void Put32(std::string& out, uint32_t value) {
-  for (int shift = 0; shift < 32; shift += 8)
-    out.push_back(static_cast<char>((value >> shift) & 0xFF));
-}
-
 using Dots = std::function<bool(int x, int y)>;
-
-// A bottom-up one-bit BMP: palette entry 0 white, entry 1 the ink colour.
-std::string Bitmap(int width, int height, const Dots& ink, uint8_t inkShade) {
-  const uint32_t stride = (static_cast<uint32_t>(width) + 31) / 32 * 4;
-  const uint32_t pixelOffset = 14 + 40 + 2 * 4;
-  std::string out = "BM";
-  Put32(out, pixelOffset + stride * static_cast<uint32_t>(height));
-  Put32(out, 0);
-  Put32(out, pixelOffset);
-  Put32(out, 40);
-  Put32(out, static_cast<uint32_t>(width));
-  Put32(out, static_cast<uint32_t>(height));
-  Put16(out, 1);  // planes
-  Put16(out, 1);  // bits per pixel
-  Put32(out, 0);  // no compression
-  Put32(out, stride * static_cast<uint32_t>(height));
-  Put32(out, 3780);  // 96 dots per inch
-  Put32(out, 3780);
-  Put32(out, 2);  // colours used
-  Put32(out, 0);
-  out += std::string("\xFF\xFF\xFF\x00", 4);
-  out += std::string(3, static_cast<char>(inkShade)) + '\0';
-  for (int y = height - 1; y >= 0; --y) {
-    std::string row(stride, '\0');
-    for (int x = 0; x < width; ++x) {
-      if (ink(x, y))
-        row[x / 8] = static_cast<char>(row[x / 8] | (0x80 >> (x % 8)));
-    }
-    out += row;
-  }
-  return out;
-}
 
 // A frame around the whole logo: a bold line at the edge, a thin one inside
 // it, and a square at each corner between them.
@@ -108,7 +68,9 @@ bool WriteMaterial(const std::filesystem::path& folder, const std::string& name,
                    int height, const Dots& ink) {
   for (const auto& [extension, shade] : {std::pair{".bmp", uint8_t{0}}, {".bmb", uint8_t{0xC0}}}) {
     std::ofstream out(folder / (name + extension), std::ios::binary | std::ios::trunc);
-    out << Bitmap(width, height, ink, shade);
+    // Palette entry 0 white, entry 1 the ink.
+    out << crestpad_tools::BitmapFile(width, height, 1, {{0xFF, 0xFF, 0xFF}, {shade, shade, shade}},
+                                      [&](int x, int y) { return ink(x, y) ? 1 : 0; });
     if (!out.flush())
       return false;
   }

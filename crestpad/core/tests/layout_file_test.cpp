@@ -23,48 +23,32 @@ std::string FileOf(const std::vector<std::string>& utf8Lines) {
   return content;
 }
 
-// The fields in the order they come, each as "name item value".
-class RecordedFields : public LayoutFields {
- public:
-  std::vector<std::string> fields;
-
-  void GraphicTop(int top) override { Add("graphicTop", -1, std::to_string(top)); }
-  void GraphicLeft(int left) override { Add("graphicLeft", -1, std::to_string(left)); }
-  void Bold(int item, bool on) override { Add("bold", item, on ? "T" : "F"); }
-  void Italic(int item, bool on) override { Add("italic", item, on ? "T" : "F"); }
-  void Underline(int item, bool on) override { Add("underline", item, on ? "T" : "F"); }
-  void FontName(int item, const std::string& name) override { Add("font", item, name); }
-  void Size(int item, double points) override { Add("size", item, std::to_string(int(points))); }
-  void Text(int item, const std::string& text) override { Add("text", item, text); }
-  void Top(int item, int top) override { Add("top", item, std::to_string(top)); }
-  void Left(int item, int left) override { Add("left", item, std::to_string(left)); }
-  void Vertical(int item, bool vertical) override { Add("vertical", item, vertical ? "1" : "0"); }
-
- private:
-  void Add(const std::string& name, int item, const std::string& value) {
-    fields.push_back(name + " " + std::to_string(item) + " " + value);
-  }
-};
-
-// Reads into a layout, as the editor would take the fields.
+// Reads into a layout as the editor takes the fields, counting them.
 class LayoutBuilder : public LayoutFields {
  public:
   explicit LayoutBuilder(int items) { layout.texts.resize(items); }
   LogoLayout layout;
+  std::size_t fieldsRead = 0;
 
-  void GraphicTop(int top) override { layout.graphicTop = top; }
-  void GraphicLeft(int left) override { layout.graphicLeft = left; }
-  void Bold(int item, bool on) override { layout.texts[item].style.bold = on; }
-  void Italic(int item, bool on) override { layout.texts[item].style.italic = on; }
-  void Underline(int item, bool on) override { layout.texts[item].style.underline = on; }
-  void FontName(int item, const std::string& name) override {
-    layout.texts[item].style.fontName = name;
+  void GraphicTop(int top) override { Take(layout.graphicTop, top); }
+  void GraphicLeft(int left) override { Take(layout.graphicLeft, left); }
+  void Bold(int item, bool on) override { Take(Style(item).bold, on); }
+  void Italic(int item, bool on) override { Take(Style(item).italic, on); }
+  void Underline(int item, bool on) override { Take(Style(item).underline, on); }
+  void FontName(int item, const std::string& name) override { Take(Style(item).fontName, name); }
+  void Size(int item, double points) override { Take(Style(item).size, points); }
+  void Text(int item, const std::string& text) override { Take(layout.texts[item].text, text); }
+  void Top(int item, int top) override { Take(layout.texts[item].top, top); }
+  void Left(int item, int left) override { Take(layout.texts[item].left, left); }
+  void Vertical(int item, bool vertical) override { Take(layout.texts[item].vertical, vertical); }
+
+ private:
+  template <typename T, typename V>
+  void Take(T& field, const V& value) {
+    field = value;
+    ++fieldsRead;
   }
-  void Size(int item, double points) override { layout.texts[item].style.size = points; }
-  void Text(int item, const std::string& text) override { layout.texts[item].text = text; }
-  void Top(int item, int top) override { layout.texts[item].top = top; }
-  void Left(int item, int left) override { layout.texts[item].left = left; }
-  void Vertical(int item, bool vertical) override { layout.texts[item].vertical = vertical; }
+  TextItemStyle& Style(int item) { return layout.texts[item].style; }
 };
 
 LogoLayout StoreNameLayout() {
@@ -84,46 +68,15 @@ LogoLayout StoreNameLayout() {
 }
 
 TEST(LayoutFile, IsWrittenLineByLineAsTheSavedLogosHaveIt) {
+  // clang-format off
   const std::string expected = FileOf({
-      "7",
-      "-3",  // the graphic
-      "False",
-      "True",
-      "False",
-      "ＭＳ Ｐゴシック",
-      "24",
-      "みるとな商店",
-      "40",
-      "12",
-      "0",  // item 0
-      "True",
-      "False",
-      "True",
-      "IPAGothic",
-      "9.75",
-      "Tel, \"03\" 1234",
-      "64",
-      "0",
-      "1",  // item 1
-      "False",
-      "False",
-      "False",
-      "ＭＳ Ｐゴシック",
-      "12",
-      "",
-      "88",
-      "0",
-      "0",
-      "False",
-      "False",
-      "False",
-      "ＭＳ Ｐゴシック",
-      "12",
-      "",
-      "112",
-      "0",
-      "0",
+      "7", "-3",  // the graphic
+      "False", "True", "False", "ＭＳ Ｐゴシック", "24", "みるとな商店", "40", "12", "0",
+      "True", "False", "True", "IPAGothic", "9.75", "Tel, \"03\" 1234", "64", "0", "1",
+      "False", "False", "False", "ＭＳ Ｐゴシック", "12", "", "88", "0", "0",
+      "False", "False", "False", "ＭＳ Ｐゴシック", "12", "", "112", "0", "0",
   });
+  // clang-format on
   EXPECT_EQ(FormatLayoutFile(StoreNameLayout()), expected);
   EXPECT_EQ(std::count(expected.begin(), expected.end(), '\n'), 38);
 }
@@ -199,17 +152,18 @@ TEST(LayoutFile, StopsAtTheFirstLineThatIsMissingOrDoesNotConvert) {
         break;
       content += (i == c.line ? c.replacement : whole[i]) + "\r\n";
     }
-    RecordedFields fields;
+    LayoutBuilder fields(1);
     EXPECT_FALSE(ReadLayoutFile(content, 1, fields));
-    EXPECT_EQ(fields.fields.size(), c.fieldsRead);
+    EXPECT_EQ(fields.fieldsRead, c.fieldsRead);
   }
-  RecordedFields fields;
+  LayoutBuilder fields(1);
   std::string content;
   for (const std::string& line : whole)
     content += line + "\r\n";
   EXPECT_TRUE(ReadLayoutFile(content + "more lines\r\n", 1, fields));
-  EXPECT_EQ(fields.fields.size(), whole.size());
-  EXPECT_EQ(fields.fields[7], "text 0 abc");
+  EXPECT_EQ(fields.fieldsRead, whole.size());
+  EXPECT_EQ(fields.layout.texts[0].text, "abc");
+  EXPECT_EQ(fields.layout.graphicLeft, 5);
 }
 
 }  // namespace

@@ -86,12 +86,7 @@ class LogoSavingTest : public ::testing::Test {
   std::string Saved(const std::string& name) const {
     return platform::ReadWholeFile(Folder() / name).value_or("<missing>");
   }
-  std::vector<std::string> FilesInFolder() const {
-    std::vector<std::string> names;
-    for (const platform::FoundEntry& entry : platform::FindEntries(Folder() / "*"))
-      names.push_back(entry.name);
-    return names;
-  }
+  std::vector<std::string> FilesInFolder() const { return staged.SavedLogoFiles(); }
   // The library's one-bit copy of a picture, and that copy thinned by mask.
   std::string MonoCopy(const std::string& bitmap, int mask = -1) const {
     platform::WriteWholeFile(scratch / "in.bmp", bitmap);

@@ -71,12 +71,7 @@ class EditorTest : public testing::LogicTest {
     return pictures.Write(name, bytes);
   }
   fs::path Folder() const { return staged.session->SavedLogoFolder(); }
-  std::vector<std::string> FilesInFolder() const {
-    std::vector<std::string> names;
-    for (const platform::FoundEntry& entry : platform::FindEntries(Folder() / "*"))
-      names.push_back(entry.name);
-    return names;
-  }
+  std::vector<std::string> FilesInFolder() const { return staged.SavedLogoFiles(); }
   std::string Saved(const std::string& name) const {
     return platform::ReadWholeFile(Folder() / name).value_or("<missing>");
   }
