@@ -157,6 +157,24 @@ TEST_F(WindowsTest, ListAndMessageScreensOpenTheirOwnWindowsOnceRegistered) {
   EXPECT_FALSE(navigator.ended());
 }
 
+TEST_F(WindowsTest, SpaceInTheHomeCardsListChoosesARowWithoutOpeningIt) {
+  StartForm* home = OpenHomeCard({1, 5});  // PLU and the receipt messages
+  ASSERT_TRUE(home);
+  home->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(home));
+  QListWidget* list = home->listItem();
+  list->setFocus();
+  QTest::keyClick(list, Qt::Key_Down);
+  QTest::keyClick(list, Qt::Key_Space);
+  Settle();
+  EXPECT_EQ(navigator.current(), home) << "nothing opened";
+  EXPECT_FALSE(list->isVisible());
+  home->nextButton()->click();
+  Settle();
+  EXPECT_NE(navigator.current(), home);
+  EXPECT_EQ(suite.session->screens.currentScreen, "MesText Header");
+}
+
 TEST_F(WindowsTest, TheCloseBoxOfTheHomeCardReturnsToTheDataSourceWindow) {
   StartForm* home = OpenHomeCard({1});
   ASSERT_TRUE(home);
