@@ -12,6 +12,7 @@ required_packages=(
   nettle-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-ipafont-gothic poppler-utils xvfb xauth
+  xdotool
 )
 
 install_missing_packages() {
