@@ -190,7 +190,7 @@ TEST_F(VorlinStartTest, WithoutTheScramblersKeyItNamesTheKeyAndTouchesNothing) {
   testing_support::ScopedEnv noKey("QRM910_SCRAMBLE_KEY", "");
   EXPECT_EQ(Start(), nullptr);
   ASSERT_EQ(ui_.messages().size(), 1u);
-  const std::string& text = ui_.messages()[0].text;
+  const std::string text = ui_.messages()[0].text;
   EXPECT_NE(text.find("QRM910_SCRAMBLE_KEY"), std::string::npos);
   EXPECT_NE(text.find("fieldkit.cfg"), std::string::npos);
   EXPECT_EQ(text.find("DispPgm"), std::string::npos);
