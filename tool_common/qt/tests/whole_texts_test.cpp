@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <string>
 
+#include "tool_common/qt/printer_setup_dialog.h"
 #include "tool_common/qt/sel_sd_drv_form.h"
 #include "tool_common/qt/testing/whole_text_check.h"
 
@@ -26,6 +27,12 @@ TEST(SharedWindows, ShowTheirWholeTextsInTheDesignFonts) {
   SelSDDrvForm drives(DriveChoice({{"/media/sd", true}}));
   EXPECT_EQ(drives.label1()->font().family(), QStringLiteral("IPAPGothic"));
   ExpectWholeTexts(drives, "SelSDDrvForm");
+
+  PrinterSetupDialog printers(PrinterSetupLogic(
+      {{"Office", "Laser 9000", "2F", {{"A4", "A4"}, {"Letter", "レター"}}, "A4"}},
+      {"Office", "A4", PageOrientation::kPortrait}));
+  EXPECT_EQ(printers.font().family(), QStringLiteral("IPAPGothic"));
+  ExpectWholeTexts(printers, "PrinterSetupDialog");
 }
 
 }  // namespace
