@@ -203,4 +203,16 @@ void InstallDecodedIniFiles(const fs::path& programFolder) {
     throw std::runtime_error("cannot copy preset.ini");
 }
 
+void CopyFromSuite(std::initializer_list<const char*> relatives, const fs::path& programFolder) {
+  for (const char* relative : relatives) {
+    const fs::path to = programFolder / relative;
+    std::error_code error;
+    fs::create_directories(to.parent_path(), error);
+    fs::copy(SuiteDir() / relative, to,
+             fs::copy_options::recursive | fs::copy_options::overwrite_existing, error);
+    if (error)
+      throw std::runtime_error("cannot copy " + std::string(relative) + ": " + error.message());
+  }
+}
+
 }  // namespace register_data

@@ -87,4 +87,10 @@ std::string OptionHeader(std::string_view fileName);
 // leaves them (decoded, code page 932), and INI-data/preset.ini beside them.
 void InstallDecodedIniFiles(const std::filesystem::path& programFolder);
 
+// Copies files and folders of the staged program folder (paths relative to
+// it) to the same places in a program folder, replacing what is there;
+// throws std::runtime_error naming the first that cannot be copied.
+void CopyFromSuite(std::initializer_list<const char*> relatives,
+                   const std::filesystem::path& programFolder);
+
 }  // namespace register_data

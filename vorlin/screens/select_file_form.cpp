@@ -11,8 +11,8 @@
 #include "tool_common/qt/cp932_qstring.h"
 #include "tool_common/qt/form_fonts.h"
 #include "tool_common/qt/form_geometry.h"
+#include "tool_common/qt/tool_artwork.h"
 #include "tool_common/window_geometry.h"
-#include "vorlin/screens/select_file_form_artwork.h"
 
 namespace vorlin {
 
@@ -76,7 +76,7 @@ SelectFileForm::SelectFileForm(QtNavigator& navigator) : MainForm(navigator), lo
 
   image3_ = new QLabel(area);
   image3_->setGeometry(QRect(QPoint(0, 0), clientSize));
-  image3_->setPixmap(BackgroundPicture(clientSize));
+  image3_->setPixmap(tool::BackgroundPicture(clientSize));
   image3_->setScaledContents(true);
 
   lblAppName_ = TransparentLabel(area, QStringLiteral("Application Name"),
@@ -128,11 +128,11 @@ SelectFileForm::SelectFileForm(QtNavigator& navigator) : MainForm(navigator), lo
 
   image2_ = new QLabel(area);
   image2_->setGeometry(TwipsRect(8640, 960, 2595, 2310));
-  image2_->setPixmap(RegisterPicture(image2_->size()));
+  image2_->setPixmap(tool::RegisterPicture(image2_->size()));
   image2_->setAttribute(Qt::WA_TranslucentBackground);
   image1_ = new QLabel(area);
   image1_->setGeometry(TwipsRect(10200, 6840, 705, 330));
-  image1_->setPixmap(HelpPicture(image1_->size()));
+  image1_->setPixmap(tool::HelpPicture(image1_->size()));
   image1_->setCursor(Qt::PointingHandCursor);
   image1_->installEventFilter(this);
   comCancel_ = new QPushButton(QStringLiteral("..Cancel.."), area);

@@ -14,8 +14,8 @@
 #include "tool_common/qt/cp932_qstring.h"
 #include "tool_common/qt/form_fonts.h"
 #include "tool_common/qt/form_geometry.h"
+#include "tool_common/qt/tool_artwork.h"
 #include "vorlin/screens/frame_controls.h"
-#include "vorlin/screens/select_file_form_artwork.h"
 
 namespace vorlin {
 
@@ -61,7 +61,7 @@ StartForm::StartForm(QtNavigator& navigator) : MainForm(navigator), logic_(navig
   cmdSdCard_ = Button(area, "To SD Card", TwipsRect(6360, 3360, 1335, 495));
   image1_ = new QLabel(area);
   image1_->setGeometry(TwipsRect(6840, 5520, 705, 330));
-  image1_->setPixmap(HelpPicture(image1_->size()));
+  image1_->setPixmap(tool::HelpPicture(image1_->size()));
   image1_->setCursor(Qt::PointingHandCursor);
   image1_->installEventFilter(this);
   cmdBack_ = Button(area, "Back", TwipsRect(6360, 6120, 1335, 615));

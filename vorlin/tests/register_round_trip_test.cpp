@@ -23,13 +23,10 @@ class RegisterRoundTrip : public ::testing::Test {
  protected:
   RegisterRoundTrip() {
     // The communicator and its library as the installation places them.
-    const fs::path suite = register_data::SuiteDir();
-    for (const char* relative :
-         {"Communicator/communicator", "Communicator/porvent.ini", "Communicator/msgdat",
-          "Communicator/Log", "Communicator/TMP", "libportwire.so"}) {
-      fs::copy(suite / relative, app_.path() / relative,
-               fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-    }
+    register_data::CopyFromSuite(
+        {"Communicator/communicator", "Communicator/porvent.ini", "Communicator/msgdat",
+         "Communicator/Log", "Communicator/TMP", "libportwire.so"},
+        app_.path());
     fs::create_directories(app_.path() / "dev");
   }
 
