@@ -35,8 +35,8 @@ void SetTextColour(QWidget& widget, const QColor& colour) {
   widget.setPalette(palette);
 }
 
-// A transparent label at its designed place, widened when its text needs
-// more room than the design gives, so that nothing is cut off.
+// A transparent label at its designed place (its caption then fits it to its
+// text, so that nothing is cut off).
 QLabel* TransparentLabel(QWidget* parent, const QString& text, const QFont& font,
                          const QColor& colour, const QRect& place) {
   auto* label = new QLabel(text, parent);
@@ -48,14 +48,17 @@ QLabel* TransparentLabel(QWidget* parent, const QString& text, const QFont& font
   return label;
 }
 
-void FitLabelWidth(QLabel& label) {
-  label.resize(std::max(label.width(), label.sizeHint().width()), label.height());
+// The IPA fonts' lines are taller than the designs' fonts were: a label also
+// grows to one line of its font.
+void FitLabelSize(QLabel& label) {
+  const QSize needed = label.sizeHint();
+  label.resize(std::max(label.width(), needed.width()), std::max(label.height(), needed.height()));
 }
 
 void ApplyCaption(QLabel& label, const std::optional<std::string>& text) {
   if (text)
     label.setText(tool::FromCp932(*text));
-  FitLabelWidth(label);
+  FitLabelSize(label);
 }
 
 void ApplyCaption(QPushButton& button, const std::optional<std::string>& text) {
@@ -85,7 +88,7 @@ SelectFileForm::SelectFileForm(QtNavigator& navigator) : MainForm(navigator), lo
   label2_ = TransparentLabel(area, QStringLiteral("設定データの取込"),
                              DesignFont(DesignFace::kProportionalGothic, 24, true), kDarkGrey,
                              TwipsRect(840, 1440, 3975, 615));
-  FitLabelWidth(*label2_);
+  FitLabelSize(*label2_);
 
   frame1_ = new QFrame(area);
   frame1_->setGeometry(TwipsRect(840, 2880, 5055, 5415));
