@@ -71,6 +71,7 @@ class QtNavigator : public Navigator {
   std::optional<std::filesystem::path> ChoosePictureFile(
       const std::filesystem::path& startFolder) override;
   std::filesystem::path PicturesFolder() const override;
+  bool ConfirmThinnedLogo(const std::filesystem::path& picture) override;
 
  private:
   // The current window hidden and destroyed once its event has been handled.

@@ -27,17 +27,9 @@ using tool::TwipsRect;
 SendForm::SendForm(QtNavigator& navigator) : CrestpadForm(navigator), logic_(navigator) {
   setWindowTitle(QStringLiteral("クレストパッド"));
   setFont(DesignFont(DesignFace::kProportionalGothic, 9));
-  const QSize client = tool::TwipsSize(tool::kClientWidthTwips, tool::kClientHeightTwips);
   const QFont buttonFont = DesignFont(DesignFace::kProportionalGothic, 9.75);
 
-  QLabel* image2 = PlacedPicture(this, QRect(QPoint(0, 0), client));
-  image2->setPixmap(tool::BackgroundPicture(client));
-  label1_ = PlacedLabel(this, tool::FromCp932(logic_.Title()),
-                        DesignFont(DesignFace::kProportionalGothic, 20.25), Qt::white,
-                        TwipsRect(240, 240, 5175, 495));
-  PlacedLabel(this, QStringLiteral("QR-M910"),
-              DesignFont(DesignFace::kProportionalGothic, 12, true), Qt::white,
-              TwipsRect(10680, 120, 1095, 255));
+  label1_ = PlacedWindowHead(this, tool::FromCp932(logic_.Title()));
 
   frame1_ = new QGroupBox(QStringLiteral("送信ロゴ選択"), this);
   frame1_->setFont(buttonFont);
