@@ -1,5 +1,6 @@
 #include "crestpad/core/saved_logos.h"
 
+#include "crestpad/core/logo_numbers.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 
@@ -27,6 +28,15 @@ void DeleteSavedLogo(const fs::path& layout) {
   platform::DeleteFileQuietly(PictureOf(layout));
   platform::DeleteFileQuietly(GraphicCopyOf(layout));
   platform::DeleteFileQuietly(layout);
+}
+
+fs::path SavedLayoutPath(const fs::path& folder, std::string_view prefix, int number) {
+  return folder / (std::string(prefix) + LogoNumberText(number) + ".sav");
+}
+
+bool IsSavedLogo(const fs::path& layout) {
+  // Whatever stands under the name (a folder too) keeps the number from use.
+  return platform::IsFile(layout) || platform::IsFolder(layout);
 }
 
 }  // namespace crestpad

@@ -26,4 +26,11 @@ std::filesystem::path GraphicCopyOf(const std::filesystem::path& layout);
 // file that is missing or cannot be deleted is passed over.
 void DeleteSavedLogo(const std::filesystem::path& layout);
 
+// The layout of saved logo number n in the folder: "<prefix>NNNN.sav".
+std::filesystem::path SavedLayoutPath(const std::filesystem::path& folder, std::string_view prefix,
+                                      int number);
+// Whether a saved logo has that layout: the lists show a logo by its layout,
+// so a picture or graphic copy left without one is no saved logo.
+bool IsSavedLogo(const std::filesystem::path& layout);
+
 }  // namespace crestpad

@@ -82,4 +82,45 @@ QPixmap SdCardPicture(QSize size) {
   });
 }
 
+QPixmap StyleTogglePicture(TextStyleToggle toggle, bool on, QSize size) {
+  return tool::DrawnPicture(size, [toggle, on](QPainter& painter, qreal w, qreal h) {
+    const QRectF face(0.5, 0.5, w - 1, h - 1);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(on ? QColor(0xFF, 0xE8, 0x9C) : QColor(0xEC, 0xEC, 0xEC));
+    painter.drawRect(face);
+    // Light from the top left: a raised face when off, pressed in when on.
+    const QColor light(Qt::white);
+    const QColor shade(0x80, 0x80, 0x80);
+    painter.setPen(QPen(on ? shade : light, 1));
+    painter.drawLine(face.topLeft(), face.topRight());
+    painter.drawLine(face.topLeft(), face.bottomLeft());
+    painter.setPen(QPen(on ? light : shade, 1));
+    painter.drawLine(face.bottomLeft(), face.bottomRight());
+    painter.drawLine(face.topRight(), face.bottomRight());
+    QFont font = tool::DesignFont(tool::DesignFace::kProportionalGothic, 10.5,
+                                  toggle == TextStyleToggle::kBold);
+    font.setItalic(toggle == TextStyleToggle::kItalic);
+    font.setUnderline(toggle == TextStyleToggle::kUnderline);
+    painter.setFont(font);
+    painter.setPen(QColor(0x20, 0x20, 0x20));
+    const char* letter = toggle == TextStyleToggle::kBold     ? "B"
+                         : toggle == TextStyleToggle::kItalic ? "I"
+                                                              : "U";
+    painter.drawText(face.translated(on ? 1 : 0, on ? 1 : 0), Qt::AlignCenter,
+                     QString::fromLatin1(letter));
+  });
+}
+
+QPixmap SelectionMarkerPicture(QSize size) {
+  return tool::DrawnPicture(size, [](QPainter& painter, qreal w, qreal h) {
+    const QColor red(0xE0, 0x10, 0x10);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(red);
+    const qreal arm = 2;
+    painter.drawRect(QRectF(0, 0, w * 0.72, arm));
+    painter.drawRect(QRectF(0, 0, arm, h * 0.72));
+    painter.drawRect(QRectF(0, 0, 6, 6));
+  });
+}
+
 }  // namespace crestpad

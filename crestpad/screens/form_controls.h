@@ -4,9 +4,12 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPalette>
 #include <QRect>
 #include <QString>
+#include <cstdint>
 #include <filesystem>
+#include <optional>
 
 #include "tool_common/qt/form_labels.h"
 
@@ -17,12 +20,29 @@ class QWidget;
 namespace crestpad {
 
 using tool::SetTextColour;
+// A colour given as 0xRRGGBB; nullopt (the desktop's own) stays so.
+std::optional<QColor> ColourOf(std::optional<uint32_t> rgb);
+// The ground of the editor's and the zoom views' headings.
+QColor HeadingGround();
+// The widget's ground in the role (Window for labels, Base for boxes and
+// lists): the colour, or the desktop's own for nullopt.
+void SetGroundColour(QWidget& widget, QPalette::ColorRole role, std::optional<QColor> colour);
 
 // A one-line label at its place, on a transparent or a white ground. It grows
 // (right and down) when its text needs more room than the design gives, so
 // that nothing is cut off.
 QLabel* PlacedLabel(QWidget* parent, const QString& text, const QFont& font, const QColor& colour,
                     const QRect& place, bool onWhite = false);
+// The head of the editor, the zoom views and the send window: the
+// background picture over the client area, the title (white, 20.25 points)
+// and the model name "QR-M910". Returns the title.
+QLabel* PlacedWindowHead(QWidget* window, const QString& title);
+// A heading: a one-line label on its own coloured ground.
+QLabel* PlacedHeading(QWidget* parent, const QString& text, const QFont& font, const QColor& ground,
+                      const QRect& place);
+// A label with a single border, its text centred: a selector that is
+// clicked (it shows the pointing hand).
+QLabel* PlacedSelector(QWidget* parent, const QString& text, const QFont& font, const QRect& place);
 // A label that sizes itself to its text, its top left corner at place.
 QLabel* AutoSizeLabel(QWidget* parent, const QString& text, const QFont& font, const QColor& colour,
                       QPoint place);

@@ -20,12 +20,9 @@ using tool::TwipsRect;
 }  // namespace
 
 LoadSelect::LoadSelect(const CrestpadSession& session, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), logic_(session) {
-  setWindowTitle(QStringLiteral("ロゴデータの編集・削除"));
-  setModal(true);
+    : CrestpadDialog(QStringLiteral("ロゴデータの編集・削除"), QSize(8115, 4395), parent),
+      logic_(session) {
   const QFont font = DesignFont(DesignFace::kProportionalGothic, 9);
-  setFont(font);
-  tool::FitClientArea(*this, tool::TwipsSize(8115, 4395));
 
   file1_ = new QListWidget(this);
   file1_->setGeometry(TwipsRect(120, 240, 2895, 3870));
@@ -79,11 +76,6 @@ void LoadSelect::ShowLogic() {
 void LoadSelect::reject() {
   logic_.Cancel();
   QDialog::reject();
-}
-
-void LoadSelect::showEvent(QShowEvent* event) {
-  QDialog::showEvent(event);
-  tool::CenterForm(*this);
 }
 
 }  // namespace crestpad

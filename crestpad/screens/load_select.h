@@ -2,8 +2,9 @@
 // LoadSelect, the modal saved-logo list "ロゴデータの編集・削除". Its logic is
 // LoadSelectLogic; the dialog only shows it.
 
-#include <QDialog>
 #include <filesystem>
+
+#include "crestpad/screens/crestpad_dialog.h"
 
 #include "crestpad/screens/load_select_logic.h"
 
@@ -13,7 +14,7 @@ class QPushButton;
 
 namespace crestpad {
 
-class LoadSelect : public QDialog {
+class LoadSelect : public CrestpadDialog {
  public:
   LoadSelect(const CrestpadSession& session, QWidget* parent = nullptr);
 
@@ -29,9 +30,6 @@ class LoadSelect : public QDialog {
 
   // "戻る", Escape: no choice.
   void reject() override;
-
- protected:
-  void showEvent(QShowEvent* event) override;
 
  private:
   // The list and the preview as the logic has them.

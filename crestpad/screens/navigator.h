@@ -57,6 +57,9 @@ class Navigator {
   // GetPicturesFolder: the user's picture folder from the desktop's standard
   // locations; empty when there is none.
   virtual std::filesystem::path PicturesFolder() const = 0;
+  // Preview "クレストパッド": the thinned picture of a logo over the print-rate
+  // limits, with OK and キャンセル; true when the user accepts it.
+  virtual bool ConfirmThinnedLogo(const std::filesystem::path& picture) = 0;
 
   // ShowHelpFile: the manual, the viewer starting in the program folder.
   void ShowHelpFile() const { session_.ShowHelpFile(); }

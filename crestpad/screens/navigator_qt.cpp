@@ -6,6 +6,7 @@
 #include <QStandardPaths>
 
 #include "crestpad/screens/load_select.h"
+#include "crestpad/screens/preview.h"
 #include "platform/files.h"
 #include "tool_common/qt/form_geometry.h"
 
@@ -71,6 +72,12 @@ fs::path QtNavigator::PicturesFolder() const {
   const QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
   const fs::path path = QFile::encodeName(folder).toStdString();
   return !folder.isEmpty() && platform::IsFolder(path) ? path : fs::path();
+}
+
+bool QtNavigator::ConfirmThinnedLogo(const fs::path& picture) {
+  Preview preview(picture, QApplication::activeWindow());
+  preview.exec();
+  return preview.accepted();
 }
 
 }  // namespace crestpad

@@ -64,6 +64,7 @@ class QtNavigator : public Navigator, public tool::MainFormHost {
   std::optional<std::filesystem::path> ChoosePictureFile(
       const std::filesystem::path& startFolder) override;
   std::filesystem::path PicturesFolder() const override;
+  bool ConfirmThinnedLogo(const std::filesystem::path& picture) override;
 
   // tool::MainFormHost.
   void Closed(tool::MainForm& window) override { windows_.Closed(window); }

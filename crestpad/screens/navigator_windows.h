@@ -1,7 +1,7 @@
 #pragma once
 // The windows of the logo maker, registered with the navigator: the one place
-// where a main window joins the program. The logo editor adds itself here
-// (MainWindow::kEditor) when it is built.
+// where a main window joins the program (the start screen, the logo editor
+// and the send window).
 
 #include "crestpad/screens/navigator_qt.h"
 

@@ -24,10 +24,6 @@ const char* const kChoiceCaptions[kChoiceCount] = {"◆店名ロゴ", "◆領収
                                                    "◆領収証ロゴ"};
 constexpr int kChoiceTops[kChoiceCount] = {2160, 2880, 4680, 5400};
 
-QColor ColourOf(uint32_t rgb) {
-  return QColor::fromRgb(static_cast<QRgb>(rgb));
-}
-
 }  // namespace
 
 OpenForm::OpenForm(QtNavigator& navigator) : CrestpadForm(navigator), logic_(navigator) {
@@ -60,14 +56,14 @@ OpenForm::OpenForm(QtNavigator& navigator) : CrestpadForm(navigator), logic_(nav
               TwipsRect(720, 3960, 3855, 495), true);
   for (int choice = 0; choice < kChoiceCount; ++choice) {
     comLabel_[choice] = AutoSizeLabel(area, QString::fromUtf8(kChoiceCaptions[choice]), headingFont,
-                                      ColourOf(logic_.choiceColour(choice)),
+                                      *ColourOf(logic_.choiceColour(choice)),
                                       TwipsRect(1200, kChoiceTops[choice], 0, 0).topLeft());
   }
   new tool::SourceLabels(
       {comLabel_.begin(), comLabel_.end()}, {area, image7_},
       {.pointerOver = [this](int choice) { logic_.PointerOverChoice(choice); },
        .pointerOverBackground = [this] { logic_.PointerOverBackground(); },
-       .colour = [this](int choice) { return ColourOf(logic_.choiceColour(choice)); },
+       .colour = [this](int choice) { return *ColourOf(logic_.choiceColour(choice)); },
        .click = [this](int choice) { logic_.Choose(choice); }},
       this);
   image3_ =

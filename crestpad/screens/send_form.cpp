@@ -29,13 +29,7 @@ SendForm::SendForm(QtNavigator& navigator) : CrestpadForm(navigator), logic_(nav
   setFont(DesignFont(DesignFace::kProportionalGothic, 9));
   const QFont buttonFont = DesignFont(DesignFace::kProportionalGothic, 9.75);
 
-  tool::BackgroundLabel(area);
-  label1_ = tool::TransparentLabel(area, tool::FromCp932(logic_.Title()),
-                                   DesignFont(DesignFace::kProportionalGothic, 20.25), Qt::white,
-                                   TwipsRect(240, 240, 5175, 495));
-  tool::TransparentLabel(area, QStringLiteral("QR-M910"),
-                         DesignFont(DesignFace::kProportionalGothic, 12, true), Qt::white,
-                         TwipsRect(10680, 120, 1095, 255));
+  label1_ = PlacedWindowHead(area, tool::FromCp932(logic_.Title()));
 
   frame1_ = new QGroupBox(QStringLiteral("送信ロゴ選択"), area);
   frame1_->setFont(buttonFont);

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "crestpad/tools/bitmap_file.h"
+
 namespace {
 
 constexpr int kWidth = 288;
@@ -22,16 +24,6 @@ constexpr uint8_t kPink = 1;
 constexpr int kTickSpacing = 24;
 constexpr int kTickLength = 4;
 constexpr int kDash = 4;
-
-void Put16(std::string& out, uint32_t value) {
-  out.push_back(static_cast<char>(value & 0xFF));
-  out.push_back(static_cast<char>((value >> 8) & 0xFF));
-}
-
-void Put32(std::string& out, uint32_t value) {
-  for (int shift = 0; shift < 32; shift += 8)
-    out.push_back(static_cast<char>((value >> shift) & 0xFF));
-}
 
 // The guides, top row first: a frame, dashed centre lines and a tick every 24
 // dots along the four edges.
@@ -65,39 +57,12 @@ std::vector<uint8_t> Guides(int width, int height) {
   return dots;
 }
 
-// An 8-bit bottom-up BMP with the palette white, pink.
-std::string Bitmap(int width, int height, const std::vector<uint8_t>& dots) {
-  const uint32_t stride = (static_cast<uint32_t>(width) + 3) / 4 * 4;
-  const uint32_t pixelOffset = 14 + 40 + 2 * 4;
-  std::string out = "BM";
-  Put32(out, pixelOffset + stride * static_cast<uint32_t>(height));
-  Put32(out, 0);
-  Put32(out, pixelOffset);
-  Put32(out, 40);
-  Put32(out, static_cast<uint32_t>(width));
-  Put32(out, static_cast<uint32_t>(height));
-  Put16(out, 1);  // planes
-  Put16(out, 8);  // bits per pixel
-  Put32(out, 0);  // no compression
-  Put32(out, stride * static_cast<uint32_t>(height));
-  Put32(out, 3780);  // 96 dots per inch
-  Put32(out, 3780);
-  Put32(out, 2);  // colours used
-  Put32(out, 0);
-  out += std::string("\xFF\xFF\xFF\x00", 4);  // white (blue, green, red, 0)
-  out += std::string("\xC6\xC6\xFF\x00", 4);  // pink
-  for (int y = height - 1; y >= 0; --y) {
-    std::string row(stride, static_cast<char>(kWhite));
-    for (int x = 0; x < width; ++x)
-      row[x] = static_cast<char>(dots[static_cast<std::size_t>(y) * width + x]);
-    out += row;
-  }
-  return out;
-}
-
 bool WriteSample(const std::filesystem::path& file, int height) {
   std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  out << Bitmap(kWidth, height, Guides(kWidth, height));
+  const std::vector<uint8_t> dots = Guides(kWidth, height);
+  // Blue, green, red: white, then the pink.
+  out << crestpad_tools::BitmapFile(kWidth, height, 8, {{0xFF, 0xFF, 0xFF}, {0xC6, 0xC6, 0xFF}},
+                                    [&](int x, int y) { return dots[y * kWidth + x]; });
   return static_cast<bool>(out.flush());
 }
 

@@ -12,6 +12,7 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include "tool_common/qt/form_fonts.h"
 #include "tool_common/qt/qt_printer.h"
 
 namespace tool {
@@ -38,6 +39,7 @@ PrinterSetupDialog::PrinterSetupDialog(PrinterSetupLogic logic, QWidget* parent)
       portrait_(new QRadioButton(Qt6Text("QPrintPreviewDialog", "Portrait"), this)),
       landscape_(new QRadioButton(Qt6Text("QPrintPreviewDialog", "Landscape"), this)) {
   setWindowTitle(QStringLiteral("プリンタの設定"));
+  setFont(DesignFont(DesignFace::kProportionalGothic, 9));
   setModal(true);
 
   auto* printerBox = new QGroupBox(Qt6Text("QPrintWidget", "Printer"), this);

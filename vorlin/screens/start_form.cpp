@@ -115,9 +115,8 @@ bool StartForm::eventFilter(QObject* watched, QEvent* event) {
     const auto* key = static_cast<QKeyEvent*>(event);
     // Qt::Key_Space is the key code of Space, 32.
     if (logic_.KeyDown(key->key(), listItem_->currentRow())) {
-      // Space in a list box is a click of its selected row.
+      // Space only chooses the row for the next click; it opens nothing.
       listItem_->hide();
-      logic_.Click();
       return true;
     }
   }

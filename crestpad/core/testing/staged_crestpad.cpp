@@ -5,6 +5,7 @@
 
 #include "data/testing/staged_installation.h"
 #include "platform/files.h"
+#include "platform/paths.h"
 #include "tool_common/launch_token.h"
 
 namespace crestpad::testing {
@@ -43,6 +44,13 @@ fs::path StagedCrestpad::SaveLogo(LogoType type, std::string_view baseName,
   if (!picture.empty())
     app.WriteRaw(folder + std::string(baseName) + ".bmp", picture);
   return app.WriteText(folder + std::string(baseName) + ".sav", "0\n0\n");
+}
+
+std::vector<std::string> StagedCrestpad::SavedLogoFiles() const {
+  std::vector<std::string> names;
+  for (const platform::FoundEntry& entry : platform::FindEntries(session->SavedLogoFolder() / "*"))
+    names.push_back(entry.name);
+  return names;
 }
 
 bool StagedCrestpad::InTemp(std::string_view name) const {

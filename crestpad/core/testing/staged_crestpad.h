@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "crestpad/core/crestpad_session.h"
 #include "crestpad/core/logo_sender.h"
@@ -40,6 +41,8 @@ class StagedCrestpad {
   // picture is empty, its logo picture; returns the layout's path.
   std::filesystem::path SaveLogo(LogoType type, std::string_view baseName,
                                  std::string_view picture) const;
+  // The names of the files in the session's saved-logo folder, in name order.
+  std::vector<std::string> SavedLogoFiles() const;
   // Whether TEMP/ holds the file, in any letter case (the tool writes
   // "Temp/mlgitbl.dat").
   bool InTemp(std::string_view name) const;

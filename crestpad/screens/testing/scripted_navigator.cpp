@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "platform/files.h"
+
 namespace crestpad::testing {
 namespace fs = std::filesystem;
 
@@ -32,6 +34,15 @@ std::optional<fs::path> ScriptedNavigator::ChoosePictureFile(const fs::path& sta
   std::optional<fs::path> file = std::move(pictures_.front());
   pictures_.pop_front();
   return file;
+}
+
+bool ScriptedNavigator::ConfirmThinnedLogo(const fs::path& picture) {
+  previews_.push_back(platform::ReadWholeFile(picture).value_or("<missing>"));
+  if (previewAnswers_.empty())
+    throw std::logic_error("ScriptedNavigator: a preview without a scripted answer");
+  const bool accept = previewAnswers_.front();
+  previewAnswers_.pop_front();
+  return accept;
 }
 
 }  // namespace crestpad::testing

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <optional>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "crestpad/screens/navigator.h"
@@ -34,6 +35,11 @@ class ScriptedNavigator : public Navigator {
   std::optional<std::filesystem::path> ChoosePictureFile(
       const std::filesystem::path& startFolder) override;
   std::filesystem::path PicturesFolder() const override { return picturesFolder; }
+  // The next preview's answer. A preview without a scripted answer throws
+  // std::logic_error.
+  void QueuePreviewAnswer(bool accept) { previewAnswers_.push_back(accept); }
+  // Records the picture's bytes as the preview shows them.
+  bool ConfirmThinnedLogo(const std::filesystem::path& picture) override;
 
   // The program has no window of the kind (the editor before it is built).
   void Withhold(MainWindow kind) { withheld_.insert(kind); }
@@ -41,6 +47,8 @@ class ScriptedNavigator : public Navigator {
   const std::vector<MainWindow>& handOvers() const { return handOvers_; }
   // The start folder of each picture dialog shown.
   const std::vector<std::filesystem::path>& pictureDialogs() const { return pictureDialogs_; }
+  // The bytes of each picture previewed.
+  const std::vector<std::string>& previews() const { return previews_; }
   bool ended() const { return ended_; }
 
   std::filesystem::path picturesFolder;
@@ -48,6 +56,8 @@ class ScriptedNavigator : public Navigator {
  private:
   std::deque<std::filesystem::path> layouts_;
   std::deque<std::optional<std::filesystem::path>> pictures_;
+  std::deque<bool> previewAnswers_;
+  std::vector<std::string> previews_;
   std::set<MainWindow> withheld_;
   std::vector<MainWindow> handOvers_;
   std::vector<std::filesystem::path> pictureDialogs_;

@@ -30,12 +30,7 @@ class LoadSelectTest : public testing::LogicTest {
     }
   }
   fs::path Folder() const { return staged.session->SavedLogoFolder(); }
-  std::vector<std::string> FilesInFolder() const {
-    std::vector<std::string> names;
-    for (const platform::FoundEntry& entry : platform::FindEntries(Folder() / "*"))
-      names.push_back(entry.name);
-    return names;
-  }
+  std::vector<std::string> FilesInFolder() const { return staged.SavedLogoFiles(); }
   void ExpectNoFileChosenMessage() const {
     ASSERT_EQ(staged.ui.messages().size(), 1u);
     EXPECT_EQ(staged.ui.messages()[0],
