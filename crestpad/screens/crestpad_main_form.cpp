@@ -19,9 +19,9 @@
 #include "crestpad/screens/logo_canvas.h"
 #include "crestpad/screens/zoom_form.h"
 #include "tool_common/qt/cp932_qstring.h"
+#include "tool_common/qt/form_artwork.h"
 #include "tool_common/qt/form_fonts.h"
 #include "tool_common/qt/form_geometry.h"
-#include "tool_common/qt/form_artwork.h"
 
 namespace crestpad {
 
@@ -182,8 +182,7 @@ void CrestpadMainForm::BuildControls() {
   });
   keys->InstallOn(*this);
   // The clicks on its pictures and labels, the input boxes' keys and focus.
-  for (QWidget* control :
-       std::initializer_list<QWidget*>{label4_, imageB_, imageI_, imageU_})
+  for (QWidget* control : std::initializer_list<QWidget*>{label4_, imageB_, imageI_, imageU_})
     control->installEventFilter(this);
   for (int item = 0; item < kMaxTextItems; ++item) {
     for (QWidget* control :

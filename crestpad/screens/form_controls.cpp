@@ -7,9 +7,9 @@
 #include <QPushButton>
 
 #include "platform/paths.h"
+#include "tool_common/qt/form_artwork.h"
 #include "tool_common/qt/form_fonts.h"
 #include "tool_common/qt/form_geometry.h"
-#include "tool_common/qt/form_artwork.h"
 
 namespace crestpad {
 
