@@ -5,7 +5,6 @@
 #include <QPushButton>
 
 #include "tool_common/qt/cp932_qstring.h"
-#include "tool_common/qt/cp932_validator.h"
 #include "tool_common/qt/form_fonts.h"
 #include "tool_common/qt/form_geometry.h"
 
@@ -44,7 +43,6 @@ SelDataDirForm::SelDataDirForm(TallyviewSession& session, tool::FolderPicker& fo
   labelTxt_->setGeometry(TwipsRect(240, 240, 4455, 855));
   textOutDirPath_ = new QLineEdit(this);
   textOutDirPath_->setGeometry(TwipsRect(120, 1200, 3855, 375));
-  textOutDirPath_->setValidator(new tool::Cp932Validator(textOutDirPath_));
   cmdDir_ = Button(this, QStringLiteral("参照"), TwipsRect(4080, 1200, 615, 375));
   cmdOk_ = Button(this, QStringLiteral("OK"), TwipsRect(1680, 2040, 1455, 375));
   cmdCancel_ = Button(this, QStringLiteral("キャンセル"), TwipsRect(3240, 2040, 1455, 375));
@@ -53,8 +51,11 @@ SelDataDirForm::SelDataDirForm(TallyviewSession& session, tool::FolderPicker& fo
   labelTxt_->setText(tool::FromCp932(SelDataDirFormLogic::Explanation()).replace("\r\n", "\n"));
   textOutDirPath_->setText(tool::FromCp932(logic_.text()));
 
-  connect(textOutDirPath_, &QLineEdit::textEdited, this, [this](const QString& text) {
-    logic_.SetText(tool::ToCp932(text).value_or(std::string()));
+  connect(textOutDirPath_, &QLineEdit::textEdited, this, [this, &session] {
+    // Characters code page 932 cannot hold are refused where they are typed.
+    if (tool::RemoveUntypable(*textOutDirPath_))
+      session.ui().Beep();
+    logic_.SetText(tool::ToCp932(textOutDirPath_->text()).value_or(std::string()));
   });
   connect(cmdDir_, &QPushButton::clicked, this, [this] {
     if (logic_.Browse())

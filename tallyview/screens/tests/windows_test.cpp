@@ -132,11 +132,14 @@ TEST_F(WindowsTest, TheOptionDialogShowsItsWholeTextsAndStoresTheFolder) {
   suite.folders.QueueFolder(tool::FixedText("/media/売上"));
   QTest::mouseClick(dialog.browseButton(), Qt::LeftButton);
   EXPECT_EQ(dialog.folderBox()->text(), QStringLiteral("/media/売上"));
-  // A character code page 932 cannot carry is refused where it is typed.
+  // A character code page 932 cannot carry is refused where it is typed,
+  // with a beep.
   QTest::keyClicks(dialog.folderBox(), QStringLiteral("/x"));
+  EXPECT_EQ(suite.ui.beeps(), 0);
   QKeyEvent accented(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QStringLiteral("\u00E9"));
   QApplication::sendEvent(dialog.folderBox(), &accented);
   EXPECT_EQ(dialog.folderBox()->text(), QStringLiteral("/media/売上/x"));
+  EXPECT_EQ(suite.ui.beeps(), 1);
   QTest::mouseClick(dialog.okButton(), Qt::LeftButton);
   EXPECT_EQ(dialog.result(), QDialog::Accepted);
   EXPECT_EQ(suite.session->state.csvOutDir, tool::FixedText("/media/売上/x"));
