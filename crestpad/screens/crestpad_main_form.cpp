@@ -58,7 +58,9 @@ CrestpadMainForm::~CrestpadMainForm() = default;
 void CrestpadMainForm::BuildControls() {
   QWidget* area = client();
   const QFont font = DesignFont(DesignFace::kProportionalGothic, 9.75);
-  label14_ = PlacedWindowHead(area, tool::FromCp932(logic_.Title()));
+  // The canvas's caption sits on the light ground, below the model name.
+  label14_ = PlacedWindowHead(area, tool::FromCp932(logic_.Title()),
+                              QRegion(TwipsRect(6240, 600, 5160, 600)));
 
   // The graphic.
   PlacedHeading(area, QStringLiteral("イラストデータの呼び出し"), font, HeadingGround(),

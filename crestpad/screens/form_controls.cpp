@@ -56,10 +56,10 @@ QLabel* PlacedLabel(QWidget* parent, const QString& text, const QFont& font, con
   return label;
 }
 
-QLabel* PlacedWindowHead(QWidget* window, const QString& title) {
+QLabel* PlacedWindowHead(QWidget* window, const QString& title, const QRegion& lightAreas) {
   using tool::DesignFace;
   using tool::DesignFont;
-  tool::BackgroundLabel(window);
+  tool::BackgroundLabel(window, lightAreas);
   QLabel* label =
       tool::TransparentLabel(window, title, DesignFont(DesignFace::kProportionalGothic, 20.25),
                              Qt::white, tool::TwipsRect(240, 240, 5175, 495));

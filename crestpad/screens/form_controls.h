@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QPalette>
 #include <QRect>
+#include <QRegion>
 #include <QString>
 #include <cstdint>
 #include <filesystem>
@@ -34,9 +35,11 @@ void SetGroundColour(QWidget& widget, QPalette::ColorRole role, std::optional<QC
 QLabel* PlacedLabel(QWidget* parent, const QString& text, const QFont& font, const QColor& colour,
                     const QRect& place, bool onWhite = false);
 // The head of the editor, the zoom views and the send window: the
-// background picture over the client area, the title (white, 20.25 points)
-// and the model name "QR-M910". Returns the title.
-QLabel* PlacedWindowHead(QWidget* window, const QString& title);
+// background picture over the client area (lightAreas cut out of its dark
+// band, for dark texts placed there), the title (white, 20.25 points) and
+// the model name "QR-M910". Returns the title.
+QLabel* PlacedWindowHead(QWidget* window, const QString& title,
+                         const QRegion& lightAreas = QRegion());
 // A heading: a one-line label on its own coloured ground.
 QLabel* PlacedHeading(QWidget* parent, const QString& text, const QFont& font, const QColor& ground,
                       const QRect& place);
