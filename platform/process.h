@@ -50,4 +50,14 @@ class ChildProcess {
 bool ShellOpen(const std::filesystem::path& document,
                const std::filesystem::path& workingFolder = {});
 
+// A folder's absolute path as a "file://" URL, every byte outside the
+// unreserved characters and "/" percent-encoded.
+std::string FolderUrl(const std::filesystem::path& folder);
+
+// Opens a folder in the desktop's file manager (xdg-open on its "file://"
+// URL, so that no handler can take it for an option or a web address), not
+// waiting for it. False, starting nothing, when the path names no existing
+// folder; false too when xdg-open could not be started.
+bool ExploreFolder(const std::filesystem::path& folder);
+
 }  // namespace platform
