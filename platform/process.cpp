@@ -155,11 +155,11 @@ std::string FolderUrl(const fs::path& folder) {
   return url;
 }
 
-bool ExploreFolder(const fs::path& folder) {
+std::optional<ChildProcess> ExploreFolder(const fs::path& folder) {
   std::error_code ec;
   if (folder.empty() || !fs::is_directory(folder, ec))
-    return false;
-  return ChildProcess::Start("xdg-open", {FolderUrl(folder)}, {}).has_value();
+    return std::nullopt;
+  return ChildProcess::Start("xdg-open", {FolderUrl(folder)}, {});
 }
 
 }  // namespace platform

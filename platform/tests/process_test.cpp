@@ -3,12 +3,9 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
+#include "platform/files.h"
 #include "platform/testing/scoped_env.h"
 #include "platform/testing/temp_dir.h"
-
-#include <chrono>
-#include <thread>
-#include "platform/files.h"
 
 namespace platform {
 namespace {
@@ -55,9 +52,7 @@ TEST(ExploreFolder, OpensOnlyAnExistingFolderAsAFileUrl) {
   const auto tools = temp.path() / "bin";
   std::filesystem::create_directories(tools);
   // A stand-in for xdg-open that keeps its arguments.
-  temp.Write("bin/xdg-open",
-             "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$0.args.tmp\"\n"
-             "mv \"$0.args.tmp\" \"$0.args\"\n");
+  temp.Write("bin/xdg-open", "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$0.args\"\n");
   std::filesystem::permissions(tools / "xdg-open", std::filesystem::perms::owner_all);
   const testing_support::ScopedEnv path("PATH", tools.string() + ":/usr/bin:/bin");
 
@@ -67,10 +62,10 @@ TEST(ExploreFolder, OpensOnlyAnExistingFolderAsAFileUrl) {
   EXPECT_FALSE(std::filesystem::exists(tools / "xdg-open.args")) << "nothing was started";
 
   std::filesystem::create_directories(temp.path() / "-h 売上");
-  ASSERT_TRUE(ExploreFolder(temp.path() / "-h 売上"));
-  std::optional<std::string> args;
-  for (int i = 0; i < 500 && !(args = ReadWholeFile(tools / "xdg-open.args")); ++i)
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  std::optional<ChildProcess> opener = ExploreFolder(temp.path() / "-h 売上");
+  ASSERT_TRUE(opener);
+  opener->Wait();
+  const std::optional<std::string> args = ReadWholeFile(tools / "xdg-open.args");
   ASSERT_TRUE(args);
   EXPECT_EQ(*args, FolderUrl(temp.path() / "-h 売上") + "\n");
 }

@@ -58,6 +58,8 @@ void SalesChart::ShowBars(const ChartData& data) {
   auto* categories = new QBarCategoryAxis();
   categories->append(DistinctLabels(data.labels));
   categories->setLabelsAngle(-90);
+  // Every bar keeps its whole name; the axis grows to hold the longest.
+  categories->setTruncateLabels(false);
   categories->setLabelsFont(chart->font());
   chart->addAxis(categories, Qt::AlignBottom);
   series->attachAxis(categories);
