@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QChartView>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QTableWidget>
@@ -23,7 +24,9 @@ class ViewerBench {
   ViewerBench() {
     const auto folder = tallyview::testing::StoreReading(
         suite_.path(), "2024/03/15/09_30", tallyview::testing::kClockOf20240315,
-        {{"PluX1.csv", tallyview::testing::PluReport(kPlus)}});
+        // Codes 0 to 9999: every PLU the viewer's unfiltered list shows.
+        {{"PluX1.csv",
+          "0,\"PLU0\",1.000,0.00,\"部門0\"\n" + tallyview::testing::PluReport(kPlus - 1)}});
     suite_.session->state.readingPath = tool::NarrowPath(folder);
     tallyview::RegisterSalesWindows(navigator_);
     navigator_.Start();
@@ -33,6 +36,8 @@ class ViewerBench {
   tallyview::Viewer* Open() {
     tallyview::ReportMenuLogic(navigator_).View(tallyview::ReportKind::kPlu, 1);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // The window drawn as it comes up.
+    QCoreApplication::processEvents();
     return dynamic_cast<tallyview::Viewer*>(navigator_.current());
   }
   tool::testing::ScriptedUi& ui() { return suite_.ui; }
@@ -62,6 +67,7 @@ void BM_SortByHeader(benchmark::State& state) {
   for (auto _ : state) {
     Bench().ui().QueueAnswer(tool::Answer::kYes);
     emit header->sectionClicked(3);
+    QCoreApplication::processEvents();
   }
 }
 BENCHMARK(BM_SortByHeader)->Unit(benchmark::kMillisecond);

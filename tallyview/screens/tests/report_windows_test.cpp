@@ -291,13 +291,18 @@ TEST_F(PrintToPdfTest, AListingOf300PlusSpansPagesWithEveryRowOnce) {
 TEST_F(PrintToPdfTest, TheChartsPrintUnderTheTitle) {
   Viewer* viewer = ShowViewer(ReportKind::kHourly);
   ASSERT_TRUE(viewer);
-  QTest::mouseClick(viewer->graph1Button(), Qt::LeftButton);
-  PressInPrintWindow(&PrintWindow::printButton);
-  QTest::mouseClick(viewer->printButton(), Qt::LeftButton);
-  const std::vector<std::string> pages = PrintedPages();
-  ASSERT_EQ(pages.size(), 1u);
-  EXPECT_EQ(Count(pages[0], "時間帯別レポート"), 1);
-  EXPECT_EQ(Count(pages[0], "2024年3月15日(金) 9時30分"), 1);
+  for (QPushButton* mode : {viewer->graph1Button(), viewer->graph2Button()}) {
+    QTest::mouseClick(mode, Qt::LeftButton);
+    PressInPrintWindow(&PrintWindow::printButton);
+    QTest::mouseClick(viewer->printButton(), Qt::LeftButton);
+    const std::vector<std::string> pages = PrintedPages();
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_EQ(Count(pages[0], "時間帯別レポート"), 1);
+    EXPECT_EQ(Count(pages[0], "2024年3月15日(金) 9時30分"), 1);
+    EXPECT_EQ(Count(pages[0], "07:00"), 0) << "the charts print as pictures, not as the list";
+    EXPECT_EQ(tool::testing::PdfColourPictures(pdf_), 2);
+    std::filesystem::remove(pdf_);
+  }
 }
 
 TEST_F(PrintToPdfTest, TheDailyReportPrintsThroughTheLibrary) {
