@@ -26,7 +26,6 @@ using tool::DesignFont;
 using tool::TransparentLabel;
 using tool::TwipsRect;
 
-const QColor kDarkGrey(0x40, 0x40, 0x40);
 const char* const kFrameCaptions[kReadingLevels] = {"Year:", "Month:", "Day:", "Time:"};
 constexpr int kFrameLefts[kReadingLevels] = {600, 3240, 5880, 8520};
 
@@ -38,9 +37,9 @@ ReadingChooser::ReadingChooser(QtNavigator& navigator)
   QWidget* area = client();
   QLabel* heading = TransparentLabel(area, QStringLiteral("abcdefgijklmn"),
                                      DesignFont(DesignFace::kProportionalGothic, 18, true),
-                                     kDarkGrey, TwipsRect(600, 1440, 4575, 495));
+                                     kFormTextGrey, TwipsRect(600, 1440, 4575, 495));
   QLabel* hint = TransparentLabel(area, QStringLiteral("abcdefghijklmn"),
-                                  DesignFont(DesignFace::kProportionalGothic, 12), kDarkGrey,
+                                  DesignFont(DesignFace::kProportionalGothic, 12), kFormTextGrey,
                                   TwipsRect(600, 2160, 9135, 300));
   const QFont listFont = DesignFont(DesignFace::kProportionalGothic, 12);
   for (int level = 0; level < kReadingLevels; ++level) {

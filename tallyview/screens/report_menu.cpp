@@ -22,7 +22,6 @@ using tool::DesignFont;
 using tool::TransparentLabel;
 using tool::TwipsRect;
 
-const QColor kDarkGrey(0x40, 0x40, 0x40);
 // The View buttons' colours by total: light green, light cyan, light blue.
 const QColor kTotalColours[3] = {QColor(0xC0, 0xFF, 0xC0), QColor(0xC0, 0xFF, 0xFF),
                                  QColor(0xC0, 0xC0, 0xFF)};
@@ -45,14 +44,14 @@ ReportMenu::ReportMenu(QtNavigator& navigator) : SalesMainForm(navigator), logic
   const QFont headingFont = DesignFont(DesignFace::kProportionalGothic, 18, true);
 
   QLabel* captured = TransparentLabel(area, QStringLiteral("abcdefghijklmn"), headingFont,
-                                      kDarkGrey, TwipsRect(600, 1440, 4575, 495));
-  QLabel* lblDate = TransparentLabel(area, QStringLiteral("Date"), labelFont, kDarkGrey,
+                                      kFormTextGrey, TwipsRect(600, 1440, 4575, 495));
+  QLabel* lblDate = TransparentLabel(area, QStringLiteral("Date"), labelFont, kFormTextGrey,
                                      TwipsRect(6240, 1320, 855, 300));
-  QLabel* lblTime = TransparentLabel(area, QStringLiteral("Time"), labelFont, kDarkGrey,
+  QLabel* lblTime = TransparentLabel(area, QStringLiteral("Time"), labelFont, kFormTextGrey,
                                      TwipsRect(6240, 1740, 855, 300));
-  lblEcrDate_ = TransparentLabel(area, QStringLiteral("2000年01月01日"), labelFont, kDarkGrey,
+  lblEcrDate_ = TransparentLabel(area, QStringLiteral("2000年01月01日"), labelFont, kFormTextGrey,
                                  TwipsRect(7200, 1320, 2775, 300));
-  lblEcrTime_ = TransparentLabel(area, QStringLiteral("00時00分"), labelFont, kDarkGrey,
+  lblEcrTime_ = TransparentLabel(area, QStringLiteral("00時00分"), labelFont, kFormTextGrey,
                                  TwipsRect(7200, 1740, 2775, 300));
 
   frmReportList_ = new QGroupBox(area);

@@ -4,6 +4,7 @@
 // "タリービュー" at the top left and the model name "QR-M910" at the top right,
 // and the design's buttons.
 
+#include <QColor>
 #include <QRect>
 #include <QString>
 
@@ -14,6 +15,9 @@ class QWidget;
 namespace tallyview {
 
 class SalesMainForm;
+
+// The dark grey of the windows' texts on the background.
+inline const QColor kFormTextGrey(0x40, 0x40, 0x40);
 
 // Sizes the window and lays the background and the two title labels; the
 // background label.

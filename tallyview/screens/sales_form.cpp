@@ -20,8 +20,6 @@ using tool::DesignFont;
 using tool::TransparentLabel;
 using tool::TwipsRect;
 
-const QColor kDarkGrey(0x40, 0x40, 0x40);
-
 const char* const kSourceCaptions[kSourceCount] = {"from ECR", "from SD", "from PC"};
 constexpr int kSourceTops[kSourceCount] = {2640, 3840, 5160};
 
@@ -31,11 +29,11 @@ SalesForm::SalesForm(QtNavigator& navigator) : SalesMainForm(navigator), logic_(
   QWidget* area = client();
   image3_ = LayBackdrop(*this);
   const QFont sourceFont = DesignFont(DesignFace::kProportionalGothic, 24, true);
-  label1_ = TransparentLabel(area, QStringLiteral("abcdefghijklmn"), sourceFont, kDarkGrey,
+  label1_ = TransparentLabel(area, QStringLiteral("abcdefghijklmn"), sourceFont, kFormTextGrey,
                              TwipsRect(840, 1440, 4575, 495));
   for (int s = 0; s < kSourceCount; ++s) {
     labelUpload_[s] = TransparentLabel(area, QString::fromLatin1(kSourceCaptions[s]), sourceFont,
-                                       kDarkGrey, TwipsRect(1680, kSourceTops[s], 4095, 615));
+                                       kFormTextGrey, TwipsRect(1680, kSourceTops[s], 4095, 615));
   }
 
   image2_ = new QLabel(area);
@@ -58,7 +56,7 @@ SalesForm::SalesForm(QtNavigator& navigator) : SalesMainForm(navigator), logic_(
       {labelUpload_.begin(), labelUpload_.end()}, {area, image3_},
       {.pointerOver = [this](int s) { logic_.PointerOverSource(s); },
        .pointerOverBackground = [this] { logic_.PointerOverBackground(); },
-       .colour = tool::SourceLabels::RedOrOwn([this] { return logic_.redSource(); }, kDarkGrey),
+       .colour = tool::SourceLabels::RedOrOwn([this] { return logic_.redSource(); }, kFormTextGrey),
        .click = [this](int s) { ChooseSource(s); }},
       this);
 

@@ -51,7 +51,9 @@ void ViewerLogic::SetStatusHint() {
 }
 
 bool ViewerLogic::GridClicked(int column, int currentRow, int selectionBottom) {
-  if (showMode_ != ShowMode::kList || currentRow != 1 || selectionBottom != grid_.rowCount())
+  // Without a data row there is no row 1 to click.
+  if (showMode_ != ShowMode::kList || grid_.rowCount() == 0 || currentRow != 1 ||
+      selectionBottom != grid_.rowCount())
     return false;
   const tool::TextCatalogue& catalogue = navigator_.catalogue();
   const tool::Answer answer = navigator_.ui().Ask(catalogue.GetMesText("ViewSales", "sort-msg"),
@@ -72,8 +74,8 @@ void ViewerLogic::ShowList() {
   controls_.filterButtons = true;
   controls_.charts = false;
   controls_.listButton = false;
-  controls_.graph1Button = true;
-  controls_.graph2Button = true;
+  controls_.graph1Button = chartColumns_.has_value();
+  controls_.graph2Button = chartColumns_.has_value();
   SetStatusHint();
   title_ = viewTitle_;
 }
@@ -81,21 +83,26 @@ void ViewerLogic::ShowList() {
 void ViewerLogic::ShowBars() {
   if (!chartColumns_)
     return;
-  showMode_ = ShowMode::kBars;
-  controls_ = {.listButton = true,
-               .graph1Button = false,
-               .graph2Button = true,
-               .grid = false,
-               .pageButtons = true,
-               .filterButtons = false,
-               .filtersEnabled = controls_.filtersEnabled,
-               .charts = true};
-  status_.clear();
+  ShowChartView(ShowMode::kBars);
   chartPageCount_ = ChartPageCount(grid_.rowCount());
   chartPage_ = 1;
   title_ = viewTitle_;
   ShowChartPage();
   UpdatePageButtons();
+}
+
+void ViewerLogic::ShowChartView(ShowMode mode) {
+  showMode_ = mode;
+  const bool bars = mode == ShowMode::kBars;
+  controls_ = {.listButton = true,
+               .graph1Button = !bars,
+               .graph2Button = bars,
+               .grid = false,
+               .pageButtons = bars,
+               .filterButtons = false,
+               .filtersEnabled = controls_.filtersEnabled,
+               .charts = true};
+  status_.clear();
 }
 
 void ViewerLogic::ShowChartPage() {
@@ -127,16 +134,7 @@ void ViewerLogic::PrevPage() {
 void ViewerLogic::ShowPies() {
   if (!chartColumns_)
     return;
-  showMode_ = ShowMode::kPies;
-  controls_ = {.listButton = true,
-               .graph1Button = true,
-               .graph2Button = false,
-               .grid = false,
-               .pageButtons = false,
-               .filterButtons = false,
-               .filtersEnabled = controls_.filtersEnabled,
-               .charts = true};
-  status_.clear();
+  ShowChartView(ShowMode::kPies);
   const tool::TextCatalogue& catalogue = navigator_.catalogue();
   const std::string otherName = catalogue.GetMesText("ViewSales", "Top10otherName");
   bool cut = false;

@@ -85,6 +85,8 @@ class ViewerLogic {
 
  private:
   void LoadRows();
+  // The controls of a chart view, the status text emptied.
+  void ShowChartView(ShowMode mode);
   void ShowChartPage();
   void UpdatePageButtons();
   void SetStatusHint();

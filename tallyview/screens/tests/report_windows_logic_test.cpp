@@ -264,6 +264,9 @@ TEST_F(ReportLogicTest, AMissingReportFileShowsAnEmptyGrid) {
   const auto viewer = OpenViewer(ReportKind::kDept, 1);
   EXPECT_EQ(viewer->grid().rowCount(), 0);
   EXPECT_EQ(viewer->grid().columnCount(), 6);
+  // A header click finds no row 1 and asks nothing.
+  EXPECT_FALSE(viewer->GridClicked(1, 1, 0));
+  EXPECT_TRUE(suite.ui.messages().empty());
 }
 
 TEST_F(ReportLogicTest, TheSortAsksAndTogglesForTheWholeWindow) {
