@@ -85,7 +85,6 @@ Viewer::Viewer(QtNavigator& navigator) : SalesMainForm(navigator), logic_(naviga
   tool::SetButtonCaption(*cmdPrevPage_, catalogue, "PrevPage");
   tool::SetButtonCaption(*cmdNextPage_, catalogue, "NextPage");
   tool::SetButtonCaption(*cmdRange_, catalogue, "range");
-  statusBar()->showMessage(QStringLiteral("..You can sort by click a column on table.."));
   statusBar()->setFont(pageFont);
 
   const SalesGrid& model = logic_.grid();

@@ -99,7 +99,8 @@ class ViewerLogic {
   ViewerControls controls_;
   std::string viewTitle_;
   std::string title_;
-  std::string status_;
+  // The design's text until the catalogue gives one.
+  std::string status_ = "..You can sort by click a column on table..";
   int16_t sortToggle_ = 0;
   int chartPage_ = 0;
   int chartPageCount_ = 0;
