@@ -45,9 +45,9 @@ ReadingChooser::ReadingChooser(QtNavigator& navigator)
   for (int level = 0; level < kReadingLevels; ++level) {
     frames_[level] = new QGroupBox(QString::fromLatin1(kFrameCaptions[level]), area);
     frames_[level]->setFont(listFont);
-    frames_[level]->setGeometry(TwipsRect(kFrameLefts[level], 2760, 2400, 4440));
+    frames_[level]->setGeometry(TwipsRect(kFrameLefts[level], 2760, 2400, 3960));
     lists_[level] = new QListWidget(frames_[level]);
-    lists_[level]->setGeometry(TwipsRect(120, 360, 2160, 3960));
+    lists_[level]->setGeometry(TwipsRect(120, 360, 2160, 3480));
     lists_[level]->installEventFilter(this);
     connect(lists_[level], &QListWidget::currentRowChanged, this, [this, level](int row) {
       if (showing_ || row < 0)
