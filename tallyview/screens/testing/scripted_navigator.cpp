@@ -18,7 +18,7 @@ void ScriptedNavigator::Unload() {
 }
 
 void ScriptedNavigator::ShowPrintWindow(const ViewerPrint* viewer) {
-  PrintWindow shown;
+  ShownPrintWindow shown;
   shown.dailyReportMode = session().state.dailyReportMode;
   if (viewer) {
     shown.showMode = viewer->showMode;

@@ -34,7 +34,7 @@ class ScriptedNavigator : public Navigator {
   bool ShowDeptDialog() override { return onDeptDialog && onDeptDialog(); }
   void ExploreFolder(const std::string& folder) override { explored_.push_back(folder); }
 
-  struct PrintWindow {
+  struct ShownPrintWindow {
     bool dailyReportMode = false;  // the state's DailyReportMode while it was shown
     std::optional<int> showMode;   // nullopt: opened without a viewer
     std::vector<GridRow> rows;
@@ -47,7 +47,7 @@ class ScriptedNavigator : public Navigator {
   int unloads() const { return unloads_; }
   int optionDialogs() const { return optionDialogs_; }
   bool ended() const { return ended_; }
-  const std::vector<PrintWindow>& printWindows() const { return printWindows_; }
+  const std::vector<ShownPrintWindow>& printWindows() const { return printWindows_; }
   const std::vector<std::string>& explored() const { return explored_; }
 
  private:
@@ -56,7 +56,7 @@ class ScriptedNavigator : public Navigator {
   int unloads_ = 0;
   int optionDialogs_ = 0;
   bool ended_ = false;
-  std::vector<PrintWindow> printWindows_;
+  std::vector<ShownPrintWindow> printWindows_;
   std::vector<std::string> explored_;
 };
 
