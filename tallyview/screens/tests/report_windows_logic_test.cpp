@@ -259,6 +259,32 @@ TEST_F(ReportLogicTest, EachViewShowsItsReportFile) {
   }
 }
 
+TEST_F(ReportLogicTest, TheViewerExportsItsWholeReportFileWhateverTheFilter) {
+  UseReading({{"PluX1.csv", "0,\"ゼロ\",1,1,\"部門1\"\n" + testing::PluReport(3)},
+              {"PluX2.csv", testing::PluReport(9)}});
+  const testing_support::TempDir out;
+  state().csvOutDir = out.path().string();
+  const auto viewer = OpenViewer(ReportKind::kPlu, 1);
+  navigator.onRangeDialog = [this] {
+    state().pluMin = 2;
+    state().pluMax = 2;
+    return true;
+  };
+  viewer->ChooseRange();
+  ASSERT_EQ(viewer->grid().rowCount(), 1);
+  viewer->ExportCsv();
+  const std::vector<std::filesystem::path> written(std::filesystem::directory_iterator(out.path()),
+                                                   {});
+  ASSERT_EQ(written.size(), 1u);
+  const std::string text = out.Read(written[0].filename().string());
+  for (const char* plu : {"ゼロ", "PLU1", "PLU2", "PLU3"})
+    EXPECT_NE(text.find(FixedText(plu)), std::string::npos) << plu;
+  EXPECT_EQ(text.find("PLU4"), std::string::npos) << "the X2 file is not exported";
+  EXPECT_TRUE(suite.ui.messages().empty());
+  viewer->OpenExportFolder();
+  EXPECT_EQ(navigator.explored(), std::vector<std::string>{out.path().string()});
+}
+
 TEST_F(ReportLogicTest, AMissingReportFileShowsAnEmptyGrid) {
   UseReading({});
   const auto viewer = OpenViewer(ReportKind::kDept, 1);
