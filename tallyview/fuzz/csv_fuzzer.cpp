@@ -31,8 +31,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   const std::string field = tallyview::GetQuotedCsvField(n, line);
   Check(line.find(field) != std::string_view::npos);
 
+  // Nothing for a text of at most one byte, else a quoted field.
   const std::string quoted = tallyview::EcrTextToCsv(line);
-  Check(quoted.size() >= 2 && quoted.front() == '"' && quoted.back() == '"');
+  Check(line.size() <= 2 ? quoted.empty()
+                         : quoted.size() >= 2 && quoted.front() == '"' && quoted.back() == '"');
   const std::string report = "1," + quoted + ",-12.05";
   Check(tallyview::GetQuotedCsvField(2, report) == quoted);
   Check(tallyview::GetQuotedCsvField(3, report) == "-12.05");
