@@ -23,18 +23,31 @@ function(qrm910_add_program name)
 endfunction()
 
 # A shared library that exports only the C names listed in its version script.
+# With tests, a twin <name>_fault_seam is built beside it from the same sources
+# with the fault seam of platform/export_guard.h compiled in; it stays out of
+# the program folder.
 #   qrm910_add_export_library(name VERSION_SCRIPT file SOURCES ... LIBS ...)
 function(qrm910_add_export_library name)
   cmake_parse_arguments(ARG "" "VERSION_SCRIPT" "SOURCES;LIBS;PUBLIC_LIBS" ${ARGN})
-  add_library(${name} SHARED ${ARG_SOURCES})
-  qrm910_warnings(${name})
-  target_link_libraries(${name} PRIVATE ${ARG_LIBS} PUBLIC ${ARG_PUBLIC_LIBS})
-  target_link_options(${name} PRIVATE "-Wl,--version-script=${ARG_VERSION_SCRIPT}"
-                      "-Wl,--no-undefined")
-  set_property(TARGET ${name} APPEND PROPERTY LINK_DEPENDS "${ARG_VERSION_SCRIPT}")
-  set_target_properties(${name} PROPERTIES LIBRARY_OUTPUT_DIRECTORY "${QRM910_SUITE_DIR}"
-                                           CXX_VISIBILITY_PRESET hidden
-                                           VISIBILITY_INLINES_HIDDEN ON)
+  set(builds ${name})
+  if(BUILD_TESTING)
+    list(APPEND builds ${name}_fault_seam)
+  endif()
+  foreach(build IN LISTS builds)
+    add_library(${build} SHARED ${ARG_SOURCES})
+    qrm910_warnings(${build})
+    target_link_libraries(${build} PRIVATE ${ARG_LIBS} PUBLIC ${ARG_PUBLIC_LIBS})
+    target_link_options(${build} PRIVATE "-Wl,--version-script=${ARG_VERSION_SCRIPT}"
+                        "-Wl,--no-undefined")
+    set_property(TARGET ${build} APPEND PROPERTY LINK_DEPENDS "${ARG_VERSION_SCRIPT}")
+    set_target_properties(${build} PROPERTIES CXX_VISIBILITY_PRESET hidden
+                                              VISIBILITY_INLINES_HIDDEN ON)
+  endforeach()
+  set_target_properties(${name} PROPERTIES LIBRARY_OUTPUT_DIRECTORY "${QRM910_SUITE_DIR}")
+  if(BUILD_TESTING)
+    target_compile_definitions(${name}_fault_seam PRIVATE QRM910_EXPORT_FAULT_SEAM)
+    target_link_libraries(${name}_fault_seam PRIVATE export_fault_seam)
+  endif()
 endfunction()
 
 # A GoogleTest program registered with CTest, one CTest entry per test case.
