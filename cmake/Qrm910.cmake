@@ -37,8 +37,12 @@ function(qrm910_add_export_library name)
     add_library(${build} SHARED ${ARG_SOURCES})
     qrm910_warnings(${build})
     target_link_libraries(${build} PRIVATE ${ARG_LIBS} PUBLIC ${ARG_PUBLIC_LIBS})
-    target_link_options(${build} PRIVATE "-Wl,--version-script=${ARG_VERSION_SCRIPT}"
-                        "-Wl,--no-undefined")
+    target_link_options(${build} PRIVATE "-Wl,--version-script=${ARG_VERSION_SCRIPT}")
+    # Every symbol resolved within the library, except that a clang sanitizer
+    # runtime lives in the executable and is found there when it loads.
+    if(NOT QRM910_SANITIZER_IN_EXECUTABLE)
+      target_link_options(${build} PRIVATE "-Wl,--no-undefined")
+    endif()
     set_property(TARGET ${build} APPEND PROPERTY LINK_DEPENDS "${ARG_VERSION_SCRIPT}")
     set_target_properties(${build} PROPERTIES CXX_VISIBILITY_PRESET hidden
                                               VISIBILITY_INLINES_HIDDEN ON)
@@ -83,3 +87,4 @@ function(qrm910_stage_file target source destination)
                      DEPENDS "${source}" VERBATIM)
   target_sources(${target} PRIVATE "${out}")
 endfunction()
+

@@ -1,6 +1,20 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test (the CI entry point).
+#   scripts/test.sh [--sanitize] [ctest options...]
+# --sanitize: the same with AddressSanitizer and UndefinedBehaviorSanitizer
+# (every finding fails its test), built in build-sanitize/.
 set -euo pipefail
+
+if [[ ${1:-} == --sanitize ]]; then
+  shift
+  repo_root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+  export QRM910_BUILD_DIR="$repo_root/build-sanitize"
+  export QRM910_BUILD_TYPE=Sanitize
+  export QRM910_CMAKE_OPTIONS="${QRM910_CMAKE_OPTIONS:-} -DQRM910_SANITIZE=ON"
+  # Every finding ends its test program, leaks included.
+  export ASAN_OPTIONS="detect_leaks=1"
+  export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+fi
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 
 install_missing_packages
