@@ -5,6 +5,16 @@ function(qrm910_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wno-unused-parameter)
 endfunction()
 
+# The warnings of a test program. GCC 12 reports some std::string
+# concatenations of the tests as writing out of bounds, which they do not (a
+# known false positive of that version, depending on what it inlines).
+function(qrm910_test_warnings target)
+  qrm910_warnings(${target})
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    target_compile_options(${target} PRIVATE -Wno-array-bounds -Wno-stringop-overflow)
+  endif()
+endfunction()
+
 # A program staged in the program folder (or a subfolder of it).
 #   qrm910_add_program(name [SUBDIR dir] SOURCES ... LIBS ...)
 function(qrm910_add_program name)
@@ -54,13 +64,58 @@ function(qrm910_add_export_library name)
   endif()
 endfunction()
 
+# Precompiled headers: GoogleTest's (and Qt's) headers compiled once per build
+# by a holder target and reused by every target of its kind, which saves
+# parsing them again in each test and window source. A precompiled header
+# serves only sources compiled as it was: test programs are compiled as
+# position-independent code (as Qt requires of those that use it), and no
+# macro that differs between folders is defined where it is made.
+set(qrm910_pch_std_headers <chrono> <cstdint> <filesystem> <functional> <map> <memory>
+                           <optional> <string> <string_view> <thread> <vector>)
+set(qrm910_pch_qt_headers <QAction> <QApplication> <QCoreApplication> <QDialog> <QKeyEvent>
+                          <QLabel> <QLineEdit> <QPushButton> <QString> <QTimer> <QWidget>)
+
+function(qrm910_add_precompiled_header_holders)
+  if(NOT QRM910_PRECOMPILED_HEADERS)
+    return()
+  endif()
+  set(holder "${PROJECT_SOURCE_DIR}/cmake/pch/holder.cpp")
+  add_executable(qrm910_pch_gtest EXCLUDE_FROM_ALL "${holder}")
+  target_compile_options(qrm910_pch_gtest PRIVATE -fPIC)
+  target_link_libraries(qrm910_pch_gtest PRIVATE GTest::gtest GTest::gmock)
+  target_precompile_headers(qrm910_pch_gtest PRIVATE <gtest/gtest.h> ${qrm910_pch_std_headers})
+  if(TARGET Qt6::Widgets)
+    add_executable(qrm910_pch_qt_gtest EXCLUDE_FROM_ALL "${holder}")
+    target_compile_options(qrm910_pch_qt_gtest PRIVATE -fPIC)
+    # Without Qt6::Test, whose QT_TESTCASE_BUILDDIR differs from folder to folder.
+    target_link_libraries(qrm910_pch_qt_gtest PRIVATE Qt6::Widgets GTest::gtest GTest::gmock)
+    target_precompile_headers(qrm910_pch_qt_gtest PRIVATE <gtest/gtest.h>
+                              ${qrm910_pch_qt_headers} ${qrm910_pch_std_headers})
+    add_library(qrm910_pch_qt STATIC EXCLUDE_FROM_ALL "${holder}")
+    target_link_libraries(qrm910_pch_qt PRIVATE Qt6::Widgets)
+    target_precompile_headers(qrm910_pch_qt PRIVATE ${qrm910_pch_qt_headers}
+                              ${qrm910_pch_std_headers})
+  endif()
+endfunction()
+
+# A library of window code compiles with the precompiled Qt headers.
+function(qrm910_use_qt_headers target)
+  if(TARGET qrm910_pch_qt)
+    target_precompile_headers(${target} REUSE_FROM qrm910_pch_qt)
+  endif()
+endfunction()
+
 # A GoogleTest program registered with CTest, one CTest entry per test case.
 #   qrm910_add_gtest(name SOURCES ... LIBS ... [LABELS ...])
 function(qrm910_add_gtest name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
-  qrm910_warnings(${name})
+  qrm910_test_warnings(${name})
+  target_compile_options(${name} PRIVATE -fPIC)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+  if(TARGET qrm910_pch_gtest)
+    target_precompile_headers(${name} REUSE_FROM qrm910_pch_gtest)
+  endif()
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
                        PROPERTIES LABELS "${ARG_LABELS}")
 endfunction()
@@ -71,9 +126,13 @@ endfunction()
 function(qrm910_add_qt_gtest name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
-  qrm910_warnings(${name})
+  qrm910_test_warnings(${name})
+  target_compile_options(${name} PRIVATE -fPIC)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} qt_test_main Qt6::Test GTest::gtest
                                         GTest::gmock)
+  if(TARGET qrm910_pch_qt_gtest)
+    target_precompile_headers(${name} REUSE_FROM qrm910_pch_qt_gtest)
+  endif()
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
                        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()
