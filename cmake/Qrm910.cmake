@@ -147,3 +147,15 @@ function(qrm910_stage_file target source destination)
   target_sources(${target} PRIVATE "${out}")
 endfunction()
 
+# A libFuzzer target, built with QRM910_BUILD_FUZZERS (clang, everything
+# instrumented: cmake/Sanitizers.cmake) and never run by CI; its seed corpus
+# is the folder corpus/<name>/ beside its source. scripts/fuzz.sh runs it.
+#   qrm910_add_fuzzer(name SOURCES ... LIBS ...)
+function(qrm910_add_fuzzer name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  qrm910_warnings(${name})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS})
+  target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+  add_dependencies(fuzzers ${name})
+endfunction()
