@@ -34,7 +34,7 @@ endfunction()
 
 # A shared library that exports only the C names listed in its version script.
 # With tests, a twin <name>_fault_seam is built beside it from the same sources
-# with the fault seam of platform/export_guard.h compiled in; it stays out of
+# with the fault seam of platform/guarded_call.h compiled in; it stays out of
 # the program folder.
 #   qrm910_add_export_library(name VERSION_SCRIPT file SOURCES ... LIBS ...)
 function(qrm910_add_export_library name)

@@ -3,7 +3,7 @@ cmake_minimum_required(VERSION 3.25)
 # Fails, naming the file and the include, when a folder includes from a
 # folder above it or beside it that it may not use.
 #   libraries: only the folders listed for them;
-#   tools and launchers: never another tool's folder.
+#   tools, launchers and the installer: never another one's folder.
 set(allowed_platform platform)
 set(allowed_fieldkit platform fieldkit)
 set(allowed_portwire platform portwire)
@@ -11,7 +11,8 @@ set(allowed_rasterly platform rasterly)
 set(allowed_daysheet platform fieldkit tool_common daysheet)
 set(allowed_tool_common platform fieldkit tool_common)
 set(allowed_communicator platform fieldkit portwire communicator)
-set(tools vorlin tallyview rollkeep crestpad menu setupdeck)
+set(allowed_launcher_common platform fieldkit tool_common launcher_common)
+set(tools vorlin tallyview rollkeep crestpad menu setupdeck installer)
 
 set(failures "")
 file(GLOB_RECURSE sources RELATIVE "${ROOT}" "${ROOT}/*.h" "${ROOT}/*.cpp")

@@ -9,6 +9,7 @@
 #include "communicator/result_file.h"
 #include "platform/named_mutex.h"
 #include "platform/paths.h"
+#include "platform/single_instance.h"
 
 namespace communicator {
 namespace fs = std::filesystem;
@@ -56,7 +57,7 @@ fs::path ProgramFolder() {
 int RunApplication(const std::vector<std::string>& arguments, const fs::path& communicatorDir,
                    std::unique_ptr<PortwireLibrary> library, CommunicatorUi& ui) {
   // Several communicators may run at once; the lock only serialises their logs.
-  const auto logLock = platform::NamedMutex::Open(kLogLockName);
+  const auto logLock = platform::NamedMutex::Open(platform::InstanceMutexName(kLogLockBase));
   CommandSession session(communicatorDir, std::move(library), logLock.get());
   session.ReadSettings(platform::ResolveCase(communicatorDir / "porvent.ini"));
   if (arguments.empty())

@@ -176,10 +176,15 @@ int CommandSession::WorkerMain() {
 }
 
 int CommandSession::RunJobs() {
+  // A cancel pressed while the files were staged ends the run before the
+  // link is opened: an open may wait long (a port without its register, an
+  // address that does not answer).
+  if (cancelRequested_)
+    return kLibraryCancelled;
   const int opened = Open(connectionLine_);
   if (cancelRequested_) {
-    // A cancel pressed before the link was open: the library's open has
-    // cleared its request, so the run stops here before any job.
+    // A cancel pressed while the link opened: the library's open has cleared
+    // any earlier request, so the run stops here before any job.
     if (opened == 0)
       Close();
     return kLibraryCancelled;
@@ -271,8 +276,14 @@ int CommandSession::StageJobsBeforeSend() {
 }
 
 int CommandSession::StageJobsAfterReceive() {
+  // Every received set is prepared before the first is handed over: a run
+  // that fails here changes none of the job lines' files.
   for (const auto& job : jobs_) {
     if (const int result = job->StageAfterReceive(lineMode_))
+      return result;
+  }
+  for (const auto& job : jobs_) {
+    if (const int result = job->HandOver())
       return result;
   }
   return 0;

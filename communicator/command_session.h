@@ -63,8 +63,9 @@ class CommandSession {
   // Starts the worker that reports to observer; 0, or -1 when it could not be
   // started, in which case the run has ended with 55 (stored and reported).
   int Start(SessionObserver* observer);
-  // Asks the run to stop: a job in the library ends with 36, and a request
-  // made before the link is open ends the run as soon as the open returns.
+  // Asks the run to stop: a job in the library ends with 36 within a second;
+  // a request made before the link is open ends the run without opening it,
+  // or as soon as the open under way returns.
   void Cancel();
   // Waits for the worker to end.
   void Wait();

@@ -15,8 +15,9 @@
 
 namespace communicator {
 
-// The lock's name; "Global\" makes it one for every user of the machine.
-inline constexpr char kLogLockName[] = "Global\\PCTOOL_QRM910J";
+// The base of the lock's name (platform::InstanceMutexName makes it one for
+// every user of the machine).
+inline constexpr char kLogLockBase[] = "PCTOOL_QRM910J";
 inline constexpr int kLogFailed = 6;
 inline constexpr int kOwnLogMaxLines = 1000;
 

@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <system_error>
 
-#include "communicator/handover.h"
 #include "communicator/job_codes.h"
 #include "communicator/line_forms.h"
 #include "fieldkit/probes.h"
@@ -153,9 +152,9 @@ int StagedJob::ReceiveDataSet() {
       handover.Remove(JobFile(extension));
     }
   }
-  if (!handover.Add(JobFile(".fds"), *headerText) || !handover.Commit())
+  if (!handover.Add(JobFile(".fds"), *headerText))
     return kStagingFailed;
-  return 0;
+  return Prepared(std::move(handover), kStagingFailed);
 }
 
 int StagedJob::ReceiveLoneData(LinkMode mode) {
@@ -164,14 +163,14 @@ int StagedJob::ReceiveLoneData(LinkMode mode) {
   if (code() == 50) {
     switch (mode) {
       case LinkMode::kSerial:
-        if (!received || !handover.Add(JobFile(".dat"), *received) || !handover.Commit())
+        if (!received || !handover.Add(JobFile(".dat"), *received))
           return kReceivedCopyFailed;
-        return 0;
+        return Prepared(std::move(handover), kReceivedCopyFailed);
       case LinkMode::kTcp: {
         const auto lines = received ? SplitReceivedText(*received) : std::nullopt;
-        if (!lines || !handover.Add(JobFile(".dat"), *lines) || !handover.Commit())
+        if (!lines || !handover.Add(JobFile(".dat"), *lines))
           return kStagingFailed;
-        return 0;
+        return Prepared(std::move(handover), kStagingFailed);
       }
       default:
         return kStagingFailed;
@@ -181,12 +180,27 @@ int StagedJob::ReceiveLoneData(LinkMode mode) {
   // joined copy is not used further) and hand the file over as received.
   if (!received || !platform::WriteWholeFile(TempFile(".tmp"), JoinLines(*received)))
     return kStagingFailed;
-  if (!handover.Add(JobFile(".dat"), *received) || !handover.Commit())
+  if (!handover.Add(JobFile(".dat"), *received))
     return kStagingFailed;
+  return Prepared(std::move(handover), kStagingFailed);
+}
+
+int StagedJob::Prepared(Handover handover, int failure) {
+  handover_ = std::move(handover);
+  handoverFailure_ = failure;
   return 0;
 }
 
+int StagedJob::HandOver() {
+  if (!handover_)
+    return 0;
+  const bool committed = handover_->Commit();
+  handover_.reset();
+  return committed ? 0 : handoverFailure_;
+}
+
 void StagedJob::DeleteTempFiles() {
+  handover_.reset();  // what was prepared but not handed over
   if (!tempBase_)
     return;
   const fs::path folder = tempBase_->path.parent_path();

@@ -3,8 +3,10 @@
 // never touches the files a job line names: before the link opens, the files
 // to send are copied to a temporary base; the library sends from or receives
 // into the temporary files; after every job of the run has succeeded, the
-// received files are handed over to the job line's paths; the temporary files
-// go at the end of every run, the base file with the job.
+// received files are prepared beside the job line's paths for every job, and
+// only when all are ready handed over; the temporary files (and files
+// prepared but not handed over) go at the end of every run, the base file
+// with the job.
 
 #include <filesystem>
 #include <optional>
@@ -12,6 +14,7 @@
 #include <vector>
 
 #include "communicator/command_job.h"
+#include "communicator/handover.h"
 #include "communicator/register_link.h"
 #include "communicator/temp_names.h"
 
@@ -35,9 +38,13 @@ class StagedJob : public CommandJob {
 
   // 0, or 3, 5 or 12 (see above); mode is the connection line's link.
   int StageBeforeSend(LinkMode mode);
-  // 0, or 3, 4 or 12; hands the received files over.
+  // 0, or 3, 4 or 12; prepares the received files beside the job line's
+  // paths, changing none of them yet.
   int StageAfterReceive(LinkMode mode);
-  // Removes the temporary files but the base file itself.
+  // Puts the prepared files in place: 0, or the job's code (4 or 12).
+  int HandOver();
+  // Removes the temporary files but the base file itself, and the prepared
+  // files not handed over.
   void DeleteTempFiles();
 
   const std::optional<TempBase>& tempBase() const { return tempBase_; }
@@ -52,10 +59,14 @@ class StagedJob : public CommandJob {
   int SendLoneData(LinkMode mode);
   int ReceiveDataSet();
   int ReceiveLoneData(LinkMode mode);
+  // Keeps handover for HandOver, which fails with failure; 0.
+  int Prepared(Handover handover, int failure);
 
   std::vector<std::filesystem::path> tempFolders_;
   std::optional<TempBase> tempBase_;
   bool parsed_ = false;
+  std::optional<Handover> handover_;  // prepared by StageAfterReceive
+  int handoverFailure_ = 0;           // HandOver's code when the renames fail
 };
 
 // ".dat" for part 1, ".002" to ".255" for the others.

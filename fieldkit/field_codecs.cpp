@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <limits>
 
+#include "platform/decimal.h"
 #include "platform/hex.h"
 
 namespace fieldkit {
@@ -33,23 +34,11 @@ int ReadBitByte(std::string_view record, int32_t byteIndex) {
   return value;
 }
 
-// atol-like: blanks, an optional sign, decimal digits up to the first other
-// character; saturates at the 32-bit limits.
+// atol-like (platform::LeadingDecimal), held at the 32-bit limits.
 int32_t ParseDecimal(std::string_view text) {
-  std::size_t i = 0;
-  while (i < text.size() && (text[i] == ' ' || (text[i] >= '\t' && text[i] <= '\r')))
-    ++i;
-  bool negative = false;
-  if (i < text.size() && (text[i] == '+' || text[i] == '-'))
-    negative = text[i++] == '-';
-  int64_t value = 0;
-  constexpr int64_t kLimit = int64_t{std::numeric_limits<int32_t>::max()} + 1;
-  for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
-    value = std::min(value * 10 + (text[i] - '0'), kLimit);
-  }
-  if (negative)
-    return static_cast<int32_t>(-value);
-  return static_cast<int32_t>(std::min(value, kLimit - 1));
+  return static_cast<int32_t>(std::clamp<int64_t>(platform::LeadingDecimal(text),
+                                                  std::numeric_limits<int32_t>::min(),
+                                                  std::numeric_limits<int32_t>::max()));
 }
 
 // Copies as much of text into the field as fits, leaving the rest as it was.

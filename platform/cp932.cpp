@@ -182,4 +182,15 @@ std::string_view CutCp932(std::string_view cp932, std::size_t maxBytes) {
   return cp932.substr(0, end);
 }
 
+std::vector<std::string_view> Cp932Characters(std::string_view cp932) {
+  std::vector<std::string_view> characters;
+  for (std::size_t at = 0; at < cp932.size();) {
+    const bool lead = IsCp932LeadByte(static_cast<unsigned char>(cp932[at]));
+    const std::size_t width = lead && at + 1 < cp932.size() ? 2 : 1;
+    characters.push_back(cp932.substr(at, width));
+    at += width;
+  }
+  return characters;
+}
+
 }  // namespace platform

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 
@@ -27,5 +28,9 @@ std::optional<std::size_t> Cp932ByteLength(std::u16string_view utf16);
 // The longest prefix of at most maxBytes bytes that does not end inside a
 // double-byte character.
 std::string_view CutCp932(std::string_view cp932, std::size_t maxBytes);
+
+// The characters of the text in order: a lead byte with the byte after it,
+// every other byte alone (so is a lead byte that ends the text).
+std::vector<std::string_view> Cp932Characters(std::string_view cp932);
 
 }  // namespace platform

@@ -72,9 +72,19 @@ std::unique_ptr<NamedMutex> NamedMutex::Open(std::string_view name) {
     return nullptr;
   const fs::path lockFile = folder / std::string(name);
   // flock needs no write access, so a global lock file that another user
-  // created (readable to all after the umask) can still be locked.
-  const int fd =
-      ::open(lockFile.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW, global ? 0644 : 0600);
+  // created (readable to all after the umask) can still be locked. An existing
+  // file is opened without O_CREAT: in a sticky folder with
+  // fs.protected_regular set, O_CREAT on another user's file is refused.
+  int fd = -1;
+  for (int attempt = 0; fd < 0 && attempt < 3; ++attempt) {
+    fd = ::open(lockFile.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd >= 0 || errno != ENOENT)
+      break;
+    fd = ::open(lockFile.c_str(), O_RDONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW,
+                global ? 0644 : 0600);
+    if (fd < 0 && errno != EEXIST)
+      break;
+  }
   if (fd < 0)
     return nullptr;
   return std::make_unique<NamedMutex>(Key{}, fd, lockFile);

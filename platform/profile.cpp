@@ -4,40 +4,15 @@
 #include <cstdlib>
 #include <vector>
 
+#include "platform/ascii_text.h"
 #include "platform/files.h"
 #include "platform/folders.h"
+#include "platform/paths.h"
 
 namespace platform {
 namespace fs = std::filesystem;
 
 namespace {
-
-bool IsBlank(char c) {
-  return c == ' ' || c == '\t';
-}
-
-std::string_view Trim(std::string_view text) {
-  while (!text.empty() && IsBlank(text.front()))
-    text.remove_prefix(1);
-  while (!text.empty() && (IsBlank(text.back()) || text.back() == '\r'))
-    text.remove_suffix(1);
-  return text;
-}
-
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size())
-    return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    char x = a[i], y = b[i];
-    if (x >= 'A' && x <= 'Z')
-      x = static_cast<char>(x + 32);
-    if (y >= 'A' && y <= 'Z')
-      y = static_cast<char>(y + 32);
-    if (x != y)
-      return false;
-  }
-  return true;
-}
 
 fs::path ProfilePath(const fs::path& file) {
   if (!file.has_parent_path())
@@ -75,18 +50,18 @@ std::vector<ProfileLine> SplitProfile(std::string_view content) {
     std::string_view text = line.raw;
     while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
       text.remove_suffix(1);
-    text = Trim(text);
+    text = TrimBlanks(text);
     if (text.empty() || text.front() == ';') {
       line.kind = ProfileLine::Kind::kOther;
     } else if (text.front() == '[') {
       const std::size_t close = text.find(']');
       line.kind = ProfileLine::Kind::kSection;
-      line.name = Trim(
+      line.name = TrimBlanks(
           text.substr(1, close == std::string_view::npos ? std::string_view::npos : close - 1));
     } else if (const std::size_t equals = text.find('='); equals != std::string_view::npos) {
       line.kind = ProfileLine::Kind::kEntry;
-      line.name = Trim(text.substr(0, equals));
-      line.value = Trim(text.substr(equals + 1));
+      line.name = TrimBlanks(text.substr(0, equals));
+      line.value = TrimBlanks(text.substr(equals + 1));
     }
     // A line without "=" is no key: Windows skips it.
     lines.push_back(line);
@@ -114,9 +89,9 @@ std::optional<std::string> FindValue(std::string_view section, std::string_view 
   bool inSection = false;
   for (const ProfileLine& line : SplitProfile(*content)) {
     if (line.kind == ProfileLine::Kind::kSection) {
-      inSection = EqualsIgnoringCase(line.name, section);
+      inSection = EqualsIgnoringAsciiCase(line.name, section);
     } else if (inSection && line.kind == ProfileLine::Kind::kEntry &&
-               EqualsIgnoringCase(line.name, key)) {
+               EqualsIgnoringAsciiCase(line.name, key)) {
       return std::string(Unquote(line.value));
     }
   }
@@ -206,7 +181,7 @@ bool WritePrivateProfileString(std::string_view section, std::optional<std::stri
 
   for (const ProfileLine& line : lines) {
     if (line.kind == ProfileLine::Kind::kSection) {
-      inSection = !sectionFound && EqualsIgnoringCase(line.name, section);
+      inSection = !sectionFound && EqualsIgnoringAsciiCase(line.name, section);
       if (inSection) {
         sectionFound = true;
         if (!key)
@@ -216,7 +191,7 @@ bool WritePrivateProfileString(std::string_view section, std::optional<std::stri
     if (inSection && !done) {
       if (!key)
         continue;
-      if (line.kind == ProfileLine::Kind::kEntry && EqualsIgnoringCase(line.name, *key)) {
+      if (line.kind == ProfileLine::Kind::kEntry && EqualsIgnoringAsciiCase(line.name, *key)) {
         if (value) {
           ensureEnds();
           out += std::string(line.name) + "=" + std::string(*value) + std::string(eol);

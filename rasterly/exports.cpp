@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "platform/export_guard.h"
 #include "platform/folders.h"
+#include "platform/guarded_call.h"
 #include "platform/paths.h"
 #include "rasterly/conversion.h"
 #include "rasterly/mask_patterns.h"
@@ -79,7 +79,7 @@ int32_t PictConvert(const char* pictureFile, const char* datBase, const char* in
                     float* peakRate) {
   const Outputs outputs{overLimit, printRate, peakRow, peakRate};
   outputs.Set(PrintDensity{});
-  return platform::GuardExport<int32_t>(PICT_ERR_READ, [&]() -> int32_t {
+  return platform::GuardedCall(PICT_ERR_READ, [&]() -> int32_t {
     const ConversionSettings settings = ReadSettings(iniPath, logoType);
     if (!settings.Usable())
       return PICT_ERR_READ;
@@ -107,7 +107,7 @@ int32_t PictConvert(const char* pictureFile, const char* datBase, const char* in
 }
 
 int32_t CopyMonoBitmap(const char* sourceBmp, const char* destBmp) {
-  return platform::GuardExport<int32_t>(PICT_FAILED, [&]() -> int32_t {
+  return platform::GuardedCall(PICT_FAILED, [&]() -> int32_t {
     return CopyBitmapFile(sourceBmp, destBmp,
                           [](rasterly::ByteSource& source) -> std::optional<std::string> {
                             const auto bitmap = rasterly::ReadMonoBits(source);
@@ -119,7 +119,7 @@ int32_t CopyMonoBitmap(const char* sourceBmp, const char* destBmp) {
 }
 
 int32_t CopyMaskedBitmap(const char* sourceBmp, const char* destBmp, int32_t pattern) {
-  return platform::GuardExport<int32_t>(PICT_FAILED, [&]() -> int32_t {
+  return platform::GuardedCall(PICT_FAILED, [&]() -> int32_t {
     if (pattern < 0 || pattern >= rasterly::kMaskPatternCount)
       return PICT_FAILED;
     return CopyBitmapFile(sourceBmp, destBmp, [pattern](rasterly::ByteSource& source) {
@@ -132,7 +132,7 @@ int32_t Per_Print_Duty(const char* rasterFile, const char* iniPath, int32_t logo
                        int32_t* overLimit, float* printRate, int32_t* peakRow, float* peakRate) {
   const Outputs outputs{overLimit, printRate, peakRow, peakRate};
   outputs.Set(PrintDensity{});
-  return platform::GuardExport<int32_t>(PICT_ERR_READ, [&]() -> int32_t {
+  return platform::GuardedCall(PICT_ERR_READ, [&]() -> int32_t {
     const auto rasterPath = NarrowPath(rasterFile);
     auto raster = rasterPath ? rasterly::FileSource::Open(*rasterPath) : std::nullopt;
     if (!raster)

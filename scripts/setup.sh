@@ -14,6 +14,7 @@ required_packages=(
   nettle-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-ipafont-gothic poppler-utils xvfb xauth
+  xdotool
 )
 # Only for the sanitizer build (scripts/test.sh --sanitize).
 sanitizer_packages=(clang libclang-rt-14-dev)

@@ -1,6 +1,7 @@
 #include "tool_common/launch.h"
 
 #include "tool_common/fixed_text.h"
+#include "tool_common/ini_store.h"
 #include "tool_common/launch_token.h"
 
 namespace tool {
@@ -29,7 +30,10 @@ std::optional<ToolPaths> BeginToolStart(std::span<const std::string> arguments,
     return std::nullopt;
   }
   ToolPaths paths = InitPaths(profile, appDir);
-  if (auto problem = ProgramFolderProblem(paths)) {
+  auto problem = ProgramFolderProblem(paths);
+  if (!problem)
+    problem = ScrambleKeyProblem(paths);
+  if (problem) {
     ui.ShowMessage({std::move(*problem), FixedText(profile.fixedTitle), MessageButtons::kOk,
                     MessageIcon::kError});
     return std::nullopt;

@@ -22,7 +22,8 @@ bool IsLaunchedByMenu(std::span<const std::string> arguments);
 // "menu.exeから起動してください。" under the tool's title, OK, no icon.
 void ShowLaunchRefusal(UiServices& ui, const ToolProfile& profile);
 
-// The launch check, then InitPaths and the check of the program folder. Nullopt
+// The launch check, then InitPaths, the check of the program folder and of the
+// scrambler's key setting that decoding the INI store needs. Nullopt
 // when the tool must end: the reason has been shown, and nothing was decoded
 // or deleted.
 std::optional<ToolPaths> BeginToolStart(std::span<const std::string> arguments,

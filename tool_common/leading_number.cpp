@@ -4,12 +4,13 @@
 #include <cstdlib>
 #include <string>
 
+#include "platform/ascii_text.h"
+
 namespace tool {
 namespace {
 
-bool IsBlank(char c) {
-  return c == ' ' || c == '\t';
-}
+using platform::IsBlank;
+
 bool IsDigit(char c) {
   return c >= '0' && c <= '9';
 }

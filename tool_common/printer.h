@@ -2,22 +2,66 @@
 // The printer object of the tools' print windows, behind an interface so that
 // tests can print on a fake: a document of pages on which texts stand at
 // positions in twips from the top left corner of the printable area, and the
-// printer set-up dialog. Texts and font names are code page 932.
+// printer set-up dialog. Pages drawn as on a Windows device context (lines,
+// texts placed in rectangles) use device units instead: the printer's own
+// dots, from the same corner. Texts and font names are code page 932.
 
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <string_view>
 
 namespace tool {
 
+struct DevicePoint {
+  int32_t x = 0;
+  int32_t y = 0;
+
+  friend bool operator==(const DevicePoint&, const DevicePoint&) = default;
+  friend std::ostream& operator<<(std::ostream& out, const DevicePoint& point) {
+    return out << "(" << point.x << ", " << point.y << ")";
+  }
+};
+
+// Right and bottom lie just outside the rectangle, as in a Windows RECT.
+struct DeviceRect {
+  int32_t left = 0;
+  int32_t top = 0;
+  int32_t right = 0;
+  int32_t bottom = 0;
+
+  friend bool operator==(const DeviceRect&, const DeviceRect&) = default;
+  friend std::ostream& operator<<(std::ostream& out, const DeviceRect& rect) {
+    return out << "[" << rect.left << ", " << rect.top << ", " << rect.right << ", " << rect.bottom
+               << "]";
+  }
+};
+
+// What a Windows device context tells of its printer (GetDeviceCaps), in dots.
+struct DeviceCaps {
+  int32_t dotsPerInchX = 0;     // LOGPIXELSX
+  int32_t dotsPerInchY = 0;     // LOGPIXELSY
+  int32_t offsetX = 0;          // PHYSICALOFFSETX: the paper's left edge to the printable area
+  int32_t offsetY = 0;          // PHYSICALOFFSETY: the paper's top edge to the printable area
+  int32_t paperWidth = 0;       // PHYSICALWIDTH
+  int32_t paperHeight = 0;      // PHYSICALHEIGHT
+  int32_t printableWidth = 0;   // HORZRES
+  int32_t printableHeight = 0;  // VERTRES
+};
+
+enum class HorizontalPlacement { kLeft, kCentre, kRight };
+enum class VerticalPlacement { kTop, kCentre };
+
 class PrintDocument {
  public:
   virtual ~PrintDocument() = default;
 
-  // The font of the texts that follow: a Windows family name and a size in points.
-  virtual void SetFont(std::string_view family, double points) = 0;
+  // The font of the texts that follow: a Windows family name and a size in
+  // points (the character height rounded to whole dots). False when the
+  // printer has no such font; the font in use stays then.
+  virtual bool SetFont(std::string_view family, double points) = 0;
   // The height of a line of text and the width of a text in that font, in twips.
   virtual int32_t TextHeight(std::string_view text) = 0;
   virtual int32_t TextWidth(std::string_view text) = 0;
@@ -28,6 +72,19 @@ class PrintDocument {
   virtual void NewPage() = 0;
   // Ends the document and hands the job to the printer; false when it failed.
   virtual bool EndDocument() = 0;
+
+  // Device units.
+  virtual DeviceCaps Device() = 0;
+  // The character cell height (ascent and descent, tmHeight) of the font in
+  // use, and the width of a text in it.
+  virtual int32_t DeviceLineHeight() = 0;
+  virtual int32_t DeviceTextWidth(std::string_view text) = 0;
+  // A solid black line penWidth dots wide.
+  virtual void DrawLine(DevicePoint from, DevicePoint to, int32_t penWidth) = 0;
+  // A text on one line, placed in the rectangle and clipped to it; "&" is no
+  // mnemonic.
+  virtual void DrawTextInRect(const DeviceRect& rect, HorizontalPlacement horizontal,
+                              VerticalPlacement vertical, std::string_view text) = 0;
 };
 
 class Printer {
@@ -36,12 +93,15 @@ class Printer {
 
   // The device name of the printer in use; nullopt when there is no printer.
   virtual std::optional<std::string> DeviceName() = 0;
-  // The printer set-up dialog: the printer and orientation chosen there serve
-  // every later print of this run. False when the user cancelled it or it
-  // failed; nothing has changed then.
+  // The printer set-up dialog (printer, paper, orientation; it prints
+  // nothing): the choice serves every later print on this printer object.
+  // False when the user cancelled it or it failed; nothing has changed then.
   virtual bool ShowPrinterSetup() = 0;
   // A new document on the printer in use; null when it cannot be started.
   virtual std::unique_ptr<PrintDocument> BeginDocument(std::string_view title) = 0;
+  // A printer object of its own with this one's printer, paper and
+  // orientation: a later set-up of either leaves the other as it is.
+  virtual std::unique_ptr<Printer> Copy() = 0;
 };
 
 }  // namespace tool

@@ -51,11 +51,16 @@ std::string TextCatalogue::GetMessage(int kind, int number) const {
   return text == kNotConfigured ? std::string() : text;
 }
 
-std::optional<std::string> TextCatalogue::ButtonCaption(std::string_view key) const {
-  std::string text = GetMesText("Command Button", key);
+std::optional<std::string> TextCatalogue::Caption(std::string_view section,
+                                                  std::string_view key) const {
+  std::string text = GetMesText(section, key);
   if (text == kNotConfigured)
     return std::nullopt;
   return text;
+}
+
+std::optional<std::string> TextCatalogue::ButtonCaption(std::string_view key) const {
+  return Caption("Command Button", key);
 }
 
 std::optional<std::string> TextCatalogue::WindowTitle() const {

@@ -28,6 +28,10 @@ class TextCatalogue {
   // The section of a GetMessage kind, nullopt for a kind not in the table.
   static std::optional<std::string_view> MessageSection(int kind);
 
+  // A caption of a window's control: the text, or nullopt when it is not
+  // configured, and then the control keeps its design caption.
+  std::optional<std::string> Caption(std::string_view section, std::string_view key) const;
+
   // SetButtonCaption: the caption for key of "Command Button"; nullopt when not
   // configured, and then the control keeps its design caption.
   std::optional<std::string> ButtonCaption(std::string_view key) const;

@@ -25,12 +25,8 @@ int main(int argc, char** argv) {
   vorlin::RegisterVorlinWindows(navigator);
   navigator.SetOnEnd([] { QCoreApplication::quit(); });
   navigator.Start();
-  if (!navigator.ended())
-    QApplication::exec();
-  // An end the windows did not take (the desktop ending the program): the
-  // unload of the last window still deletes the work and decoded INI files.
-  if (!navigator.ended())
-    navigator.Unload();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  // The unload of the last window deletes the work and decoded INI files,
+  // also when the desktop ends the program.
+  navigator.Run();
   return 0;
 }

@@ -26,17 +26,6 @@ using testing_support::ScopedEnv;
 
 constexpr char kHeader[] = "0100006400000001010A0E";  // fields of 10 and 14 bytes, one part
 
-std::string Records(std::size_t count, int seed) {
-  static constexpr char kDigits[] = "0123456789ABCDEF";
-  std::string hex;
-  for (std::size_t i = 0; i < count * 24; ++i) {
-    const unsigned byte = (i * 13 + static_cast<unsigned>(seed) * 29) & 0xFF;
-    hex += kDigits[byte >> 4];
-    hex += kDigits[byte & 15];
-  }
-  return hex;
-}
-
 // A program folder in a temporary folder: the communicator in Communicator/
 // with its files and the link library beside it, as the suite stages them.
 class ProgramFolder {
@@ -212,9 +201,9 @@ class Program : public testing::TestWithParam<Transport> {
 };
 
 TEST_P(Program, ReceivesSeveralDataSets) {
-  const std::string plu = Records(3, 1);
-  const std::string dept = Records(50, 2);  // several blocks
-  const std::string tax = Records(1, 3);
+  const std::string plu = HexRecords(3, 1);
+  const std::string dept = HexRecords(50, 2);  // several blocks
+  const std::string tax = HexRecords(1, 3);
   const std::string line = Serve(ReceiveJob("/21-00/C1/", plu) + ReceiveJob("/21-00/C2/", dept) +
                                  ReceiveJob("/20-00/C3/", tax) + End());
   const std::string command =
@@ -236,8 +225,8 @@ TEST_P(Program, ReceivesSeveralDataSets) {
 }
 
 TEST_P(Program, SendsDataSets) {
-  const std::string plu = Records(4, 4);
-  const std::string dept = Records(2, 5);
+  const std::string plu = HexRecords(4, 4);
+  const std::string dept = HexRecords(2, 5);
   folder_.dir().Write("DATA/PLU.fds", kHeader);
   folder_.dir().Write("DATA/PLU.dat", plu);
   folder_.dir().Write("DATA/DEPT.FDS", kHeader);
@@ -289,13 +278,12 @@ TEST_P(Program, RunsACommandOnlyJob) {
 
 TEST_P(Program, CancelWhileTheLinkIsOpenEndsWith113) {
   folder_.dir().Write("DATA/PLU.fds", kHeader);
-  folder_.dir().Write("DATA/PLU.dat", Records(2, 6));
-  // USB reads are not interrupted: the cancel takes effect when the answer
-  // comes, and the register gets the abort packet. TCP/IP and serial waits
-  // see the request while the register stays silent.
+  folder_.dir().Write("DATA/PLU.dat", HexRecords(2, 6));
+  // The register stays silent; the cancel ends the PC's wait for the answer
+  // (USB: the register gets the abort packet).
   std::string script;
   if (usb())
-    script = "open\nexpect 00 '/10-00/'\ndelay 500\nanswer 01\nexpect 82\n";
+    script = "open\nexpect 00 '/10-00/'\nexpect 82\n";
   else if (serial())
     script = "open\nexpect 02 '/10-00/'\nsilence\n";
   else
@@ -326,7 +314,7 @@ TEST_P(Program, AFailingJobHandsNothingOver) {
     failing = "open\nexpect 02 '/21-00/C2/'\nanswer 04\nsilence\n";
   else
     failing = (usb() ? "open\n" : "") + std::string("expect 00 '/21-00/C2/'\nanswer 82\n");
-  const std::string line = Serve(ReceiveJob("/21-00/C1/", Records(2, 7)) + failing);
+  const std::string line = Serve(ReceiveJob("/21-00/C1/", HexRecords(2, 7)) + failing);
   const std::string command =
       folder_.CommandFile(line + "\r\n/21-00/C1/;" + Data("PLU") + "\r\n/21-00/C2/;" +
                           Data("DEPT") + "\r\n/20-00/C3/;" + Data("TAX") + "\r\n");
@@ -343,7 +331,7 @@ TEST_P(Program, AFailingJobHandsNothingOver) {
 }
 
 TEST_P(Program, ACallersLogThatCannotBeAppendedEndsWith6) {
-  std::string line = Serve(ReceiveJob("/21-00/C1/", Records(1, 8)));
+  std::string line = Serve(ReceiveJob("/21-00/C1/", HexRecords(1, 8)));
   line.replace(line.find(CallerLog()), std::string::npos,
                (folder_.root() / "gone/PORVENT.LOG").string());
   const std::string command = folder_.CommandFile(line + "\r\n/21-00/C1/;" + Data("PLU") +
@@ -362,8 +350,8 @@ TEST_P(Program, RotatesItsLogAt1000Lines) {
   for (int i = 0; i < 999; ++i)
     lines += "2024-01-01,00:00,00,,/30-00/\r\n";
   folder_.dir().Write("Communicator/Log/pw.log", lines);
-  const std::string line = Serve(ReceiveJob("/21-00/C1/", Records(1, 9)) +
-                                 ReceiveJob("/20-00/C2/", Records(1, 10)) + End());
+  const std::string line = Serve(ReceiveJob("/21-00/C1/", HexRecords(1, 9)) +
+                                 ReceiveJob("/20-00/C2/", HexRecords(1, 10)) + End());
   const std::string command = folder_.CommandFile(line + "\r\n/21-00/C1/;" + Data("PLU") +
                                                   "\r\n/20-00/C2/;" + Data("DEPT") + "\r\n");
   EXPECT_EQ(RunQuietly(command), 0);

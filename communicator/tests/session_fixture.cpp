@@ -59,6 +59,17 @@ std::vector<std::string> SessionFixture::TempEntries() const {
   return names;
 }
 
+std::string HexRecords(std::size_t count, int seed) {
+  static constexpr char kDigits[] = "0123456789ABCDEF";
+  std::string hex;
+  for (std::size_t i = 0; i < count * 24; ++i) {
+    const unsigned byte = (i * 13 + static_cast<unsigned>(seed) * 29) & 0xFF;
+    hex += kDigits[byte >> 4];
+    hex += kDigits[byte & 15];
+  }
+  return hex;
+}
+
 std::vector<std::string> CrLfLines(std::string_view text) {
   std::vector<std::string> lines;
   while (!text.empty()) {

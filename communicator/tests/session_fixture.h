@@ -58,6 +58,10 @@ class SessionFixture {
   RecordingObserver observer_;
 };
 
+// count records of 24 bytes (the fields 10 and 14 of the tests' layout
+// header) as hexadecimal text, their bytes varied by seed.
+std::string HexRecords(std::size_t count, int seed);
+
 // The lines of a text with CR LF line ends (the last line end required).
 std::vector<std::string> CrLfLines(std::string_view text);
 

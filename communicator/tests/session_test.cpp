@@ -231,12 +231,13 @@ TEST(Session, CancelBeforeTheLinkIsOpenIsNotLost) {
   EXPECT_TRUE(fixture.OwnLogLines().empty());
   EXPECT_EQ(fixture.TempEntries(), (std::vector<std::string>{"DEPT0", "PLU0"}));
 
-  // Pressed while the files were staged, before the open was even called.
+  // Pressed while the files were staged: the link is not even opened, since
+  // an open may wait long for a register that is not there.
   SessionFixture early;
   ASSERT_EQ(early.Load("USB,N920J001\r\n/30-00/\r\n"), 0);
   early.session().Cancel();
   EXPECT_EQ(early.session().WorkerMain(), communicator::kResultCancelled);
-  EXPECT_TRUE(early.library().Jobs().empty());
+  EXPECT_EQ(early.library().Calls(), (std::vector<std::string>{"Initialize", "Cancel 1"}));
 }
 
 class SessionWithoutThreads : public communicator::CommandSession {

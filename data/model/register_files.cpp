@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "data/model/logo_files.h"
+
 namespace register_model {
 namespace {
 
@@ -212,6 +214,10 @@ std::span<const FileLayout> RegisterFiles() {
 
 const FileLayout* FindFile(std::string_view name) {
   for (const FileLayout& file : kFiles) {
+    if (file.name == name)
+      return &file;
+  }
+  for (const FileLayout& file : LogoFiles()) {
     if (file.name == name)
       return &file;
   }

@@ -40,6 +40,7 @@ enum class FileKind {
 enum class FileUse {
   kProgrammed,  // edited by the programming tool (the sales tool may read it too)
   kSales,       // read by the sales tool only
+  kLogo,        // a logo raster the logo maker sends (data/model/logo_files.h)
 };
 
 struct FileLayout {
@@ -66,7 +67,8 @@ struct FileLayout {
 
 // Every register file the suite knows, programmed files first.
 std::span<const FileLayout> RegisterFiles();
-// The file of a data-set base name (exact, letter case included), or nullptr.
+// The file of a data-set base name (exact, letter case included), the logo
+// files included, or nullptr.
 const FileLayout* FindFile(std::string_view name);
 
 }  // namespace register_model

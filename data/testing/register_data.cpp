@@ -191,10 +191,10 @@ std::string OptionHeader(std::string_view fileName) {
   return register_model::OptionHeaderHex(Layout(fileName));
 }
 
-void InstallDecodedIniFiles(const fs::path& programFolder) {
-  const fs::path store = PlainDataDir() / "INI-data/Vorlin";
-  for (const platform::FoundEntry& entry : platform::FindEntries(store / "*.INI")) {
-    if (!platform::CopyWholeFile(store / entry.name, programFolder / entry.name))
+void InstallDecodedIniFiles(const fs::path& programFolder, std::string_view store) {
+  const fs::path plainStore = PlainDataDir() / "INI-data" / store;
+  for (const platform::FoundEntry& entry : platform::FindEntries(plainStore / "*.INI")) {
+    if (!platform::CopyWholeFile(plainStore / entry.name, programFolder / entry.name))
       throw std::runtime_error("cannot copy " + entry.name);
   }
   fs::create_directories(programFolder / "INI-data");

@@ -83,8 +83,10 @@ std::vector<std::string> InitialSetNames();
 // The option header that ships in DATA/Vorlin/Opt-data for a memory area.
 std::string OptionHeader(std::string_view fileName);
 
-// Puts the programming tool's INI files into a program folder as its start-up
-// leaves them (decoded, code page 932), and INI-data/preset.ini beside them.
-void InstallDecodedIniFiles(const std::filesystem::path& programFolder);
+// Puts a tool's INI files (its store below INI-data/) into a program folder as
+// its start-up leaves them (decoded, code page 932), and INI-data/preset.ini
+// beside them.
+void InstallDecodedIniFiles(const std::filesystem::path& programFolder,
+                            std::string_view store = "Vorlin");
 
 }  // namespace register_data

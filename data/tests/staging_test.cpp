@@ -67,7 +67,10 @@ TEST_P(IniStore, DecodesToTheSourcesInCodePage932) {
 
 INSTANTIATE_TEST_SUITE_P(Tools, IniStore,
                          ::testing::Values(std::pair<const char*, std::size_t>{"Vorlin", 5},
-                                           std::pair<const char*, std::size_t>{"crestpad", 1}));
+                                           std::pair<const char*, std::size_t>{"crestpad", 2},
+                                           std::pair<const char*, std::size_t>{"Rollkeep", 1},
+
+                                           std::pair<const char*, std::size_t>{"tallyview", 2}));
 
 // The tools delete every *.INI of the program folder when they end: nothing
 // the installation needs may sit there under such a name.

@@ -19,6 +19,7 @@
 
 #include "data/model/initial_values.h"
 #include "data/model/layout_headers.h"
+#include "data/model/logo_files.h"
 #include "data/model/register_files.h"
 #include "fieldkit/fieldkit.h"
 #include "platform/cp932.h"
@@ -201,6 +202,16 @@ void StageInitialValues(const fs::path& sources, const fs::path& plain, const fs
     Scramble(plainOptions, "*.opt", suite / "DATA/Vorlin/Opt-data");
 }
 
+// DATA/crestpad/mlgitbl.FDS and billtbl.FDS: the logo files' headers, which
+// the logo maker sends unchanged with each logo, scrambled.
+void StageLogoHeaders(const fs::path& plain, const fs::path& suite) {
+  const fs::path plainFolder = plain / "crestpad";
+  fs::create_directories(plainFolder);
+  for (const register_model::FileLayout& logo : register_model::LogoFiles())
+    Write(plainFolder / (std::string(logo.name) + ".FDS"), register_model::RegisterHeaderHex(logo));
+  Scramble(plainFolder, "*.FDS", suite / "DATA/crestpad");
+}
+
 void StageHelp(const fs::path& sources, const fs::path& suite) {
   Write(suite / kHelpFile, ReadSource(sources / kHelpSource));
 }
@@ -223,6 +234,7 @@ int main(int argc, char** argv) {
     StageSiteSettings(sources, plain, suite);
     StageConversionTables(sources, plain, suite);
     StageInitialValues(sources, plain, suite);
+    StageLogoHeaders(plain, suite);
     StageHelp(sources, suite);
     Write(plain / "staged.stamp", "");
   } catch (const Failure& failure) {

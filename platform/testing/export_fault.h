@@ -1,5 +1,5 @@
 #pragma once
-// The fault seam of the export libraries' test builds (platform/export_guard.h):
+// The fault seam of the export libraries' test builds (platform/guarded_call.h):
 // a test arms it, and every export call's inner layer then throws, so that the
 // test sees each export catch it and return its failure code. A shared library
 // of its own, so that the test and the libraries see one seam. Never part of

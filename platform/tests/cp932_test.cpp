@@ -47,5 +47,13 @@ TEST(Cp932, CutsAtCharacterBoundaries) {
   EXPECT_EQ(CutCp932("A\x95", 10), "A");
 }
 
+TEST(Cp932, SplitsIntoCharacters) {
+  using Characters = std::vector<std::string_view>;
+  // A, 部, half-width katakana ｱ (one byte), 門, and a lead byte that ends the text.
+  EXPECT_EQ(Cp932Characters("A\x95\x94\xB1\x96\xE5\x95"),
+            (Characters{"A", "\x95\x94", "\xB1", "\x96\xE5", "\x95"}));
+  EXPECT_TRUE(Cp932Characters("").empty());
+}
+
 }  // namespace
 }  // namespace platform

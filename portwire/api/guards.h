@@ -1,6 +1,6 @@
 #pragma once
-// The library's ten guards and the cancel request they protect. The guarded
-// values live in this process alone, so plain in-process mutexes serve: no
+// The library's ten guards, and Guarded, a value kept under one of them. The
+// guarded values live in this process alone, so plain in-process mutexes serve: no
 // other process can see what they guard. Each is held for one read or one
 // write, never two at once.
 
@@ -48,20 +48,6 @@ class Guarded {
  private:
   std::mutex& mutex_;
   T value_;
-};
-
-// The cancel request: 0, or 4096 while set. Read at every cancel point of a
-// link; set from another thread by Pw_Cancel.
-class CancelRequest {
- public:
-  static constexpr int kSet = 4096;
-  explicit CancelRequest(std::mutex& mutex) : value_(mutex, 0) {}
-  bool IsSet() const { return value_.Get() != 0; }
-  void Set() { value_.Set(kSet); }
-  void Clear() { value_.Set(0); }
-
- private:
-  Guarded<int> value_;
 };
 
 }  // namespace portwire

@@ -5,7 +5,7 @@
 #include <atomic>
 #include <memory>
 
-#include "portwire/api/guards.h"
+#include "portwire/api/cancel_request.h"
 #include "portwire/api/link.h"
 #include "portwire/api/timing.h"
 #include "portwire/portwire.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "portwire/api/guards.h"
+#include "portwire/api/cancel_request.h"
 #include "portwire/api/timing.h"
 #include "portwire/forms/data_set_header.h"
 #include "portwire/portwire.h"

@@ -11,7 +11,8 @@ namespace portwire {
 inline constexpr int kUsbIoTimeoutMs = 45000;
 inline constexpr int kUsbDrainWaitMs = 100;
 inline constexpr int kUsbDrainFrames = 5;
-inline constexpr int kKeepOpenPauseMs = 200;  // TCP and USB
+inline constexpr int kUsbWriteAfterCancelMs = 1000;  // the abort after a cancel
+inline constexpr int kKeepOpenPauseMs = 200;         // TCP and USB
 inline constexpr int kTcpSliceMs = 1000;
 inline constexpr int kTcpProbeMs = 10;
 inline constexpr int kTcpReceiveTimeoutMs = 80000;

@@ -12,7 +12,7 @@
 #include <thread>
 
 #include "platform/serial_port.h"
-#include "portwire/api/guards.h"
+#include "portwire/api/cancel_request.h"
 #include "portwire/api/timing.h"
 
 namespace portwire::serial {

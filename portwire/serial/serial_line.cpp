@@ -65,10 +65,12 @@ SerialLine::Opened SerialLine::Open(const PwOpenRsParams& params, const PortOpen
   layer_.AttachPort(port, params.duplexMode == 2);
 
   layer_.StartCountdown(Countdown::kWait, kLineUpTicks);
-  Pause(kOpenPauseMs);
-  port->SetDtr(true);
+  // A cancel during the pause ends the open before DTR goes up.
+  const bool paused = layer_.cancel().SleepUnlessSet(layer_.timing().Fixed(kOpenPauseMs));
+  if (paused)
+    port->SetDtr(true);
   bool up = false;
-  while (!layer_.Expired(Countdown::kWait)) {
+  while (paused && !layer_.Expired(Countdown::kWait)) {
     if (layer_.DsrOn()) {
       up = true;
       break;
@@ -183,6 +185,12 @@ int SerialLine::EndWithEot(int status) {
   return status;
 }
 
+int SerialLine::Stopped(const Unit& unit) {
+  // A cancel tells the register with EOT that the PC has given up; a line
+  // that went down carries nothing more.
+  return unit.status == kCancelled ? EndWithEot(kCancelled) : unit.status;
+}
+
 int SerialLine::Request(std::string_view request, int timeoutMs, int resends, Repeat repeat,
                         const Answer& answer) {
   if (const int status = SendBytes(request))
@@ -191,7 +199,7 @@ int SerialLine::Request(std::string_view request, int timeoutMs, int resends, Re
   while (true) {
     const Unit unit = ReceiveUnit();
     if (unit.kind == UnitKind::kStopped)
-      return unit.status;
+      return Stopped(unit);
     const bool again =
         unit.kind == UnitKind::kTimeout || (repeat.onNak && unit.kind == UnitKind::kNak);
     if (!again) {
@@ -228,6 +236,9 @@ SerialLine::Unit SerialLine::ReceiveUnit() {
     std::uint8_t byte = 0;
     const auto read = port->ReadByte(byte);
     if (read == platform::PortRead::kNone) {
+      // A silent register must not keep a cancel waiting for the time-out.
+      if (Cancelled())
+        return {UnitKind::kStopped, kCancelled};
       Idle();
       continue;
     }
@@ -287,7 +298,7 @@ int SerialLine::SendBlock(std::string_view data, int timeoutMs, int resends) {
         transmitSequence_ = (transmitSequence_ + 1) % 10;
         return kOk;
       case UnitKind::kStopped:
-        return unit.status;
+        return Stopped(unit);
       default:  // NAK or silence: send it again
         break;
     }
@@ -356,7 +367,7 @@ int SerialLine::ReceiveBlock(std::string& data, int timeoutMs) {
         case UnitKind::kTimeout:
           return kNoAnswer;
         case UnitKind::kStopped:
-          return unit.status;
+          return Stopped(unit);
         case UnitKind::kBlock: {
           dataStarted_ = true;
           answerAgain = true;
@@ -382,9 +393,12 @@ int SerialLine::ReceiveBlock(std::string& data, int timeoutMs) {
 }
 
 int SerialLine::PlainEot() {
-  Pause(kPlainEotPauseMs);
+  // After a cancel the EOT goes at once: the pauses only space it for a
+  // register that is still listening.
+  const auto pause = layer_.timing().Fixed(kPlainEotPauseMs);
+  layer_.cancel().SleepUnlessSet(pause);
   const int status = SendEot();
-  Pause(kPlainEotPauseMs);
+  layer_.cancel().SleepUnlessSet(pause);
   return status;
 }
 
@@ -429,7 +443,7 @@ int SerialLine::Echo(std::string_view request, int timeoutMs, std::string& answe
       case UnitKind::kTimeout:
         return EndWithEot(kNoAnswer);
       case UnitKind::kStopped:
-        return unit.status;
+        return Stopped(unit);
       case UnitKind::kBlock: {
         dataStarted_ = true;
         const auto received = stxSeen_ && !bad_ ? CheckBlock(unit_, kEchoBlockBytes) : std::nullopt;

@@ -99,8 +99,11 @@ class SerialLine {
   // line ends the wait with its state.
   int Request(std::string_view request, int timeoutMs, int resends, Repeat repeat,
               const Answer& answer);
-  // Waits for the next unit of the register while the wait countdown runs.
+  // Waits for the next unit of the register while the wait countdown runs;
+  // a cancel ends the wait at once.
   Unit ReceiveUnit();
+  // The status of a wait that a cancel or the line's state stopped.
+  int Stopped(const Unit& unit);
 
   SerialLayer& layer_;
   bool halfDuplex_ = false;

@@ -8,39 +8,60 @@
 #include <sys/socket.h>
 
 #include <cerrno>
-#include <thread>
 
 namespace portwire {
 namespace {
 
-int PollOne(int fd, short events, std::chrono::milliseconds timeout, short& revents) {
-  pollfd entry{fd, events, 0};
-  const int ready = ::poll(&entry, 1, static_cast<int>(timeout.count()));
-  revents = entry.revents;
+// Waits for events on fd, or until the cancel request (when given) is set;
+// poll()'s result, and fd's own events in revents.
+int PollOne(int fd, short events, std::chrono::milliseconds timeout, const CancelRequest* cancel,
+            short& revents) {
+  pollfd entries[2] = {{fd, events, 0}, {cancel ? cancel->wakeFd() : -1, POLLIN, 0}};
+  const int ready = ::poll(entries, 2, static_cast<int>(timeout.count()));
+  revents = entries[0].revents;
   return ready;
+}
+
+int PollOne(int fd, short events, std::chrono::milliseconds timeout, short& revents) {
+  return PollOne(fd, events, timeout, nullptr, revents);
 }
 
 }  // namespace
 
-std::optional<TcpConnection> TcpConnection::Connect(const std::string& address,
-                                                    std::uint16_t port) {
+std::optional<TcpConnection> TcpConnection::Connect(const std::string& address, std::uint16_t port,
+                                                    const CancelRequest& cancel) {
   sockaddr_in target{};
   target.sin_family = AF_INET;
   target.sin_port = htons(port);
   if (::inet_pton(AF_INET, address.c_str(), &target.sin_addr) != 1)
     return std::nullopt;
-  platform::UniqueFd socket(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, IPPROTO_TCP));
+  platform::UniqueFd socket(
+      ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, IPPROTO_TCP));
   if (!socket)
     return std::nullopt;
-  int result;
-  do {
-    result = ::connect(socket.get(), reinterpret_cast<const sockaddr*>(&target), sizeof target);
-  } while (result != 0 && errno == EINTR);
-  if (result != 0)
+  if (cancel.IsSet())
     return std::nullopt;
-  const int flags = ::fcntl(socket.get(), F_GETFL);
-  if (flags < 0 || ::fcntl(socket.get(), F_SETFL, flags | O_NONBLOCK) != 0)
-    return std::nullopt;
+  // Non-blocking, so that a register that does not answer the connection
+  // keeps no cancel waiting: the system's own connect time-out still applies.
+  if (::connect(socket.get(), reinterpret_cast<const sockaddr*>(&target), sizeof target) != 0) {
+    if (errno != EINPROGRESS && errno != EINTR)
+      return std::nullopt;
+    constexpr std::chrono::milliseconds kSlice(1000);
+    while (true) {
+      if (cancel.IsSet())
+        return std::nullopt;
+      short revents = 0;
+      const int ready = PollOne(socket.get(), POLLOUT, kSlice, &cancel, revents);
+      if (ready < 0 && errno != EINTR)
+        return std::nullopt;
+      if (revents)
+        break;
+    }
+    int error = 0;
+    socklen_t length = sizeof error;
+    if (::getsockopt(socket.get(), SOL_SOCKET, SO_ERROR, &error, &length) != 0 || error != 0)
+      return std::nullopt;
+  }
   const int noDelay = 1;  // one packet, one answer: do not hold small packets back
   ::setsockopt(socket.get(), IPPROTO_TCP, TCP_NODELAY, &noDelay, sizeof noDelay);
   return TcpConnection(std::move(socket));
@@ -79,12 +100,12 @@ PwResult TcpConnection::Send(std::span<const std::uint8_t> bytes, int attempts,
       return PW_ERR_CANCELLED;
     if (errno == EAGAIN || errno == EWOULDBLOCK) {
       short revents = 0;
-      if (PollOne(socket_.get(), POLLOUT, interval, revents) == 0)
+      if (PollOne(socket_.get(), POLLOUT, interval, &cancel, revents) == 0)
         --attemptsLeft;
     } else {
       --attemptsLeft;
-      if (attemptsLeft > 0)
-        std::this_thread::sleep_for(interval);
+      if (attemptsLeft > 0 && !cancel.SleepUnlessSet(interval))
+        return PW_ERR_CANCELLED;
     }
     if (attemptsLeft <= 0)
       return PW_ERR_SEND_RETRIES;
@@ -103,8 +124,10 @@ TcpConnection::Wait TcpConnection::WaitReadable(std::chrono::milliseconds timeou
     const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
     const auto wait = std::max(std::chrono::milliseconds(0), std::min(left, slice));
     short revents = 0;
-    const int ready = PollOne(socket_.get(), POLLIN, wait, revents);
-    if (ready > 0) {
+    const int ready = PollOne(socket_.get(), POLLIN, wait, &cancel, revents);
+    if (cancel.IsSet())
+      return Wait::kCancelled;
+    if (ready > 0 && revents) {
       if (revents & POLLIN)
         return Wait::kReady;
       return Wait::kFailed;  // closed or in error without data

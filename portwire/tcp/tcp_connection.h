@@ -1,6 +1,8 @@
 #pragma once
-// The socket of a TCP link: a client connection to the register, non-blocking
-// after the connect, waited on with poll(). Sends never raise SIGPIPE.
+// The socket of a TCP link: a client connection to the register, non-blocking,
+// waited on with poll() beside the cancel request's descriptor, so that every
+// wait (the connect too) ends the moment a cancel comes. Sends never raise
+// SIGPIPE.
 
 #include <chrono>
 #include <cstdint>
@@ -9,15 +11,17 @@
 #include <string>
 
 #include "platform/unique_fd.h"
-#include "portwire/api/guards.h"
+#include "portwire/api/cancel_request.h"
 #include "portwire/portwire.h"
 
 namespace portwire {
 
 class TcpConnection {
  public:
-  // Connects to a dotted IPv4 address; nullopt on any failure.
-  static std::optional<TcpConnection> Connect(const std::string& address, std::uint16_t port);
+  // Connects to a dotted IPv4 address; nullopt on any failure, and when the
+  // cancel request is set before the connection is made.
+  static std::optional<TcpConnection> Connect(const std::string& address, std::uint16_t port,
+                                              const CancelRequest& cancel);
 
   // The probe before a send: waits up to wait for the socket to become
   // readable or writable and, when something can be read, looks at it without

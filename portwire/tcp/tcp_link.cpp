@@ -229,7 +229,7 @@ std::unique_ptr<Link> OpenTcpLink(const PwOpenNwkParams& params, const LinkConte
   if (port == 0)
     return nullptr;
   context.cancel->Clear();
-  auto connection = TcpConnection::Connect(FormatAddress(*registerAddress), port);
+  auto connection = TcpConnection::Connect(FormatAddress(*registerAddress), port, *context.cancel);
   if (!connection)
     return nullptr;
   return std::make_unique<TcpLink>(std::move(*connection),

@@ -195,13 +195,15 @@ TEST_P(LinkJobs, KeepOpenLeavesTheLinkForTheNextJob) {
 }
 
 TEST_P(LinkJobs, CancelFromAnotherThreadEndsTheWait) {
-  // USB reads are not interrupted: the cancel takes effect when the answer
-  // comes, and the register gets the abort packet.
-  session_.Serve(session_.Opening() + "expect 00 '/10/'\ndelay 300\nanswer 01\n" +
-                 (usb() ? "expect 82\n" : ""));
+  // The PC waits for the answer to its command; the cancel ends the wait
+  // (USB: the register gets the abort packet).
+  auto& fake = session_.Serve(session_.Opening() + "expect 00 '/10/'\nsignal\n" +
+                              (usb() ? "expect 82\n" : ""));
   ASSERT_EQ(session_.Open(), PW_OK);
-  auto job = std::async(std::launch::async, [] { return Job(1, "/10/").Run(); });
-  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  auto job =
+      std::async(std::launch::async, [] { return Job(1, "/10/").ReceiveTimeout(60000).Run(); });
+  ASSERT_TRUE(fake.WaitForSignal(std::chrono::seconds(5)));
+  std::this_thread::sleep_for(std::chrono::milliseconds(20));  // into the wait
   EXPECT_EQ(Pw_Cancel(1), PW_OK);
   EXPECT_EQ(job.get(), PW_ERR_CANCELLED);
   EXPECT_EQ(session_.Finish(), "");

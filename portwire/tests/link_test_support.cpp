@@ -124,15 +124,6 @@ Job SerialJob(int32_t direction, std::string command) {
   return job;
 }
 
-std::string SerialBlockHex(int sequence, std::string_view data, int checksumError) {
-  const char digit = static_cast<char>('0' + sequence);
-  unsigned sum = static_cast<unsigned char>(digit);
-  for (const char c : data)
-    sum += static_cast<unsigned char>(c);
-  const std::string checksum = Hex(std::string(1, static_cast<char>(0u - sum + checksumError)));
-  return "02" + Hex(std::string(1, digit)) + Hex(data) + Hex(checksum) + "0D";
-}
-
 std::string Hex(std::string_view bytes) {
   static constexpr char kDigits[] = "0123456789ABCDEF";
   std::string text;

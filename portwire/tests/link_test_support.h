@@ -13,6 +13,7 @@
 #include "platform/testing/temp_dir.h"
 #include "portwire/portwire.h"
 #include "portwire/tests/fake/fake_register.h"
+#include "portwire/tests/fake/wire.h"
 
 namespace portwire_testing {
 
@@ -87,9 +88,7 @@ class Job {
 // A job with serial times long enough that nothing is resent unasked.
 Job SerialJob(int32_t direction, std::string command);
 
-// The hex text of a serial block of data with sequence digit sequence, its
-// checksum off by checksumError (for "raw" script steps).
-std::string SerialBlockHex(int sequence, std::string_view data, int checksumError = 0);
+using fake_register::SerialBlockHex;
 
 // The upper-case hex text of bytes.
 std::string Hex(std::string_view bytes);

@@ -265,7 +265,7 @@ TEST_F(SerialLink, NakAndSilenceResendTheBlockThenGiveUpWithEot) {
       "open\nexpect 02 '/10/'\nanswer 15\nexpect 02 '/10/'\nexpect 02 '/10/'\n"
       "expect 04\n");
   ASSERT_EQ(session_.Open(), PW_OK);
-  EXPECT_EQ(SerialJob(1, "/10/").SerialTimes(50, 50).Retries(2).PollRetries(0).Run(),
+  EXPECT_EQ(SerialJob(1, "/10/").SerialTimes(300, 300).Retries(2).PollRetries(0).Run(),
             PW_ERR_TIMEOUT);
   EXPECT_EQ(session_.Finish(), "");
   const auto packets = Packets();
@@ -283,7 +283,7 @@ TEST_F(SerialLink, SilenceResendsTheInviteButANakDoesNot) {
   EXPECT_EQ(SerialJob(0, "/20/")
                 .WithHeader(Path("none.fds"))
                 .WithData(Path("none.dat"))
-                .SerialTimes(50, 50)
+                .SerialTimes(300, 300)  // room for a busy machine
                 .Retries(1)
                 .Run(),
             PW_OK);
@@ -323,7 +323,7 @@ TEST_F(SerialLink, AFailedDataBlockIsFollowedByAPlainEot) {
   EXPECT_EQ(SerialJob(1, "/10/")
                 .WithHeader(Path("set.fds"))
                 .WithData(Path("set.dat"))
-                .SerialTimes(50, 50)
+                .SerialTimes(300, 300)
                 .Retries(0)
                 .Run(),
             PW_ERR_TIMEOUT);
@@ -345,14 +345,14 @@ TEST_F(SerialLink, RefusesWhatABlockCannotCarry) {
   EXPECT_EQ(session_.Finish(), "");
 }
 
-TEST_F(SerialLink, CancelIsTakenBeforeTheResend) {
-  // Nothing arrives: the wait runs to its time-out, then the cancel ends the
-  // block with EOT instead of a resend.
-  session_.Serve("open\nexpect 02 '/10/'\nexpect 04\n");
+TEST_F(SerialLink, CancelEndsTheWaitForAnAnswerWithEot) {
+  // Nothing arrives: the cancel ends the wait long before its minute, and EOT
+  // tells the register, as it would instead of a resend.
+  auto& fake = session_.Serve("open\nexpect 02 '/10/'\nsignal\nexpect 04\n");
   ASSERT_EQ(session_.Open(), PW_OK);
   auto job = std::async(std::launch::async,
-                        [] { return SerialJob(1, "/10/").SerialTimes(100, 100).Run(); });
-  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+                        [] { return SerialJob(1, "/10/").SerialTimes(60000, 60000).Run(); });
+  ASSERT_TRUE(fake.WaitForSignal(std::chrono::seconds(5)));
   EXPECT_EQ(Pw_Cancel(1), PW_OK);
   EXPECT_EQ(job.get(), PW_ERR_CANCELLED);
   EXPECT_EQ(session_.Finish(), "");

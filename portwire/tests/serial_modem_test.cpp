@@ -279,5 +279,64 @@ TEST_F(SerialModemLines, SignalWriteDrivesDtrAndRts) {
   }
 }
 
+// A cancel ends every wait on the modem lines at once, with the library's
+// real times (30 s for DSR, 5 s for the carrier to drop, 7 s for CTS) and a
+// response time-out of a minute: a wait that ignored it would run far past
+// the bound.
+class SerialModemCancel : public SerialModemLines {
+ protected:
+  void SetUp() override { ASSERT_TRUE(layer_.Start(Timing(1.0))); }
+
+  // Sets the cancel request after delay, on a thread of its own.
+  std::future<void> CancelAfter(milliseconds delay) {
+    return std::async(std::launch::async, [this, delay] {
+      std::this_thread::sleep_for(delay);
+      cancel_.Set();
+    });
+  }
+
+  static constexpr milliseconds kBound{5000};
+};
+
+TEST_F(SerialModemCancel, EndsTheOpenInItsPauseAndInTheWaitForDsr) {
+  script_->dsr = false;
+  for (const milliseconds at : {milliseconds(200), milliseconds(1300)}) {
+    auto cancel = CancelAfter(at);
+    const auto start = Clock::now();
+    EXPECT_FALSE(Open(kFullDuplex)) << at.count();
+    EXPECT_LT(Clock::now() - start, at + kBound) << at.count();
+    EXPECT_EQ(layer_.LineState(), kLineDown);
+    cancel.get();
+  }
+}
+
+TEST_F(SerialModemCancel, EndsEveryWaitOfASend) {
+  const struct {
+    const char* wait;
+    int duplex;
+    bool cd;
+    bool cts;
+  } waits[] = {
+      {"the carrier to drop", kHalfDuplex, true, true},
+      {"CTS", kHalfDuplex, false, false},
+      {"the carrier in full duplex", kFullDuplex, false, true},
+      {"the answer to the block", kFullDuplex, true, true},
+  };
+  for (const auto& wait : waits) {
+    script_->cd = true;
+    script_->cts = true;
+    auto link = Open(wait.duplex);
+    ASSERT_TRUE(link) << wait.wait;
+    script_->cd = wait.cd;
+    script_->cts = wait.cts;
+    auto cancel = CancelAfter(milliseconds(200));
+    const auto start = Clock::now();
+    EXPECT_EQ(SendCommand(*link, 60000), PW_ERR_CANCELLED) << wait.wait;
+    EXPECT_LT(Clock::now() - start, kBound) << wait.wait;
+    cancel.get();
+    link->Close();
+  }
+}
+
 }  // namespace
 }  // namespace portwire::serial

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <future>
 #include <thread>
+
+#include "portwire/tests/fake/unanswered_listener.h"
 
 #include "portwire/tests/link_test_support.h"
 
@@ -109,6 +112,19 @@ TEST_F(TcpLink, OpenFailsOnBadAddressesAndRefusedConnections) {
     EXPECT_EQ(Pw_Open_NWK(&params), PW_ERR_NO_LINK);
   PwOpenUsbParams usb{"qrm910usb0"};
   EXPECT_EQ(Pw_Open_USB(&usb), PW_ERR_STATE) << "the TCP layer stays started after a failed open";
+}
+
+TEST_F(TcpLink, ACancelEndsAConnectThatGetsNoAnswer) {
+  const fake_register::UnansweredListener listener;
+  ASSERT_TRUE(listener.full()) << "the system answered every connection";
+  const PwOpenNwkParams params{"127.0.0.1", kPcAddress, listener.port()};
+  auto open = std::async(std::launch::async, [&] { return Pw_Open_NWK(&params); });
+  ASSERT_EQ(open.wait_for(std::chrono::milliseconds(300)), std::future_status::timeout)
+      << "the connect waits";
+  const auto cancelled = std::chrono::steady_clock::now();
+  ASSERT_EQ(Pw_Cancel(1), PW_OK);
+  EXPECT_EQ(open.get(), PW_ERR_NO_LINK);
+  EXPECT_LT(std::chrono::steady_clock::now() - cancelled, std::chrono::seconds(5));
 }
 
 }  // namespace

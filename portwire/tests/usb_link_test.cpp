@@ -1,10 +1,14 @@
 // The USB link's own frames and behaviour against the fake register.
 
 #include <gtest/gtest.h>
+#include <sys/eventfd.h>
+#include <sys/socket.h>
 
+#include <future>
 #include <thread>
 
 #include "portwire/tests/link_test_support.h"
+#include "portwire/usb/usb_device.h"
 
 namespace portwire_testing {
 namespace {
@@ -133,6 +137,42 @@ TEST_F(UsbLink, SingleFileCallsMoveTheFileAsItIs) {
   EXPECT_EQ(session_.dir().Read("got.txt"), "first\r\nsecond\r\n");
   const auto packets = session_.fake().packets();
   EXPECT_EQ(packets[0].data.size() + packets[1].data.size(), 1500u);
+}
+
+TEST(UsbDeviceWaits, EndAtOnceOnACancelButNotWithoutOne) {
+  // The device's read and write waits, the write's waiting for room the
+  // register does not make: a cancel ends each well before its minute.
+  int ends[2];
+  ASSERT_EQ(::socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_NONBLOCK | SOCK_CLOEXEC, 0, ends), 0);
+  const platform::UniqueFd registerEnd(ends[1]);
+  portwire::UsbDevice device(platform::UniqueFd(ends[0]),
+                             platform::UniqueFd(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)), true,
+                             "node");
+  std::mutex mutex;
+  portwire::CancelRequest cancel(mutex);
+  std::vector<std::uint8_t> payload(100, 0x5A);
+  const auto cancelled = [&](const auto& wait) {
+    cancel.Clear();
+    auto later = std::async(std::launch::async, [&] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(200));
+      cancel.Set();
+    });
+    const auto start = std::chrono::steady_clock::now();
+    const PwResult result = wait();
+    later.get();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    return result;
+  };
+  const std::chrono::minutes minute(1);
+
+  EXPECT_EQ(cancelled([&] { return device.ReadFrame(payload, minute, &cancel); }),
+            PW_ERR_CANCELLED);
+  while (::send(ends[0], payload.data(), payload.size(), MSG_DONTWAIT) > 0) {
+  }  // no room left
+  EXPECT_EQ(cancelled([&] { return device.WriteFrame(payload, minute, &cancel); }),
+            PW_ERR_CANCELLED);
+  EXPECT_EQ(device.WriteFrame(payload, std::chrono::milliseconds(50), nullptr), PW_ERR_TIMEOUT)
+      << "a write not given the request waits out its time";
 }
 
 }  // namespace

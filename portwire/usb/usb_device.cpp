@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <sys/un.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -35,18 +36,26 @@ platform::UniqueFd ConnectSeqPacket(const std::filesystem::path& node) {
 }
 
 // Waits for the device to become ready for events: PW_OK, PW_ERR_TIMEOUT at
-// the deadline, or failure when the device is removed or the wait fails.
-PwResult WaitFor(int fd, short events, int wake, Clock::time_point deadline, PwResult failure) {
+// the deadline, PW_ERR_CANCELLED when cancel (if given) is set, or failure
+// when the device is removed or the wait fails.
+PwResult WaitFor(int fd, short events, int wake, const CancelRequest* cancel,
+                 Clock::time_point deadline, PwResult failure) {
+  // Slices keep a cancel seen even when its descriptor could not be made.
+  constexpr std::chrono::milliseconds kSlice(100);
   while (true) {
+    if (cancel && cancel->IsSet())
+      return PW_ERR_CANCELLED;
     const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
-    pollfd entries[2] = {{fd, events, 0}, {wake, POLLIN, 0}};
-    const int ready = ::poll(entries, 2, static_cast<int>(std::max<long long>(0, left.count())));
+    const auto wait = std::clamp(left, std::chrono::milliseconds(0), kSlice);
+    pollfd entries[3] = {
+        {fd, events, 0}, {wake, POLLIN, 0}, {cancel ? cancel->wakeFd() : -1, POLLIN, 0}};
+    const int ready = ::poll(entries, 3, static_cast<int>(wait.count()));
     if (ready < 0) {
       if (errno == EINTR)
         continue;
       return failure;
     }
-    // Data already there are read before a removal is reported.
+    // Data already there are read before a removal or a cancel is reported.
     if (entries[0].revents)
       return PW_OK;
     if (entries[1].revents)
@@ -91,7 +100,7 @@ void UsbDevice::MarkRemoved() {
 }
 
 PwResult UsbDevice::WriteFrame(std::span<const std::uint8_t> payload,
-                               std::chrono::milliseconds timeout) {
+                               std::chrono::milliseconds timeout, const CancelRequest* cancel) {
   if (removed_)
     return PW_ERR_USB_WRITE;
   const UsbFrame frame = EncodeUsbFrame(payload);
@@ -110,20 +119,24 @@ PwResult UsbDevice::WriteFrame(std::span<const std::uint8_t> payload,
       continue;
     if (wrote == 0 || (errno != EAGAIN && errno != EWOULDBLOCK))
       return PW_ERR_USB_WRITE;
+    // Once part of the frame went, the rest follows: a cut frame would
+    // garble what the register reads next.
     if (const PwResult result =
-            WaitFor(fd_.get(), POLLOUT, wake_.get(), deadline, PW_ERR_USB_WRITE))
+            WaitFor(fd_.get(), POLLOUT, wake_.get(), written == 0 ? cancel : nullptr, deadline,
+                    PW_ERR_USB_WRITE))
       return result;
   }
   return PW_OK;
 }
 
-PwResult UsbDevice::ReadFrame(std::vector<std::uint8_t>& payload,
-                              std::chrono::milliseconds timeout) {
+PwResult UsbDevice::ReadFrame(std::vector<std::uint8_t>& payload, std::chrono::milliseconds timeout,
+                              const CancelRequest* cancel) {
   const auto deadline = Clock::now() + timeout;
   UsbFrame frame;
   while (true) {
     // Waiting first: the register's answer is rarely there the moment a packet went out.
-    if (const PwResult result = WaitFor(fd_.get(), POLLIN, wake_.get(), deadline, PW_ERR_USB_READ))
+    if (const PwResult result =
+            WaitFor(fd_.get(), POLLIN, wake_.get(), cancel, deadline, PW_ERR_USB_READ))
       return result;
     const ssize_t got = ::read(fd_.get(), frame.data(), frame.size());
     if (got == 0) {

@@ -2,8 +2,9 @@
 // The register's USB device node. Every read and write moves one whole frame
 // and waits up to a time-out; a removal (end of stream, hang-up, the node
 // vanishing) wakes a waiting transfer through an eventfd and fails every
-// later one. The descriptor is closed only by its owner, never while another
-// thread may poll it.
+// later one. A wait given the cancel request ends with PW_ERR_CANCELLED the
+// moment the request is set. The descriptor is closed only by its owner,
+// never while another thread may poll it.
 
 #include <atomic>
 #include <chrono>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "platform/unique_fd.h"
+#include "portwire/api/cancel_request.h"
 #include "portwire/portwire.h"
 #include "portwire/usb/usb_frame.h"
 
@@ -28,10 +30,14 @@ class UsbDevice {
   // The folder of the device nodes: QRM910_USB_DIR, else /dev.
   static std::filesystem::path NodeFolder();
 
-  // PW_OK, PW_ERR_USB_WRITE or PW_ERR_TIMEOUT.
-  PwResult WriteFrame(std::span<const std::uint8_t> payload, std::chrono::milliseconds timeout);
-  // PW_OK with the payload (possibly empty), PW_ERR_USB_READ or PW_ERR_TIMEOUT.
-  PwResult ReadFrame(std::vector<std::uint8_t>& payload, std::chrono::milliseconds timeout);
+  // PW_OK, PW_ERR_USB_WRITE or PW_ERR_TIMEOUT; PW_ERR_CANCELLED when cancel
+  // (if given) is set before any of the frame went.
+  PwResult WriteFrame(std::span<const std::uint8_t> payload, std::chrono::milliseconds timeout,
+                      const CancelRequest* cancel);
+  // PW_OK with the payload (possibly empty), PW_ERR_USB_READ or
+  // PW_ERR_TIMEOUT; PW_ERR_CANCELLED when cancel (if given) is set while it waits.
+  PwResult ReadFrame(std::vector<std::uint8_t>& payload, std::chrono::milliseconds timeout,
+                     const CancelRequest* cancel);
 
   // Marks the device removed and wakes a waiting transfer; any thread.
   void MarkRemoved();

@@ -175,11 +175,19 @@ class UsbLink final : public Link {
   std::chrono::milliseconds IoTimeout() const { return context_.timing.Fixed(kUsbIoTimeoutMs); }
 
   PwResult Write(std::size_t length) {
-    if (cancelHook_ && context_.cancel->IsSet())
+    const CancelRequest& cancel = *context_.cancel;
+    if (cancelHook_ && cancel.IsSet())
       return PW_ERR_CANCELLED;
     if (!device_)
       return PW_ERR_USB_WRITE;
-    return device_->WriteFrame(std::span(packet_).first(length), IoTimeout());
+    auto timeout = IoTimeout();
+    // Without the hook a write is the abort or NAK that tells the register;
+    // after a cancel it may not keep the user waiting on a device that
+    // takes nothing.
+    if (!cancelHook_ && cancel.IsSet())
+      timeout = std::min(timeout, context_.timing.Fixed(kUsbWriteAfterCancelMs));
+    return device_->WriteFrame(std::span(packet_).first(length), timeout,
+                               cancelHook_ ? &cancel : nullptr);
   }
 
   // The packet buffer's header bytes 0-1 and 4-21 are those of the last
@@ -199,8 +207,8 @@ class UsbLink final : public Link {
     const auto deadline = Clock::now() + IoTimeout();
     while (true) {
       const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
-      if (const PwResult result =
-              device_->ReadFrame(frame_, std::max(left, std::chrono::milliseconds(0))))
+      if (const PwResult result = device_->ReadFrame(
+              frame_, std::max(left, std::chrono::milliseconds(0)), context_.cancel))
         return result;
       if (!frame_.empty())
         break;
@@ -252,7 +260,8 @@ class UsbLink final : public Link {
       return;
     std::vector<std::uint8_t> dropped;
     for (int i = 0; i < kUsbDrainFrames; ++i) {
-      if (device_->ReadFrame(dropped, context_.timing.Fixed(kUsbDrainWaitMs)) != PW_OK)
+      if (device_->ReadFrame(dropped, context_.timing.Fixed(kUsbDrainWaitMs), context_.cancel) !=
+          PW_OK)
         break;
     }
   }

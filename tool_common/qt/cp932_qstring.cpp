@@ -1,5 +1,7 @@
 #include "tool_common/qt/cp932_qstring.h"
 
+#include <QLineEdit>
+
 #include "platform/cp932.h"
 
 namespace tool {
@@ -65,6 +67,31 @@ std::optional<std::string> ToCp932(const QString& text) {
     bytes += *one;
   }
   return bytes;
+}
+
+QString WithoutUntypable(const QString& text) {
+  if (ToCp932(text))
+    return text;
+  QString kept;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const qsizetype width = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+    const QString character = text.mid(i, width);
+    if (ToCp932(character))
+      kept += character;
+    i += width - 1;
+  }
+  return kept;
+}
+
+bool RemoveUntypable(QLineEdit& box) {
+  const QString text = box.text();
+  const QString kept = WithoutUntypable(text);
+  if (kept == text)
+    return false;
+  const int caret = static_cast<int>(WithoutUntypable(text.left(box.cursorPosition())).size());
+  box.setText(kept);
+  box.setCursorPosition(caret);
+  return true;
 }
 
 }  // namespace tool

@@ -5,6 +5,8 @@
 // texts take the room the designs give them whatever the display reports.
 
 #include <QFont>
+#include <QString>
+#include <optional>
 
 namespace tool {
 
@@ -14,5 +16,11 @@ enum class DesignFace {
 };
 
 QFont DesignFont(DesignFace face, double points, bool bold = false);
+
+// The family this desktop draws the design face with.
+QString DesignFamily(DesignFace face);
+// The design face that a font name of the designs stands for ("ＭＳ ゴシック",
+// "ＭＳ Ｐゴシック"); nullopt for any other name.
+std::optional<DesignFace> DesignFaceNamed(const QString& fontName);
 
 }  // namespace tool

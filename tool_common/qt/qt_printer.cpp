@@ -1,13 +1,16 @@
 #include "tool_common/qt/qt_printer.h"
 
 #include <QApplication>
+#include <QCoreApplication>
+#include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QPainter>
-#include <QPrintDialog>
 #include <QPrinterInfo>
+#include <algorithm>
 #include <cmath>
 
 #include "tool_common/qt/cp932_qstring.h"
+#include "tool_common/qt/printer_setup_dialog.h"
 #include "tool_common/tool_paths.h"
 
 namespace tool {
@@ -15,16 +18,32 @@ namespace {
 
 constexpr double kTwipsPerInch = 1440.0;
 
-// A print font: the Windows families the tools name map to the IPA fonts; the
-// size is in points of the printer's own resolution.
-QFont PrintFont(const QString& family, double points) {
-  const bool fixedPitch = family == QStringLiteral("ＭＳ ゴシック");
-  QFont font(fixedPitch                                    ? QStringLiteral("IPAGothic")
-             : family == QStringLiteral("ＭＳ Ｐゴシック") ? QStringLiteral("IPAPGothic")
-                                                           : family);
-  font.setStyleHint(fixedPitch ? QFont::Monospace : QFont::SansSerif);
-  font.setPointSizeF(points);
-  return font;
+// The family a Windows font name stands for on this desktop; empty for a
+// name that is no design font.
+QString DesignFamily(const QString& family) {
+  if (family == QStringLiteral("ＭＳ ゴシック"))
+    return QStringLiteral("IPAGothic");
+  if (family == QStringLiteral("ＭＳ Ｐゴシック"))
+    return QStringLiteral("IPAPGothic");
+  return QString();
+}
+
+// The paper sizes of the PDF printer.
+const std::vector<QPageSize::PageSizeId> kPdfPapers = {
+    QPageSize::A3,    QPageSize::A4,     QPageSize::A5,    QPageSize::JisB4,
+    QPageSize::JisB5, QPageSize::Letter, QPageSize::Legal,
+};
+
+std::optional<QString> PdfFileName() {
+  const QString file = qEnvironmentVariable(kPrintPdfVariable);
+  if (file.isEmpty())
+    return std::nullopt;
+  return file;
+}
+
+bool IsPdfEntry(const QString& name) {
+  const auto pdf = PdfFileName();
+  return pdf && *pdf == name;
 }
 
 class QtPrintDocument final : public PrintDocument {
@@ -40,12 +59,25 @@ class QtPrintDocument final : public PrintDocument {
 
   bool started() const { return painter_.isActive(); }
 
-  void SetFont(std::string_view family, double points) override {
-    painter_.setFont(PrintFont(FromCp932(family), points));
+  bool SetFont(std::string_view family, double points) override {
+    const QString named = FromCp932(family);
+    const QString design = DesignFamily(named);
+    const QString installed = design.isEmpty() ? named : design;
+    if (!QFontDatabase::hasFamily(installed))
+      return false;
+    designFont_ = !design.isEmpty();
+    QFont font(installed);
+    font.setStyleHint(installed == QStringLiteral("IPAGothic") ? QFont::Monospace
+                                                               : QFont::SansSerif);
+    // As Windows sizes a font: the character height in whole dots.
+    font.setPixelSize(
+        std::max(1, static_cast<int>(std::lround(points * printer_.logicalDpiY() / 72.0))));
+    painter_.setFont(font);
+    return true;
   }
 
   int32_t TextHeight(std::string_view) override {
-    return Twips(Metrics().height(), printer_.logicalDpiY());
+    return Twips(CellHeight(), printer_.logicalDpiY());
   }
 
   int32_t TextWidth(std::string_view text) override {
@@ -64,8 +96,60 @@ class QtPrintDocument final : public PrintDocument {
 
   bool EndDocument() override { return painter_.end(); }
 
+  DeviceCaps Device() override {
+    const QRect paper = printer_.paperRect(QPrinter::DevicePixel).toRect();
+    const QRect page = printer_.pageRect(QPrinter::DevicePixel).toRect();
+    DeviceCaps caps;
+    caps.dotsPerInchX = printer_.logicalDpiX();
+    caps.dotsPerInchY = printer_.logicalDpiY();
+    caps.offsetX = page.left() - paper.left();
+    caps.offsetY = page.top() - paper.top();
+    caps.paperWidth = paper.width();
+    caps.paperHeight = paper.height();
+    caps.printableWidth = page.width();
+    caps.printableHeight = page.height();
+    return caps;
+  }
+
+  int32_t DeviceLineHeight() override { return CellHeight(); }
+
+  int32_t DeviceTextWidth(std::string_view text) override {
+    return QFontMetrics(painter_.font(), &printer_).horizontalAdvance(FromCp932(text));
+  }
+
+  void DrawLine(DevicePoint from, DevicePoint to, int32_t penWidth) override {
+    painter_.setPen(QPen(QBrush(Qt::black), penWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter_.drawLine(QPoint(from.x, from.y), QPoint(to.x, to.y));
+  }
+
+  void DrawTextInRect(const DeviceRect& rect, HorizontalPlacement horizontal,
+                      VerticalPlacement vertical, std::string_view text) override {
+    const QRect box(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
+    if (box.isEmpty() || text.empty())
+      return;
+    const Qt::Alignment flags =
+        (horizontal == HorizontalPlacement::kLeft     ? Qt::AlignLeft
+         : horizontal == HorizontalPlacement::kCentre ? Qt::AlignHCenter
+                                                      : Qt::AlignRight) |
+        (vertical == VerticalPlacement::kTop ? Qt::AlignTop : Qt::AlignVCenter);
+    painter_.save();
+    painter_.setPen(Qt::black);
+    painter_.setClipRect(box);
+    painter_.drawText(box, static_cast<int>(flags) | Qt::TextSingleLine, FromCp932(text));
+    painter_.restore();
+  }
+
  private:
   QFontMetricsF Metrics() const { return QFontMetricsF(painter_.font(), &printer_); }
+  // The character cell's height in dots. The design fonts measure as the
+  // fonts they stand for, whose cell is exactly as high as their characters
+  // (the IPA fonts' cell is 8 % higher): so the layouts made for them keep
+  // their rows.
+  int32_t CellHeight() const {
+    if (designFont_)
+      return painter_.font().pixelSize();
+    return QFontMetrics(painter_.font(), &printer_).height();
+  }
   static int32_t Twips(double pixels, int dpi) {
     return static_cast<int32_t>(std::lround(pixels * kTwipsPerInch / dpi));
   }
@@ -73,6 +157,7 @@ class QtPrintDocument final : public PrintDocument {
 
   QPrinter& printer_;
   QPainter painter_;
+  bool designFont_ = false;
 };
 
 }  // namespace
@@ -81,19 +166,19 @@ QtPrinter::QtPrinter() = default;
 QtPrinter::~QtPrinter() = default;
 
 std::optional<std::filesystem::path> QtPrinter::PdfFile() {
-  const QString file = qEnvironmentVariable(kPrintPdfVariable);
-  if (file.isEmpty())
+  const auto file = PdfFileName();
+  if (!file)
     return std::nullopt;
-  return std::filesystem::path(file.toStdString());
+  return std::filesystem::path(file->toStdString());
 }
 
 QPrinter* QtPrinter::Current() {
   if (printer_)
     return printer_.get();
-  if (const auto pdf = PdfFile()) {
+  if (const auto pdf = PdfFileName()) {
     printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
     printer_->setOutputFormat(QPrinter::PdfFormat);
-    printer_->setOutputFileName(QString::fromStdString(pdf->string()));
+    printer_->setOutputFileName(*pdf);
     return printer_.get();
   }
   const QPrinterInfo system = QPrinterInfo::defaultPrinter();
@@ -114,13 +199,14 @@ std::optional<std::string> QtPrinter::DeviceName() {
 
 bool QtPrinter::ShowPrinterSetup() {
   QPrinter* printer = Current();
-  if (!printer) {
+  const auto choice = ChoosePrinterSetup(printer ? ChoiceOf(*printer) : PrinterSetupChoice{},
+                                         QApplication::activeWindow());
+  if (!choice)
+    return false;
+  if (!printer_)
     printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    printer = printer_.get();
-  }
-  QPrintDialog dialog(printer, QApplication::activeWindow());
-  dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
-  return dialog.exec() == QDialog::Accepted;
+  ApplyChoice(*choice, *printer_);
+  return true;
 }
 
 std::unique_ptr<PrintDocument> QtPrinter::BeginDocument(std::string_view title) {
@@ -131,6 +217,87 @@ std::unique_ptr<PrintDocument> QtPrinter::BeginDocument(std::string_view title) 
   if (!document->started())
     return nullptr;
   return document;
+}
+
+std::unique_ptr<Printer> QtPrinter::Copy() {
+  auto copy = std::make_unique<QtPrinter>();
+  if (QPrinter* printer = Current()) {
+    copy->printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    if (printer->outputFormat() == QPrinter::PdfFormat) {
+      copy->printer_->setOutputFormat(QPrinter::PdfFormat);
+      copy->printer_->setOutputFileName(printer->outputFileName());
+    } else {
+      copy->printer_->setPrinterName(printer->printerName());
+    }
+    copy->printer_->setPageLayout(printer->pageLayout());
+  }
+  return copy;
+}
+
+std::vector<QPageSize> PaperSizesOf(const QString& printerName) {
+  std::vector<QPageSize> sizes;
+  if (IsPdfEntry(printerName)) {
+    for (const QPageSize::PageSizeId id : kPdfPapers)
+      sizes.emplace_back(id);
+    return sizes;
+  }
+  const QList<QPageSize> supported = QPrinterInfo::printerInfo(printerName).supportedPageSizes();
+  sizes.assign(supported.begin(), supported.end());
+  return sizes;
+}
+
+std::vector<PrinterEntry> AvailablePrinters() {
+  std::vector<PrinterEntry> entries;
+  const auto describe = [&entries](const QString& name, const QString& type,
+                                   const QString& location, const QPageSize& defaultPaper) {
+    PrinterEntry entry{name.toStdString(),
+                       type.toStdString(),
+                       location.toStdString(),
+                       {},
+                       defaultPaper.key().toStdString()};
+    for (const QPageSize& size : PaperSizesOf(name))
+      entry.papers.push_back({size.key().toStdString(), size.name().toStdString()});
+    entries.push_back(std::move(entry));
+  };
+  if (const auto pdf = PdfFileName()) {
+    describe(*pdf, QCoreApplication::translate("QPrintDialog", "Print to File (PDF)"), QString(),
+             QPageSize(QPageSize::A4));
+  }
+  for (const QPrinterInfo& info : QPrinterInfo::availablePrinters())
+    describe(info.printerName(), info.makeAndModel(), info.location(), info.defaultPageSize());
+  return entries;
+}
+
+PrinterSetupChoice ChoiceOf(const QPrinter& printer) {
+  PrinterSetupChoice choice;
+  choice.printer = (printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName()
+                                                                  : printer.printerName())
+                       .toStdString();
+  choice.paper = printer.pageLayout().pageSize().key().toStdString();
+  choice.orientation = printer.pageLayout().orientation() == QPageLayout::Landscape
+                           ? PageOrientation::kLandscape
+                           : PageOrientation::kPortrait;
+  return choice;
+}
+
+void ApplyChoice(const PrinterSetupChoice& choice, QPrinter& printer) {
+  const QString name = QString::fromStdString(choice.printer);
+  if (IsPdfEntry(name)) {
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(name);
+  } else {
+    printer.setOutputFormat(QPrinter::NativeFormat);
+    printer.setPrinterName(name);
+  }
+  const std::vector<QPageSize> sizes = PaperSizesOf(name);
+  const auto size = std::find_if(sizes.begin(), sizes.end(), [&](const QPageSize& s) {
+    return s.key().toStdString() == choice.paper;
+  });
+  if (size != sizes.end())
+    printer.setPageSize(*size);
+  printer.setPageOrientation(choice.orientation == PageOrientation::kLandscape
+                                 ? QPageLayout::Landscape
+                                 : QPageLayout::Portrait);
 }
 
 }  // namespace tool

@@ -61,7 +61,9 @@ Answer AnswerOf(int standardButton, MessageButtons buttons) {
 
 void PrepareMessageBox(QMessageBox& dialog, const MessageBox& box) {
   QString text = FromCp932(box.text);
+  // A line ends at CR LF, and at a CR alone as in a Windows message box.
   text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
   dialog.setWindowTitle(FromCp932(box.title));
   dialog.setText(text);
   dialog.setTextFormat(Qt::PlainText);

@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "tool_common/qt/cp932_qstring.h"
+#include "tool_common/qt/form_fonts.h"
 #include "tool_common/qt/form_geometry.h"
 #include "tool_common/window_geometry.h"
 
@@ -21,6 +22,7 @@ SelSDDrvForm::SelSDDrvForm(DriveChoice choice, QWidget* parent)
       cmdOk_(new QPushButton(QStringLiteral("OK"), this)),
       cmdCancel_(new QPushButton(QStringLiteral("ｷｬﾝｾﾙ"), this)) {
   setWindowTitle(QStringLiteral("ドライブ指定"));
+  setFont(DesignFont(DesignFace::kProportionalGothic, 9));
   setModal(true);
   setFixedSize(TwipsSize(3525, 1740));
   label1_->setGeometry(TwipsRect(240, 240, 3015, 255));

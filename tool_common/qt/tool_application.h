@@ -1,8 +1,9 @@
 #pragma once
 // The application object of a tool program (vorlin, tallyview, rollkeep,
-// crestpad): Qt's Japanese texts, no quit when the last window closes (a
-// hand-over shows the next window; the first window's close ends the program),
-// and the desktop's termination signals taken as the end road.
+// crestpad), of the launchers and of the installer: Qt's Japanese texts, no
+// quit when the last window closes (a hand-over shows the next window; the
+// first window's close ends the program), and the desktop's termination
+// signals taken as the end road.
 
 #include <QApplication>
 #include <string>

@@ -75,6 +75,10 @@ std::vector<FakeCommunicator::Run> FakeCommunicator::Runs() const {
     }
     if (app_.Exists(prefix + ".cmd"))
       run.commandFile = app_.Read(prefix + ".cmd");
+    std::error_code ec;
+    for (const auto& sent : fs::directory_iterator(app_.path() / (prefix + ".sent"), ec))
+      run.sentFiles[sent.path().filename().string()] =
+          app_.Read(prefix + ".sent/" + sent.path().filename().string());
     runs.push_back(std::move(run));
   }
   return runs;

@@ -5,6 +5,7 @@
 // tool started it and the command file it was given.
 
 #include <chrono>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -36,6 +37,9 @@ class FakeCommunicator {
     std::vector<std::string> arguments;
     std::optional<std::string> commandFile;  // its bytes when the run could read it
     bool resultFileExisted = false;          // error.txt was there at the start
+    // The files of the send jobs' data sets by name, their bytes as the run
+    // found them.
+    std::map<std::string, std::string> sentFiles;
   };
   std::vector<Run> Runs() const;
 

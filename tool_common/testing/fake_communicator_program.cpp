@@ -7,7 +7,9 @@
 //   supply <folder>        the register's data sets: a receive job gets the
 //                          files of that folder named like its base
 //   mark-command           appends a line to the command file after reading it
-// Records go to fake-runs/run<N>.info and run<N>.cmd beside the program. As
+// Records go to fake-runs/run<N>.info and run<N>.cmd beside the program, and
+// the files of each send job's data set (as the run found them) to
+// fake-runs/run<N>.sent/. As
 // the real communicator, it hands over received files only after a run that
 // succeeded and writes the result file "error.txt" beside itself.
 #include <algorithm>
@@ -18,8 +20,11 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
+
+#include "platform/paths.h"
 
 namespace fs = std::filesystem;
 
@@ -83,24 +88,53 @@ Scenario ReadScenario(const fs::path& file) {
   return scenario;
 }
 
-// The register's data sets for each receive job ("/20-" or "/21-") of the file.
-void Deliver(const std::string& commandFile, const fs::path& supply) {
+// The job lines of the command file after its connection line.
+std::vector<std::string> JobLines(const std::string& commandFile) {
+  std::vector<std::string> jobs;
   std::istringstream lines(commandFile);
   bool connection = true;
   for (std::string line; std::getline(lines, line);) {
     line = Trim(line);
     if (line.empty())
       continue;
-    if (connection) {
-      connection = false;
+    if (!connection)
+      jobs.push_back(line);
+    connection = false;
+  }
+  return jobs;
+}
+
+// The data-set base path of a job line whose job code is one of the two
+// (such as "/10-" and "/11-"); empty for any other job.
+fs::path JobBase(const std::string& job, std::string_view last, std::string_view more) {
+  const auto semicolon = job.find(';');
+  if (semicolon == std::string::npos || (!job.starts_with(last) && !job.starts_with(more)))
+    return {};
+  return job.substr(semicolon + 1);
+}
+
+// Keeps the files of every send job's data set, found as the communicator
+// finds them, without regard to letter case.
+void KeepSentSets(const std::string& commandFile, const fs::path& into) {
+  for (const std::string& job : JobLines(commandFile)) {
+    const fs::path base = JobBase(job, "/10-", "/11-");
+    if (base.empty())
       continue;
+    fs::create_directories(into);
+    for (const platform::FoundEntry& entry : platform::FindEntries(fs::path(base) += ".*")) {
+      std::error_code ec;
+      fs::copy_file(platform::ResolveCase(base.parent_path() / entry.name), into / entry.name,
+                    fs::copy_options::overwrite_existing, ec);
     }
-    const auto semicolon = line.find(';');
-    if (semicolon == std::string::npos)
+  }
+}
+
+// The register's data sets for each receive job ("/20-" or "/21-") of the file.
+void Deliver(const std::string& commandFile, const fs::path& supply) {
+  for (const std::string& job : JobLines(commandFile)) {
+    const fs::path base = JobBase(job, "/20-", "/21-");
+    if (base.empty())
       continue;
-    if (line.rfind("/20-", 0) != 0 && line.rfind("/21-", 0) != 0)
-      continue;
-    const fs::path base = line.substr(semicolon + 1);
     std::error_code ec;
     for (const auto& entry : fs::directory_iterator(supply, ec)) {
       const fs::path name = entry.path().filename();
@@ -129,17 +163,22 @@ int main(int argc, char** argv) {
     info += "arg=" + std::string(argv[i]) + "\n";
   WriteFile(prefix + ".info", info);
 
+  // Found as the communicator finds it, without regard to letter case.
+  const fs::path commandPath = argc > 2 ? platform::ResolveCase(argv[argc - 1]) : fs::path();
   std::string commandFile;
   bool haveCommandFile = false;
   if (argc > 2) {
-    commandFile = ReadFile(argv[argc - 1], &haveCommandFile);
+    commandFile = ReadFile(commandPath, &haveCommandFile);
     if (haveCommandFile)
       WriteFile(prefix + ".cmd", commandFile);
   }
 
+  if (haveCommandFile)
+    KeepSentSets(commandFile, prefix + ".sent");
+
   const Scenario scenario = ReadScenario(folder / "fake-scenario.txt");
   if (scenario.markCommand && haveCommandFile)
-    WriteFile(argv[argc - 1], commandFile + "marked by run " + std::to_string(run) + "\r\n");
+    WriteFile(commandPath, commandFile + "marked by run " + std::to_string(run) + "\r\n");
   std::this_thread::sleep_for(std::chrono::milliseconds(scenario.delayMs));
 
   const std::string result =

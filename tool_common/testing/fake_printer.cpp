@@ -1,5 +1,6 @@
 #include "tool_common/testing/fake_printer.h"
 
+#include <cmath>
 #include <stdexcept>
 
 namespace tool::testing {
@@ -8,9 +9,12 @@ class FakePrintDocument : public PrintDocument {
  public:
   FakePrintDocument(FakePrinter& printer, std::size_t index) : printer_(printer), index_(index) {}
 
-  void SetFont(std::string_view family, double points) override {
+  bool SetFont(std::string_view family, double points) override {
+    if (printer_.missingFonts.contains(std::string(family)))
+      return false;
     Document().fontFamily = family;
     Document().fontPoints = points;
+    return true;
   }
   int32_t TextHeight(std::string_view) override { return printer_.lineHeight; }
   int32_t TextWidth(std::string_view text) override {
@@ -20,26 +24,48 @@ class FakePrintDocument : public PrintDocument {
   void PrintText(int32_t x, int32_t y, std::string_view text) override {
     Document().pages.back().push_back({x, y, std::string(text)});
   }
-  void NewPage() override { Document().pages.emplace_back(); }
+  void NewPage() override {
+    Document().pages.emplace_back();
+    Document().drawnPages.emplace_back();
+  }
   bool EndDocument() override {
     Document().ended = true;
     return true;
   }
 
+  DeviceCaps Device() override { return printer_.device; }
+  int32_t DeviceLineHeight() override {
+    return static_cast<int32_t>(
+        std::lround(Document().fontPoints * printer_.device.dotsPerInchY / 72.0));
+  }
+  int32_t DeviceTextWidth(std::string_view text) override {
+    return static_cast<int32_t>(text.size()) * DeviceLineHeight() / 2;
+  }
+  void DrawLine(DevicePoint from, DevicePoint to, int32_t penWidth) override {
+    Document().drawnPages.back().lines.push_back({from, to, penWidth});
+  }
+  void DrawTextInRect(const DeviceRect& rect, HorizontalPlacement horizontal,
+                      VerticalPlacement vertical, std::string_view text) override {
+    Document().drawnPages.back().texts.push_back(
+        {rect, horizontal, vertical, std::string(text), Document().fontPoints});
+  }
+
  private:
-  // The printer's list may grow while a document is open: look it up each time.
-  PrintedDocument& Document() { return printer_.documents_[index_]; }
+  // The record may grow while a document is open: look it up each time.
+  PrintedDocument& Document() { return printer_.shared_->documents[index_]; }
 
   FakePrinter& printer_;
   std::size_t index_;
 };
 
+FakePrinter::FakePrinter() : shared_(std::make_shared<Shared>()) {}
+
 bool FakePrinter::ShowPrinterSetup() {
-  ++setupsShown_;
-  if (setups_.empty())
+  ++shared_->setupsShown;
+  if (shared_->setups.empty())
     throw std::logic_error("the printer set-up dialog was shown without a scripted answer");
-  const std::optional<std::string> chosen = setups_.front();
-  setups_.pop_front();
+  const std::optional<std::string> chosen = shared_->setups.front();
+  shared_->setups.pop_front();
   if (!chosen)
     return false;
   deviceName = chosen;
@@ -47,12 +73,16 @@ bool FakePrinter::ShowPrinterSetup() {
 }
 
 std::unique_ptr<PrintDocument> FakePrinter::BeginDocument(std::string_view title) {
-  if (!deviceName)
+  if (!deviceName || refusesDocuments)
     return nullptr;
   PrintedDocument document;
   document.title = std::string(title);
-  documents_.push_back(std::move(document));
-  return std::make_unique<FakePrintDocument>(*this, documents_.size() - 1);
+  shared_->documents.push_back(std::move(document));
+  return std::make_unique<FakePrintDocument>(*this, shared_->documents.size() - 1);
+}
+
+std::unique_ptr<Printer> FakePrinter::Copy() {
+  return std::make_unique<FakePrinter>(*this);
 }
 
 }  // namespace tool::testing

@@ -27,8 +27,9 @@ ProgramFolder::ProgramFolder(const ToolProfile& profile, std::string_view folder
       path_(root_.MakeFolder(folderName) / ""),
       windowsDir_(root_.MakeFolder("windows") / ""),
       windowsDirEnv_("QRM910_WINDIR", windowsDir_.string()) {
+  // The installation's spelling, whatever the tool's ("Data/" in the logo maker).
   const ToolPaths folders = paths();
-  for (const fs::path& folder : {folders.communicatorDir, folders.dataDir, folders.tempDir,
+  for (const fs::path& folder : {folders.communicatorDir, path_ / "DATA", path_ / "TEMP",
                                  folders.iniStoreDir, path_ / "UserData"}) {
     fs::create_directories(folder);
   }

@@ -17,7 +17,9 @@ std::string Readable(const MessageBox& box) {
 
 Answer ScriptedUi::ShowMessage(const MessageBox& box) {
   Answer answer = Answer::kOk;
-  if (script_.empty()) {
+  if (shower_) {
+    answer = shower_->ShowMessage(box);
+  } else if (script_.empty()) {
     if (box.buttons != MessageButtons::kOk)
       throw std::logic_error("ScriptedUi: no answer scripted for " + Readable(box));
   } else {

@@ -30,6 +30,9 @@ class ScriptedUi : public UiServices {
   void QueueAnswer(Answer answer) { script_.push_back(answer); }
   // The next box is closed by its close box or Escape (see AnswerOnClose).
   void QueueClose() { script_.push_back(std::nullopt); }
+  // From now on message boxes are shown by shower, a real one that the test
+  // answers on the screen, and still recorded; nullptr returns to the script.
+  void ShowMessagesThrough(UiServices* shower) { shower_ = shower; }
 
   Answer ShowMessage(const MessageBox& box) override;
   void Beep() override;
@@ -49,6 +52,7 @@ class ScriptedUi : public UiServices {
  private:
   std::vector<UiCall> calls_;
   std::deque<std::optional<Answer>> script_;  // nullopt: the box is closed
+  UiServices* shower_ = nullptr;
   int busyDepth_ = 0;
 };
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/testing/scoped_env.h"
 #include "tool_common/fixed_text.h"
 #include "tool_common/launch_token.h"
 #include "tool_common/testing/scripted_ui.h"
@@ -56,6 +57,33 @@ TEST(BeginToolStart, RefusesAProgramFolderTheCommandLinesCannotCarry) {
   ASSERT_TRUE(paths);
   EXPECT_EQ(paths->dataDir, "/opt/qr/DATA/");
   EXPECT_TRUE(quiet.calls().empty());
+}
+
+// Without a usable key the store cannot be decoded: the tool names the
+// setting and the file it is read from, whatever tool it is.
+TEST(BeginToolStart, RefusesWithoutTheScramblersKeyAndSaysWhereItIsLookedFor) {
+  const std::vector<std::string> arguments{std::string(kLaunchToken)};
+  for (const char* key : {"", "eight888"}) {
+    testing_support::ScopedEnv unusable("QRM910_SCRAMBLE_KEY", key);
+    for (const ToolProfile* profile : {&kVorlinProfile, &kCrestpadProfile}) {
+      ScriptedUi ui;
+      EXPECT_FALSE(BeginToolStart(arguments, *profile, ui, "/opt/qr/"));
+      ASSERT_EQ(ui.messages().size(), 1u) << key;
+      const MessageBox box = ui.messages()[0];
+      EXPECT_EQ(box.icon, MessageIcon::kError);
+      EXPECT_EQ(box.title, FixedText(profile->fixedTitle));
+      for (const std::string& named :
+           {std::string("QRM910_SCRAMBLE_KEY"), std::string("[Scrambler]"), std::string("KeyText"),
+            std::string(FIELDKIT_SETTINGS_FILE)}) {
+        EXPECT_NE(box.text.find(named), std::string::npos) << named << " in " << box.text;
+      }
+      EXPECT_EQ(box.text.find("INI-data"), std::string::npos);
+    }
+  }
+  testing_support::ScopedEnv usable("QRM910_SCRAMBLE_KEY", "t3stKey");
+  ScriptedUi ui;
+  EXPECT_TRUE(BeginToolStart(arguments, kVorlinProfile, ui, "/opt/qr/"));
+  EXPECT_TRUE(ui.calls().empty());
 }
 
 TEST(CenteredPosition, CentresInThirtyTwoBitsAndKeepsTallWindowsOnScreen) {

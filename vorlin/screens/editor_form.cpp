@@ -83,7 +83,7 @@ void EditorForm::BuildMenus() {
   connect(menuEditPast_, &QAction::triggered, this, [this] {
     // No length check here: leaving the box cuts it.
     if (auto* box = qobject_cast<QLineEdit*>(focusWidget()))
-      box->insert(WithoutUntypable(QGuiApplication::clipboard()->text()));
+      box->insert(tool::WithoutUntypable(QGuiApplication::clipboard()->text()));
   });
 }
 
@@ -129,13 +129,10 @@ QLabel* EditorForm::AddRowLabel(int control, const std::string& caption, const s
 
 EditorTextBox* EditorForm::NewTextBox() {
   auto* box = new EditorTextBox(client());
-  connect(box, &QLineEdit::textEdited, this, [this, box](const QString& text) {
+  connect(box, &QLineEdit::textEdited, this, [this, box] {
     // Characters code page 932 cannot hold are refused, also when pasted.
-    const QString kept = WithoutUntypable(text);
-    if (kept != text) {
+    if (tool::RemoveUntypable(*box))
       navigator().ui().Beep();
-      box->setText(kept);
-    }
   });
   return box;
 }

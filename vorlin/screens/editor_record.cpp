@@ -81,10 +81,20 @@ bool EditorRecord::ConfirmLeave() {
     case SaveChoice::kYes:
       break;
   }
+  return CommitAndSave();
+}
+
+bool EditorRecord::CommitAndSave() {
+  RecordState& records = navigator_.session().records;
   tool::BusyPointer busy(navigator_.ui());
+  // After a failed save the buffers go back to the record as stored, so that
+  // the edit still in the controls counts as unsaved and is asked about again.
+  const std::vector<std::string> stored = records.buffers;
   CommitAllFields();
-  session.store.SaveItemFiles();
-  return true;
+  if (navigator_.session().store.SaveItemFiles())
+    return true;
+  records.buffers = stored;
+  return false;
 }
 
 bool EditorRecord::KeysAllowed(int field, std::string_view typed) const {
@@ -178,14 +188,9 @@ void EditorRecord::Leave(std::optional<int32_t> record) {
 }
 
 void EditorRecord::Apply() {
-  if (left_)
-    return;
-  {
-    tool::BusyPointer busy(navigator_.ui());
-    CommitAllFields();
-    navigator_.session().store.SaveItemFiles();
-  }
-  Leave(recordOnReturn_);
+  // A failed save keeps the user here with the edit (its warning was shown).
+  if (!left_ && CommitAndSave())
+    Leave(recordOnReturn_);
 }
 
 void EditorRecord::Back() {

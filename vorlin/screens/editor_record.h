@@ -83,6 +83,10 @@ class EditorRecord {
   // True when the record shown may be left: nothing changed, or the save
   // question was answered No, or Yes and the record was saved.
   bool ConfirmLeave();
+  // CommitAllFields and the save, under the hourglass. False when a file
+  // could not be written (its warning has been shown): the record buffers are
+  // then as before, and the edit stays in the controls only.
+  bool CommitAndSave();
 
   // Whether every character typed may enter a box of the field's format.
   bool KeysAllowed(int field, std::string_view typed) const;
@@ -109,7 +113,7 @@ class EditorRecord {
   // by the pad's after OK.
   void CharacterPad(EditorInput& box, int maxLength);
 
-  // "Apply": saves and goes back without asking.
+  // "Apply": saves and goes back without asking; stays when the save failed.
   void Apply();
   // "<<": goes back after the save question.
   void Back();

@@ -31,6 +31,15 @@ std::string ShortestText(double value) {
 
 }  // namespace
 
+std::string MaxValueText(double value) {
+  if (!std::isfinite(value))
+    return ShortestText(value);
+  char buffer[512];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value == 0 ? 0.0 : value,
+                                    std::chars_format::fixed);
+  return std::string(buffer, result.ptr);
+}
+
 std::string NewCodeTitle(const tool::TextCatalogue& catalogue, std::string_view currentItemName) {
   return catalogue.GetMessage(1, IsPlu(currentItemName) ? 16 : 100);
 }
@@ -67,10 +76,9 @@ std::string InputFormLogic::Label() const {
 
 int InputFormLogic::MaxLength() const {
   const DefinitionTables& tables = navigator_.session().tables;
-  const int key = tables.FindKeyField();
-  if (key < 0)
+  if (tables.fieldDefs.empty())
     return 0;
-  return static_cast<int>(ShortestText(tables.fieldDefs[key].maxValue).size());
+  return static_cast<int>(MaxValueText(tables.fieldDefs[0].maxValue).size());
 }
 
 bool InputFormLogic::KeyAllowed(int key) const {

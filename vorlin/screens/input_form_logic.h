@@ -29,9 +29,9 @@ class InputFormLogic {
 
   // The entry box's label ("PLU Input Dialog" mes1, empty when not configured).
   std::string Label() const;
-  // The greatest length of the entry box: the characters of the key field's
-  // MaxValue in its shortest decimal form (9999 gives 4); 0, no limit, when
-  // the screen has no key field.
+  // The greatest length of the entry box: the characters of the MaxValue of
+  // field definition 0 written out in decimal (MaxValueText: 9999 gives 4,
+  // 100000 gives 6); 0, no limit, when the screen has no field.
   int MaxLength() const;
   // The key filter: digits, "+", "-", Enter and Backspace pass; any other
   // character is discarded with a beep (false).
@@ -59,5 +59,9 @@ class InputFormLogic {
 
 // A whole number as the entry box shows it: decimal digits without a point.
 std::string PlainCodeText(double value);
+
+// A field's MaxValue as decimal text, never with an exponent: its digits, and
+// a point with the decimals it has (100000 gives "100000", 99.5 "99.5").
+std::string MaxValueText(double value);
 
 }  // namespace vorlin

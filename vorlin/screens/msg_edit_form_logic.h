@@ -80,7 +80,7 @@ class MsgEditFormLogic final : public EditorCommands {
   // An alignment button.
   void Align(LineAlignment alignment);
 
-  // "Apply": saves and goes back without asking.
+  // "Apply": saves and goes back without asking; stays after a failed save.
   void Apply() override { record_.Apply(); }
   // "<<": goes back after the save question.
   void Back() override { record_.Back(); }

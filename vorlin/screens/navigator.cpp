@@ -54,10 +54,7 @@ std::string LoadOpenScreen(Navigator& navigator) {
 
 std::optional<std::string> CatalogueCaption(const tool::TextCatalogue& catalogue,
                                             std::string_view section, std::string_view key) {
-  std::string text = catalogue.GetMesText(section, key);
-  if (text == tool::kNotConfigured)
-    return std::nullopt;
-  return text;
+  return catalogue.Caption(section, key);
 }
 
 }  // namespace vorlin

@@ -2,10 +2,8 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QCloseEvent>
 #include <QMenu>
 #include <QMenuBar>
-#include <QShortcut>
 
 #include "tool_common/qt/cp932_qstring.h"
 #include "tool_common/qt/form_geometry.h"
@@ -20,19 +18,7 @@ void SetMenuCaption(QAction& action, const tool::TextCatalogue& catalogue, std::
     action.setText(tool::FromCp932(*text));
 }
 
-MainForm::MainForm(QtNavigator& navigator)
-    : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                               Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                               Qt::WindowCloseButtonHint),
-      navigator_(navigator) {
-  setCentralWidget(new QWidget(this));
-  auto* help = new QShortcut(QKeySequence::HelpContents, this);
-  QObject::connect(help, &QShortcut::activated, this, [this] { navigator_.ShowHelpFile(); });
-}
-
-void MainForm::FitClient(QSize pixels) {
-  tool::FitClientArea(*this, pixels);
-}
+MainForm::MainForm(QtNavigator& navigator) : tool::MainForm(navigator), navigator_(navigator) {}
 
 HelpMenu MainForm::AddHelpMenu(bool separated) {
   const tool::TextCatalogue& catalogue = navigator_.catalogue();
@@ -48,29 +34,10 @@ HelpMenu MainForm::AddHelpMenu(bool separated) {
   return help;
 }
 
-void MainForm::showEvent(QShowEvent* event) {
-  QMainWindow::showEvent(event);
-  tool::CenterForm(*this);
-}
-
-void MainForm::closeEvent(QCloseEvent* event) {
-  // The close box's event comes from the window system; the program's own
-  // closes do not.
-  if (HandleClose(event->spontaneous()))
-    event->accept();
-  else
-    event->ignore();
-}
-
-bool MainForm::HandleClose(bool byUser) {
-  if (byUser && !CloseRequested())
-    return false;
-  navigator_.Closed(*this);
-  return true;
-}
-
 QtNavigator::QtNavigator(VorlinSession& session, TransferFlows& flows)
-    : Navigator(session, flows) {}
+    : Navigator(session, flows),
+      windows_([&session] { session.BeginFormSwitch(); },
+               [&session] { return session.CleanUpOnUnload(); }) {}
 
 QtNavigator::~QtNavigator() = default;
 
@@ -79,11 +46,7 @@ void QtNavigator::Register(MainWindow kind, MainFormFactory factory) {
 }
 
 void QtNavigator::Start() {
-  current_ = Create(MainWindow::kSelectFile);
-  if (current_)
-    current_->show();
-  else
-    End();
+  windows_.Start(Create(MainWindow::kSelectFile));
 }
 
 std::unique_ptr<MainForm> QtNavigator::Create(MainWindow kind) {
@@ -94,46 +57,11 @@ std::unique_ptr<MainForm> QtNavigator::Create(MainWindow kind) {
 }
 
 void QtNavigator::HandOver(MainWindow next) {
-  session().BeginFormSwitch();
-  std::unique_ptr<MainForm> window = Create(next);
-  if (current_)
-    current_->hide();
-  if (window)
-    window->show();
-  UnloadCurrent();
-  current_ = std::move(window);
-  if (!current_)
-    End();
-}
-
-void QtNavigator::UnloadCurrent() {
-  if (current_) {
-    current_->hide();
-    current_.release()->deleteLater();
-  }
-  if (session().CleanUpOnUnload())
-    End();
+  windows_.HandOver([this, next] { return Create(next); });
 }
 
 void QtNavigator::Unload() {
-  UnloadCurrent();
-}
-
-void QtNavigator::Closed(MainForm& window) {
-  if (&window == current_.get())
-    UnloadCurrent();
-}
-
-void QtNavigator::End() {
-  if (ended_)
-    return;
-  ended_ = true;
-  if (current_) {
-    current_->hide();
-    current_.release()->deleteLater();
-  }
-  if (onEnd_)
-    onEnd_();
+  windows_.Unload();
 }
 
 std::optional<double> QtNavigator::EnterNewCode(const std::string& title) {

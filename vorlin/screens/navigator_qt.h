@@ -7,13 +7,13 @@
 // the record editor on the screen its first record would open (its "row1" or
 // "row0" screen), and the message-line editor is the record editor.
 
-#include <QMainWindow>
 #include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
 
+#include "tool_common/qt/main_form.h"
 #include "vorlin/screens/navigator.h"
 
 class QAction;
@@ -34,36 +34,18 @@ struct HelpMenu {
   QAction* about = nullptr;
 };
 
-// The base of the main windows: a window with a fixed border and no maximise
-// button whose close box asks its logic first, and whose close (without a
-// hand-over) unloads it through the navigator; F1 opens the manual.
-class MainForm : public QMainWindow {
+// The base of the main windows (tool::MainForm: fixed border, no maximise
+// button, centred, the close box asking the window first) with the
+// programming tool's navigator and Help menu.
+class MainForm : public tool::MainForm {
  public:
   explicit MainForm(QtNavigator& navigator);
 
-  // The client area (the central widget, below the menu bar): the controls'
-  // parent, in whose pixels the designed places count.
-  QWidget* client() const { return centralWidget(); }
-
-  // A close of the window: byUser for its close box or system menu, which
-  // asks the window first (CloseRequested); false when the window stays. A
-  // close that goes ahead unloads the window unless it has handed over.
-  bool HandleClose(bool byUser);
-
  protected:
-  // Sizes the window to a client area of that many pixels, fixed.
-  void FitClient(QSize pixels);
   // Adds the Help menu to the menu bar: "&Contents" and "&About ECR/Vorlin"
   // (with a separator between them when separated), with the catalogue's
   // captions.
   HelpMenu AddHelpMenu(bool separated);
-  // Centres the window on the screen once it is shown (CenterForm).
-  void showEvent(QShowEvent* event) override;
-
-  // The user closes the window by its close box or system menu: false keeps
-  // it open. A close made by the program is not asked about.
-  virtual bool CloseRequested() { return true; }
-  void closeEvent(QCloseEvent* event) override;
 
   QtNavigator& navigator() const { return navigator_; }
 
@@ -77,7 +59,7 @@ using MainFormFactory = std::function<std::unique_ptr<MainForm>(QtNavigator&)>;
 using CharacterPadWindow = std::function<std::optional<std::string>(
     QtNavigator&, const std::string& padCodeText, int maxLength)>;
 
-class QtNavigator : public Navigator {
+class QtNavigator : public Navigator, public tool::MainFormHost {
  public:
   QtNavigator(VorlinSession& session, TransferFlows& flows);
   ~QtNavigator() override;
@@ -89,10 +71,12 @@ class QtNavigator : public Navigator {
   // Shows the first window, the data-source selection.
   void Start();
   // The main window shown; null once the program has ended.
-  MainForm* current() const { return current_.get(); }
-  bool ended() const { return ended_; }
+  MainForm* current() const { return static_cast<MainForm*>(windows_.current()); }
+  bool ended() const { return windows_.ended(); }
   // What ends the program (the program quits its event loop).
-  void SetOnEnd(std::function<void()> onEnd) { onEnd_ = std::move(onEnd); }
+  void SetOnEnd(std::function<void()> onEnd) { windows_.SetOnEnd(std::move(onEnd)); }
+  // The event loop until the program ends (tool::MainWindowSwitch::Run).
+  void Run() { windows_.Run(); }
 
   void HandOver(MainWindow next) override;
   void Unload() override;
@@ -101,21 +85,16 @@ class QtNavigator : public Navigator {
   std::optional<std::string> ShowCharacterPad(const std::string& padCodeText,
                                               int maxLength) override;
 
-  // A main window's close went ahead: unless it had handed over, it unloads.
-  void Closed(MainForm& window);
+  // tool::MainFormHost.
+  void Closed(tool::MainForm& window) override { windows_.Closed(window); }
+  void ShowHelpFile() override { Navigator::ShowHelpFile(); }
 
  private:
   std::unique_ptr<MainForm> Create(MainWindow kind);
-  // The unload of the current window: hidden, destroyed once its event has
-  // been handled, and CleanUpOnUnload.
-  void UnloadCurrent();
-  void End();
 
   std::map<MainWindow, MainFormFactory> factories_;
   CharacterPadWindow pad_;
-  std::unique_ptr<MainForm> current_;
-  std::function<void()> onEnd_;
-  bool ended_ = false;
+  tool::MainWindowSwitch windows_;
 };
 
 }  // namespace vorlin

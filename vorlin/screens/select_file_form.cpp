@@ -3,65 +3,32 @@
 #include <QFrame>
 #include <QLabel>
 #include <QListWidget>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QShortcut>
 
 #include "tool_common/qt/captions.h"
 #include "tool_common/qt/cp932_qstring.h"
+#include "tool_common/qt/form_artwork.h"
 #include "tool_common/qt/form_fonts.h"
 #include "tool_common/qt/form_geometry.h"
-#include "tool_common/window_geometry.h"
-#include "vorlin/screens/select_file_form_artwork.h"
+#include "tool_common/qt/form_labels.h"
 
 namespace vorlin {
 
 namespace {
 
+using tool::ApplyCaption;
 using tool::DesignFace;
 using tool::DesignFont;
+using tool::SetTextColour;
+using tool::TransparentLabel;
 using tool::TwipsRect;
 
 const QColor kDarkGrey(0x40, 0x40, 0x40);
-const QColor kRed(0xFF, 0x00, 0x00);
 
 const char* const kSourceCaptions[kSourceCount] = {"◆レジスタから", "◆パソコンから",
                                                    "◆ＳＤカードから", "◆初期値から"};
 constexpr int kSourceTops[kSourceCount] = {3720, 4440, 5160, 5880};
-
-void SetTextColour(QWidget& widget, const QColor& colour) {
-  QPalette palette = widget.palette();
-  palette.setColor(QPalette::WindowText, colour);
-  widget.setPalette(palette);
-}
-
-// A transparent label at its designed place, widened when its text needs
-// more room than the design gives, so that nothing is cut off.
-QLabel* TransparentLabel(QWidget* parent, const QString& text, const QFont& font,
-                         const QColor& colour, const QRect& place) {
-  auto* label = new QLabel(text, parent);
-  label->setFont(font);
-  label->setTextFormat(Qt::PlainText);
-  label->setAttribute(Qt::WA_TranslucentBackground);
-  SetTextColour(*label, colour);
-  label->setGeometry(place);
-  return label;
-}
-
-void FitLabelWidth(QLabel& label) {
-  label.resize(std::max(label.width(), label.sizeHint().width()), label.height());
-}
-
-void ApplyCaption(QLabel& label, const std::optional<std::string>& text) {
-  if (text)
-    label.setText(tool::FromCp932(*text));
-  FitLabelWidth(label);
-}
-
-void ApplyCaption(QPushButton& button, const std::optional<std::string>& text) {
-  if (text)
-    button.setText(tool::FromCp932(*text));
-}
 
 }  // namespace
 
@@ -69,12 +36,8 @@ SelectFileForm::SelectFileForm(QtNavigator& navigator) : MainForm(navigator), lo
   QWidget* area = client();
   tool::FitFormClientArea(*this);
   setFixedSize(size());
-  const QSize clientSize = tool::TwipsSize(tool::kClientWidthTwips, tool::kClientHeightTwips);
 
-  image3_ = new QLabel(area);
-  image3_->setGeometry(QRect(QPoint(0, 0), clientSize));
-  image3_->setPixmap(BackgroundPicture(clientSize));
-  image3_->setScaledContents(true);
+  image3_ = tool::BackgroundLabel(area);
 
   lblAppName_ = TransparentLabel(area, QStringLiteral("Application Name"),
                                  DesignFont(DesignFace::kProportionalGothic, 21.75), Qt::white,
@@ -85,7 +48,6 @@ SelectFileForm::SelectFileForm(QtNavigator& navigator) : MainForm(navigator), lo
   label2_ = TransparentLabel(area, QStringLiteral("設定データの取込"),
                              DesignFont(DesignFace::kProportionalGothic, 24, true), kDarkGrey,
                              TwipsRect(840, 1440, 3975, 615));
-  FitLabelWidth(*label2_);
 
   frame1_ = new QFrame(area);
   frame1_->setGeometry(TwipsRect(840, 2880, 5055, 5415));
@@ -118,20 +80,14 @@ SelectFileForm::SelectFileForm(QtNavigator& navigator) : MainForm(navigator), lo
     labelOk_[s] = TransparentLabel(area, QString::fromUtf8(kSourceCaptions[s]),
                                    DesignFont(DesignFace::kProportionalGothic, 21.75), kDarkGrey,
                                    TwipsRect(6600, kSourceTops[s], 3375, 495));
-    labelOk_[s]->setMouseTracking(true);
-    labelOk_[s]->setCursor(Qt::PointingHandCursor);
-    labelOk_[s]->installEventFilter(this);
   }
 
   image2_ = new QLabel(area);
   image2_->setGeometry(TwipsRect(8640, 960, 2595, 2310));
-  image2_->setPixmap(RegisterPicture(image2_->size()));
+  image2_->setPixmap(tool::RegisterPicture(image2_->size()));
   image2_->setAttribute(Qt::WA_TranslucentBackground);
-  image1_ = new QLabel(area);
-  image1_->setGeometry(TwipsRect(10200, 6840, 705, 330));
-  image1_->setPixmap(HelpPicture(image1_->size()));
-  image1_->setCursor(Qt::PointingHandCursor);
-  image1_->installEventFilter(this);
+  image1_ =
+      tool::HelpPictureLabel(area, TwipsRect(10200, 6840, 705, 330), [this] { logic_.Help(); });
   comCancel_ = new QPushButton(QStringLiteral("..Cancel.."), area);
   comCancel_->setGeometry(TwipsRect(9840, 7680, 1335, 615));
 
@@ -152,12 +108,14 @@ SelectFileForm::SelectFileForm(QtNavigator& navigator) : MainForm(navigator), lo
     item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
   }
   ShowTicks();
-  labelColor_ = labelOk_[0]->palette().color(QPalette::WindowText);
-
-  area->setMouseTracking(true);
-  image3_->setMouseTracking(true);
-  area->installEventFilter(this);
-  image3_->installEventFilter(this);
+  new tool::SourceLabels(
+      {labelOk_.begin(), labelOk_.end()}, {area, image3_},
+      {.pointerOver = [this](int s) { logic_.PointerOverSource(s); },
+       .pointerOverBackground = [this] { logic_.PointerOverBackground(); },
+       .colour = tool::SourceLabels::RedOrOwn([this] { return logic_.redSource(); },
+                                              labelOk_[0]->palette().color(QPalette::WindowText)),
+       .click = [this](int s) { Fetch(s); }},
+      this);
 
   connect(fileList_, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
     logic_.SetTick(fileList_->row(item), item->checkState() == Qt::Checked);
@@ -186,45 +144,10 @@ void SelectFileForm::ShowTicks() {
   }
 }
 
-void SelectFileForm::ShowSourceColours() {
-  for (int s = 0; s < kSourceCount; ++s)
-    SetTextColour(*labelOk_[s], s == logic_.redSource() ? kRed : labelColor_);
-}
-
 void SelectFileForm::Fetch(int source) {
   client()->setEnabled(false);
   if (!logic_.Fetch(source))
     client()->setEnabled(true);
-}
-
-bool SelectFileForm::eventFilter(QObject* watched, QEvent* event) {
-  for (int s = 0; s < kSourceCount; ++s) {
-    if (watched != labelOk_[s])
-      continue;
-    if (event->type() == QEvent::MouseMove || event->type() == QEvent::Enter) {
-      logic_.PointerOverSource(s);
-      ShowSourceColours();
-      // A move over the label is no move over the window behind it.
-      return event->type() == QEvent::MouseMove;
-    }
-    if (event->type() == QEvent::MouseButtonRelease) {
-      const auto* mouse = static_cast<QMouseEvent*>(event);
-      if (mouse->button() == Qt::LeftButton &&
-          labelOk_[s]->rect().contains(mouse->position().toPoint()))
-        Fetch(s);
-      return true;
-    }
-    return false;
-  }
-  if (watched == image1_ && event->type() == QEvent::MouseButtonRelease) {
-    logic_.Help();
-    return true;
-  }
-  if ((watched == image3_ || watched == client()) && event->type() == QEvent::MouseMove) {
-    logic_.PointerOverBackground();
-    ShowSourceColours();
-  }
-  return MainForm::eventFilter(watched, event);
 }
 
 }  // namespace vorlin

@@ -27,12 +27,8 @@ class SelectFileForm : public MainForm {
   QPushButton* noItemButton() const { return comReset_; }
   QPushButton* cancelButton() const { return comCancel_; }
 
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
  private:
   void ShowTicks();
-  void ShowSourceColours();
   void Fetch(int source);
 
   SelectFileFormLogic logic_;
@@ -49,7 +45,6 @@ class SelectFileForm : public MainForm {
   QLabel* image2_;
   QLabel* image1_;
   QPushButton* comCancel_;
-  QColor labelColor_;
 };
 
 }  // namespace vorlin

@@ -12,10 +12,10 @@
 
 #include "tool_common/qt/captions.h"
 #include "tool_common/qt/cp932_qstring.h"
+#include "tool_common/qt/form_artwork.h"
 #include "tool_common/qt/form_fonts.h"
 #include "tool_common/qt/form_geometry.h"
 #include "vorlin/screens/frame_controls.h"
-#include "vorlin/screens/select_file_form_artwork.h"
 
 namespace vorlin {
 
@@ -59,11 +59,8 @@ StartForm::StartForm(QtNavigator& navigator) : MainForm(navigator), logic_(navig
   cmdPc_ = Button(area, "To PC", TwipsRect(6360, 1680, 1335, 495));
   cmdEcr_ = Button(area, "To ECR", TwipsRect(6360, 2520, 1335, 495));
   cmdSdCard_ = Button(area, "To SD Card", TwipsRect(6360, 3360, 1335, 495));
-  image1_ = new QLabel(area);
-  image1_->setGeometry(TwipsRect(6840, 5520, 705, 330));
-  image1_->setPixmap(HelpPicture(image1_->size()));
-  image1_->setCursor(Qt::PointingHandCursor);
-  image1_->installEventFilter(this);
+  image1_ =
+      tool::HelpPictureLabel(area, TwipsRect(6840, 5520, 705, 330), [this] { logic_.Help(); });
   cmdBack_ = Button(area, "Back", TwipsRect(6360, 6120, 1335, 615));
   FitClient(tool::TwipsSize(7935, 6885));
 
@@ -118,14 +115,10 @@ bool StartForm::eventFilter(QObject* watched, QEvent* event) {
     const auto* key = static_cast<QKeyEvent*>(event);
     // Qt::Key_Space is the key code of Space, 32.
     if (logic_.KeyDown(key->key(), listItem_->currentRow())) {
-      // Space in a list box is a click of its selected row.
+      // Space only chooses the row for the next click; it opens nothing.
       listItem_->hide();
-      logic_.Click();
       return true;
     }
-  } else if (watched == image1_ && event->type() == QEvent::MouseButtonRelease) {
-    logic_.Help();
-    return true;
   }
   return MainForm::eventFilter(watched, event);
 }

@@ -8,30 +8,8 @@
 
 namespace vorlin {
 
-namespace {
-
-bool Typable(const QString& character) {
-  return tool::ToCp932(character).has_value();
-}
-
-}  // namespace
-
-QString WithoutUntypable(const QString& text) {
-  if (tool::ToCp932(text))
-    return text;
-  QString kept;
-  for (qsizetype i = 0; i < text.size(); ++i) {
-    const qsizetype width = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
-    const QString character = text.mid(i, width);
-    if (Typable(character))
-      kept += character;
-    i += width - 1;
-  }
-  return kept;
-}
-
 std::string Cp932Text(const QString& text) {
-  return tool::ToCp932(WithoutUntypable(text)).value_or(std::string());
+  return tool::ToCp932(tool::WithoutUntypable(text)).value_or(std::string());
 }
 
 std::optional<std::optional<std::string>> TypedText(const QKeyEvent& key) {

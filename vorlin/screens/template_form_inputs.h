@@ -21,8 +21,6 @@ namespace vorlin {
 // The text of a box in code page 932; characters code page 932 cannot hold
 // are left out.
 std::string Cp932Text(const QString& text);
-// The text without the characters code page 932 cannot hold.
-QString WithoutUntypable(const QString& text);
 
 // What a key press types, as the editors' key checks see it: "\r" for Enter,
 // "\b" for Backspace, "\x1b" for Escape, a control character for Ctrl and a

@@ -59,7 +59,7 @@ class TemplateFormLogic final : public EditorCommands {
   // control that has the focus (-1 for none or not an input).
   void SpinArrow(int keyBox, int step, int activeControl);
 
-  // "Apply": saves and goes back without asking.
+  // "Apply": saves and goes back without asking; stays after a failed save.
   void Apply() override { record_.Apply(); }
   // "<<": goes back after the save question.
   void Back() override { record_.Back(); }

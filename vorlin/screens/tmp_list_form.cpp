@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QFocusEvent>
 #include <QHeaderView>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -42,6 +43,11 @@ std::optional<int> JumpBoxKey(const QKeyEvent& key) {
   return text.at(0).unicode();
 }
 
+// The focus left for a menu or another window, not for another control.
+bool OtherWindowTookFocus(const QFocusEvent& event) {
+  return event.reason() == Qt::PopupFocusReason || event.reason() == Qt::ActiveWindowFocusReason;
+}
+
 }  // namespace
 
 TmpListForm::TmpListForm(QtNavigator& navigator, tool::Printer& printer)
@@ -50,7 +56,7 @@ TmpListForm::TmpListForm(QtNavigator& navigator, tool::Printer& printer)
       logic_(navigator),
       frame_(*client(), navigator.catalogue()),
       command2_(new QPushButton(QStringLiteral("印刷"), client())),
-      grid1_(new QTableWidget(client())),
+      grid1_(new FixedColumnTable(client())),
       pageButtons_{new QToolButton(client()), new QToolButton(client())},
       codeInputText_(new QLineEdit(client())),
       labelRange_(new QLabel(QStringLiteral("Range"), client())) {
@@ -140,12 +146,10 @@ void TmpListForm::BuildControls(const ListLayout& layout) {
   grid1_->setGeometry(
       TwipsRect(layout.gridLeft, layout.gridTop, layout.gridWidth, layout.gridHeight));
   grid1_->setColumnCount(static_cast<int>(layout.columns.size()));
-  leftColumns_.clear();
   for (int c = 0; c < static_cast<int>(layout.columns.size()); ++c) {
     const ListColumn& column = layout.columns[c];
     grid1_->setHorizontalHeaderItem(c, new QTableWidgetItem(tool::FromCp932(column.caption)));
     grid1_->setColumnWidth(c, TwipsRect(0, 0, column.width, 0).width());
-    leftColumns_.push_back(column.left);
   }
   const QRect previous =
       TwipsRect(layout.previousLeft, layout.barTop, kPreviousPageWidth, kPageButtonHeight);
@@ -181,9 +185,9 @@ void TmpListForm::FillRows(const std::vector<std::vector<std::string>>& rows) {
   for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
     for (int c = 0; c < static_cast<int>(rows[r].size()) && c < grid1_->columnCount(); ++c) {
       auto* item = new QTableWidgetItem(tool::FromCp932(rows[r][c]));
-      const bool left = c < static_cast<int>(leftColumns_.size()) && leftColumns_[c];
-      item->setTextAlignment(left ? Qt::AlignLeft | Qt::AlignVCenter
-                                  : Qt::AlignRight | Qt::AlignVCenter);
+      item->setTextAlignment(logic_.CellAlignsLeft(c, rows[r][c])
+                                 ? Qt::AlignLeft | Qt::AlignVCenter
+                                 : Qt::AlignRight | Qt::AlignVCenter);
       grid1_->setItem(r, c, item);
     }
   }
@@ -252,7 +256,9 @@ bool TmpListForm::eventFilter(QObject* watched, QEvent* event) {
           logic_.GridFocus(true);
         return false;
       case QEvent::FocusOut:
-        if (static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
+        // The focus moving to another window (a message box, the paste
+        // question itself) is no move away from the grid.
+        if (!OtherWindowTookFocus(*static_cast<QFocusEvent*>(event)))
           logic_.GridFocus(false);
         return false;
       default:
@@ -271,8 +277,21 @@ bool TmpListForm::eventFilter(QObject* watched, QEvent* event) {
         logic_.CodeBoxFocus(true);
         SelectAllAfterClick(*codeInputText_);
         return false;
+      case QEvent::InputMethod: {
+        // Text an input method commits is typed too: a character the box
+        // refuses drops the commit with a beep.
+        auto* input = static_cast<QInputMethodEvent*>(event);
+        const std::string text = tool::ToCp932(codeInputText_->text()).value_or("");
+        for (const QChar c : input->commitString()) {
+          if (!logic_.CodeKeyPress(c.unicode(), text)) {
+            input->setCommitString(QString());
+            break;
+          }
+        }
+        return false;
+      }
       case QEvent::FocusOut:
-        if (static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
+        if (!OtherWindowTookFocus(*static_cast<QFocusEvent*>(event)))
           logic_.CodeBoxFocus(false);
         return false;
       default:

@@ -3,6 +3,7 @@
 // controls, their events passed on to TmpListFormLogic.
 
 #include "tool_common/printer.h"
+#include "vorlin/screens/fixed_column_table.h"
 #include "vorlin/screens/frame_controls.h"
 #include "vorlin/screens/navigator_qt.h"
 #include "vorlin/screens/tmp_list_form_logic.h"
@@ -12,7 +13,6 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QPushButton;
-class QTableWidget;
 class QToolButton;
 
 namespace vorlin {
@@ -24,7 +24,7 @@ class TmpListForm : public MainForm, private ListView {
   ~TmpListForm() override;
 
   TmpListFormLogic& logic() { return logic_; }
-  QTableWidget* grid() const { return grid1_; }
+  FixedColumnTable* grid() const { return grid1_; }
   QLabel* title() const { return frame_.title(); }
   QLabel* rangeLabel() const { return labelRange_; }
   QLineEdit* codeBox() const { return codeInputText_; }
@@ -63,7 +63,7 @@ class TmpListForm : public MainForm, private ListView {
   TmpListFormLogic logic_;
   FrameControls frame_;  // the title, its rule, "Apply", ">>" and "<<"
   QPushButton* command2_;
-  QTableWidget* grid1_;
+  FixedColumnTable* grid1_;
   QToolButton* pageButtons_[2];
   QLineEdit* codeInputText_;
   QLabel* labelRange_;
@@ -71,7 +71,6 @@ class TmpListForm : public MainForm, private ListView {
   QAction* menuEditCopy_ = nullptr;
   QAction* menuEditPast_ = nullptr;
   QAction* menuEditCreate_ = nullptr;
-  std::vector<bool> leftColumns_;
 };
 
 }  // namespace vorlin

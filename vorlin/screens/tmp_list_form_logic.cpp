@@ -197,6 +197,15 @@ void TmpListFormLogic::ShowListRecord(int32_t record) {
   view_->FocusGrid();
 }
 
+bool TmpListFormLogic::CellAlignsLeft(int column, std::string_view text) const {
+  if (column < 0 || column >= static_cast<int>(layout_.columns.size()))
+    return true;
+  if (layout_.columns[column].left)
+    return true;
+  const std::string number = TrimBlanks(text);
+  return number.empty() || !navigator_.session().currency.Parse(number);
+}
+
 void TmpListFormLogic::Activate() {
   if (activated_ || left_)
     return;

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "vorlin/screens/navigator.h"
@@ -50,7 +51,9 @@ class ListView {
 struct ListColumn {
   std::string caption;  // the field's label
   int width = 0;        // twips
-  bool left = false;    // text fields (X, XE) align left; the others right
+  // Text fields (X, XE) align left; the others as the grid does by default:
+  // a number right, any other text (a choice's caption) left.
+  bool left = false;
 };
 
 // The controls' places, twips of the client area.
@@ -98,6 +101,8 @@ class TmpListFormLogic {
   int listPage() const { return navigator_.state().listPage; }
   // The rows of the page shown.
   const std::vector<std::vector<std::string>>& rows() const { return rows_; }
+  // Whether a cell of the column with that text aligns left; else right.
+  bool CellAlignsLeft(int column, std::string_view text) const;
 
   // Opens the current row's record (a click, a double-click, Space or Enter
   // in the grid, ">>").

@@ -8,51 +8,31 @@
 #include <string>
 
 #include "data/testing/register_data.h"
+#include "data/testing/register_on_usb.h"
 #include "platform/files.h"
 #include "platform/testing/scoped_env.h"
-#include "portwire/tests/fake/fake_register.h"
-#include "portwire/tests/fake/script.h"
 #include "vorlin/screens/testing/staged_suite.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using testing_support::ScopedEnv;
 
 class RegisterRoundTrip : public ::testing::Test {
  protected:
-  RegisterRoundTrip() {
-    // The communicator and its library as the installation places them.
-    const fs::path suite = register_data::SuiteDir();
-    for (const char* relative :
-         {"Communicator/communicator", "Communicator/porvent.ini", "Communicator/msgdat",
-          "Communicator/Log", "Communicator/TMP", "libportwire.so"}) {
-      fs::copy(suite / relative, app_.path() / relative,
-               fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-    }
-    fs::create_directories(app_.path() / "dev");
-  }
-
   void SelectOnly(std::string_view itemName) {
     for (vorlin::ItemEntry& item : app_.session->tables.items)
       item.selected = item.name == itemName ? 1 : 0;
   }
 
-  void Serve(const std::string& script) {
-    register_ = fake_register::FakeRegister::ServeUsb(fake_register::ParseScript(script),
-                                                      app_.path() / "dev/N920J001");
-  }
+  void Serve(const std::string& script) { register_.Serve(script); }
 
   std::string Data(std::string_view name) const {
     return platform::ReadWholeFile(app_.path() / "DATA" / name).value_or("<missing>");
   }
 
   ScopedEnv platform_{"QT_QPA_PLATFORM", "offscreen"};
-  ScopedEnv scale_{"QRM910_PW_TIMEOUT_SCALE", "0.1"};
-  ScopedEnv tmp_{"TMP", std::nullopt};
   vorlin::testing::StagedSuite app_;
-  ScopedEnv usbDir_{"QRM910_USB_DIR", (app_.path() / "dev").string()};
-  std::unique_ptr<fake_register::FakeRegister> register_;
+  register_data::RegisterOnUsb register_{app_.path()};
 };
 
 TEST_F(RegisterRoundTrip, OpensTheTaxRatesFromTheRegister) {

@@ -2,44 +2,17 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
-#include <chrono>
-#include <thread>
-
 #include "platform/process.h"
 #include "platform/testing/scoped_env.h"
+#include "platform/testing/wait_for_exit.h"
 #include "tool_common/launch_token.h"
 #include "tool_common/testing/program_folder.h"
+#include "tool_common/testing/program_run.h"
 
 namespace {
 
 using testing_support::ScopedEnv;
 using tool::testing::ProgramFolder;
-
-// Waits for the program without hanging the test run when it shows a box.
-std::optional<int> WaitFor(platform::ChildProcess& process) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-  while (!process.HasEnded()) {
-    if (std::chrono::steady_clock::now() > deadline) {
-      kill(process.id(), SIGKILL);
-      process.Wait();
-      return std::nullopt;
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
-  return process.ExitCode();
-}
-
-// Waits until the file exists, false when the program ended first.
-bool WaitForFile(const ProgramFolder& app, std::string_view relative,
-                 platform::ChildProcess& process) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-  while (!app.Exists(relative)) {
-    if (process.HasEnded() || std::chrono::steady_clock::now() > deadline)
-      return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
-  return true;
-}
 
 // The desktop ending the program (SIGTERM, as when the session ends) takes
 // the end road of its first window: the work files and the decoded INI files
@@ -58,9 +31,10 @@ TEST(VorlinProgram, StartsWithTheTokenAndEndsCleanlyWhenTheDesktopEndsIt) {
 
   auto process = platform::ChildProcess::Start(VORLIN_PROGRAM, {std::string(tool::kLaunchToken)});
   ASSERT_TRUE(process);
-  ASSERT_TRUE(WaitForFile(app, "DispPgm.INI", *process)) << "the program did not start";
+  ASSERT_TRUE(tool::testing::WaitForFile(app, "DispPgm.INI", *process))
+      << "the program did not start";
   kill(process->id(), SIGTERM);
-  EXPECT_EQ(WaitFor(*process), 0) << "the program showed a box or failed";
+  EXPECT_EQ(testing_support::WaitForExit(*process), 0) << "the program showed a box or failed";
   EXPECT_FALSE(app.Exists("DATA/PLU.dat"));
   EXPECT_FALSE(app.Exists("DispPgm.INI"));
   EXPECT_FALSE(app.Exists("Communicator/CNVFILTB.INI"));

@@ -15,6 +15,7 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "portwire/tests/fake/expected_set.h"
 #include "portwire/tests/fake/hex.h"
 
 namespace fake_register {
@@ -116,6 +117,12 @@ std::string FakeRegister::Finish() {
   return failures_;
 }
 
+bool FakeRegister::WaitForSignal(milliseconds timeout) {
+  std::unique_lock lock(mutex_);
+  return signalled_.wait_for(lock, timeout, [this] { return signals_ > 0 || played_; }) &&
+         signals_ > 0;
+}
+
 std::vector<Packet> FakeRegister::packets() const {
   std::lock_guard lock(mutex_);
   return packets_;
@@ -141,6 +148,13 @@ void FakeRegister::Fail(const std::string& what) {
 }
 
 void FakeRegister::Play() {
+  PlayScript();
+  std::lock_guard lock(mutex_);
+  played_ = true;
+  signalled_.notify_all();
+}
+
+void FakeRegister::PlayScript() {
   if (serial()) {
     connection_ = std::move(listener_);  // the master is there before the PC opens its side
   } else if (!AcceptConnection()) {
@@ -381,7 +395,7 @@ void FakeRegister::Run(const Step& step) {
       return;
     case Op::kOpen: {
       if (serial()) {
-        SerialOpen();
+        SerialOpen(step.answer);
         return;
       }
       Packet packet;
@@ -391,13 +405,27 @@ void FakeRegister::Run(const Step& step) {
         Fail("expected an opening request, got kind " + KindText(packet.kind));
         return;
       }
-      SendPacket(kAck, {});
+      if (step.answer)
+        SendPacket(kAck, {});
       return;
     }
     case Op::kReceiveSet:
       serial() ? ReceiveSerialSet() : ReceiveSet();
       return;
+    case Op::kExpectSet: {
+      const std::size_t before = files().size();
+      serial() ? ReceiveSerialSet() : ReceiveSet();
+      if (failed_)
+        return;
+      const std::vector<ReceivedFile> received = files();
+      const std::string differences =
+          CompareReceivedSet(std::span(received).subspan(before), step.header, step.parts);
+      if (!differences.empty())
+        Fail("not the expected data set:\n" + differences);
+      return;
+    }
     case Op::kSendSet:
+    case Op::kSendCut:
       serial() ? SendSerialSet(step) : SendSet(step);
       return;
     case Op::kReceiveText:
@@ -409,6 +437,12 @@ void FakeRegister::Run(const Step& step) {
     case Op::kDelay: {
       short revents = 0;
       PollFor(stop_.get(), stop_.get(), POLLIN, milliseconds(step.milliseconds), revents);
+      return;
+    }
+    case Op::kSignal: {
+      std::lock_guard lock(mutex_);
+      ++signals_;
+      signalled_.notify_all();
       return;
     }
     case Op::kSilence:
@@ -505,6 +539,7 @@ void FakeRegister::SendSet(const Step& step) {
     return;
   }
   const std::size_t blockBytes = capacity / recordSize * recordSize;
+  int sentBlocks = 0;  // send-cut stops after step.blocks of them
   for (std::size_t part = 0; part < step.parts.size(); ++part) {
     const bool lastPart = part + 1 == step.parts.size();
     Bytes fileHeader = header;
@@ -520,6 +555,8 @@ void FakeRegister::SendSet(const Step& step) {
       message.insert(message.end(), text.begin(), text.end());
     }
     SendPacket(lastPart ? 0x43 : 0x03, message);
+    if (sentBlocks == step.blocks)
+      return;  // cut right after the header
 
     const Bytes& data = step.parts[part];
     std::size_t index = countsRecords ? 1 : 0;
@@ -535,7 +572,7 @@ void FakeRegister::SendSet(const Step& step) {
                      static_cast<std::uint8_t>(count >> 8), static_cast<std::uint8_t>(count)};
       block.insert(block.end(), data.begin() + offset, data.begin() + offset + size);
       SendPacket(last ? 0x44 : 0x04, block);
-      if (failed_)
+      if (failed_ || ++sentBlocks == step.blocks)
         return;
       offset += size;
       if (!recordFile || countsRecords)

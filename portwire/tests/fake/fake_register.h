@@ -9,6 +9,7 @@
 // or a repeated sequence, a closed connection, a vanished node.
 
 #include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -84,12 +85,17 @@ class FakeRegister {
   // scripted, one line each, or "" when everything did.
   std::string Finish();
 
+  // Waits until the script has passed a "signal" step; false when the time
+  // ran out or the script ended (or failed) without one.
+  bool WaitForSignal(std::chrono::milliseconds timeout);
+
   std::vector<Packet> packets() const;
   std::vector<ReceivedFile> files() const;
   std::vector<Bytes> textLines() const;
 
  private:
   void Play();
+  void PlayScript();
   void Run(const Step& step);
   void Fail(const std::string& what);
 
@@ -113,7 +119,7 @@ class FakeRegister {
   // The serial link (fake_serial.cpp).
   bool ReadSerialUnit(Packet& packet, std::chrono::milliseconds timeout);
   void SendSerialBlock(const Bytes& data);
-  void SerialOpen();
+  void SerialOpen(bool answer);
   void SerialAccept();
   void ReceiveSerialSet();
   void SendSerialSet(const Step& step);
@@ -136,6 +142,9 @@ class FakeRegister {
   int currentLine_ = 0;
 
   mutable std::mutex mutex_;  // guards what the test reads
+  std::condition_variable signalled_;
+  int signals_ = 0;
+  bool played_ = false;  // the script has ended, played or failed
   std::vector<Packet> packets_;
   std::vector<ReceivedFile> files_;
   std::vector<Bytes> textLines_;

@@ -124,7 +124,7 @@ void FakeRegister::SendSerialBlock(const Bytes& data) {
   SendRaw(wire);
 }
 
-void FakeRegister::SerialOpen() {
+void FakeRegister::SerialOpen(bool answer) {
   Packet packet;
   std::uint8_t byte = 0;
   if (!ReadExactly(&byte, 1, options_.expectTimeout)) {
@@ -154,7 +154,8 @@ void FakeRegister::SerialOpen() {
     std::lock_guard lock(mutex_);
     packets_.push_back(packet);
   }
-  SendRaw({kAck});
+  if (answer)
+    SendRaw({kAck});
 }
 
 void FakeRegister::SerialAccept() {
@@ -241,6 +242,7 @@ void FakeRegister::SendSerialSet(const Step& step) {
     return;
   }
   const std::size_t blockBytes = perBlock * recordSize;
+  int sentBlocks = 0;  // send-cut stops after step.blocks of them
   // Each block goes after the PC's ACK (to the register's ENQ, then to each block).
   for (std::size_t part = 0; part < step.parts.size(); ++part) {
     Bytes fileHeader = header;
@@ -249,6 +251,8 @@ void FakeRegister::SendSerialSet(const Step& step) {
     if (!ExpectKind(kAck))
       return;
     SendSerialBlock(AsBytes(std::string(kMarker) + Hex(fileHeader, fileHeader.size())));
+    if (sentBlocks == step.blocks)
+      return;  // cut right after the header
 
     const Bytes& data = step.parts[part];
     std::size_t index = countsRecords ? 1 : 0;
@@ -269,7 +273,7 @@ void FakeRegister::SendSerialSet(const Step& step) {
       if (!ExpectKind(kAck))
         return;
       SendSerialBlock(AsBytes(prefix + text));
-      if (failed_)
+      if (failed_ || ++sentBlocks == step.blocks)
         return;
       offset += size;
       if (!recordFile || countsRecords)

@@ -85,10 +85,13 @@ Step ParseStep(const std::vector<std::string>& tokens) {
                                                  {"usb-header", Op::kUsbHeader},
                                                  {"open", Op::kOpen},
                                                  {"receive-set", Op::kReceiveSet},
+                                                 {"expect-set", Op::kExpectSet},
                                                  {"send-set", Op::kSendSet},
+                                                 {"send-cut", Op::kSendCut},
                                                  {"receive-text", Op::kReceiveText},
                                                  {"send-text", Op::kSendText},
                                                  {"delay", Op::kDelay},
+                                                 {"signal", Op::kSignal},
                                                  {"silence", Op::kSilence},
                                                  {"raw", Op::kRaw},
                                                  {"close", Op::kClose},
@@ -118,10 +121,21 @@ Step ParseStep(const std::vector<std::string>& tokens) {
         throw std::invalid_argument("a USB packet header is 22 bytes");
       break;
     case Op::kSendSet:
+    case Op::kExpectSet:
       Require(tokens, 2, kMany);
       step.header = tokens[1];
       ParseData(step.header);  // must be hex text
       for (std::size_t i = 2; i < tokens.size(); ++i)
+        step.parts.push_back(ParseData(tokens[i]));
+      break;
+    case Op::kSendCut:
+      Require(tokens, 3, kMany);
+      step.blocks = std::stoi(tokens[1]);
+      if (step.blocks < 0)
+        throw std::invalid_argument("send-cut: a count of blocks");
+      step.header = tokens[2];
+      ParseData(step.header);
+      for (std::size_t i = 3; i < tokens.size(); ++i)
         step.parts.push_back(ParseData(tokens[i]));
       break;
     case Op::kSendText:
@@ -133,6 +147,12 @@ Step ParseStep(const std::vector<std::string>& tokens) {
     case Op::kDelay:
       Require(tokens, 1, 1);
       step.milliseconds = std::stoi(tokens[1]);
+      break;
+    case Op::kOpen:
+      Require(tokens, 0, 1);
+      if (tokens.size() == 2 && tokens[1] != "-")
+        throw std::invalid_argument("open takes only -");
+      step.answer = tokens.size() == 1;
       break;
     case Op::kRaw:
       Require(tokens, 1, 1);

@@ -7,8 +7,9 @@
 //   answer KIND [DATA]       the register sends a packet
 //   usb-header HEX           22 bytes: the packet header of the USB packets the
 //                            register sends from now on (the kind bytes 2-3 are set per packet)
-//   open                     the link start: USB: expect the opening request (kind 0F or 01),
-//                            answer kind 01; serial: expect the PollSequence or an ENQ, answer ACK
+//   open [-]                 the link start: USB: expect the opening request (kind 0F or 01),
+//                            answer kind 01; serial: expect the PollSequence or an ENQ, answer ACK;
+//                            "open -" leaves the link start unanswered
 //   receive-set              the PC sends a data set: header and data packets, each
 //                            file answered (USB: every packet answered with kind 01;
 //                            TCP: one answer of kind 01 after each file; serial: every
@@ -20,13 +21,25 @@
 //                            PC sends them; USB waits for the PC's kind 01 before
 //                            each packet but the first header; serial waits for the PC's
 //                            ACK before each block and after the last one sends EOT
+//   expect-set HEADER DATA...
+//                            receive-set, and the set must be exactly this one: HEADER
+//                            the layout header as hex text (byte 7 as the PC patches
+//                            it), one DATA per data file; a difference fails the script
+//                            and closes the link before the PC's END is taken
 //   receive-text             the PC sends a text file (kinds 05 and 45; serial: blocks,
 //                            each answered with ACK, until another unit)
+//   send-cut BLOCKS HEADER DATA...
+//                            as send-set, but the register stops after BLOCKS data
+//                            blocks (0: right after the first header), in the middle
+//                            of the set, and goes on with the next step
 //   send-text KIND DATA...   the register sends one packet of KIND per DATA, the
 //                            last with bit 6 set; USB waits for kind 01 between them;
 //                            serial: one block per DATA after each ACK of the PC, then EOT
 //                            after the last ACK (KIND is not used)
 //   delay MS                 pause
+//   signal                   marks the point the script has reached: a test waits
+//                            for it (FakeRegister::WaitForSignal) to act while the
+//                            PC waits there, e.g. to cancel; the program ignores it
 //   silence                  drop whatever comes until the PC closes the link
 //   raw DATA                 send bytes as they are (TCP: on the stream; USB: one message;
 //                            serial: on the line, e.g. a block with a bad checksum)
@@ -87,10 +100,13 @@ enum class Op {
   kUsbHeader,
   kOpen,
   kReceiveSet,
+  kExpectSet,
   kSendSet,
+  kSendCut,
   kReceiveText,
   kSendText,
   kDelay,
+  kSignal,
   kSilence,
   kRaw,
   kClose,
@@ -103,8 +119,10 @@ struct Step {
   int line = 0;
   std::uint8_t kind = 0;
   std::optional<Bytes> data;  // expect: nullopt matches any data
-  std::string header;         // send-set: the layout header's hex text
-  std::vector<Bytes> parts;   // send-set, send-text
+  std::string header;         // send-set, expect-set: the layout header's hex text
+  std::vector<Bytes> parts;   // send-set, expect-set, send-cut, send-text
+  int blocks = -1;            // send-cut: the data blocks sent before it stops
+  bool answer = true;         // open: the link start is answered
   int milliseconds = 0;
 };
 

@@ -57,6 +57,46 @@ TEST_F(QtPrinterTest, PrintsTextAtTwipPositionsIntoThePdfFile) {
   EXPECT_NE((*pages)[1].find("next page"), std::string::npos);
 }
 
+TEST_F(QtPrinterTest, DrawsLinesAndPlacedTextsInTheDotsOfThePrinter) {
+  QtPrinter printer;
+  auto document = printer.BeginDocument("dots");
+  ASSERT_NE(document, nullptr);
+  const DeviceCaps device = document->Device();
+  EXPECT_EQ(device.dotsPerInchX, 1200);
+  EXPECT_EQ(device.dotsPerInchY, 1200);
+  EXPECT_NEAR(device.paperWidth, 9921, 6);  // A4, 210 mm
+  EXPECT_NEAR(device.paperHeight, 14031, 6);
+  EXPECT_GE(device.offsetX, 0);
+  EXPECT_LE(device.offsetX + device.printableWidth, device.paperWidth + 1);
+
+  EXPECT_FALSE(document->SetFont("No Such Font", 11));
+  ASSERT_TRUE(document->SetFont(FixedText("ＭＳ ゴシック"), 11));
+  // 11 points at 1200 dots per inch: characters 183 dots high, and so is the
+  // cell of the font that "ＭＳ ゴシック" stands for.
+  const int32_t line = document->DeviceLineHeight();
+  EXPECT_EQ(line, 183);
+  // Fixed pitch: a double-byte character as wide as two single-byte ones.
+  EXPECT_EQ(document->DeviceTextWidth(FixedText("売")), document->DeviceTextWidth("ab"));
+
+  document->DrawLine({100, 100}, {4000, 100}, 3);
+  document->DrawTextInRect({100, 200, 4000, 200 + line}, HorizontalPlacement::kRight,
+                           VerticalPlacement::kTop, FixedText("右の見出し"));
+  document->DrawTextInRect({100, 600, 4000, 600 + line}, HorizontalPlacement::kLeft,
+                           VerticalPlacement::kCentre, "left & plain");
+  ASSERT_TRUE(document->EndDocument());
+
+  const auto pages = testing::PdfPages(pdf_);
+  ASSERT_TRUE(pages);
+  ASSERT_EQ(pages->size(), 1u);
+  const std::string& page = (*pages)[0];
+  const std::size_t right = page.find("右の見出し");
+  const std::size_t left = page.find("left & plain");
+  ASSERT_NE(right, std::string::npos);
+  ASSERT_NE(left, std::string::npos);
+  // Laid out by pdftotext: the right-placed text stands further right.
+  EXPECT_GT(right - (page.rfind('\n', right) + 1), left - (page.rfind('\n', left) + 1));
+}
+
 TEST_F(QtPrinterTest, ACancelledSetUpChangesNothing) {
   QtPrinter printer;
   QTimer::singleShot(0, [] {

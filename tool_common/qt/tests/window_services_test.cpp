@@ -34,6 +34,11 @@ TEST(QtUiServices, BuildsTheBoxTheToolsAskFor) {
   PrepareMessageBox(dialog, {FixedText("保存しますか？\r\n次の行"), FixedText("確認"),
                              MessageButtons::kYesNo, MessageIcon::kQuestion});
   EXPECT_EQ(dialog.text(), QStringLiteral("保存しますか？\n次の行"));
+  // A CR alone ends a line too, as the logo maker's density message has it.
+  PrepareMessageBox(dialog, {"a\rb\r\nc", "", MessageButtons::kOk, MessageIcon::kNone});
+  EXPECT_EQ(dialog.text(), QStringLiteral("a\nb\nc"));
+  PrepareMessageBox(dialog, {FixedText("保存しますか？\r\n次の行"), FixedText("確認"),
+                             MessageButtons::kYesNo, MessageIcon::kQuestion});
   EXPECT_EQ(dialog.windowTitle(), QStringLiteral("確認"));
   EXPECT_EQ(dialog.icon(), QMessageBox::Question);
   EXPECT_EQ(dialog.standardButtons(), QMessageBox::Yes | QMessageBox::No);

@@ -185,6 +185,19 @@ TEST_F(VorlinStartTest, WithoutDefinitionsItSaysSoAndCleansUp) {
   EXPECT_TRUE(app_.Exists("INI-data/Vorlin/DispPgm.INI"));
 }
 
+// The definitions are there; what is missing is the key to decode them.
+TEST_F(VorlinStartTest, WithoutTheScramblersKeyItNamesTheKeyAndTouchesNothing) {
+  testing_support::ScopedEnv noKey("QRM910_SCRAMBLE_KEY", "");
+  EXPECT_EQ(Start(), nullptr);
+  ASSERT_EQ(ui_.messages().size(), 1u);
+  const std::string text = ui_.messages()[0].text;
+  EXPECT_NE(text.find("QRM910_SCRAMBLE_KEY"), std::string::npos);
+  EXPECT_NE(text.find("fieldkit.cfg"), std::string::npos);
+  EXPECT_EQ(text.find("DispPgm"), std::string::npos);
+  EXPECT_EQ(text.find("INI-data"), std::string::npos);
+  ExpectUntouched();
+}
+
 TEST_F(VorlinStartTest, BadDefinitionsAreReportedOnceAndLeftOut) {
   app_.WriteScrambled("INI-data/Vorlin/Pvntsys.INI",
                       "[ITEM]\nitemnum=2\nitem1=PLU,1,1,1\nitem2=Dept,1,1,2\n"

@@ -4,31 +4,16 @@
 #include <string>
 #include <vector>
 
-#include "data/testing/register_data.h"
+#include "data/testing/staged_installation.h"
 #include "tool_common/launch_token.h"
 #include "vorlin/records/current_item.h"
 
 namespace vorlin::testing {
-namespace fs = std::filesystem;
-
-namespace {
-
-void CopyInto(const fs::path& from, const fs::path& to) {
-  std::error_code error;
-  fs::create_directories(to.parent_path(), error);
-  fs::copy(from, to, fs::copy_options::recursive | fs::copy_options::overwrite_existing, error);
-  if (error)
-    throw std::runtime_error("cannot copy " + from.string() + ": " + error.message());
-}
-
-}  // namespace
 
 StagedSuite::StagedSuite() {
-  const fs::path suite = register_data::SuiteDir();
-  for (const char* relative : {"INI-data", "DATA/Vorlin", "Communicator/_CNVFILTB.INI",
-                               "Communicator/_CNVRAMTB.INI", "QR_M910Manual1.chm"}) {
-    CopyInto(suite / relative, app.path() / relative);
-  }
+  register_data::CopyFromSuite({"INI-data", "DATA/Vorlin", "Communicator/_CNVFILTB.INI",
+                                "Communicator/_CNVRAMTB.INI", "QR_M910Manual1.chm"},
+                               app.path());
   const std::vector<std::string> arguments{std::string(tool::kLaunchToken)};
   session = VorlinSession::Start(arguments, ui, app.path());
   if (!session)

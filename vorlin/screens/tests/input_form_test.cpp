@@ -45,18 +45,29 @@ class InputFormTest : public testing::LogicTest {
   }
 };
 
-TEST_F(InputFormTest, TheEntryTakesItsLengthFromTheKeyField) {
+TEST_F(InputFormTest, TheEntryTakesItsLengthFromTheFirstFieldsMaximumWrittenOut) {
   const InputFormLogic logic(navigator);
   EXPECT_EQ(logic.MaxLength(), 4);  // 9999
   EXPECT_EQ(logic.Label(), FixedText("コード："));
   EXPECT_EQ(navigator.state().enteredCode, -1);
-  // The key field need not be the first field.
   std::vector<FieldDef>& defs = suite.session->tables.fieldDefs;
+  struct Case {
+    double maxValue;
+    int length;
+  };
+  // Six-digit codes and longer take their every digit, never "1e+05".
+  for (const Case c :
+       {Case{100000, 6}, Case{999999, 6}, Case{1e7, 8}, Case{99.5, 4}, Case{-5, 2}}) {
+    defs[0].maxValue = c.maxValue;
+    EXPECT_EQ(InputFormLogic(navigator).MaxLength(), c.length) << c.maxValue;
+  }
+  // Field definition 0 gives the length whichever field is the key.
+  defs[0].maxValue = 9999;
   defs[0].keyFlag = 0;
   defs[2].keyFlag = 1;  // department 1 to 99
-  EXPECT_EQ(InputFormLogic(navigator).MaxLength(), 2);
-  defs[2].keyFlag = 0;
-  EXPECT_EQ(InputFormLogic(navigator).MaxLength(), 0) << "no key field: no limit";
+  EXPECT_EQ(InputFormLogic(navigator).MaxLength(), 4);
+  defs.clear();
+  EXPECT_EQ(InputFormLogic(navigator).MaxLength(), 0) << "no field: no limit";
 }
 
 TEST_F(InputFormTest, RefusesCodesOutOfRangeZeroAndTakenWithAWarning) {
@@ -179,6 +190,14 @@ TEST_F(InputFormTest, TheWindowFiltersTypingAndClosesOnAnAcceptedCode) {
   QTest::keyClick(form.text1(), Qt::Key_Return);
   EXPECT_EQ(form.result(), QDialog::Accepted);
   EXPECT_EQ(form.enteredCode(), 7);
+}
+
+TEST_F(InputFormTest, TheWindowTakesEveryDigitOfASixDigitRange) {
+  suite.session->tables.fieldDefs[0].maxValue = 999999;
+  InputForm form(navigator, "t");
+  form.show();
+  QTest::keyClicks(form.text1(), QStringLiteral("1234567"));
+  EXPECT_EQ(form.text1()->text(), QStringLiteral("123456"));
 }
 
 TEST_F(InputFormTest, EscapeCancelsTheEntry) {

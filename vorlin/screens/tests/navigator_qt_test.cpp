@@ -157,6 +157,52 @@ TEST_F(WindowsTest, ListAndMessageScreensOpenTheirOwnWindowsOnceRegistered) {
   EXPECT_FALSE(navigator.ended());
 }
 
+// The close box of the first window takes the end road of its Back button:
+// the program's end is asked for at once and once, with nothing left shown
+// and the decoded INI files gone.
+TEST_F(WindowsTest, TheFirstWindowsCloseBoxEndsTheProgramAsBackDoes) {
+  for (const bool closeBox : {false, true}) {
+    testing::StagedSuite run;
+    QtNavigator ending(*run.session, *run.flows);
+    RegisterVorlinWindows(ending);
+    int ends = 0;
+    ending.SetOnEnd([&] { ++ends; });
+    ending.Start();
+    QPointer<MainForm> first = ending.current();
+    ASSERT_TRUE(dynamic_cast<SelectFileForm*>(first.data()));
+    first->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(first.data()));
+    if (closeBox)
+      EXPECT_TRUE(first->HandleClose(true));
+    else
+      QTest::keyClick(first.data(), Qt::Key_Escape);
+    EXPECT_EQ(ends, 1) << closeBox;
+    EXPECT_TRUE(ending.ended());
+    EXPECT_EQ(ending.current(), nullptr);
+    EXPECT_FALSE(first && first->isVisible());
+    EXPECT_FALSE(run.app.Exists("DispPgm.INI"));
+    Settle();
+  }
+}
+
+TEST_F(WindowsTest, SpaceInTheHomeCardsListChoosesARowWithoutOpeningIt) {
+  StartForm* home = OpenHomeCard({1, 5});  // PLU and the receipt messages
+  ASSERT_TRUE(home);
+  home->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(home));
+  QListWidget* list = home->listItem();
+  list->setFocus();
+  QTest::keyClick(list, Qt::Key_Down);
+  QTest::keyClick(list, Qt::Key_Space);
+  Settle();
+  EXPECT_EQ(navigator.current(), home) << "nothing opened";
+  EXPECT_FALSE(list->isVisible());
+  home->nextButton()->click();
+  Settle();
+  EXPECT_NE(navigator.current(), home);
+  EXPECT_EQ(suite.session->screens.currentScreen, "MesText Header");
+}
+
 TEST_F(WindowsTest, TheCloseBoxOfTheHomeCardReturnsToTheDataSourceWindow) {
   StartForm* home = OpenHomeCard({1});
   ASSERT_TRUE(home);

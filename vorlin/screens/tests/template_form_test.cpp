@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "data/testing/register_data.h"
+#include "platform/files.h"
 #include "tool_common/fixed_text.h"
 #include "vorlin/screens/template_form_logic.h"
 #include "vorlin/screens/testing/fake_editor_input.h"
@@ -374,6 +375,43 @@ TEST_F(TemplateTest, ApplySavesEveryFieldAndReturnsToTheHomeCard) {
   EXPECT_FALSE(suite.ui.busy());
   logic->Apply();
   EXPECT_EQ(navigator.handOvers().size(), 1u) << "the editor has handed over";
+}
+
+// A save that fails keeps the user in the editor with the edit in its box:
+// leaving asks about it again, and a save that works takes it.
+TEST_F(TemplateTest, AFailedSaveKeepsTheEditorAndTheEdit) {
+  Open();
+  const fs::path data = suite.path() / "DATA/Plu.dat";
+  const std::string stored = platform::ReadWholeFile(data).value_or("");
+  fs::remove(data);
+  fs::create_directory(data);  // a data file that cannot be written, also by root
+  Input(kPrice).text = "999";
+
+  logic->Apply();
+  EXPECT_TRUE(navigator.handOvers().empty());
+  ASSERT_EQ(suite.ui.messages().size(), 1u);  // the save warning
+  EXPECT_EQ(suite.ui.messages()[0].buttons, MessageButtons::kOk);
+  EXPECT_EQ(Input(kPrice).text, "999");
+  EXPECT_FALSE(suite.ui.busy());
+
+  suite.ui.QueueAnswer(Answer::kYes);
+  logic->Back();
+  suite.ui.QueueAnswer(Answer::kYes);
+  EXPECT_FALSE(logic->CloseRequested(Control(kPrice)));
+  EXPECT_TRUE(navigator.handOvers().empty());
+  const auto shown = suite.ui.messages();
+  ASSERT_EQ(shown.size(), 5u);
+  EXPECT_EQ(shown[1], SaveQuestion());
+  EXPECT_EQ(shown[2], shown[0]);
+  EXPECT_EQ(shown[3], SaveQuestion());
+  EXPECT_EQ(Input(kPrice).text, "999");
+  EXPECT_EQ(CurrentRecord(), 1);
+
+  fs::remove(data);
+  ASSERT_TRUE(platform::WriteWholeFile(data, stored));
+  logic->Apply();
+  EXPECT_EQ(navigator.handOvers(), std::vector<MainWindow>{MainWindow::kHomeCard});
+  EXPECT_EQ(PluFile()[0].Number("unit_price"), 999);
 }
 
 TEST_F(TemplateTest, BackAndTheCloseBoxAskFirst) {

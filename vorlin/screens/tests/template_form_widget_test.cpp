@@ -16,8 +16,10 @@
 #include "data/testing/register_data.h"
 #include "platform/cp932.h"
 #include "tool_common/fixed_text.h"
+#include "tool_common/qt/qt_ui_services.h"
 #include "vorlin/screens/start_form.h"
 #include "vorlin/screens/template_form.h"
+#include "vorlin/screens/testing/message_box_press.h"
 #include "vorlin/screens/testing/screen_test.h"
 
 namespace vorlin {
@@ -178,6 +180,26 @@ TEST_F(TemplateWindowTest, ApplyWritesTheRecordAndReturnsToTheHomeCard) {
   EXPECT_EQ(records[1].Number("unit_price"), 130) << "the other records stay";
   EXPECT_TRUE(dynamic_cast<StartForm*>(navigator.current()));
   EXPECT_TRUE(suite.ui.messages().empty());
+}
+
+// The save question as the user meets it: a real box in Japanese.
+TEST_F(TemplateWindowTest, TheSaveQuestionReadsYesNoCancelInJapanese) {
+  tool::QtUiServices boxes;
+  suite.ui.ShowMessagesThrough(&boxes);
+  QLineEdit* price = Box(kPrice);
+  Focus(price);
+  price->setText(QStringLiteral("999"));
+  const MainForm* before = navigator.current();
+  const auto captions = testing::PressOnNextMessageBox(QMessageBox::Cancel);
+  QTest::mouseClick(editor->backButton(), Qt::LeftButton);
+  ASSERT_EQ(suite.ui.messages().size(), 1u);
+  EXPECT_EQ(suite.ui.messages()[0].buttons, tool::MessageButtons::kYesNoCancel);
+  EXPECT_EQ(captions->size(), 3u);
+  EXPECT_TRUE((*captions)[QMessageBox::Yes].startsWith(QStringLiteral("はい")));
+  EXPECT_TRUE((*captions)[QMessageBox::No].startsWith(QStringLiteral("いいえ")));
+  EXPECT_TRUE((*captions)[QMessageBox::Cancel].startsWith(QStringLiteral("キャンセル")));
+  EXPECT_EQ(price->text(), QStringLiteral("999")) << "Cancel keeps the edit";
+  EXPECT_EQ(navigator.current(), before) << "nothing handed over";
 }
 
 TEST_F(TemplateWindowTest, OpeningTheEditMenuChecksTheBoxAndSetsTheEntries) {

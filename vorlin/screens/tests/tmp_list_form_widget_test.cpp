@@ -5,10 +5,13 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QHeaderView>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -18,10 +21,12 @@
 #include "platform/testing/scoped_env.h"
 #include "platform/testing/temp_dir.h"
 #include "tool_common/qt/qt_printer.h"
+#include "tool_common/qt/qt_ui_services.h"
 #include "tool_common/testing/pdf_text.h"
 #include "vorlin/screens/input_form.h"
 #include "vorlin/screens/printing/select_print_rec_form.h"
 #include "vorlin/screens/template_form.h"
+#include "vorlin/screens/testing/message_box_press.h"
 #include "vorlin/screens/testing/plu_records.h"
 #include "vorlin/screens/testing/screen_test.h"
 #include "vorlin/screens/tmp_list_form.h"
@@ -101,6 +106,70 @@ TEST_F(TmpListFormTest, PagesWithItsButtonsAndJumpsWithItsBox) {
   EXPECT_EQ(list.codeBox()->selectedText(), QStringLiteral("5000"));
 }
 
+// The text of the cell drawn at a point of the grid, whichever view draws it.
+QString CellTextAt(QTableWidget& grid, QPoint point) {
+  QWidget* shown = grid.childAt(point);
+  auto* view = shown ? qobject_cast<QAbstractItemView*>(shown->parentWidget()) : nullptr;
+  if (!view)
+    return {};
+  return view->indexAt(shown->mapFrom(&grid, point)).data().toString();
+}
+
+TEST_F(TmpListFormTest, TheKeyColumnStaysInPlaceWhenTheGridScrollsSideways) {
+  TmpListForm& list = Open({12, 20, 30});
+  QTableWidget& grid = *list.grid();
+  grid.setColumnWidth(1, 900);  // wider than the grid
+  Settle();
+  const QPoint firstRowLeft(
+      grid.frameWidth() + 4,
+      grid.frameWidth() + grid.horizontalHeader()->height() + grid.rowHeight(0) / 2);
+  EXPECT_EQ(CellTextAt(grid, firstRowLeft), QStringLiteral("12"));
+  QScrollBar* across = grid.horizontalScrollBar();
+  ASSERT_GT(across->maximum(), 0);
+  across->setValue(across->maximum());
+  Settle();
+  EXPECT_EQ(CellTextAt(grid, firstRowLeft), QStringLiteral("12"));
+  EXPECT_EQ(CellTextAt(grid, firstRowLeft + QPoint(0, grid.rowHeight(0))), QStringLiteral("20"));
+  // The last column is in view beside it.
+  const QRect last = grid.visualItemRect(grid.item(0, grid.columnCount() - 1));
+  EXPECT_GE(last.left(), grid.columnWidth(0));
+  EXPECT_LE(last.right(), grid.viewport()->width());
+}
+
+// Text fields align left; the other columns as the grid does by default:
+// numbers right, the captions of choices left.
+TEST_F(TmpListFormTest, NumbersAlignRightAndTextsAndChoiceCaptionsLeft) {
+  TmpListForm& list = Open({12});
+  QTableWidget& grid = *list.grid();
+  auto alignment = [&](int column) {
+    return Qt::Alignment(grid.item(0, column)->textAlignment()) & Qt::AlignHorizontal_Mask;
+  };
+  EXPECT_EQ(grid.item(0, 4)->text(), QStringLiteral("プリセット"));
+  EXPECT_EQ(alignment(0), Qt::AlignRight);  // code
+  EXPECT_EQ(alignment(1), Qt::AlignLeft);   // name
+  EXPECT_EQ(alignment(3), Qt::AlignRight);  // price
+  EXPECT_EQ(alignment(4), Qt::AlignLeft);   // a choice's caption
+  EXPECT_EQ(alignment(5), Qt::AlignLeft);
+}
+
+// Characters an input method commits are typed: full-width digits are refused.
+TEST_F(TmpListFormTest, TheJumpBoxRefusesFullWidthDigitsFromAnInputMethod) {
+  TmpListForm& list = Open({12});
+  list.codeBox()->setFocus();
+  for (const char16_t* commit : {u"１２", u"1２"}) {
+    QInputMethodEvent ime;
+    ime.setCommitString(QString::fromUtf16(commit));
+    QCoreApplication::sendEvent(list.codeBox(), &ime);
+  }
+  EXPECT_EQ(list.codeBox()->text(), QString());
+  EXPECT_EQ(suite.ui.beeps(), 2);
+  QInputMethodEvent digits;
+  digits.setCommitString(QStringLiteral("12"));
+  QCoreApplication::sendEvent(list.codeBox(), &digits);
+  EXPECT_EQ(list.codeBox()->text(), QStringLiteral("12"));
+  EXPECT_EQ(suite.ui.beeps(), 2);
+}
+
 TEST_F(TmpListFormTest, CopyThenPasteFromTheEditMenu) {
   TmpListForm& list = Open({12, 20, 30});
   const std::string before = PluData();
@@ -128,6 +197,32 @@ TEST_F(TmpListFormTest, CopyThenPasteFromTheEditMenu) {
   EXPECT_EQ(list.grid()->currentRow(), 2);
 }
 
+// The paste question is a real box: it takes the focus from the grid, which
+// must not end the copy, so that the copy can be pasted more than once.
+TEST_F(TmpListFormTest, ACopyPastesAgainAfterThePasteQuestionTookTheFocus) {
+  TmpListForm& list = Open({12, 20, 30});
+  tool::QtUiServices boxes;
+  suite.ui.ShowMessagesThrough(&boxes);
+  list.grid()->setFocus();
+  list.grid()->setCurrentCell(0, 0);
+  list.copyEntry()->trigger();
+  for (const int row : {1, 2}) {
+    list.grid()->setCurrentCell(row, 0);
+    ASSERT_TRUE(list.pasteEntry()->isEnabled()) << "row " << row;
+    const auto captions = testing::PressOnNextMessageBox(QMessageBox::Yes);
+    list.pasteEntry()->trigger();
+    EXPECT_TRUE((*captions)[QMessageBox::Yes].startsWith(QStringLiteral("はい")));
+    EXPECT_TRUE((*captions)[QMessageBox::No].startsWith(QStringLiteral("いいえ")));
+    list.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&list));
+  }
+  EXPECT_EQ(suite.ui.messages().size(), 2u);
+  for (const int row : {1, 2}) {
+    EXPECT_EQ(list.grid()->item(row, 1)->text().trimmed(), QStringLiteral("PLU12")) << row;
+  }
+  EXPECT_EQ(list.grid()->item(2, 0)->text(), QStringLiteral("30"));
+}
+
 TEST_F(TmpListFormTest, CreateOpensTheEditorOnTheNewRecord) {
   TmpListForm& list = Open({10, 20});
   list.grid()->setFocus();
@@ -136,9 +231,14 @@ TEST_F(TmpListFormTest, CreateOpensTheEditorOnTheNewRecord) {
     QTest::keyClicks(entry.text1(), "15");
     QTest::mouseClick(entry.command1(), Qt::LeftButton);
   });
-  suite.ui.QueueAnswer(Answer::kOk);  // "... [15] を新規登録します。"
+  // "... [15] を新規登録します。", a real box.
+  tool::QtUiServices boxes;
+  suite.ui.ShowMessagesThrough(&boxes);
+  const auto captions = testing::PressOnNextMessageBox(QMessageBox::Ok);
   list.createEntry()->trigger();
   Settle();
+  EXPECT_EQ((*captions)[QMessageBox::Ok], QStringLiteral("OK"));
+  EXPECT_TRUE((*captions)[QMessageBox::Cancel].startsWith(QStringLiteral("キャンセル")));
   auto* editor = dynamic_cast<Template*>(navigator.current());
   ASSERT_NE(editor, nullptr);
   EXPECT_EQ(suite.session->screens.currentScreen, "PLU Item");

@@ -12,7 +12,10 @@
 
 #include "platform/testing/scoped_env.h"
 #include "platform/testing/temp_dir.h"
+#include "tool_common/qt/printer_setup_dialog.h"
 #include "tool_common/qt/qt_printer.h"
+#include "tool_common/qt/testing/pdf_info.h"
+#include "tool_common/qt/testing/printer_setup_answer.h"
 #include "tool_common/testing/fake_printer.h"
 #include "tool_common/testing/pdf_text.h"
 #include "vorlin/screens/testing/plu_records.h"
@@ -169,6 +172,27 @@ TEST_F(SelectPrintRecFormTest, ThePrinterSetUpNamesTheChosenPrinter) {
   EXPECT_EQ(form.label4()->text(), QStringLiteral("Office Laser"));
   QTest::mouseClick(form.command2(), Qt::LeftButton);
   EXPECT_EQ(form.result(), QDialog::Rejected);
+}
+
+// "プリンタの設定" shows the set-up dialog, which prints nothing; its
+// choice serves the next print.
+TEST_F(SelectPrintRecFormTest, ThePrinterSetUpChoosesWithoutPrinting) {
+  OpenPluList({1, 2});
+  SelectPrintRecForm form(*session, printer_, "PLU");
+  form.show();
+  tool::testing::AnswerPrinterSetup([](tool::PrinterSetupDialog& dialog) {
+    dialog.landscape()->click();
+    dialog.okButton()->click();
+  });
+  QTest::mouseClick(form.command3(), Qt::LeftButton);
+  EXPECT_EQ(form.label4()->text(), QString::fromStdString(pdf_.string()));
+  EXPECT_FALSE(std::filesystem::exists(pdf_));
+
+  QTest::mouseClick(form.command1(), Qt::LeftButton);
+  const auto info = tool::testing::ReadPdfInfo(pdf_);
+  ASSERT_TRUE(info);
+  EXPECT_GT(info->widthPoints, info->heightPoints);  // landscape
+  EXPECT_EQ(Occurrences(Printed(), "PLU2"), 1);
 }
 
 }  // namespace

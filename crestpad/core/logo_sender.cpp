@@ -1,0 +1,100 @@
+#include "crestpad/core/logo_sender.h"
+
+#include <string>
+
+#include "fieldkit/fieldkit.h"
+#include "platform/files.h"
+#include "tool_common/command_file.h"
+#include "tool_common/fixed_text.h"
+
+namespace crestpad {
+namespace fs = std::filesystem;
+
+namespace {
+
+// The logo's data set in TempDir goes when the send is over, also when it
+// failed, was cancelled or ended early.
+class TempDataSet {
+ public:
+  explicit TempDataSet(const LogoSender& sender) : sender_(sender) {}
+  ~TempDataSet() { sender_.DeleteTempLogoFiles(); }
+  TempDataSet(const TempDataSet&) = delete;
+  TempDataSet& operator=(const TempDataSet&) = delete;
+
+ private:
+  const LogoSender& sender_;
+};
+
+fs::path WithSuffix(fs::path path, std::string_view suffix) {
+  path += std::string(suffix);
+  return path;
+}
+
+}  // namespace
+
+LogoSender::LogoSender(const CrestpadSession& session, tool::ProcessWaiter& waiter,
+                       tool::DriveChooser& chooser)
+    : session_(session),
+      checks_(session.SettingsFile(), session.ui()),
+      run_(session.paths(), session.catalogue(), session.ui(), waiter),
+      card_(session.catalogue(), session.ui(), chooser) {}
+
+bool LogoSender::SendToRegister(const fs::path& picture) {
+  const TempDataSet cleanUp(*this);
+  if (!PrepareDataSet(picture) || !WriteLogoCommandFile() || !run_.RunCommunicator())
+    return false;
+  session_.ui().ShowMessage({tool::FixedText("正しく送信できました。"),
+                             tool::FixedText(session_.profile().fixedTitle),
+                             tool::MessageButtons::kOk, tool::MessageIcon::kNone});
+  return true;
+}
+
+bool LogoSender::SaveToCard(const fs::path& picture) {
+  const TempDataSet cleanUp(*this);
+  return PrepareDataSet(picture) && WriteLogoToSdCard();
+}
+
+bool LogoSender::PrepareDataSet(const fs::path& picture) {
+  return checks_.ConvertLogo(picture, TempBase(), session_.logoType()) && DecodeLogoHeader();
+}
+
+fs::path LogoSender::TempBase() const {
+  return session_.paths().tempDir / std::string(session_.logo().logoFileBase);
+}
+
+bool LogoSender::DecodeLogoHeader() const {
+  const std::string header = std::string(session_.logo().logoFileBase) + ".FDS";
+  const std::string source = tool::NarrowPath(session_.logoStoreDir() / header);
+  const std::string destination = tool::NarrowPath(session_.paths().tempDir / header);
+  // Not looked at: a missing header fails the transfer, which says so.
+  ScrambleDec(source.c_str(), destination.c_str());
+  return true;
+}
+
+bool LogoSender::WriteLogoCommandFile() const {
+  run_.DeleteCommandFile();
+  const auto connection = tool::ConnectionLine(session_.paths());
+  const std::string base = tool::NarrowPath(TempBase());
+  if (!connection || base.empty())
+    return false;
+  const std::string lines[] = {*connection, "/10-00/;" + base};
+  return tool::WriteCommandFile(run_.CommandFilePath(), lines);
+}
+
+bool LogoSender::WriteLogoToSdCard() {
+  // The tool keeps no hand-picked drive from one card write to the next.
+  card_.BeginBatch();
+  const std::string cardName =
+      std::string(session_.logo().cardFolder) + "/" + std::string(session_.logo().logoFileBase);
+  if (!card_.PutSdFile(TempBase(), cardName))
+    return false;
+  card_.ShowAllWritten();
+  return true;
+}
+
+void LogoSender::DeleteTempLogoFiles() const {
+  platform::DeleteFileQuietly(WithSuffix(TempBase(), ".DAT"));
+  platform::DeleteFileQuietly(WithSuffix(TempBase(), ".FDS"));
+}
+
+}  // namespace crestpad

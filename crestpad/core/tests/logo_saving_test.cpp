@@ -1,0 +1,269 @@
+// Saving a logo: the one-bit picture of the render, the density loop with
+// its preview and each answer, the three files of the saved logo, the number
+// it takes, and the failures that leave no logo behind.
+#include "crestpad/core/logo_saving.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "crestpad/core/layout_file.h"
+#include "crestpad/core/saved_logos.h"
+#include "crestpad/core/testing/staged_crestpad.h"
+#include "platform/files.h"
+#include "platform/paths.h"
+#include "platform/testing/temp_dir.h"
+#include "rasterly/rasterly.h"
+#include "rasterly/tests/test_pictures.h"
+#include "tool_common/fixed_text.h"
+
+namespace crestpad {
+namespace {
+
+namespace fs = std::filesystem;
+using rasterly_test::DotPicture;
+using tool::FixedText;
+
+// A renderer whose canvas always comes out as the given bitmap.
+class FixedCanvas : public LogoRenderer {
+ public:
+  std::string canvas;
+  bool fails = false;
+  mutable std::vector<LogoDrawing> drawn;
+
+  SharedPicture ReadPicture(std::string) const override { return nullptr; }
+  bool SaveCanvasPicture(const LogoDrawing& drawing, const fs::path& bitmap) const override {
+    drawn.push_back(drawing);
+    return !fails && platform::WriteWholeFile(bitmap, canvas);
+  }
+};
+
+// Stored row s of a picture (rows are stored bottom row first) is row
+// height - 1 - s from the top.
+void FillStored(DotPicture& picture, int fromStored, int toStored, int columns) {
+  for (int s = fromStored; s < toStored; ++s) {
+    for (int x = 0; x < columns; ++x)
+      picture.Set(x, picture.height() - 1 - s);
+  }
+}
+
+// A store-name logo of 6856 dots (31.02 percent, no row above 170 dots, so
+// no peak): 26 whole 16 x 16 tiles, which each mask pattern thins by its
+// count, and 200 dots in stored rows 0 and 64, which masks 0 to 5 keep.
+// Masks 0 to 2 leave 6752, 6700 and 6648 dots, over the limit of 6630; mask 3
+// leaves 6596.
+DotPicture NeedsMaskThree() {
+  DotPicture picture(288, 130);
+  FillStored(picture, 16, 48, 160);
+  FillStored(picture, 48, 64, 96);
+  FillStored(picture, 0, 1, 100);
+  FillStored(picture, 64, 65, 100);
+  return picture;
+}
+
+class LogoSavingTest : public ::testing::Test {
+ public:
+  LogoSavingTest() { canvas.canvas = rasterly_test::MonoBmp(DotPicture(288, 130)); }
+
+  LogoToSave Logo() const {
+    LogoToSave logo;
+    logo.drawing.canvasWidth = staged.session->logo().canvasWidth;
+    logo.drawing.canvasHeight = staged.session->logo().canvasHeight;
+    logo.drawing.layout.graphicTop = 3;
+    logo.drawing.layout.texts.resize(staged.session->logo().lastTextItem + 1);
+    logo.drawing.layout.texts[0].text = FixedText("みるとな");
+    return logo;
+  }
+  // Saves, answering a preview with accept and keeping the picture shown.
+  SaveResult Save(const LogoToSave& logo, bool accept = true) {
+    return saving.Save(logo, [&](const fs::path& picture) {
+      previews.push_back(platform::ReadWholeFile(picture).value_or("<missing>"));
+      return accept;
+    });
+  }
+  fs::path Folder() const { return staged.session->SavedLogoFolder(); }
+  std::string Saved(const std::string& name) const {
+    return platform::ReadWholeFile(Folder() / name).value_or("<missing>");
+  }
+  std::vector<std::string> FilesInFolder() const { return staged.SavedLogoFiles(); }
+  // The library's one-bit copy of a picture, and that copy thinned by mask.
+  std::string MonoCopy(const std::string& bitmap, int mask = -1) const {
+    platform::WriteWholeFile(scratch / "in.bmp", bitmap);
+    const std::string in = (scratch / "in.bmp").string();
+    const std::string mono = (scratch / "mono.bmp").string();
+    const std::string thinned = (scratch / "thinned.bmp").string();
+    EXPECT_EQ(CopyMonoBitmap(in.c_str(), mono.c_str()), 0);
+    if (mask < 0)
+      return scratch.Read("mono.bmp");
+    EXPECT_EQ(CopyMaskedBitmap(mono.c_str(), thinned.c_str(), mask), 0);
+    return scratch.Read("thinned.bmp");
+  }
+  void ExpectNoWorkFiles() const {
+    for (const fs::path& file :
+         {saving.WorkPicture(), saving.ThinnedPicture(), saving.CanvasPicture()})
+      EXPECT_FALSE(platform::IsFile(file)) << file;
+  }
+  void ExpectOneMessage(const std::string& utf8) {
+    ASSERT_EQ(staged.ui.messages().size(), 1u);
+    EXPECT_EQ(staged.ui.messages()[0],
+              (tool::MessageBox{FixedText(utf8), FixedText("エラー"), tool::MessageButtons::kOk,
+                                tool::MessageIcon::kWarning}));
+  }
+
+  testing::StagedCrestpad staged;
+  FixedCanvas canvas;
+  LogoSaving saving{*staged.session, staged.sender->checks(), canvas};
+  std::vector<std::string> previews;
+  testing_support::TempDir scratch;
+};
+
+TEST_F(LogoSavingTest, ALogoWithinTheLimitsIsSavedWithoutAWord) {
+  LogoToSave logo = Logo();
+  logo.graphicSource = std::make_shared<Picture>(Picture{"the graphic's bytes", 16, 16});
+  EXPECT_EQ(Save(logo), SaveResult::kSaved);
+
+  EXPECT_TRUE(previews.empty());
+  EXPECT_TRUE(staged.ui.messages().empty());
+  ASSERT_EQ(canvas.drawn.size(), 1u);
+  EXPECT_EQ(canvas.drawn[0].layout, logo.drawing.layout);
+  EXPECT_EQ(FilesInFolder(),
+            (std::vector<std::string>{"logo0002.bmp", "logo0002.bsv", "logo0002.sav"}));
+  EXPECT_EQ(Saved("logo0002.bmp"), MonoCopy(canvas.canvas));
+  EXPECT_EQ(Saved("logo0002.sav"), FormatLayoutFile(logo.drawing.layout));
+  EXPECT_EQ(Saved("logo0002.bsv"), "the graphic's bytes");
+  EXPECT_EQ(staged.app.Read("DATA/crestpad/num.dat"), "0002\r\n");
+  ExpectNoWorkFiles();
+
+  // The next save takes the next number.
+  EXPECT_EQ(Save(Logo()), SaveResult::kSaved);
+  EXPECT_TRUE(platform::IsFile(Folder() / "logo0003.sav"));
+  EXPECT_FALSE(platform::IsFile(Folder() / "logo0003.bsv"));
+}
+
+TEST_F(LogoSavingTest, OverTheLimitsTheFirstMaskThatPassesIsOfferedAndTheAnswerDecides) {
+  canvas.canvas = rasterly_test::MonoBmp(NeedsMaskThree());
+  const std::string maskThree = MonoCopy(canvas.canvas, 3);
+  ASSERT_NE(maskThree, MonoCopy(canvas.canvas, 2));
+
+  // Declined: nothing is saved and the counter stays as it was.
+  staged.app.WriteRaw("DATA/crestpad/num.dat", "0006\r\n");
+  EXPECT_EQ(Save(Logo(), false), SaveResult::kDeclined);
+  EXPECT_EQ(previews, std::vector<std::string>{maskThree});
+  EXPECT_TRUE(FilesInFolder().empty());
+  EXPECT_EQ(staged.app.Read("DATA/crestpad/num.dat"), "0006\r\n");
+  ExpectNoWorkFiles();
+
+  // Accepted: the thinned picture is saved.
+  previews.clear();
+  EXPECT_EQ(Save(Logo(), true), SaveResult::kSaved);
+  EXPECT_EQ(previews, std::vector<std::string>{maskThree});
+  EXPECT_EQ(Saved("logo0007.bmp"), maskThree);
+  EXPECT_EQ(Saved("logo0007.sav"), FormatLayoutFile(Logo().drawing.layout));
+  EXPECT_TRUE(staged.ui.messages().empty());
+  ExpectNoWorkFiles();
+}
+
+TEST_F(LogoSavingTest, WhenNoMaskPassesTheStrongestIsOfferedAndSaved) {
+  // A limit of 0 percent: every dot is too many.
+  platform::WriteWholeFile(staged.session->SettingsFile(), "[PerLimit1]\r\nlimit=0\r\n");
+  DotPicture black(288, 130);
+  black.FillAll();
+  canvas.canvas = rasterly_test::MonoBmp(black);
+  EXPECT_EQ(Save(Logo()), SaveResult::kSaved);
+  const std::string strongest = MonoCopy(canvas.canvas, kStrongestMask);
+  EXPECT_EQ(previews, std::vector<std::string>{strongest});
+  EXPECT_EQ(Saved("logo0002.bmp"), strongest);
+}
+
+TEST_F(LogoSavingTest, ALogoWithoutAGraphicRemovesAGraphicCopyLeftUnderItsNumber) {
+  // The picture and graphic copy of a logo whose layout was deleted.
+  staged.app.WriteRaw("DATA/crestpad/logo/logo0002.bmp", "old picture");
+  staged.app.WriteRaw("DATA/crestpad/logo/logo0002.bsv", "old graphic");
+  EXPECT_EQ(Save(Logo()), SaveResult::kSaved);
+  EXPECT_EQ(FilesInFolder(), (std::vector<std::string>{"logo0002.bmp", "logo0002.sav"}));
+  EXPECT_EQ(Saved("logo0002.bmp"), MonoCopy(canvas.canvas));
+}
+
+TEST_F(LogoSavingTest, ANewSaveNeverOverwritesASavedLogo) {
+  staged.session->SetLogoType(LogoType::kReceipt);
+  canvas.canvas = rasterly_test::MonoBmp(DotPicture(288, 180));
+  staged.app.WriteRaw("DATA/crestpad/num.dat", "1000\r\n");
+  staged.SaveLogo(LogoType::kReceipt, "bill0001", "kept picture");
+  staged.SaveLogo(LogoType::kReceipt, "bill0002", "kept too");
+  EXPECT_EQ(Save(Logo()), SaveResult::kSaved);
+  EXPECT_EQ(Saved("bill0001.bmp"), "kept picture");
+  EXPECT_EQ(Saved("bill0002.bmp"), "kept too");
+  EXPECT_EQ(Saved("bill0003.sav"), FormatLayoutFile(Logo().drawing.layout));
+  EXPECT_EQ(Logo().drawing.layout.texts.size(), 6u);
+  EXPECT_EQ(staged.app.Read("DATA/crestpad/num.dat"), "0003\r\n");
+}
+
+TEST_F(LogoSavingTest, AFailedSaveSaysSoAndLeavesNoLogoBehind) {
+  struct Case {
+    const char* what;
+    std::function<void(LogoSavingTest&, LogoToSave&)> arrange;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"the render cannot be written",
+       [](LogoSavingTest& t, LogoToSave&) { t.canvas.fails = true; }, "ロゴの作成に失敗しました。"},
+      {"the render is no picture",
+       [](LogoSavingTest& t, LogoToSave&) { t.canvas.canvas = "not a bitmap"; },
+       "ロゴの作成に失敗しました。"},
+      {"the graphic copy cannot be written",
+       [](LogoSavingTest& t, LogoToSave& logo) {
+         t.staged.app.WriteRaw("DATA/crestpad/logo/logo0002.bsv/blocking", "x");
+         logo.graphicSource = std::make_shared<Picture>(Picture{"graphic", 8, 8});
+       },
+       "ロゴの作成に失敗しました。"},
+      {"an old graphic copy cannot be removed",
+       [](LogoSavingTest& t, LogoToSave&) {
+         t.staged.app.WriteRaw("DATA/crestpad/logo/logo0002.bsv/blocking", "x");
+       },
+       "ロゴの作成に失敗しました。"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    LogoSavingTest& self = *this;
+    LogoToSave logo = Logo();
+    c.arrange(self, logo);
+    EXPECT_EQ(Save(logo), SaveResult::kFailed);
+    ExpectOneMessage(c.message);
+    EXPECT_FALSE(platform::IsFile(Folder() / "logo0002.sav"));
+    EXPECT_FALSE(platform::IsFile(Folder() / "logo0002.bmp"));
+    ExpectNoWorkFiles();
+    // Clean up for the next case.
+    canvas = FixedCanvas();
+    canvas.canvas = rasterly_test::MonoBmp(DotPicture(288, 130));
+    fs::remove_all(Folder() / "logo0002.bsv");
+    platform::DeleteFileQuietly(staged.session->logoStoreDir() / "num.dat");
+    staged.ui.ClearCalls();
+  }
+}
+
+TEST_F(LogoSavingTest, WhenEveryNumberIsInUseTheSaveIsRefused) {
+  for (int n = 1; n <= 1000; ++n)
+    platform::WriteWholeFile(SavedLayoutPath(Folder(), "logo", n), "0\r\n0\r\n");
+  staged.app.WriteRaw("DATA/crestpad/num.dat", "0010\r\n");
+  EXPECT_EQ(Save(Logo()), SaveResult::kFailed);
+  ExpectOneMessage(
+      "保存できるロゴは1000個までです。\r\n"
+      "[編集/削除]で不要なロゴを削除してから保存してください。");
+  EXPECT_EQ(FilesInFolder().size(), 1000u);
+  EXPECT_EQ(staged.app.Read("DATA/crestpad/num.dat"), "0010\r\n");
+  ExpectNoWorkFiles();
+}
+
+TEST_F(LogoSavingTest, TheDensityIsMeasuredOnTheRender) {
+  EXPECT_EQ(saving.MeasureDensity(Logo().drawing), "0.00%");
+  canvas.canvas = rasterly_test::MonoBmp(NeedsMaskThree());
+  EXPECT_EQ(saving.MeasureDensity(Logo().drawing), "31.02%");
+  canvas.fails = true;
+  EXPECT_EQ(saving.MeasureDensity(Logo().drawing), "");
+  ExpectNoWorkFiles();
+  EXPECT_TRUE(staged.ui.messages().empty());
+}
+
+}  // namespace
+}  // namespace crestpad

@@ -1,0 +1,225 @@
+// Sending a logo on the staged installation: through the fake communicator
+// (the command file and the data set it was given, byte for byte) and to an
+// SD card; every refusal starts nothing, and the temporary data set is gone
+// after every send.
+#include "crestpad/core/logo_sender.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "crestpad/core/saved_logos.h"
+#include "crestpad/core/testing/staged_crestpad.h"
+#include "data/model/layout_headers.h"
+#include "data/model/logo_files.h"
+#include "data/testing/register_data.h"
+#include "platform/files.h"
+#include "platform/testing/scoped_env.h"
+#include "tool_common/fixed_text.h"
+#include "tool_common/testing/fake_communicator.h"
+
+namespace crestpad {
+namespace {
+
+namespace fs = std::filesystem;
+using rasterly_test::DotPicture;
+using testing::StagedCrestpad;
+using tool::FixedText;
+using tool::MessageBox;
+using tool::MessageButtons;
+using tool::MessageIcon;
+using tool::testing::FakeCommunicator;
+
+class LogoSenderTest : public ::testing::Test {
+ protected:
+  // A saved logo of the session's type with a black band at the top.
+  fs::path SavedLogo(LogoType type) {
+    picture = DotPicture(288, ValuesOf(type).canvasHeight);
+    picture.FillRows(0, 6);
+    picture.Set(287, picture.height() - 1);
+    return PictureOf(staged.SaveLogo(type, "logo0002", rasterly_test::MonoBmp(picture)));
+  }
+
+  // No trace of the logo's data set in TEMP/.
+  void ExpectNoTempDataSet() const {
+    for (const char* name : {"mlgitbl.dat", "mlgitbl.FDS", "billtbl.dat", "billtbl.FDS"})
+      EXPECT_FALSE(staged.InTemp(name)) << name;
+  }
+
+  std::string Narrow(const fs::path& path) const { return tool::NarrowPath(path); }
+
+  MessageBox Catalogue(std::string_view section, std::string_view key, std::string_view title,
+                       MessageIcon icon) const {
+    const tool::TextCatalogue& catalogue = staged.session->catalogue();
+    return {catalogue.GetMesText(section, key), catalogue.GetMesText(section, title),
+            MessageButtons::kOk, icon};
+  }
+
+  StagedCrestpad staged;
+  DotPicture picture{288, 130};
+};
+
+TEST_F(LogoSenderTest, SendsASavedLogoOfEachTypeThroughTheCommunicator) {
+  for (const LogoType type : {LogoType::kStoreName, LogoType::kReceipt}) {
+    SCOPED_TRACE(static_cast<int>(type));
+    const FakeCommunicator communicator(staged.app);
+    staged.ui.ClearCalls();
+    staged.session->SetLogoType(type);
+    const std::string base(ValuesOf(type).logoFileBase);
+    EXPECT_TRUE(staged.sender->SendToRegister(SavedLogo(type)));
+
+    const std::vector<FakeCommunicator::Run> runs = communicator.Runs();
+    ASSERT_EQ(runs.size(), 1u);
+    const std::string temp = Narrow(staged.session->paths().tempDir);
+    EXPECT_EQ(runs[0].arguments,
+              (std::vector<std::string>{
+                  "/p", (staged.session->paths().tempDir / "COMMAND1.CMD").string()}));
+    EXPECT_EQ(runs[0].commandFile,
+              "USB,N920J001," + temp + "PORVENT.LOG\r\n/10-00/;" + temp + base + "\r\n");
+    const register_model::FileLayout& logo = *register_model::LogoFile(static_cast<int>(type));
+    EXPECT_EQ(runs[0].sentFiles, (std::map<std::string, std::string>{
+                                     {base + ".FDS", register_model::RegisterHeaderHex(logo)},
+                                     {base + ".dat", testing::RasterText(picture)}}));
+    EXPECT_EQ(
+        staged.ui.messages(),
+        (std::vector<MessageBox>{{FixedText("正しく送信できました。"), FixedText("クレストパッド"),
+                                  MessageButtons::kOk, MessageIcon::kNone}}));
+    ExpectNoTempDataSet();
+    EXPECT_TRUE(staged.InTemp("COMMAND1.CMD"));
+    fs::remove_all(staged.path() / "Communicator/fake-runs");
+  }
+}
+
+TEST_F(LogoSenderTest, ATooDenseLogoIsRefusedWithItsMessageAndNothingIsStarted) {
+  const FakeCommunicator communicator(staged.app);
+  const fs::path dense =
+      staged.app.WriteRaw("dense.bmp", testing::StripedLogo(LogoType::kStoreName, 0, 130));
+  EXPECT_FALSE(staged.sender->SendToRegister(dense));
+  EXPECT_EQ(staged.ui.messages(),
+            (std::vector<MessageBox>{
+                {FixedText("全体の印字率オーバー!!    [印字率 : 169.412%]\r   全体の制限印字率 "
+                           "[30%] を超えています\r   黒い部分を減らしてください\r部分的な印字率オ"
+                           "ーバー!!\r   黒が集中している部分を減らしてください"),
+                 FixedText("印字率エラー"), MessageButtons::kOk, MessageIcon::kWarning}}));
+  EXPECT_TRUE(communicator.Runs().empty());
+  EXPECT_FALSE(staged.InTemp("COMMAND1.CMD"));
+  ExpectNoTempDataSet();
+}
+
+TEST_F(LogoSenderTest, APictureThatCannotBeConvertedIsNeverSent) {
+  const FakeCommunicator communicator(staged.app);
+  const fs::path missing = staged.path() / "DATA/crestpad/logo/logo0009.bmp";
+  EXPECT_FALSE(staged.sender->SendToRegister(missing));
+  EXPECT_FALSE(staged.sender->SaveToCard(missing));
+  ASSERT_EQ(staged.ui.messages().size(), 2u);
+  EXPECT_EQ(staged.ui.messages()[0].text, FixedText("画像データの読込みに失敗しました。"));
+  EXPECT_EQ(staged.ui.messages()[0].title, FixedText("送信エラー"));
+  EXPECT_EQ(staged.ui.messages()[1], staged.ui.messages()[0]);
+  EXPECT_TRUE(communicator.Runs().empty());
+  ExpectNoTempDataSet();
+}
+
+TEST_F(LogoSenderTest, AFailedOrCancelledRunShowsItsMessageAndLeavesNoDataSet) {
+  const tool::TextCatalogue& catalogue = staged.session->catalogue();
+  const MessageBox usb{catalogue.GetMessage(90, 2), FixedText("クレストパッド"),
+                       MessageButtons::kOk, MessageIcon::kError};
+  const MessageBox failed{catalogue.GetMessage(90, 3), FixedText("クレストパッド"),
+                          MessageButtons::kOk, MessageIcon::kError};
+  struct Case {
+    std::optional<int> result;
+    std::vector<MessageBox> messages;
+  };
+  const Case cases[] = {{113, {}}, {85, {usb}}, {3, {failed}}, {std::nullopt, {failed}}};
+  FakeCommunicator communicator(staged.app);
+  const fs::path logo = SavedLogo(LogoType::kStoreName);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.result.value_or(-1));
+    communicator.SetResults({c.result});
+    staged.ui.ClearCalls();
+    EXPECT_FALSE(staged.sender->SendToRegister(logo));
+    EXPECT_EQ(staged.ui.messages(), c.messages);
+    ExpectNoTempDataSet();
+  }
+  EXPECT_EQ(communicator.Runs().size(), 4u);
+
+  communicator.Remove();
+  staged.ui.ClearCalls();
+  EXPECT_FALSE(staged.sender->SendToRegister(logo));
+  ASSERT_EQ(staged.ui.messages().size(), 1u);
+  EXPECT_EQ(staged.ui.messages()[0].text,
+            catalogue.GetMessage(90, 1) + Narrow(staged.path() / "Communicator/communicator"));
+  ExpectNoTempDataSet();
+}
+
+TEST_F(LogoSenderTest, ACommandFileThatCannotBeWrittenStartsNothingAndSaysNothing) {
+  const FakeCommunicator communicator(staged.app);
+  fs::create_directories(staged.path() / "TEMP/COMMAND1.CMD/in the way");
+  EXPECT_FALSE(staged.sender->SendToRegister(SavedLogo(LogoType::kStoreName)));
+  EXPECT_TRUE(staged.ui.messages().empty());
+  EXPECT_TRUE(communicator.Runs().empty());
+  ExpectNoTempDataSet();
+}
+
+class LogoToCardTest : public LogoSenderTest {
+ protected:
+  // A drive whose card has the card folder (and, when given, its subfolder).
+  fs::path Card(std::string_view name, std::string_view subfolder) const {
+    const fs::path drive = staged.app.root().MakeFolder(name);
+    fs::create_directories(drive / "TALVO/QRM910" / subfolder);
+    return drive;
+  }
+};
+
+TEST_F(LogoToCardTest, WritesTheLogoOfEachTypeIntoItsCardFolder) {
+  for (const LogoType type : {LogoType::kStoreName, LogoType::kReceipt}) {
+    const std::string folder(ValuesOf(type).cardFolder);
+    const std::string base(ValuesOf(type).logoFileBase);
+    SCOPED_TRACE(folder);
+    const fs::path drive = Card("card" + folder, folder);
+    const testing_support::ScopedEnv drives("QRM910_DRIVES", drive.string());
+    staged.ui.ClearCalls();
+    staged.session->SetLogoType(type);
+    EXPECT_TRUE(staged.sender->SaveToCard(SavedLogo(type)));
+    const fs::path card = drive / "TALVO/QRM910" / folder;
+    EXPECT_EQ(platform::ReadWholeFile(card / (base + ".FDS")),
+              register_model::RegisterHeaderHex(*register_model::LogoFile(static_cast<int>(type))));
+    const std::vector<uint8_t> raster = register_data::HexToBytes(testing::RasterText(picture));
+    EXPECT_EQ(platform::ReadWholeFile(card / (base + ".DAT")),
+              std::string(raster.begin(), raster.end()));
+    EXPECT_EQ(staged.ui.messages(), std::vector<MessageBox>{Catalogue(
+                                        "SD Card Message", "mes3", "title", MessageIcon::kNone)});
+    ExpectNoTempDataSet();
+  }
+}
+
+TEST_F(LogoToCardTest, ACardWithoutTheLogosFolderGetsTheCopyFailure) {
+  const testing_support::ScopedEnv drives("QRM910_DRIVES", Card("card", "RYOUSYU").string());
+  EXPECT_FALSE(staged.sender->SaveToCard(SavedLogo(LogoType::kStoreName)));
+  EXPECT_EQ(staged.ui.messages(), std::vector<MessageBox>{Catalogue("SD Card Message", "mes2",
+                                                                    "title", MessageIcon::kError)});
+  ExpectNoTempDataSet();
+}
+
+TEST_F(LogoToCardTest, WithoutACardEveryWriteAsksForTheDriveAnew) {
+  const fs::path drive = Card("chosen", "TENMEI");
+  const testing_support::ScopedEnv drives("QRM910_DRIVES", "");
+  const fs::path logo = SavedLogo(LogoType::kStoreName);
+  // Cancelled: no message.
+  staged.chooser.QueueDrive("");
+  EXPECT_FALSE(staged.sender->SaveToCard(logo));
+  EXPECT_TRUE(staged.ui.messages().empty());
+  // A drive chosen by hand serves that write only.
+  staged.chooser.QueueDrive(drive.string());
+  EXPECT_TRUE(staged.sender->SaveToCard(logo));
+  EXPECT_TRUE(platform::IsFile(drive / "TALVO/QRM910/TENMEI/mlgitbl.DAT"));
+  staged.chooser.QueueDrive("");
+  EXPECT_FALSE(staged.sender->SaveToCard(logo));
+  EXPECT_EQ(staged.chooser.shown(), 3);
+  ExpectNoTempDataSet();
+}
+
+}  // namespace
+}  // namespace crestpad

@@ -1,0 +1,70 @@
+#include "crestpad/render/logo_render.h"
+
+#include <QFile>
+#include <algorithm>
+
+#include "platform/paths.h"
+
+namespace crestpad {
+
+QImage DecodePicture(const Picture& picture) {
+  return QImage::fromData(reinterpret_cast<const uchar*>(picture.bytes.data()),
+                          static_cast<int>(picture.bytes.size()));
+}
+
+LogoScene RenderSceneOf(const LogoDrawing& drawing) {
+  LogoScene scene;
+  scene.canvas = QSize(drawing.canvasWidth, drawing.canvasHeight);
+  const QImage picture = drawing.graphic ? DecodePicture(*drawing.graphic) : QImage();
+  if (!picture.isNull()) {
+    // Beyond the picture the canvas stays white.
+    QImage part = picture
+                      .copy(0, 0, std::min(picture.width(), drawing.canvasWidth),
+                            std::min(picture.height(), drawing.canvasHeight))
+                      .convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < part.height(); ++y) {
+      auto* row = reinterpret_cast<QRgb*>(part.scanLine(y));
+      std::replace(row, row + part.width(), kGuidePink, QRgb{0xFFFFFFFF});
+    }
+    const QPoint place(drawing.layout.graphicLeft, drawing.layout.graphicTop);
+    scene.graphic = SceneGraphic{part, QRect(place, part.size())};
+  }
+  for (const TextItem& item : drawing.layout.texts) {
+    if (!item.text.empty())
+      scene.texts.push_back(SceneTextOf(item, QPoint(item.left, item.top), 1.0));
+  }
+  return scene;
+}
+
+QImage RenderLogoCanvas(const LogoDrawing& drawing) {
+  return RenderScene(RenderSceneOf(drawing));
+}
+
+SharedPicture QtLogoRenderer::ReadPicture(std::string bytes) const {
+  auto picture = std::make_shared<Picture>();
+  picture->bytes = std::move(bytes);
+  const QImage image = DecodePicture(*picture);
+  if (image.isNull())
+    return nullptr;
+  picture->width = image.width();
+  picture->height = image.height();
+  return picture;
+}
+
+bool QtLogoRenderer::SaveCanvasPicture(const LogoDrawing& drawing,
+                                       const std::filesystem::path& bitmap) const {
+  const QString path = QFile::decodeName(platform::ResolveCase(bitmap).c_str());
+  return RenderLogoCanvas(drawing).convertToFormat(QImage::Format_RGB888).save(path, "BMP");
+}
+
+QImage PictureImages::ImageOf(const SharedPicture& picture) {
+  if (!picture)
+    return {};
+  std::erase_if(images_, [](const auto& entry) { return entry.second.first.expired(); });
+  auto found = images_.find(picture.get());
+  if (found == images_.end())
+    found = images_.emplace(picture.get(), std::make_pair(picture, DecodePicture(*picture))).first;
+  return found->second.second;
+}
+
+}  // namespace crestpad

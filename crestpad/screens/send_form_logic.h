@@ -1,0 +1,70 @@
+#pragma once
+// SendForm, the send window: the user chooses a logo of the session's logo
+// type (a saved logo from the list, or any picture file) and sends it to the
+// register by the communicator or writes it to the SD card. This is the
+// window's logic; the widget (send_form.h) only shows it. Texts are code
+// page 932.
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "crestpad/screens/navigator.h"
+
+namespace crestpad {
+
+class SendFormLogic {
+ public:
+  // Load: the sample picture in the preview, the saved logos listed, no
+  // picture chosen.
+  explicit SendFormLogic(Navigator& navigator);
+
+  // "ロゴデータ送信　店名" or "ロゴデータ送信　領収証".
+  std::string Title() const;
+  // File1: the saved logos' layout names ("logo0002.sav").
+  const std::vector<std::string>& entries() const { return entries_; }
+  // The list's selection; -1 for none.
+  int selectedEntry() const { return selectedEntry_; }
+  // The picture the preview shows.
+  const std::filesystem::path& preview() const { return preview_; }
+  // SendPicturePath: the picture that a send converts; empty for none.
+  const std::filesystem::path& sendPicture() const { return sendPicture_; }
+
+  // File1 click: the saved logo's picture is chosen and previewed.
+  void SelectEntry(int row);
+  // "ロゴ選択": a picture file from the open dialog, starting in the user's
+  // picture folder; it wins over the list, whose selection is cleared.
+  // Cancelling leaves no picture chosen and the preview as it was.
+  void LoadPicture();
+  // The widget could not show the chosen picture: the preview keeps what it
+  // showed and no picture is chosen.
+  void PreviewFailed();
+
+  // "レジスタへ送信" and "SDカードへ保存": without a chosen picture the message
+  // "ファイルが選択されていません。"; else the sender's send, which shows its
+  // own messages. While one runs another starts nothing.
+  bool SendToRegister();
+  bool SaveToCard();
+  bool sending() const { return sending_; }
+
+  // "戻る" and the close box: back to the start screen.
+  void Back() { navigator_.HandOver(MainWindow::kStart); }
+  void Help() { navigator_.ShowHelpFile(); }
+
+ private:
+  // Shows that no picture is chosen; false when one is.
+  bool NoPictureChosen() const;
+  // One send of the chosen picture at a time.
+  bool Send(bool (LogoSender::*send)(const std::filesystem::path&));
+  void ShowPreview(const std::filesystem::path& picture);
+
+  Navigator& navigator_;
+  std::vector<std::string> entries_;
+  int selectedEntry_ = -1;
+  std::filesystem::path preview_;
+  std::filesystem::path shownBefore_;  // the preview before the last change
+  std::filesystem::path sendPicture_;
+  bool sending_ = false;
+};
+
+}  // namespace crestpad

@@ -1,0 +1,133 @@
+// The send window's logic: its title and list, the two ways of choosing a
+// picture, and the sends they lead to.
+#include "crestpad/screens/send_form_logic.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "crestpad/core/saved_logos.h"
+#include "crestpad/screens/testing/screen_test.h"
+#include "data/model/layout_headers.h"
+#include "data/model/logo_files.h"
+#include "tool_common/fixed_text.h"
+#include "tool_common/testing/fake_communicator.h"
+
+namespace crestpad {
+namespace {
+
+namespace fs = std::filesystem;
+using tool::FixedText;
+using tool::MessageBox;
+
+class SendFormTest : public testing::LogicTest {
+ protected:
+  fs::path Folder() const { return staged.session->SavedLogoFolder(); }
+};
+
+TEST_F(SendFormTest, OpensOnTheSampleWithTheSavedLogosOfItsType) {
+  staged.SaveLogo(LogoType::kReceipt, "bill0004", testing::StripedLogo(LogoType::kReceipt, 0, 1));
+  staged.SaveLogo(LogoType::kReceipt, "bill0002", testing::StripedLogo(LogoType::kReceipt, 0, 1));
+  staged.SaveLogo(LogoType::kStoreName, "logo0002",
+                  testing::StripedLogo(LogoType::kStoreName, 0, 1));
+  struct Case {
+    LogoType type;
+    const char* title;
+    std::vector<std::string> entries;
+  };
+  const Case cases[] = {
+      {LogoType::kStoreName, "ロゴデータ送信　店名", {"logo0002.sav"}},
+      {LogoType::kReceipt, "ロゴデータ送信　領収証", {"bill0002.sav", "bill0004.sav"}},
+  };
+  for (const Case& c : cases) {
+    staged.session->SetLogoType(c.type);
+    const SendFormLogic logic(navigator);
+    EXPECT_EQ(logic.Title(), FixedText(c.title));
+    EXPECT_EQ(logic.entries(), c.entries);
+    EXPECT_EQ(logic.preview(), staged.session->SamplePicture());
+    EXPECT_TRUE(logic.sendPicture().empty());
+  }
+}
+
+TEST_F(SendFormTest, TheLastWayOfChoosingWins) {
+  staged.SaveLogo(LogoType::kStoreName, "logo0002",
+                  testing::StripedLogo(LogoType::kStoreName, 0, 1));
+  navigator.picturesFolder = staged.path() / "pictures";
+  const fs::path file = staged.app.WriteRaw("pictures/shop.bmp", "");
+  SendFormLogic logic(navigator);
+
+  logic.SelectEntry(0);
+  EXPECT_EQ(logic.sendPicture(), Folder() / "logo0002.bmp");
+  EXPECT_EQ(logic.preview(), Folder() / "logo0002.bmp");
+  // A file: it wins and the list's choice goes.
+  navigator.QueuePictureFile(file);
+  logic.LoadPicture();
+  EXPECT_EQ(logic.sendPicture(), file);
+  EXPECT_EQ(logic.preview(), file);
+  EXPECT_EQ(logic.selectedEntry(), -1);
+  EXPECT_EQ(navigator.pictureDialogs(), std::vector<fs::path>{staged.path() / "pictures"});
+  // The list again.
+  logic.SelectEntry(0);
+  EXPECT_EQ(logic.sendPicture(), Folder() / "logo0002.bmp");
+  EXPECT_EQ(logic.selectedEntry(), 0);
+  // A cancelled dialog leaves no picture chosen and the preview as it was.
+  navigator.QueuePictureFile(std::nullopt);
+  logic.LoadPicture();
+  EXPECT_TRUE(logic.sendPicture().empty());
+  EXPECT_EQ(logic.preview(), Folder() / "logo0002.bmp");
+}
+
+TEST_F(SendFormTest, APictureThePreviewCannotShowIsNotChosen) {
+  staged.SaveLogo(LogoType::kStoreName, "logo0002", "");
+  SendFormLogic logic(navigator);
+  logic.SelectEntry(0);
+  logic.PreviewFailed();
+  EXPECT_TRUE(logic.sendPicture().empty());
+  EXPECT_EQ(logic.preview(), staged.session->SamplePicture());
+}
+
+TEST_F(SendFormTest, WithoutAPictureNeitherButtonSends) {
+  const tool::testing::FakeCommunicator communicator(staged.app);
+  SendFormLogic logic(navigator);
+  EXPECT_FALSE(logic.SendToRegister());
+  EXPECT_FALSE(logic.SaveToCard());
+  const MessageBox noFile{FixedText("ファイルが選択されていません。"), FixedText("エラー"),
+                          tool::MessageButtons::kOk, tool::MessageIcon::kWarning};
+  EXPECT_EQ(staged.ui.messages(), (std::vector<MessageBox>{noFile, noFile}));
+  EXPECT_TRUE(communicator.Runs().empty());
+}
+
+TEST_F(SendFormTest, SendsTheReceiptLogoChosenInTheList) {
+  const tool::testing::FakeCommunicator communicator(staged.app);
+  rasterly_test::DotPicture picture(288, 180);
+  picture.FillRows(176, 180);
+  staged.SaveLogo(LogoType::kReceipt, "bill0002", rasterly_test::MonoBmp(picture));
+  staged.session->SetLogoType(LogoType::kReceipt);
+  SendFormLogic logic(navigator);
+  logic.SelectEntry(0);
+  EXPECT_TRUE(logic.SendToRegister());
+  EXPECT_FALSE(logic.sending());
+
+  const auto runs = communicator.Runs();
+  ASSERT_EQ(runs.size(), 1u);
+  const std::string temp = tool::NarrowPath(staged.session->paths().tempDir);
+  ASSERT_TRUE(runs[0].commandFile);
+  EXPECT_TRUE(runs[0].commandFile->ends_with("\r\n/10-00/;" + temp + "billtbl\r\n"));
+  EXPECT_EQ(runs[0].sentFiles.at("billtbl.dat"), testing::RasterText(picture));
+  EXPECT_EQ(runs[0].sentFiles.at("billtbl.FDS"),
+            register_model::RegisterHeaderHex(*register_model::LogoFile(2)));
+  EXPECT_FALSE(staged.InTemp("billtbl.dat"));
+  EXPECT_FALSE(staged.InTemp("billtbl.FDS"));
+  EXPECT_EQ(staged.ui.messages().size(), 1u);
+}
+
+TEST_F(SendFormTest, BackReturnsToTheStartScreen) {
+  SendFormLogic logic(navigator);
+  logic.Back();
+  EXPECT_EQ(navigator.handOvers(), std::vector<MainWindow>{MainWindow::kStart});
+  EXPECT_FALSE(navigator.ended());
+}
+
+}  // namespace
+}  // namespace crestpad

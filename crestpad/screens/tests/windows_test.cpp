@@ -1,0 +1,315 @@
+// The logo maker's windows on the staged installation: their texts shown
+// whole, the start screen's pointer colours and choices, the send window's
+// list and preview, the saved-logo list's buttons, the editor's typing,
+// dragging and zoom views, the preview of the save, and the hand-overs of
+// the Qt navigator.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QEnterEvent>
+#include <QInputMethodEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include "crestpad/core/saved_logos.h"
+#include "crestpad/screens/crestpad_main_form.h"
+#include "crestpad/screens/load_select.h"
+#include "crestpad/screens/logo_canvas.h"
+#include "crestpad/screens/open_form.h"
+#include "crestpad/screens/preview.h"
+#include "crestpad/screens/send_form.h"
+#include "crestpad/screens/testing/screen_test.h"
+#include "crestpad/screens/zoom_form.h"
+#include "platform/files.h"
+#include "platform/testing/scoped_env.h"
+#include "platform/testing/temp_dir.h"
+#include "tool_common/fixed_text.h"
+#include "tool_common/qt/testing/whole_text_check.h"
+
+namespace crestpad {
+namespace {
+
+namespace fs = std::filesystem;
+
+QColor TextColour(const QWidget& widget) {
+  return widget.palette().color(QPalette::WindowText);
+}
+
+void ClickItem(QListWidget& list, int row) {
+  QListWidgetItem* item = list.item(row);
+  ASSERT_NE(item, nullptr);
+  const QPoint centre = list.visualItemRect(item).center();
+  QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::NoModifier, centre);
+}
+
+class WindowsTest : public testing::WindowTest {
+ protected:
+  template <typename Form>
+  Form* Current() {
+    return dynamic_cast<Form*>(navigator.current());
+  }
+  void ExpectWholeTexts(QWidget& window) {
+    EXPECT_EQ(tool::testing::ClippedTexts(window), std::vector<std::string>{})
+        << window.windowTitle().toStdString();
+  }
+  // The editor from the start screen's create choice, shown and active.
+  CrestpadMainForm* OpenEditor(int choice = 0) {
+    navigator.Start();
+    QTest::mouseClick(Current<OpenForm>()->choiceLabel(choice), Qt::LeftButton);
+    auto* editor = Current<CrestpadMainForm>();
+    if (editor) {
+      editor->activateWindow();
+      EXPECT_TRUE(QTest::qWaitForWindowActive(editor));
+    }
+    return editor;
+  }
+  // Text committed into a box as the input method commits it.
+  static void Commit(QWidget& box, const QString& text) {
+    QInputMethodEvent event;
+    event.setCommitString(text);
+    QCoreApplication::sendEvent(&box, &event);
+  }
+};
+
+TEST_F(WindowsTest, EveryWindowShowsItsTextsWhole) {
+  navigator.Start();
+  ASSERT_NE(Current<OpenForm>(), nullptr);
+  ExpectWholeTexts(*navigator.current());
+  for (const LogoType type : {LogoType::kStoreName, LogoType::kReceipt}) {
+    staged.session->SetLogoType(type);
+    SendForm send(navigator);
+    ExpectWholeTexts(send);
+    LoadSelect list(*staged.session);
+    ExpectWholeTexts(list);
+  }
+  Preview preview(staged.session->logoStoreDir() / "LogoSample.bmp");
+  ExpectWholeTexts(preview);
+  for (const int choice : {0, 1}) {
+    CrestpadMainForm* editor = OpenEditor(choice);
+    ASSERT_NE(editor, nullptr);
+    ExpectWholeTexts(*editor);
+    for (const ZoomKind kind : {ZoomKind::kTwice, ZoomKind::kOneAndHalf}) {
+      editor->OpenZoom(kind);
+      ExpectWholeTexts(*editor->zoomView());
+      editor->ZoomLeft(std::nullopt);
+    }
+    editor->backButton()->click();
+    Settle();
+  }
+}
+
+TEST_F(WindowsTest, TheCreateChoicesOpenTheEditorOfTheirLogoType) {
+  CrestpadMainForm* editor = OpenEditor(1);
+  ASSERT_NE(editor, nullptr);
+  EXPECT_EQ(editor->title()->text(), QStringLiteral("ロゴデータ作成　領収証"));
+  EXPECT_TRUE(editor->input(5)->isVisible());
+  EXPECT_EQ(editor->canvas()->size(), QSize(292, 184));
+  QTest::mouseClick(editor->backButton(), Qt::LeftButton);
+  ASSERT_NE(Current<OpenForm>(), nullptr);
+  Settle();
+
+  editor = OpenEditor(0);
+  ASSERT_NE(editor, nullptr);
+  EXPECT_EQ(editor->title()->text(), QStringLiteral("ロゴデータ作成　店名"));
+  EXPECT_TRUE(editor->input(3)->isVisible());
+  EXPECT_FALSE(editor->input(4)->isVisible());
+  EXPECT_FALSE(editor->textLabel(5)->isVisible());
+  EXPECT_EQ(editor->canvas()->size(), QSize(292, 134));
+  // Its close box too returns to a start screen, saving nothing.
+  EXPECT_FALSE(editor->HandleClose(true));
+  EXPECT_NE(Current<OpenForm>(), nullptr);
+  EXPECT_FALSE(navigator.ended());
+  EXPECT_FALSE(staged.app.Exists("DATA/crestpad/num.dat"));
+}
+
+TEST_F(WindowsTest, TypingRefusesWhatCodePage932CannotHoldAndAShiftArrowNudgesOnce) {
+  CrestpadMainForm* editor = OpenEditor();
+  ASSERT_NE(editor, nullptr);
+  QTest::mouseClick(editor->textLabel(0), Qt::LeftButton);
+  ASSERT_TRUE(editor->input(0)->hasFocus());
+  EXPECT_EQ(editor->logic().selectedItem(), 0);
+  Commit(*editor->input(0), QStringLiteral("みると"));
+  Commit(*editor->input(0), QStringLiteral("\U0001F600な"));
+  EXPECT_EQ(editor->input(0)->text(), QStringLiteral("みるとな"));
+  EXPECT_EQ(editor->logic().textItem(0).text, tool::FixedText("みるとな"));
+  EXPECT_EQ(staged.ui.beeps(), 1);
+
+  QTest::keyClick(editor->input(0), Qt::Key_Right, Qt::ShiftModifier);
+  EXPECT_EQ(editor->logic().view().texts[0], (ItemPlace{1, 40}));
+  // In a box that does not take the arrow, the key still counts once.
+  editor->verticalBox(0)->setFocus();
+  QTest::keyClick(editor->verticalBox(0), Qt::Key_Down, Qt::ShiftModifier);
+  EXPECT_EQ(editor->logic().view().texts[0], (ItemPlace{1, 41}));
+}
+
+TEST_F(WindowsTest, TheSelectedItemGoesWhereTheMouseDragsIt) {
+  CrestpadMainForm* editor = OpenEditor();
+  ASSERT_NE(editor, nullptr);
+  QTest::mouseClick(editor->textLabel(1), Qt::LeftButton);
+  Commit(*editor->input(1), QStringLiteral("Shop"));
+  Commit(*editor->input(0), QStringLiteral("Other"));
+  QTest::mouseClick(editor->textLabel(1), Qt::LeftButton);
+  ASSERT_EQ(editor->logic().selectedItem(), 1);
+  LogoCanvas* canvas = editor->canvas();
+  const auto item = canvas->ItemRectOnCanvas(1);
+  ASSERT_TRUE(item);
+  const QPoint grip = item->topLeft() + QPoint(3, 3);
+  QTest::mousePress(canvas, Qt::LeftButton, {}, grip);
+  QMouseEvent move(QEvent::MouseMove, grip + QPoint(30, 12),
+                   canvas->mapToGlobal(grip + QPoint(30, 12)), Qt::NoButton, Qt::LeftButton,
+                   Qt::NoModifier);
+  QCoreApplication::sendEvent(canvas, &move);
+  QTest::mouseRelease(canvas, Qt::LeftButton, {}, grip + QPoint(30, 12));
+  EXPECT_EQ(editor->logic().view().texts[1], (ItemPlace{30, 64 + 12}));
+  EXPECT_EQ(editor->logic().view().marker, (ItemPlace{30, 76}));
+  EXPECT_TRUE(editor->logic().view().markerShown);
+
+  // A press on an item that is not selected moves nothing.
+  const auto other = canvas->ItemRectOnCanvas(0);
+  ASSERT_TRUE(other);
+  const QPoint at = other->topLeft() + QPoint(2, 2);
+  QTest::mousePress(canvas, Qt::LeftButton, {}, at);
+  QMouseEvent away(QEvent::MouseMove, at + QPoint(20, 0), canvas->mapToGlobal(at + QPoint(20, 0)),
+                   Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(canvas, &away);
+  QTest::mouseRelease(canvas, Qt::LeftButton, {}, at + QPoint(20, 0));
+  EXPECT_EQ(editor->logic().view().texts[0], (ItemPlace{0, 40}));
+}
+
+TEST_F(WindowsTest, TheZoomViewsStandInForTheEditorAndHandBack) {
+  CrestpadMainForm* editor = OpenEditor();
+  ASSERT_NE(editor, nullptr);
+  QTest::mouseClick(editor->zoom2Button(), Qt::LeftButton);
+  ZoomForm* twice = editor->zoomView();
+  ASSERT_NE(twice, nullptr);
+  EXPECT_FALSE(editor->isVisible());
+  EXPECT_TRUE(twice->isVisible());
+  EXPECT_EQ(twice->windowTitle(), QStringLiteral("クレストパッド 2X"));
+  EXPECT_EQ(twice->canvas()->size(), QSize(584, 268));
+  EXPECT_FALSE(twice->textLabel(4)->isVisibleTo(twice));
+
+  QTest::mouseClick(twice->textLabel(2), Qt::LeftButton);
+  QTest::mouseClick(twice->switchButton(), Qt::LeftButton);
+  ZoomForm* oneAndHalf = editor->zoomView();
+  ASSERT_NE(oneAndHalf, nullptr);
+  EXPECT_NE(oneAndHalf, twice);
+  EXPECT_EQ(oneAndHalf->windowTitle(), QStringLiteral("クレストパッド 1.5X"));
+  EXPECT_FALSE(editor->isVisible());
+  EXPECT_EQ(editor->logic().selectedItem(), 2) << "chosen in the 2x view";
+
+  EXPECT_FALSE(oneAndHalf->HandleClose(true));  // the close box: back
+  EXPECT_EQ(editor->zoomView(), nullptr);
+  EXPECT_TRUE(editor->isVisible());
+  EXPECT_EQ(navigator.current(), editor);
+}
+
+TEST_F(WindowsTest, ThePreviewAcceptsWithOkAndDeclinesWithCancel) {
+  for (const bool ok : {true, false}) {
+    Preview preview(staged.session->logoStoreDir() / "BillSample.bmp");
+    EXPECT_EQ(preview.picture()->size(), QSize(288, 180));
+    QTimer::singleShot(0, &preview,
+                       [&] { (ok ? preview.okButton() : preview.cancelButton())->click(); });
+    preview.exec();
+    EXPECT_EQ(preview.accepted(), ok);
+  }
+}
+
+TEST_F(WindowsTest, TheChoiceUnderThePointerTurnsRed) {
+  navigator.Start();
+  OpenForm* form = Current<OpenForm>();
+  ASSERT_NE(form, nullptr);
+  const QColor grey(0x40, 0x40, 0x40);
+  EXPECT_EQ(TextColour(*form->choiceLabel(0)), grey);
+  QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
+  QCoreApplication::sendEvent(form->choiceLabel(1), &enter);
+  EXPECT_EQ(TextColour(*form->choiceLabel(1)), QColor(Qt::red));
+  QMouseEvent move(QEvent::MouseMove, QPointF(700, 500), QPointF(700, 500), Qt::NoButton,
+                   Qt::NoButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(form->background(), &move);
+  EXPECT_EQ(TextColour(*form->choiceLabel(1)), grey);
+}
+
+TEST_F(WindowsTest, ASendChoiceOpensTheSendWindowAndBackOpensAFreshStartScreen) {
+  staged.SaveLogo(LogoType::kReceipt, "bill0002", testing::StripedLogo(LogoType::kReceipt, 0, 3));
+  navigator.Start();
+  OpenForm* start = Current<OpenForm>();
+  ASSERT_NE(start, nullptr);
+  QTest::mouseClick(start->choiceLabel(3), Qt::LeftButton);
+  SendForm* send = Current<SendForm>();
+  ASSERT_NE(send, nullptr);
+  Settle();
+  EXPECT_EQ(send->title()->text(), QStringLiteral("ロゴデータ送信　領収証"));
+  EXPECT_EQ(send->preview()->size(), QSize(288, 180));
+  ASSERT_EQ(send->logoList()->count(), 1);
+
+  ClickItem(*send->logoList(), 0);
+  EXPECT_EQ(send->logic().sendPicture(), staged.session->SavedLogoFolder() / "bill0002.bmp");
+  EXPECT_EQ(send->logoList()->currentRow(), 0);
+
+  QTest::mouseClick(send->backButton(), Qt::LeftButton);
+  ASSERT_NE(Current<OpenForm>(), nullptr);
+  Settle();
+  // Its close box too returns to a start screen.
+  QTest::mouseClick(Current<OpenForm>()->choiceLabel(2), Qt::LeftButton);
+  ASSERT_NE(Current<SendForm>(), nullptr);
+  EXPECT_EQ(Current<SendForm>()->title()->text(), QStringLiteral("ロゴデータ送信　店名"));
+  EXPECT_FALSE(Current<SendForm>()->HandleClose(true));
+  EXPECT_NE(Current<OpenForm>(), nullptr);
+  EXPECT_FALSE(navigator.ended());
+}
+
+TEST_F(WindowsTest, TheStartScreensBackButtonEndsTheProgram) {
+  bool ended = false;
+  navigator.SetOnEnd([&ended] { ended = true; });
+  navigator.Start();
+  ASSERT_NE(Current<OpenForm>(), nullptr);
+  QTest::mouseClick(Current<OpenForm>()->backButton(), Qt::LeftButton);
+  EXPECT_TRUE(ended);
+  EXPECT_TRUE(navigator.ended());
+  EXPECT_EQ(navigator.current(), nullptr);
+  EXPECT_FALSE(staged.app.Exists("logoconv.INI"));
+}
+
+TEST_F(WindowsTest, TheStartScreensCloseBoxEndsTheProgram) {
+  navigator.Start();
+  ASSERT_NE(Current<OpenForm>(), nullptr);
+  EXPECT_FALSE(Current<OpenForm>()->HandleClose(true));
+  EXPECT_TRUE(navigator.ended());
+  EXPECT_FALSE(staged.app.Exists("mes_text.INI"));
+}
+
+TEST_F(WindowsTest, TheSavedLogoListPreviewsDeletesAndChoosesForEditing) {
+  for (const char* name : {"logo0002", "logo0003"})
+    staged.SaveLogo(LogoType::kStoreName, name, testing::StripedLogo(LogoType::kStoreName, 0, 3));
+  LoadSelect list(*staged.session);
+  EXPECT_EQ(list.preview()->size(), QSize(288, 130));
+  ASSERT_EQ(list.logoList()->count(), 2);
+  ClickItem(*list.logoList(), 0);
+  QTest::mouseClick(list.deleteButton(), Qt::LeftButton);
+  ASSERT_EQ(list.logoList()->count(), 1);
+  EXPECT_EQ(list.logoList()->item(0)->text(), QStringLiteral("logo0003.sav"));
+  EXPECT_EQ(list.logoList()->currentRow(), 0);
+  EXPECT_FALSE(platform::IsFile(staged.session->SavedLogoFolder() / "logo0002.bmp"));
+
+  QTest::mouseClick(list.editButton(), Qt::LeftButton);
+  EXPECT_EQ(list.result(), QDialog::Accepted);
+  EXPECT_EQ(list.selectedLayoutPath(), staged.session->SavedLogoFolder() / "logo0003.sav");
+}
+
+TEST_F(WindowsTest, ThePictureFolderIsTheDesktopsWhenItExists) {
+  const testing_support::TempDir home;
+  home.Write("config/user-dirs.dirs", "XDG_PICTURES_DIR=\"$HOME/写真\"\n");
+  const testing_support::ScopedEnv homeEnv("HOME", home.path().string());
+  const testing_support::ScopedEnv config("XDG_CONFIG_HOME", (home / "config").string());
+  EXPECT_EQ(navigator.PicturesFolder(), fs::path()) << "not there yet";
+  const fs::path pictures = home.MakeFolder("写真");
+  EXPECT_EQ(navigator.PicturesFolder(), pictures);
+}
+
+}  // namespace
+}  // namespace crestpad

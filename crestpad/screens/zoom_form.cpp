@@ -1,0 +1,97 @@
+#include "crestpad/screens/zoom_form.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+
+#include "crestpad/screens/crestpad_main_form.h"
+#include "crestpad/screens/form_controls.h"
+#include "crestpad/screens/item_keys.h"
+#include "crestpad/screens/logo_canvas.h"
+#include "tool_common/qt/cp932_qstring.h"
+#include "tool_common/qt/form_fonts.h"
+#include "tool_common/qt/form_geometry.h"
+
+namespace crestpad {
+
+ZoomForm::ZoomForm(QtNavigator& navigator, CrestpadMainForm& editor, ZoomKind kind)
+    : CrestpadForm(navigator), editor_(editor), logic_(editor.logic(), kind) {
+  setWindowTitle(tool::FromCp932(logic_.Caption()));
+  const QFont font = tool::DesignFont(tool::DesignFace::kProportionalGothic, 9.75);
+  setFont(font);
+  QWidget* area = client();
+  label1_ = PlacedWindowHead(area, tool::FromCp932(logic_.Title()));
+  PlacedHeading(area, QStringLiteral("拡大表示"), font, HeadingGround(),
+                tool::TwipsRect(5040, 1080, 855, 255));
+  switch_ = PlacedButton(area, tool::FromCp932(logic_.SwitchCaption()), font,
+                         tool::TwipsRect(6360, 1080, 1695, 375));
+  cmdZoom1_ =
+      PlacedButton(area, QStringLiteral("戻る"), font, tool::TwipsRect(8400, 1080, 1695, 375));
+
+  picture2_ = new LogoCanvas(
+      editor.logic(), logic_.view(), logic_.itemTool(), CanvasGround::kWhite,
+      [this] { ShowLogic(); }, area);
+  const QRect place = kind == ZoomKind::kTwice ? tool::TwipsRect(1680, 1800, 8640, 5400)
+                                               : tool::TwipsRect(2880, 2280, 6480, 4050);
+  picture2_->move(place.topLeft());
+
+  label4_ = PlacedSelector(area, QStringLiteral("グラフィック ロゴ"), font,
+                           tool::TwipsRect(600, 7560, 1455, 375));
+  label4_->installEventFilter(this);
+  for (int item = 0; item < kMaxTextItems; ++item) {
+    selectText_[item] = PlacedSelector(area, TextSelectorCaption(item), font,
+                                       tool::TwipsRect(2160 + 1560 * item, 7560, 1455, 375));
+    selectText_[item]->installEventFilter(this);
+    if (item >= logic_.editor().textItemCount())
+      selectText_[item]->hide();
+  }
+
+  connect(cmdZoom1_, &QPushButton::clicked, this, [this] { Back(); });
+  connect(switch_, &QPushButton::clicked, this, [this] { SwitchView(); });
+  auto* keys = new ItemKeyFilter(this, [this](int keyCode, int shiftState) {
+    logic_.KeyPressed(keyCode, shiftState);
+    ShowLogic();
+  });
+  keys->InstallOn(*this);
+  cmdZoom1_->setFocus();
+  ShowLogic();
+}
+
+void ZoomForm::ShowLogic() {
+  SetGroundColour(*label4_, QPalette::Window,
+                  ColourOf(logic_.selectorColour(logic_.editor().logo().graphicItem)));
+  for (int item = 0; item < kMaxTextItems; ++item)
+    SetGroundColour(*selectText_[item], QPalette::Window, ColourOf(logic_.selectorColour(item)));
+  picture2_->Refresh();
+}
+
+bool ZoomForm::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::MouseButtonRelease &&
+      static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+    if (watched == label4_) {
+      logic_.ClickGraphicLabel();
+      ShowLogic();
+      return true;
+    }
+    for (int item = 0; item < kMaxTextItems; ++item) {
+      if (watched == selectText_[item]) {
+        logic_.ClickTextLabel(item);
+        ShowLogic();
+        return true;
+      }
+    }
+  }
+  return CrestpadForm::eventFilter(watched, event);
+}
+
+void ZoomForm::Back() {
+  logic_.Leave();
+  editor_.ZoomLeft(std::nullopt);
+}
+
+void ZoomForm::SwitchView() {
+  logic_.Leave();
+  editor_.ZoomLeft(logic_.other());
+}
+
+}  // namespace crestpad

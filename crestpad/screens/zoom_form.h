@@ -1,0 +1,56 @@
+#pragma once
+// The zoom views Sub2 "クレストパッド 2X" and Sub1 "クレストパッド 1.5X". A
+// view's logic is ZoomFormLogic; the window only shows it. It stands in for
+// the hidden editor, which it hands back to when it is left.
+
+#include <array>
+
+#include "crestpad/screens/navigator_qt.h"
+#include "crestpad/screens/zoom_form_logic.h"
+
+class QLabel;
+class QPushButton;
+
+namespace crestpad {
+
+class CrestpadMainForm;
+class LogoCanvas;
+
+class ZoomForm : public CrestpadForm {
+ public:
+  // The editor outlives the view.
+  ZoomForm(QtNavigator& navigator, CrestpadMainForm& editor, ZoomKind kind);
+
+  ZoomFormLogic& logic() { return logic_; }
+  QLabel* title() const { return label1_; }
+  QLabel* graphicLabel() const { return label4_; }
+  QLabel* textLabel(int item) const { return selectText_.at(item); }
+  LogoCanvas* canvas() const { return picture2_; }
+  QPushButton* switchButton() const { return switch_; }
+  QPushButton* backButton() const { return cmdZoom1_; }
+
+  void ShowLogic();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  // The close box: back to the editor.
+  bool CloseRequested() override {
+    Back();
+    return false;
+  }
+
+ private:
+  void Back();
+  void SwitchView();
+
+  CrestpadMainForm& editor_;
+  ZoomFormLogic logic_;
+  QLabel* label1_;
+  QLabel* label4_;
+  std::array<QLabel*, kMaxTextItems> selectText_{};
+  QPushButton* switch_;
+  QPushButton* cmdZoom1_;
+  LogoCanvas* picture2_;
+};
+
+}  // namespace crestpad

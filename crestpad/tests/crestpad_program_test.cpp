@@ -1,0 +1,38 @@
+// The crestpad program itself, started as the menu starts it.
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include "platform/process.h"
+#include "platform/testing/scoped_env.h"
+#include "platform/testing/wait_for_exit.h"
+#include "tool_common/launch_token.h"
+#include "tool_common/testing/program_folder.h"
+#include "tool_common/testing/program_run.h"
+
+namespace {
+
+using testing_support::ScopedEnv;
+using tool::testing::ProgramFolder;
+
+// The desktop ending the program (SIGTERM) takes the start screen's end road:
+// the decoded settings files are deleted, the store stays.
+TEST(CrestpadProgram, StartsWithTheTokenAndEndsCleanlyWhenTheDesktopEndsIt) {
+  ScopedEnv key("QRM910_SCRAMBLE_KEY", "t3stKey");
+  ScopedEnv platformName("QT_QPA_PLATFORM", "offscreen");
+  ProgramFolder app(tool::kCrestpadProfile);
+  ScopedEnv appDir("QRM910_APPDIR", app.path().string());
+  app.WriteScrambled("INI-data/crestpad/logoconv.INI", "[PerLimit1]\nlimit=30\n");
+  app.WriteScrambled("Communicator/_CNVFILTB.INI", "[T]\n");
+
+  auto process = platform::ChildProcess::Start(CRESTPAD_PROGRAM, {std::string(tool::kLaunchToken)});
+  ASSERT_TRUE(process);
+  ASSERT_TRUE(tool::testing::WaitForFile(app, "logoconv.INI", *process))
+      << "the program did not start";
+  kill(process->id(), SIGTERM);
+  EXPECT_EQ(testing_support::WaitForExit(*process), 0) << "the program showed a box or failed";
+  EXPECT_FALSE(app.Exists("logoconv.INI"));
+  EXPECT_FALSE(app.Exists("Communicator/CNVFILTB.INI"));
+  EXPECT_TRUE(app.Exists("INI-data/crestpad/logoconv.INI"));
+}
+
+}  // namespace

@@ -1,0 +1,66 @@
+#pragma once
+// The exports of libdaysheet.so: the printer of the daily sales report and
+// the one-page report of one stored sales reading (the sales tool's print
+// window is the caller). Strings are narrow, NUL-terminated, code page 932;
+// paths may use "\" or "/". Not reentrant: call from the thread that runs
+// the application's QApplication.
+//
+// A printer is handed out as two handles that the caller owns: a device
+// context, on which PrintNippo prints, and a device mode, the printer choice
+// (printer, paper, orientation) that the set-up dialog shows and changes.
+// Free every device context with DeletePrinterDC (also one that a newer one
+// replaces) and the device mode with FreeDevMode.
+
+#include <stdint.h>
+
+#define DAYSHEET_API __attribute__((visibility("default")))
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+typedef struct DaysheetDC DaysheetDC;
+typedef struct DaysheetDevMode DaysheetDevMode;
+
+// The size of the callers' device name buffers: a name is cut to 31 bytes
+// (never inside a double-byte character) and NUL-ended.
+enum { DAYSHEET_DEVICE_NAME_SIZE = 32 };
+
+// Results of PrintNippo.
+enum {
+  NIPPO_OK = 0,
+  NIPPO_ERR_ARGUMENT = 1,  // no device context, or no usable reading folder path: nothing printed
+  NIPPO_ERR_PRINTER = 2,   // the printer did not take the document
+  NIPPO_ERR_MARGIN = 3,  // an unprintable margin is wider than 200/256 inch: an empty page printed
+  NIPPO_ERR_FONT = 4,    // the page font "ＭＳ ゴシック" is missing: an empty page printed
+};
+
+// The default printer (the PDF file that QRM910_PRINT_PDF names, else the
+// system's default printer), without a dialog: stores a new device mode in
+// *devModeOut, writes the printer's name into deviceName (at least
+// DAYSHEET_DEVICE_NAME_SIZE bytes; may be null) and returns a new device
+// context. Null when there is no printer (or devModeOut is null); neither
+// argument is touched then.
+DAYSHEET_API DaysheetDC* GetDefPrinterDC(DaysheetDevMode** devModeOut, char* deviceName);
+
+// The printer set-up dialog "プリンタの設定" on the device mode, over the
+// application's active window. OK writes the choice into devMode (the
+// handle stays the caller's and valid), writes the chosen printer's name
+// into deviceName and returns a new device context. Null after Cancel, on a
+// failure or for a null devMode; deviceName is untouched then.
+DAYSHEET_API DaysheetDC* GetConfPrinterDC(DaysheetDevMode* devMode, char* deviceName);
+
+// Prints the daily report of the reading folder (no trailing separator) on
+// the device context as one document "売上日報印字" of one page. Files of
+// the reading that are missing leave the page's initial texts in their
+// place. NIPPO_OK or one of the NIPPO_ERR_ results; the device context stays
+// the caller's.
+DAYSHEET_API int32_t PrintNippo(DaysheetDC* printerDc, const char* readingFolder);
+
+// Free a device context or a device mode; null is ignored.
+DAYSHEET_API void DeletePrinterDC(DaysheetDC* printerDc);
+DAYSHEET_API void FreeDevMode(DaysheetDevMode* devMode);
+
+#ifdef __cplusplus
+}  // extern "C"
+#endif

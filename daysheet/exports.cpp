@@ -1,0 +1,56 @@
+// The C exports: the printer calls on the Qt printer object, no exception
+// across the boundary.
+
+#include <QGuiApplication>
+
+#include "daysheet/daysheet.h"
+#include "daysheet/print_calls.h"
+#include "platform/guarded_call.h"
+#include "tool_common/qt/qt_printer.h"
+
+namespace {
+
+// Printing needs the caller's application object: without one there is no
+// printer to offer.
+bool HasApplication() {
+  return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
+}
+
+}  // namespace
+
+extern "C" {
+
+DaysheetDC* GetDefPrinterDC(DaysheetDevMode** devModeOut, char* deviceName) {
+  return platform::GuardedCall(nullptr, [&]() -> DaysheetDC* {
+    if (!HasApplication())
+      return nullptr;
+    return daysheet::OpenDefaultPrinter(std::make_unique<tool::QtPrinter>(), devModeOut,
+                                        deviceName);
+  });
+}
+
+DaysheetDC* GetConfPrinterDC(DaysheetDevMode* devMode, char* deviceName) {
+  return platform::GuardedCall(nullptr, [&]() -> DaysheetDC* {
+    if (!HasApplication())
+      return nullptr;
+    return daysheet::SetUpPrinter(devMode, deviceName);
+  });
+}
+
+int32_t PrintNippo(DaysheetDC* printerDc, const char* readingFolder) {
+  return platform::GuardedCall(NIPPO_ERR_PRINTER, [&]() -> int32_t {
+    if (!HasApplication())
+      return NIPPO_ERR_PRINTER;
+    return daysheet::PrintDailyReport(printerDc, readingFolder);
+  });
+}
+
+void DeletePrinterDC(DaysheetDC* printerDc) {
+  platform::GuardedCall([&] { std::unique_ptr<DaysheetDC> owned(printerDc); });
+}
+
+void FreeDevMode(DaysheetDevMode* devMode) {
+  platform::GuardedCall([&] { std::unique_ptr<DaysheetDevMode> owned(devMode); });
+}
+
+}  // extern "C"

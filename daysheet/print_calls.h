@@ -1,0 +1,31 @@
+#pragma once
+// The work of the exports on the printer seam, so that tests can run it on a
+// fake printer: the handles that the caller owns, the default printer, the
+// set-up dialog and the printing of the report.
+
+#include <memory>
+
+#include "daysheet/daysheet.h"
+#include "tool_common/printer.h"
+
+// A device context: a printer object of its own, fixed when it was made.
+struct DaysheetDC {
+  std::unique_ptr<tool::Printer> printer;
+};
+
+// A device mode: the printer object whose choice the set-up dialog changes.
+struct DaysheetDevMode {
+  std::unique_ptr<tool::Printer> printer;
+};
+
+namespace daysheet {
+
+// GetDefPrinterDC with the default printer given (null: none).
+DaysheetDC* OpenDefaultPrinter(std::unique_ptr<tool::Printer> defaultPrinter,
+                               DaysheetDevMode** devModeOut, char* deviceName);
+// GetConfPrinterDC.
+DaysheetDC* SetUpPrinter(DaysheetDevMode* devMode, char* deviceName);
+// PrintNippo.
+int32_t PrintDailyReport(DaysheetDC* printerDc, const char* readingFolder);
+
+}  // namespace daysheet

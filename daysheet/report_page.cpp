@@ -1,0 +1,262 @@
+#include "daysheet/report_page.h"
+
+#include <string>
+
+#include "tool_common/fixed_text.h"
+
+namespace daysheet {
+namespace {
+
+using tool::DeviceRect;
+using tool::HorizontalPlacement;
+using tool::VerticalPlacement;
+
+// Lengths of the page in 1/256 inch.
+constexpr int32_t kMargin = 200;
+constexpr std::array<int32_t, 7> kColumnWidths = {300, 200, 250, 70, 380, 200, 250};
+constexpr int32_t kRowPadding = 6;
+constexpr int32_t kTableTop = 550;
+constexpr int32_t kTitleTop = 140;
+constexpr int32_t kHeaderTop = 320;
+constexpr int32_t kCommentTop = 1960;
+constexpr int32_t kTextInsetX = 6;
+constexpr int32_t kTextInsetY = 3;
+
+// How a text stands in its rectangle, numbered as the page's layout numbers
+// them: 0 left, 1 centred, 2 right, each at the top; 4 left and 5 centred,
+// each halfway down.
+enum Placement : int32_t {
+  kLeftTop = 0,
+  kCentreTop = 1,
+  kRightTop = 2,
+  kLeftMiddle = 4,
+  kCentreMiddle = 5,
+};
+
+int32_t ToDots(int32_t units, int32_t dotsPerInch) {
+  return static_cast<int32_t>(int64_t{units} * dotsPerInch / 256);
+}
+
+// The left blocks of the table area: rows, and the rows over which the
+// lines at e(0) and e(1) run.
+struct LeftBlock {
+  const char* heading;  // UTF-8
+  int32_t firstRow;
+  int32_t lastRow;
+  int32_t itemLineFirst;
+  int32_t itemLineLast;
+  int32_t countLineFirst;
+  int32_t countLineLast;
+};
+
+constexpr LeftBlock kLeftBlocks[] = {
+    {"売上", 0, 4, 1, 4, 1, 1},           {"取引", 6, 8, 7, 8, 7, 7},
+    {"決済", 10, 14, 11, 14, 11, 14},     {"戻品・訂正", 16, 20, 17, 20, 17, 20},
+    {"現金在高", 22, 29, 23, 29, 23, 26},
+};
+constexpr int32_t kDepartmentLastRow = 24;
+constexpr int32_t kBudgetTopRow = 26;
+constexpr int32_t kCommentRows = 11;
+
+class PageDrawer {
+ public:
+  PageDrawer(tool::PrintDocument& document, const PageGeometry& page)
+      : document_(document), page_(page) {}
+
+  void Line(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+    document_.DrawLine({x1, y1}, {x2, y2}, kPenWidth);
+  }
+
+  // An outline from the top left corner round, nothing filled.
+  void Box(int32_t left, int32_t top, int32_t right, int32_t bottom) {
+    Line(left, top, right, top);
+    Line(right, top, right, bottom);
+    Line(right, bottom, left, bottom);
+    Line(left, bottom, left, top);
+  }
+
+  // A box of rowCount rows with a line at each inner row boundary.
+  void DrawRowBox(int32_t x, int32_t y, int32_t width, int32_t rowHeight, int32_t rowCount) {
+    Box(x, y, x + width, y + rowHeight * rowCount);
+    for (int32_t k = 1; k < rowCount; ++k)
+      Line(x, y + k * rowHeight, x + width, y + k * rowHeight);
+  }
+
+  // A vertical line at x over the table rows first to last.
+  void RowsLine(int32_t x, int32_t first, int32_t last) {
+    Line(x, page_.RowTop(first), x, page_.RowTop(last + 1));
+  }
+
+  void DrawCellText(std::string_view text, const DeviceRect& rect, int32_t placement) {
+    if (text.empty())
+      return;
+    const DeviceRect inset{
+        rect.left + page_.Horizontal(kTextInsetX), rect.top + page_.Vertical(kTextInsetY),
+        rect.right - page_.Horizontal(kTextInsetX), rect.bottom - page_.Vertical(kTextInsetY)};
+    const HorizontalPlacement horizontal = placement == kCentreTop || placement == kCentreMiddle
+                                               ? HorizontalPlacement::kCentre
+                                           : placement == kRightTop ? HorizontalPlacement::kRight
+                                                                    : HorizontalPlacement::kLeft;
+    const VerticalPlacement vertical = placement == kLeftMiddle || placement == kCentreMiddle
+                                           ? VerticalPlacement::kCentre
+                                           : VerticalPlacement::kTop;
+    document_.DrawTextInRect(inset, horizontal, vertical, text);
+  }
+
+  void DrawFixedText(const char* utf8, const DeviceRect& rect, int32_t placement) {
+    DrawCellText(tool::FixedText(utf8), rect, placement);
+  }
+
+  void DrawDateAndTime(const DailyReport& report) {
+    const int32_t y0 = page_.y0;
+    const int32_t h = page_.rowHeight;
+    DrawCellText(report.dateText, {page_.Edge(-1), y0, page_.Edge(6), y0 + h}, kRightTop);
+    DrawCellText(report.timeText, {page_.Edge(-1), y0 + h, page_.Edge(6), y0 + 2 * h}, kRightTop);
+  }
+
+  // The title box, 25 % wider than the title in the title font and twice its
+  // height, centred over both tables; left out when there is no title font.
+  void DrawTitle(const std::string& face) {
+    if (!document_.SetFont(face, kTitleFontPoints))
+      return;
+    const std::string title = tool::FixedText("売上日報");
+    const int32_t width = static_cast<int32_t>(1.25 * document_.DeviceTextWidth(title));
+    const int32_t height = 2 * document_.DeviceLineHeight();
+    const int32_t fullWidth = page_.Edge(6) - page_.x0;
+    const int32_t left = page_.x0 + (fullWidth - width) / 2;
+    const int32_t top = page_.y0 + page_.Vertical(kTitleTop);
+    Box(left, top, left + width, top + height);
+    DrawCellText(title, {left, top, left + width, top + height}, kCentreMiddle);
+    document_.SetFont(face, kPageFontPoints);
+  }
+
+  void DrawHeaderBoxes() {
+    const int32_t top = page_.y0 + page_.Vertical(kHeaderTop);
+    const int32_t band = 2 * page_.rowHeight;
+    const auto headerBox = [&](int32_t left, int32_t split, int32_t right, const char* upper,
+                               const char* lower) {
+      DrawRowBox(page_.Edge(left), top, page_.Edge(right) - page_.Edge(left), band, 2);
+      Line(page_.Edge(split), top, page_.Edge(split), top + 2 * band);
+      DrawFixedText(upper, {page_.Edge(left), top, page_.Edge(split), top + band}, kLeftMiddle);
+      DrawFixedText(lower, {page_.Edge(left), top + band, page_.Edge(split), top + 2 * band},
+                    kLeftMiddle);
+    };
+    headerBox(-1, 0, 2, "店舗名", "責任者");
+    headerBox(4, 5, 6, "天気", "気温");
+  }
+
+  void DrawTableBoxes() {
+    const int32_t h = page_.rowHeight;
+    const int32_t leftWidth = page_.Edge(2) - page_.Edge(-1);
+    for (const LeftBlock& block : kLeftBlocks) {
+      DrawRowBox(page_.Edge(-1), page_.RowTop(block.firstRow), leftWidth, h,
+                 block.lastRow - block.firstRow + 1);
+      RowsLine(page_.Edge(0), block.itemLineFirst, block.itemLineLast);
+      RowsLine(page_.Edge(1), block.countLineFirst, block.countLineLast);
+      DrawFixedText(block.heading, RowRect(-1, 2, block.firstRow, block.firstRow), kCentreTop);
+    }
+
+    const int32_t rightWidth = page_.Edge(6) - page_.Edge(3);
+    DrawRowBox(page_.Edge(3), page_.RowTop(0), rightWidth, h, kDepartmentLastRow + 1);
+    RowsLine(page_.Edge(4), 1, kDepartmentLastRow);
+    RowsLine(page_.Edge(5), 1, kDepartmentLastRow);
+    DrawFixedText("部門別売上", RowRect(3, 6, 0, 0), kCentreTop);
+
+    DrawRowBox(page_.Edge(3), page_.RowTop(kBudgetTopRow), rightWidth, 2 * h, 2);
+    RowsLine(page_.Edge(4), kBudgetTopRow, kBudgetTopRow + 3);
+    DrawFixedText("予算", RowRect(3, 4, kBudgetTopRow, kBudgetTopRow + 1), kLeftMiddle);
+    DrawFixedText("達成率", RowRect(3, 4, kBudgetTopRow + 2, kBudgetTopRow + 3), kLeftMiddle);
+  }
+
+  void DrawCommentBox() {
+    const int32_t h = page_.rowHeight;
+    const int32_t top = page_.y0 + page_.Vertical(kCommentTop);
+    Box(page_.Edge(-1), top, page_.Edge(0), top + h);
+    DrawFixedText("コメント", {page_.Edge(-1), top, page_.Edge(0), top + h}, kLeftTop);
+    Box(page_.Edge(-1), top + h, page_.Edge(6), top + h + kCommentRows * h);
+  }
+
+  void DrawCells(const DailyReport& report) {
+    const auto drawAll = [this](const auto& cells) {
+      for (const ReportCell& cell : cells) {
+        const int32_t placement = cell.alignment == kAlignCentre || cell.alignment == kAlignRight
+                                      ? cell.alignment
+                                      : kLeftTop;
+        DrawCellText(cell.text, RowRect(cell.column - 1, cell.column, cell.row, cell.row),
+                     placement);
+      }
+    };
+    drawAll(report.salesCells);
+    drawAll(report.departmentCells);
+  }
+
+ private:
+  // The rectangle from edge e(fromEdge) to e(toEdge) over the table rows
+  // first to last.
+  DeviceRect RowRect(int32_t fromEdge, int32_t toEdge, int32_t first, int32_t last) const {
+    return {page_.Edge(fromEdge), page_.RowTop(first), page_.Edge(toEdge), page_.RowTop(last + 1)};
+  }
+
+  tool::PrintDocument& document_;
+  const PageGeometry& page_;
+};
+
+}  // namespace
+
+int32_t PageGeometry::Horizontal(int32_t units) const {
+  return ToDots(units, device.dotsPerInchX);
+}
+
+int32_t PageGeometry::Vertical(int32_t units) const {
+  return ToDots(units, device.dotsPerInchY);
+}
+
+std::optional<PageOrigin> CheckPageMargins(const tool::DeviceCaps& device) {
+  const int64_t marginX = ToDots(kMargin, device.dotsPerInchX);
+  const int64_t marginY = ToDots(kMargin, device.dotsPerInchY);
+  const int64_t x0 = marginX - device.offsetX;
+  const int64_t y0 = marginY - device.offsetY;
+  const int64_t rightSpare =
+      marginX + device.printableWidth + int64_t{device.offsetX} - device.paperWidth;
+  const int64_t bottomSpare =
+      marginY + device.printableHeight + int64_t{device.offsetY} - device.paperHeight;
+  if (x0 < 0 || rightSpare < 0 || y0 < 0 || bottomSpare < 0)
+    return std::nullopt;
+  return PageOrigin{static_cast<int32_t>(x0), static_cast<int32_t>(y0)};
+}
+
+PageGeometry MakePageGeometry(const tool::DeviceCaps& device, const PageOrigin& origin,
+                              int32_t lineHeight) {
+  PageGeometry page;
+  page.device = device;
+  page.x0 = origin.x0;
+  page.y0 = origin.y0;
+  page.edges[0] = origin.x0;
+  for (std::size_t k = 0; k < kColumnWidths.size(); ++k)
+    page.edges[k + 1] = page.edges[k] + page.Horizontal(kColumnWidths[k]);
+  page.rowHeight = lineHeight + page.Vertical(kRowPadding);
+  page.tableTop = origin.y0 + page.Vertical(kTableTop);
+  return page;
+}
+
+PageResult DrawDailyReport(tool::PrintDocument& document, const DailyReport& report) {
+  const tool::DeviceCaps device = document.Device();
+  const std::optional<PageOrigin> origin = CheckPageMargins(device);
+  if (!origin)
+    return PageResult::kMarginTooWide;
+  const std::string face = tool::FixedText(kPageFontFace);
+  if (!document.SetFont(face, kPageFontPoints))
+    return PageResult::kNoFont;
+  const PageGeometry page = MakePageGeometry(device, *origin, document.DeviceLineHeight());
+
+  PageDrawer drawer(document, page);
+  drawer.DrawDateAndTime(report);
+  drawer.DrawTitle(face);
+  drawer.DrawHeaderBoxes();
+  drawer.DrawTableBoxes();
+  drawer.DrawCommentBox();
+  drawer.DrawCells(report);
+  return PageResult::kDrawn;
+}
+
+}  // namespace daysheet

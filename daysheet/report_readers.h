@@ -1,0 +1,35 @@
+#pragma once
+// The readers that fill a daily report from one sales reading's folder: the
+// clock and option records, the transaction file and the department file.
+// Each overwrites only what its file supplies; a file that is missing or
+// cannot be read leaves the texts it would have written as they are.
+
+#include <cstdint>
+#include <filesystem>
+#include <string_view>
+
+#include "daysheet/daily_report.h"
+
+namespace daysheet {
+
+// The report of a reading folder: the initial report, filled by the three
+// readers in order.
+DailyReport ReadDailyReport(const std::filesystem::path& folder);
+
+// mtimtbl.dat, then mopttbl.dat: 0, or -1 when a file cannot be opened or
+// its first line read (the option record is then not read either).
+int32_t LoadDailyReportData(DailyReport& report, const std::filesystem::path& folder);
+// TransX1.csv: the cells of its lines and the average per transaction.
+void LoadTransCells(DailyReport& report, const std::filesystem::path& folder);
+// DeptX1.csv in two passes: plus departments and their total, an empty row,
+// minus departments and their total, from row 2 down; rows below 24 are
+// dropped.
+void LoadDepartmentCells(DailyReport& report, const std::filesystem::path& folder);
+
+// The clock record's date and time texts; false for a line shorter than its
+// six fields.
+bool SetReportDateTime(DailyReport& report, std::string_view clockLine);
+// The option record's number formats.
+void SetReportFormats(DailyReport& report, std::string_view optionLine);
+
+}  // namespace daysheet

@@ -1,0 +1,180 @@
+// The exports' work on the recording printer: the handles of the default
+// printer and of the set-up dialog, and the printing of the report.
+
+#include "daysheet/print_calls.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "daysheet/tests/reading_files.h"
+#include "platform/cp932.h"
+#include "platform/testing/temp_dir.h"
+#include "tool_common/testing/fake_printer.h"
+
+namespace daysheet {
+namespace {
+
+using tool::testing::FakePrinter;
+using tool::testing::PlacedText;
+
+std::string Utf8(const std::string& cp932) {
+  return platform::Cp932ToUtf8(cp932).value_or("<not cp932>");
+}
+
+// The text of that content on the document's page; null when not drawn.
+const PlacedText* Find(const tool::testing::PrintedDocument& document, std::string_view utf8) {
+  const auto& texts = document.drawnPages.at(0).texts;
+  const auto found = std::find_if(texts.begin(), texts.end(),
+                                  [&](const PlacedText& text) { return Utf8(text.text) == utf8; });
+  return found == texts.end() ? nullptr : &*found;
+}
+
+bool Shows(const tool::testing::PrintedDocument& document, std::string_view utf8) {
+  return Find(document, utf8) != nullptr;
+}
+
+// The handles of one test, freed at its end as the caller frees them.
+struct Handles {
+  ~Handles() { std::unique_ptr<DaysheetDevMode> owned(devMode); }
+  DaysheetDC* Keep(DaysheetDC* printerDc) {
+    contexts.emplace_back(printerDc);
+    return printerDc;
+  }
+  std::vector<std::unique_ptr<DaysheetDC>> contexts;
+  DaysheetDevMode* devMode = nullptr;
+};
+
+class PrintCallsTest : public ::testing::Test {
+ protected:
+  // The default printer's device context; its fake keeps every document.
+  DaysheetDC* OpenDefault() {
+    auto fake = std::make_unique<FakePrinter>();
+    fake_ = fake.get();
+    return handles_.Keep(OpenDefaultPrinter(std::move(fake), &handles_.devMode, name_));
+  }
+
+  Handles handles_;
+  FakePrinter* fake_ = nullptr;  // owned by the device mode
+  char name_[DAYSHEET_DEVICE_NAME_SIZE] = "unchanged";
+  testing_support::TempDir dir_;
+};
+
+TEST_F(PrintCallsTest, TheDefaultPrinterComesWithItsDeviceModeAndName) {
+  DaysheetDC* printerDc = OpenDefault();
+  ASSERT_NE(printerDc, nullptr);
+  ASSERT_NE(handles_.devMode, nullptr);
+  EXPECT_STREQ(name_, "Fake Printer");
+
+  // No printer: nothing is touched.
+  auto none = std::make_unique<FakePrinter>();
+  none->deviceName = std::nullopt;
+  DaysheetDevMode* devMode = nullptr;
+  char name[DAYSHEET_DEVICE_NAME_SIZE] = "unchanged";
+  EXPECT_EQ(OpenDefaultPrinter(std::move(none), &devMode, name), nullptr);
+  EXPECT_EQ(devMode, nullptr);
+  EXPECT_STREQ(name, "unchanged");
+}
+
+TEST_F(PrintCallsTest, ALongDeviceNameIsCutToTheBuffer) {
+  auto fake = std::make_unique<FakePrinter>();
+  // 30 ASCII bytes and a double-byte character would need 32 bytes and the NUL.
+  fake->deviceName = std::string(30, 'P') + platform::Utf8ToCp932("機").value();
+  char name[DAYSHEET_DEVICE_NAME_SIZE + 8];
+  std::memset(name, 'x', sizeof name);
+  handles_.Keep(OpenDefaultPrinter(std::move(fake), &handles_.devMode, name));
+  EXPECT_EQ(std::string(name), std::string(30, 'P'));
+  EXPECT_EQ(name[DAYSHEET_DEVICE_NAME_SIZE], 'x');
+}
+
+TEST_F(PrintCallsTest, TheSetUpGivesANewDeviceContextOrNothing) {
+  DaysheetDC* first = OpenDefault();
+  fake_->QueueSetup(std::nullopt);
+  EXPECT_EQ(SetUpPrinter(handles_.devMode, name_), nullptr);
+  EXPECT_STREQ(name_, "Fake Printer");
+
+  fake_->QueueSetup("Office Laser");
+  DaysheetDC* second = handles_.Keep(SetUpPrinter(handles_.devMode, name_));
+  ASSERT_NE(second, nullptr);
+  EXPECT_STREQ(name_, "Office Laser");
+  EXPECT_EQ(second->printer->DeviceName(), "Office Laser");
+  // The earlier device context keeps the printer it was made for.
+  EXPECT_EQ(first->printer->DeviceName(), "Fake Printer");
+  EXPECT_EQ(fake_->setupsShown(), 2);
+
+  EXPECT_EQ(SetUpPrinter(nullptr, name_), nullptr);
+}
+
+TEST_F(PrintCallsTest, PrintsTheReportAsOneDocumentOfOnePage) {
+  DaysheetDC* printerDc = OpenDefault();
+  testing::ReadingFiles(dir_.path()).WriteSample();
+  // The sales tool passes the folder with "\" separators.
+  std::string folder = dir_.path().string();
+  std::replace(folder.begin(), folder.end(), '/', '\\');
+  EXPECT_EQ(PrintDailyReport(printerDc, folder.c_str()), NIPPO_OK);
+
+  ASSERT_EQ(fake_->documents().size(), 1u);
+  const auto& document = fake_->documents()[0];
+  EXPECT_EQ(Utf8(document.title), "売上日報印字");
+  EXPECT_EQ(document.drawnPages.size(), 1u);
+  EXPECT_TRUE(document.ended);
+  EXPECT_TRUE(Shows(document, "2025年6月15日(日)"));
+  // The average in row 8 of the amounts (H = 106 dots from 1657 down, the
+  // column from 1539 to 2124), placed right; the minus total in row 24.
+  const PlacedText* average = Find(document, "176.36");
+  ASSERT_TRUE(average);
+  EXPECT_EQ(average->rect,
+            (tool::DeviceRect{1539 + 14, 1657 + 8 * 106 + 7, 2124 - 14, 1657 + 9 * 106 - 7}));
+  EXPECT_EQ(average->horizontal, tool::HorizontalPlacement::kRight);
+  const PlacedText* minusTotal = Find(document, "-110.00");
+  ASSERT_TRUE(minusTotal);
+  EXPECT_EQ(minusTotal->rect.top, 1657 + 24 * 106 + 7);
+  EXPECT_TRUE(Shows(document, "部門名20"));
+}
+
+TEST_F(PrintCallsTest, EveryReportStartsFromTheInitialTexts) {
+  DaysheetDC* printerDc = OpenDefault();
+  testing::ReadingFiles(dir_.path()).WriteSample();
+  ASSERT_EQ(PrintDailyReport(printerDc, dir_.path().c_str()), NIPPO_OK);
+  // A reading without any of the four files still prints the page: boxes,
+  // labels and the initial texts, nothing of the reading before.
+  const testing_support::TempDir empty;
+  ASSERT_EQ(PrintDailyReport(printerDc, empty.path().c_str()), NIPPO_OK);
+  ASSERT_EQ(fake_->documents().size(), 2u);
+  const auto& second = fake_->documents()[1];
+  EXPECT_FALSE(Shows(second, "2025年6月15日(日)"));
+  EXPECT_FALSE(Shows(second, "部門名1"));
+  EXPECT_FALSE(Shows(second, "176.36"));
+  EXPECT_TRUE(Shows(second, "部門1"));
+  EXPECT_TRUE(Shows(second, "売上日報"));
+  EXPECT_TRUE(Shows(second, "平均取引単価"));
+  EXPECT_FALSE(second.drawnPages[0].lines.empty());
+}
+
+TEST_F(PrintCallsTest, APageThatCouldNotBeDrawnIsReported) {
+  DaysheetDC* printerDc = OpenDefault();
+  // The device context prints on its own copy of the printer.
+  auto& printer = static_cast<FakePrinter&>(*printerDc->printer);
+  printer.device.offsetX = 480;  // 0.8 inch
+  EXPECT_EQ(PrintDailyReport(printerDc, dir_.path().c_str()), NIPPO_ERR_MARGIN);
+  printer.device.offsetX = 100;
+  printer.missingFonts.insert(platform::Utf8ToCp932("ＭＳ ゴシック").value());
+  EXPECT_EQ(PrintDailyReport(printerDc, dir_.path().c_str()), NIPPO_ERR_FONT);
+  // The page and the document were still ended, empty.
+  ASSERT_EQ(fake_->documents().size(), 2u);
+  for (const auto& document : fake_->documents()) {
+    EXPECT_TRUE(document.ended);
+    EXPECT_EQ(document.drawnPages.size(), 1u);
+    EXPECT_TRUE(document.drawnPages[0].texts.empty());
+  }
+
+  printer.refusesDocuments = true;
+  EXPECT_EQ(PrintDailyReport(printerDc, dir_.path().c_str()), NIPPO_ERR_PRINTER);
+  EXPECT_EQ(PrintDailyReport(printerDc, nullptr), NIPPO_ERR_ARGUMENT);
+  EXPECT_EQ(PrintDailyReport(nullptr, dir_.path().c_str()), NIPPO_ERR_ARGUMENT);
+  EXPECT_EQ(fake_->documents().size(), 2u);
+}
+
+}  // namespace
+}  // namespace daysheet

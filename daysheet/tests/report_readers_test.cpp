@@ -1,0 +1,231 @@
+// The daily report filled from a sales reading's folder.
+
+#include "daysheet/report_readers.h"
+
+#include <gtest/gtest.h>
+
+#include "daysheet/tests/reading_files.h"
+#include "platform/cp932.h"
+#include "platform/testing/temp_dir.h"
+
+namespace daysheet {
+namespace {
+
+std::string Utf8(const std::string& cp932) {
+  return platform::Cp932ToUtf8(cp932).value_or("<not cp932>");
+}
+
+// A department row as "name|quantity|amount".
+std::string DepartmentRow(const DailyReport& report, int32_t row) {
+  const ReportCell* cells = report.DepartmentCells(row);
+  return Utf8(cells[0].text) + "|" + Utf8(cells[1].text) + "|" + Utf8(cells[2].text);
+}
+
+std::string SalesText(const DailyReport& report, int32_t row, int32_t column) {
+  const ReportCell* cell = report.SalesCell(row, column);
+  return cell ? Utf8(cell->text) : "<no cell>";
+}
+
+class ReportReadersTest : public ::testing::Test {
+ protected:
+  testing_support::TempDir dir_;
+  testing::ReadingFiles reading_{dir_.path()};
+};
+
+TEST_F(ReportReadersTest, TheInitialReportHoldsTheLabelsAndPlaceholders) {
+  const DailyReport report = DailyReport::Initial();
+  EXPECT_EQ(SalesText(report, 1, 1), "数");
+  EXPECT_EQ(report.SalesCell(1, 1)->alignment, kAlignCentre);
+  EXPECT_EQ(SalesText(report, 2, 0), "総売上合計");
+  EXPECT_EQ(SalesText(report, 2, 1), "<no cell>");
+  EXPECT_EQ(SalesText(report, 7, 1), "0");
+  EXPECT_EQ(report.SalesCell(7, 1)->alignment, kAlignRight);
+  EXPECT_EQ(SalesText(report, 29, 0), "差異");
+  EXPECT_EQ(SalesText(report, 29, 2), "<no cell>");
+  EXPECT_EQ(DepartmentRow(report, 1), "部門名|数|金額");
+  EXPECT_EQ(DepartmentRow(report, 2), "部門1|0|0");
+  EXPECT_EQ(DepartmentRow(report, 12), "＋部門計|0|0");
+  EXPECT_EQ(DepartmentRow(report, 13), "||");
+  EXPECT_EQ(DepartmentRow(report, 23), "部門20|0|0");
+  EXPECT_EQ(DepartmentRow(report, 24), "－部門計|0|0");
+  EXPECT_EQ(report.DepartmentCells(25), nullptr);
+  EXPECT_EQ(report.dateText, "");
+  EXPECT_EQ(report.timeText, "");
+}
+
+TEST_F(ReportReadersTest, ACompleteReadingOverwritesEveryValueCell) {
+  reading_.WriteSample();
+  const DailyReport report = ReadDailyReport(dir_.path());
+
+  EXPECT_EQ(Utf8(report.dateText), "2025年6月15日(日)");
+  EXPECT_EQ(Utf8(report.timeText), "時刻：14時30分");
+  EXPECT_TRUE(report.formats.integerQuantity);
+  EXPECT_EQ(report.formats.amountDecimals, 2);
+
+  // Every line of the table puts its count and amount where the table says.
+  const std::pair<int, int> countCells[] = {{4, 23},  {5, 24},  {6, 25},  {7, 26},  {8, 11},
+                                            {9, 12},  {10, 13}, {11, 14}, {27, 17}, {28, 18},
+                                            {29, 19}, {30, 20}, {35, 7}};
+  for (const auto& [line, row] : countCells) {
+    EXPECT_EQ(SalesText(report, row, 1), line == 35 ? "7" : std::to_string(line)) << line;
+  }
+  const std::pair<int, int> amountCells[] = {
+      {4, 23}, {5, 24}, {6, 25}, {7, 26},  {8, 11},  {9, 12},  {10, 13}, {11, 14},
+      {21, 3}, {24, 4}, {26, 2}, {27, 17}, {28, 18}, {29, 19}, {30, 20}, {36, 27}};
+  for (const auto& [line, row] : amountCells) {
+    EXPECT_EQ(SalesText(report, row, 2), line == 26 ? "1234.50" : std::to_string(line) + "00")
+        << line;
+  }
+  EXPECT_EQ(SalesText(report, 8, 2), "176.36");  // 123450 / 7 = 17635.7 hundredths
+  EXPECT_EQ(SalesText(report, 28, 0), "実際現金在高");
+  EXPECT_EQ(report.SalesCell(28, 2), nullptr);  // rows 28 and 29 carry labels only
+
+  // Plus departments in file order, their total, an empty row, then the minus ones.
+  for (int i = 0; i < 10; ++i) {
+    const int plus = 2 * i + 1;
+    const int minus = 2 * i + 2;
+    EXPECT_EQ(DepartmentRow(report, 2 + i), "部門名" + std::to_string(plus) + "|" +
+                                                std::to_string(plus) + "|" +
+                                                std::to_string(plus * 1000));
+    EXPECT_EQ(DepartmentRow(report, 14 + i), "部門名" + std::to_string(minus) + "|-" +
+                                                 std::to_string(minus) + "|-" +
+                                                 std::to_string(minus * 100));
+  }
+  EXPECT_EQ(DepartmentRow(report, 12), "＋部門計|100|1000.00");  // 100000 hundredths
+  EXPECT_EQ(DepartmentRow(report, 13), "||");
+  EXPECT_EQ(DepartmentRow(report, 24), "－部門計|-110|-110.00");  // -11000 hundredths
+}
+
+TEST_F(ReportReadersTest, TheAverageIsRoundedAndShownInTheAmountFormat) {
+  struct Case {
+    const char* gross;
+    const char* count;
+    int decimals;
+    const char* average;
+  };
+  const Case cases[] = {
+      {"1000", "6", 0, "167"},
+      {"10.00", "3", 2, "3.33"},
+      {"1000", "0", 1, "0.0"},
+      {"0", "5", 3, "0.000"},
+      {"1000", "-4", 0, "250"},
+      {"-1000", "6", 0, "-167"},
+      // Beyond 32 bits.
+      {"30000000000", "3", 0, "10000000000"},
+  };
+  for (const Case& c : cases) {
+    reading_.WriteClock("250615001430");
+    reading_.WriteOption(true, c.decimals);
+    reading_.WriteTrans(36, {{35, c.count}}, {{26, c.gross}});
+    const DailyReport report = ReadDailyReport(dir_.path());
+    EXPECT_EQ(SalesText(report, 8, 2), c.average) << c.gross << " / " << c.count;
+  }
+}
+
+TEST_F(ReportReadersTest, DepartmentsFillBothPassesFromRowTwo) {
+  // Twelve plus and eight minus departments, thousandths of quantities.
+  reading_.WriteClock("250615001430");
+  reading_.WriteOption(false, 0);
+  std::vector<testing::Department> departments;
+  for (int i = 1; i <= 20; ++i)
+    departments.push_back({"D" + std::to_string(i),
+                           i == 1   ? "1.500"
+                           : i == 2 ? "2.250"
+                                    : "0.000",
+                           "2000000000", i <= 12});
+  reading_.WriteDepartments(departments);
+  const DailyReport report = ReadDailyReport(dir_.path());
+  EXPECT_EQ(DepartmentRow(report, 2), "D1|1.500|2000000000");
+  EXPECT_EQ(DepartmentRow(report, 13), "D12|0.000|2000000000");
+  EXPECT_EQ(DepartmentRow(report, 14), "＋部門計|3.750|24000000000");  // 64-bit total
+  EXPECT_EQ(DepartmentRow(report, 15), "||");
+  EXPECT_EQ(DepartmentRow(report, 16), "D13|0.000|2000000000");
+  EXPECT_EQ(DepartmentRow(report, 23), "D20|0.000|2000000000");
+  EXPECT_EQ(DepartmentRow(report, 24), "－部門計|0.000|16000000000");
+}
+
+TEST_F(ReportReadersTest, AShortDepartmentFileLeavesTheRowsBelowAsTheyWere) {
+  reading_.WriteDepartments({{"A", "1", "10", true},
+                             {"B", "2", "20", false},
+                             {"C", "3", "30", true},
+                             {"\"Say \"\"Cheese\"\"\"", "4", "40", true},
+                             {"E", "5", "50", false}});
+  const DailyReport report = ReadDailyReport(dir_.path());
+  EXPECT_EQ(DepartmentRow(report, 2), "A|1|10");
+  EXPECT_EQ(DepartmentRow(report, 4), "Say \"Cheese\"|4|40");
+  EXPECT_EQ(DepartmentRow(report, 5), "＋部門計|0.008|80");  // no option record: thousandths
+  EXPECT_EQ(DepartmentRow(report, 6), "||");
+  EXPECT_EQ(DepartmentRow(report, 7), "B|2|20");
+  EXPECT_EQ(DepartmentRow(report, 9), "－部門計|0.007|70");
+  EXPECT_EQ(DepartmentRow(report, 10), "部門9|0|0");
+  EXPECT_EQ(DepartmentRow(report, 12), "＋部門計|0|0");
+}
+
+TEST_F(ReportReadersTest, DepartmentRowsEndWithTheTable) {
+  // Lines without a mark count in both passes: 20 in each, more than the
+  // 23 rows the table has for them. Each pass reads 20 lines only.
+  std::vector<std::string> lines;
+  for (int i = 1; i <= 23; ++i)
+    lines.push_back(std::to_string(i) + ",N" + std::to_string(i) + ",1,1,0,");
+  reading_.WriteLines("DeptX1.csv", lines);
+  const DailyReport report = ReadDailyReport(dir_.path());
+  EXPECT_EQ(DepartmentRow(report, 21), "N20|1|1");
+  EXPECT_EQ(DepartmentRow(report, 22), "＋部門計|0.020|20");
+  EXPECT_EQ(DepartmentRow(report, 23), "||");
+  EXPECT_EQ(DepartmentRow(report, 24), "N1|1|1");
+}
+
+TEST_F(ReportReadersTest, LongTextsAreCutWithinTheirCells) {
+  // 12 double-byte characters: 24 bytes, cut to 18 (19 would split one).
+  reading_.WriteDepartments({{"売上売上売上売上売上売上", "1", "123456789012345678901234", true}});
+  const DailyReport report = ReadDailyReport(dir_.path());
+  const ReportCell* row = report.DepartmentCells(2);
+  EXPECT_EQ(Utf8(row[0].text), "売上売上売上売上売");
+  EXPECT_EQ(row[2].text, "1234567890123456789");
+}
+
+TEST_F(ReportReadersTest, ClockAndOptionRecords) {
+  DailyReport report = DailyReport::Initial();
+  EXPECT_TRUE(SetReportDateTime(report, "990101070905"));
+  EXPECT_EQ(Utf8(report.dateText), "2099年1月1日");  // weekday 7: no mark
+  EXPECT_EQ(Utf8(report.timeText), "時刻：9時5分");
+  EXPECT_TRUE(SetReportDateTime(report, "051231060000"));
+  EXPECT_EQ(Utf8(report.dateText), "2005年12月31日(土)");
+  EXPECT_FALSE(SetReportDateTime(report, "0512310600"));  // too short: nothing changes
+  EXPECT_EQ(Utf8(report.dateText), "2005年12月31日(土)");
+
+  SetReportFormats(report, "01" + std::string(30, '0') + "03");
+  EXPECT_TRUE(report.formats.integerQuantity);
+  EXPECT_EQ(report.formats.amountDecimals, 3);
+  SetReportFormats(report, "FE" + std::string(30, 'F'));  // no byte 16
+  EXPECT_FALSE(report.formats.integerQuantity);
+  EXPECT_EQ(report.formats.amountDecimals, 0);
+}
+
+TEST_F(ReportReadersTest, AMissingFileLeavesWhatItWouldHaveWritten) {
+  for (const char* missing : {"mtimtbl.dat", "mopttbl.dat", "TransX1.csv", "DeptX1.csv"}) {
+    testing_support::TempDir dir;
+    const testing::ReadingFiles reading(dir.path());
+    reading.WriteSample();
+    std::filesystem::remove(dir / missing);
+    const DailyReport report = ReadDailyReport(dir.path());
+    const std::string name = missing;
+    SCOPED_TRACE(name);
+    // Without the clock record the option record is not read either.
+    EXPECT_EQ(report.dateText.empty(), name == "mtimtbl.dat");
+    const bool formatsRead = name != "mtimtbl.dat" && name != "mopttbl.dat";
+    EXPECT_EQ(report.formats.amountDecimals, formatsRead ? 2 : 0);
+    EXPECT_EQ(report.formats.integerQuantity, formatsRead);
+    EXPECT_EQ(SalesText(report, 2, 2), name == "TransX1.csv" ? "0" : "1234.50");
+    EXPECT_EQ(SalesText(report, 8, 2), name == "TransX1.csv" ? "0"
+                                       : formatsRead         ? "176.36"
+                                                             : "17636");
+    EXPECT_EQ(DepartmentRow(report, 2), name == "DeptX1.csv" ? "部門1|0|0" : "部門名1|1|1000");
+    EXPECT_EQ(DepartmentRow(report, 12), name == "DeptX1.csv" ? "＋部門計|0|0"
+                                         : formatsRead        ? "＋部門計|100|1000.00"
+                                                              : "＋部門計|0.100|100000");
+  }
+}
+
+}  // namespace
+}  // namespace daysheet

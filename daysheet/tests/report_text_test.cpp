@@ -1,0 +1,126 @@
+// The daily report's number formats, CSV columns and line reading.
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+#include "daysheet/report_files.h"
+#include "daysheet/report_numbers.h"
+#include "platform/cp932.h"
+#include "platform/decimal.h"
+#include "platform/testing/temp_dir.h"
+
+namespace daysheet {
+namespace {
+
+TEST(RoundedQuotient, RoundsHalfAwayFromZero) {
+  struct Case {
+    int64_t a, b, expected;
+  };
+  const Case cases[] = {
+      {1000, 3, 333},
+      {1000, 6, 167},
+      {-1000, 6, -167},
+      {1000, 4, 250},
+      {5, 10, 1},
+      {-5, 10, -1},
+      {4, 10, 0},
+      {-4, 10, 0},
+      {0, 7, 0},
+      // No overflow where ten times the remainder would pass 64 bits.
+      {std::numeric_limits<int64_t>::max(), std::numeric_limits<int64_t>::max() / 2 + 1, 2},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(RoundedQuotient(c.a, c.b), c.expected) << c.a << " / " << c.b;
+}
+
+TEST(ReportNumbers, TextsReadInTheSmallestUnit) {
+  EXPECT_EQ(KeepDigitsAndSigns("¥-1,234.50 "), "-123450");
+  EXPECT_EQ(SmallestUnits("1234.50"), 123450);
+  EXPECT_EQ(SmallestUnits("-1.500"), -1500);
+  EXPECT_EQ(SmallestUnits("abc"), 0);
+  EXPECT_EQ(platform::LeadingDecimal(" 42x"), 42);
+  EXPECT_EQ(platform::LeadingDecimal("+-5"), 0);
+  EXPECT_EQ(platform::LeadingDecimal("99999999999999999999"), std::numeric_limits<int64_t>::max());
+  EXPECT_EQ(SaturatingAdd(std::numeric_limits<int64_t>::max(), 1),
+            std::numeric_limits<int64_t>::max());
+}
+
+TEST(ReportNumbers, QuantityAndAmountFormats) {
+  struct Case {
+    bool integerQuantity;
+    int32_t decimals;
+    int64_t value;
+    const char* quantity;
+    const char* amount;
+  };
+  const Case cases[] = {
+      {true, 0, 3750, "3750", "3750"},
+      {false, 1, 3750, "3.750", "375.0"},
+      {false, 2, -5, "-0.005", "-0.05"},
+      {true, 3, 0, "0", "0.000"},
+      {true, 2, 0, "0", "0.00"},
+      {true, 4, 12345, "12345", "12345"},  // only 1 to 3 decimals are formats
+      {true, 0, 4000000000LL, "4000000000", "4000000000"},
+  };
+  for (const Case& c : cases) {
+    const NumberFormats formats{c.integerQuantity, c.decimals};
+    EXPECT_EQ(ReportQuantityText(formats, c.value), c.quantity) << c.value;
+    EXPECT_EQ(ReportAmountText(formats, c.value), c.amount) << c.value << " " << c.decimals;
+  }
+}
+
+TEST(GetCsvColumn, SplitsAtCommasAndUnquotes) {
+  struct Case {
+    const char* line;
+    int32_t column;
+    std::optional<std::string> expected;
+  };
+  const Case cases[] = {
+      {"1,abc,3", 2, "abc"},
+      {"1,abc,3", 3, "3"},
+      {"1,abc,3", 4, std::nullopt},
+      {"1,,3", 2, ""},
+      {"1,", 2, ""},
+      {"", 1, ""},
+      {"1,\"a,b\",c", 2, "a,b"},
+      {"1,\"a,b\",c", 3, "c"},
+      {"1,\"say \"\"hi\"\"\",2", 2, "say \"hi\""},
+      {"1,\"say \"\"hi\"\"\",2", 3, "2"},
+      {"\"6\"\" tall\"", 1, "6\" tall"},
+      {"\"a\"b\",c", 1, "a\"b"},  // a lone quote is kept
+      {"\"a\"b\",c", 2, "c"},
+      {"\"open,to the end", 1, "open,to the end"},
+      {"\"open,to the end", 2, std::nullopt},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(GetCsvColumn(c.line, c.column), c.expected) << c.line << " column " << c.column;
+}
+
+TEST(TextLineReader, ReadsWholeLinesAndKeepsAtMostTheBufferOfEach) {
+  testing_support::TempDir dir;
+  // A line of 600 double-byte characters: 1200 bytes, cut to 1022 (1023
+  // would split a character); the lines after it still count as lines.
+  const std::string wide = platform::Utf8ToCp932("売").value();
+  std::string longLine;
+  for (int i = 0; i < 600; ++i)
+    longLine += wide;
+  const auto file = dir.Write("lines.csv", "first\r\n" + longLine + "\r\nthird\nlast");
+  auto reader = TextLineReader::Open(file);
+  ASSERT_TRUE(reader);
+  EXPECT_EQ(reader->Next(), "first");
+  const auto cut = reader->Next();
+  ASSERT_TRUE(cut);
+  EXPECT_EQ(cut->size(), 1022u);
+  EXPECT_EQ(*cut, longLine.substr(0, 1022));
+  EXPECT_EQ(reader->Next(), "third");
+  EXPECT_EQ(reader->Next(), "last");
+  EXPECT_EQ(reader->Next(), std::nullopt);
+
+  EXPECT_FALSE(TextLineReader::Open(dir / "missing.csv"));
+  dir.Write("empty.dat", "");
+  EXPECT_EQ(FirstLine(dir / "EMPTY.DAT"), std::nullopt);  // found in any letter case
+}
+
+}  // namespace
+}  // namespace daysheet

@@ -1,0 +1,89 @@
+#include "installer/desktop_entry.h"
+
+#include <fstream>
+#include <string_view>
+#include <system_error>
+
+#include "installer/user_folders.h"
+
+namespace installer {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A value of the string type: the backslash is escaped.
+std::string EscapedValue(std::string_view text) {
+  std::string escaped;
+  for (const char c : text) {
+    if (c == '\\')
+      escaped += '\\';
+    escaped += c;
+  }
+  return escaped;
+}
+
+// The program as one argument of the Exec key: quoted when it holds a
+// reserved character, with '"', '`', '$' and '\' escaped inside the quotes,
+// and '%' doubled (it starts a field code).
+std::string ExecArgument(std::string_view program) {
+  constexpr std::string_view kReserved = " \t\n\"'\\><~|&;$*?#()`";
+  std::string argument;
+  for (const char c : program) {
+    if (c == '"' || c == '`' || c == '$' || c == '\\')
+      argument += '\\';
+    if (c == '%')
+      argument += '%';
+    argument += c;
+  }
+  if (program.find_first_of(kReserved) != std::string_view::npos)
+    argument = '"' + argument + '"';
+  return EscapedValue(argument);
+}
+
+}  // namespace
+
+std::string DesktopEntry(const fs::path& programFolder) {
+  std::string entry;
+  entry += "[Desktop Entry]\n";
+  entry += "Type=Application\n";
+  entry += "Version=1.0\n";
+  entry += "Name=QR-M910 Miltona\n";
+  entry += "Name[ja]=ミルトナ\n";
+  entry += "GenericName=QR-M910 PC tools\n";
+  entry += "GenericName[ja]=QR-M910 PCツール\n";
+  entry += "Comment=Programming, sales reports, electronic journal and logos of the register\n";
+  entry += "Comment[ja]=レジスタの設定、売上集計、電子ジャーナル、ロゴ作成\n";
+  entry += "Exec=" + ExecArgument((programFolder / "menu").string()) + "\n";
+  entry += "Icon=" + EscapedValue((programFolder / kMenuIconName).string()) + "\n";
+  entry += "Terminal=false\n";
+  entry += "Categories=Office;Finance;\n";
+  return entry;
+}
+
+fs::path ApplicationsFolder() {
+  return DataHome() / "applications";
+}
+
+std::string WriteDesktopEntry(const fs::path& programFolder, const fs::path& applicationsFolder) {
+  std::error_code ec;
+  fs::create_directories(applicationsFolder, ec);
+  const fs::path entry = applicationsFolder / kDesktopEntryName;
+  const fs::path fresh = entry.string() + ".setup-new";
+  {
+    std::ofstream out(fresh, std::ios::binary | std::ios::trunc);
+    out << DesktopEntry(programFolder);
+    if (!out)
+      ec = std::make_error_code(std::errc::io_error);
+  }
+  if (!ec)
+    fs::rename(fresh, entry, ec);
+  if (ec) {
+    std::error_code ignored;
+    fs::remove(fresh, ignored);
+    return "デスクトップのメニュー項目を作れません「" + entry.string() + "」：" + ec.message();
+  }
+  return {};
+}
+
+}  // namespace installer

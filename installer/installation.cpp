@@ -1,0 +1,81 @@
+#include "installer/installation.h"
+
+#include <fstream>
+#include <string_view>
+#include <system_error>
+
+#include "installer/desktop_entry.h"
+#include "installer/install_target.h"
+#include "installer/program_copy.h"
+
+namespace installer {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// One argument for a POSIX shell, in single quotes.
+std::string ShellQuoted(std::string_view text) {
+  std::string quoted = "'";
+  for (const char c : text) {
+    if (c == '\'')
+      quoted += "'\\''";
+    else
+      quoted += c;
+  }
+  return quoted + "'";
+}
+
+std::string WriteMark(const fs::path& target) {
+  std::error_code ec;
+  fs::create_directories(target, ec);
+  if (ec)
+    return "フォルダを作れません「" + target.string() + "」：" + ec.message();
+  std::ofstream mark(target / kInstallationMark, std::ios::binary | std::ios::trunc);
+  mark << "QR-M910 PC suite\n";
+  if (!mark)
+    return "インストール先に書き込めません「" + target.string() + "」";
+  return {};
+}
+
+}  // namespace
+
+InstallOutcome Install(const fs::path& medium, const fs::path& target,
+                       const fs::path& applicationsFolder) {
+  const TargetVerdict verdict = CheckTarget(medium, target);
+  if (verdict != TargetVerdict::kFresh && verdict != TargetVerdict::kUpdate)
+    return {false, RefusalText(verdict, target)};
+  // Each step only after the one before it has succeeded.
+  std::string failure = WriteMark(target);
+  if (failure.empty())
+    failure = CopyProgramFolder(medium, target);
+  if (failure.empty())
+    failure = WriteDesktopEntry(target, applicationsFolder);
+  if (!failure.empty())
+    return {false, failure};
+  return {true, FinishingNotes(target)};
+}
+
+std::string FinishingNotes(const fs::path& target) {
+  const std::string rule = ShellQuoted((target / kUdevRuleFile).string());
+  return "インストールが完了しました。\n"
+         "インストール先：" +
+         target.string() +
+         "\n"
+         "メニュー「ミルトナ」は、デスクトップのアプリケーション一覧から起動できます。\n"
+         "\n"
+         "■ USBケーブルでレジスタと接続するとき\n"
+         "レジスタのUSB機器を使えるようにするため、管理者権限で一度だけ次のコマンドを実行し、"
+         "USBケーブルを差し直してください。\n"
+         "  sudo cp " +
+         rule +
+         " /etc/udev/rules.d/\n"
+         "  sudo udevadm control --reload-rules\n"
+         "  sudo udevadm trigger\n"
+         "\n"
+         "■ シリアルケーブル（RS-232）で接続するとき\n"
+         "次のコマンドでユーザーを dialout グループに加え、ログインし直してください。\n"
+         "  sudo usermod -aG dialout \"$USER\"\n";
+}
+
+}  // namespace installer

@@ -1,0 +1,25 @@
+#pragma once
+// The pictures that the build drew for a launcher (launcher_add_pictures),
+// read from its compiled-in resource :/<prefix>/<name>.png. The launcher
+// registers the resource (Q_INIT_RESOURCE) before it reads one.
+
+#include <QPixmap>
+#include <QString>
+
+#include "launcher_common/qt/picture_button.h"
+
+namespace launcher {
+
+class LauncherPictures {
+ public:
+  explicit LauncherPictures(QString prefix) : prefix_(std::move(prefix)) {}
+
+  QPixmap Picture(const QString& name) const;
+  // <base>_normal, <base>_lit and <base>_pressed.
+  ButtonPictures Button(const QString& base) const;
+
+ private:
+  QString prefix_;
+};
+
+}  // namespace launcher

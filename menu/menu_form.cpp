@@ -1,0 +1,75 @@
+#include "menu/menu_form.h"
+
+#include <QString>
+
+#include "launcher_common/qt/artwork.h"
+#include "launcher_common/qt/launcher_pictures.h"
+
+// The pictures live in a static library: registered here, before their use.
+static launcher::LauncherPictures MenuPictures() {
+  Q_INIT_RESOURCE(menu_pictures);
+  return launcher::LauncherPictures(QStringLiteral("menu"));
+}
+
+namespace menu {
+
+MenuForm::MenuForm(MenuLogic& logic, QWidget* parent)
+    : launcher::PictureWindow(QString::fromLatin1(kCaption.data(), kCaption.size()),
+                              MenuPictures().Picture(QStringLiteral("background")), parent),
+      logic_(logic) {
+  const launcher::LauncherPictures pictures = MenuPictures();
+  setWindowIcon(QIcon(pictures.Picture(QStringLiteral("icon"))));
+  setMouseTracking(true);
+  for (int index = 0; index < kButtonCount; ++index) {
+    auto* button = new launcher::PictureButton(
+        pictures.Button(QStringLiteral("button%1").arg(index)),
+        [this, index](const launcher::PictureButton&) { return logic_.look(index); }, this);
+    button->setObjectName(QStringLiteral("BtnImage1_%1").arg(index));
+    button->setGeometry(kButtonLeft, kButtonTops[static_cast<std::size_t>(index)],
+                        launcher::kButtonWidth, launcher::kButtonHeight);
+    button->SetOnMouseMove([this, index] {
+      logic_.MouseMoveOverButton(index);
+      Sync();
+    });
+    connect(button, &QAbstractButton::pressed, this, [this, index] {
+      logic_.MouseDown(index);
+      Sync();
+    });
+    connect(button, &QAbstractButton::released, this, [this, index] {
+      logic_.MouseUp(index);
+      Sync();
+    });
+    connect(button, &QAbstractButton::clicked, this, [this, index] {
+      logic_.Click(index);
+      Sync();
+    });
+    buttons_[static_cast<std::size_t>(index)] = button;
+  }
+  logic_.SetOnShownAgain([this] { Sync(); });
+}
+
+void MenuForm::mouseMoveEvent(QMouseEvent* event) {
+  logic_.MouseMoveOverWindow();
+  Sync();
+  launcher::PictureWindow::mouseMoveEvent(event);
+}
+
+MenuForm::~MenuForm() {
+  logic_.SetOnShownAgain({});
+}
+
+void MenuForm::Sync() {
+  for (launcher::PictureButton* button : buttons_)
+    button->update();
+  if (!logic_.visible() && isVisible()) {
+    hiddenForTool_ = true;
+    hide();
+  } else if (logic_.visible() && hiddenForTool_) {
+    hiddenForTool_ = false;
+    show();
+    raise();
+    activateWindow();
+  }
+}
+
+}  // namespace menu

@@ -1,0 +1,263 @@
+#include "rollkeep/core/file_control.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <optional>
+#include <unordered_set>
+#include <utility>
+
+#include "fieldkit/fieldkit.h"
+#include "platform/files.h"
+#include "rollkeep/core/journal_io.h"
+
+namespace rollkeep {
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kLastYear = 2099;
+
+struct YearMonth {
+  int year = 0;
+  unsigned month = 0;
+  friend bool operator==(const YearMonth&, const YearMonth&) = default;
+};
+
+YearMonth MonthOf(JournalDate date) {
+  const std::chrono::year_month_day day{date};
+  return {static_cast<int>(day.year()), static_cast<unsigned>(day.month())};
+}
+
+// One month's archive merged with the import records of that month, written
+// beside the archive and put in its place only when all of it was written.
+// Archive records flow through in their order; each import record joins
+// them after the archive's records of its date and time, unless one of
+// those is the same record.
+class MonthMerge {
+ public:
+  explicit MonthMerge(const fs::path& archive) : archive_(archive), writer_(archive) {
+    if (platform::IsFile(archive))
+      reader_.emplace(archive);
+  }
+
+  bool Begin() { return writer_.IsOpen() && (!reader_ || (reader_->IsOpen() && Advance())); }
+
+  bool Add(JournalRecord& record) {
+    const Moment moment{record.date, record.minutes};
+    if (moment != moment_) {
+      moment_ = moment;
+      momentHeaders_.clear();
+    }
+    while (pending_ && !EarlierThan(record, *pending_)) {
+      if (SameMoment(*pending_, record))
+        momentHeaders_.insert(pending_->header);
+      writer_.Write(*pending_);
+      if (!Advance())
+        return false;
+    }
+    if (momentHeaders_.insert(record.header).second)
+      writer_.Write(record);
+    return true;
+  }
+
+  // The rest of the archive, then the merged month in its place.
+  bool Finish() {
+    while (pending_) {
+      writer_.Write(*pending_);
+      if (!Advance())
+        return false;
+    }
+    reader_.reset();
+    return writer_.Finish();
+  }
+
+ private:
+  // The next archive record with text becomes pending; none at the end.
+  bool Advance() {
+    pending_.reset();
+    JournalRecord record;
+    const ReadOutcome outcome = reader_->ReadWithText(record);
+    if (outcome == ReadOutcome::kRecord)
+      pending_ = std::move(record);
+    return outcome == ReadOutcome::kRecord || outcome == ReadOutcome::kEnd;
+  }
+
+  fs::path archive_;
+  std::optional<JournalReader> reader_;
+  JournalWriter writer_;
+  std::optional<JournalRecord> pending_;
+  // The date and time of the last import record, and the headers written at it.
+  using Moment = std::pair<JournalDate, int32_t>;
+  std::optional<Moment> moment_;
+  std::unordered_set<std::string> momentHeaders_;
+};
+
+}  // namespace
+
+std::string ArchiveName(int year, unsigned month) {
+  const int yy = year - 2000;
+  std::string name = yy < 10 ? "0" + std::to_string(yy) : std::to_string(yy);
+  name += month < 10 ? "0" + std::to_string(month) : std::to_string(month);
+  return name;
+}
+
+bool WriteDescriptor(const fs::path& path) {
+  platform::DeleteFileQuietly(path);
+  return platform::WriteWholeFile(path, kDescriptorText);
+}
+
+FileControl::FileControl(fs::path tempDir, fs::path dataDir)
+    : tempDir_(std::move(tempDir)), dataDir_(std::move(dataDir)) {}
+
+fs::path FileControl::ArchivePath(int year, unsigned month) const {
+  return dataDir_ / "Rollkeep" / (ArchiveName(year, month) + ".LNK");
+}
+
+bool FileControl::Fail(const fs::path& file) {
+  failedFile_ = file;
+  return false;
+}
+
+bool FileControl::ImportJournal() {
+  failedFile_.clear();
+  if (!LoadRecords())
+    return false;
+  const bool sorted = SortRecords();
+  importRecords_.clear();
+  importRecords_.shrink_to_fit();
+  return sorted && MergeIntoArchive();
+}
+
+bool FileControl::LoadRecords() {
+  importRecords_.clear();
+  const fs::path file = JournalPath();
+  if (!platform::IsFile(file))
+    return Fail(file);
+  JournalReader reader(file);
+  JournalRecord record;
+  for (;;) {
+    switch (reader.Read(record)) {
+      case ReadOutcome::kRecord:
+        importRecords_.push_back(std::move(record));
+        break;
+      case ReadOutcome::kNoText:
+        if (record.IsEnd())
+          return true;
+        // Kept here; no write takes a record without text.
+        importRecords_.push_back(std::move(record));
+        break;
+      case ReadOutcome::kEnd:
+        return true;
+      case ReadOutcome::kMalformed:
+      case ReadOutcome::kFailed:
+        return Fail(file);
+    }
+  }
+}
+
+bool FileControl::SortRecords() {
+  const fs::path file = SortedPath();
+  platform::DeleteFileQuietly(file);
+  std::stable_sort(importRecords_.begin(), importRecords_.end(), EarlierThan);
+  JournalWriter writer(file);
+  for (const JournalRecord& record : importRecords_)
+    writer.Write(record);
+  return writer.Finish() || Fail(file);
+}
+
+bool FileControl::MergeIntoArchive() {
+  const fs::path sorted = SortedPath();
+  JournalReader reader(sorted);
+  if (!reader.IsOpen())
+    return Fail(sorted);
+  std::optional<YearMonth> openMonth;
+  std::optional<MonthMerge> merge;
+  JournalRecord record;
+  for (;;) {
+    const ReadOutcome outcome = reader.ReadWithText(record);
+    if (outcome == ReadOutcome::kEnd)
+      break;
+    if (outcome != ReadOutcome::kRecord)
+      return Fail(sorted);
+    const YearMonth month = MonthOf(record.date);
+    if (month != openMonth) {
+      if (merge && !merge->Finish())
+        return Fail(ArchivePath(openMonth->year, openMonth->month));
+      openMonth = month;
+      merge.emplace(ArchivePath(month.year, month.month));
+      if (!merge->Begin())
+        return Fail(ArchivePath(month.year, month.month));
+    }
+    if (!merge->Add(record))
+      return Fail(ArchivePath(month.year, month.month));
+  }
+  if (merge && !merge->Finish())
+    return Fail(ArchivePath(openMonth->year, openMonth->month));
+  return true;
+}
+
+bool FileControl::ExtractRange(JournalDate start, JournalDate end) {
+  failedFile_.clear();
+  totalLines_ = 0;
+  const fs::path file = JournalPath();
+  platform::DeleteFileQuietly(file);
+  if (end < start)
+    std::swap(start, end);
+  JournalWriter writer(file);
+  if (!writer.IsOpen())
+    return Fail(file);
+  const YearMonth last = MonthOf(end);
+  for (YearMonth month = MonthOf(start); month.year <= kLastYear;) {
+    const fs::path archive = ArchivePath(month.year, month.month);
+    if (platform::IsFile(archive)) {
+      JournalReader reader(archive);
+      JournalRecord record;
+      for (ReadOutcome outcome = reader.ReadWithText(record); outcome != ReadOutcome::kEnd;
+           outcome = reader.ReadWithText(record)) {
+        if (outcome != ReadOutcome::kRecord)
+          return Fail(archive);
+        if (end < record.date)
+          break;
+        if (!(record.date < start)) {
+          writer.Write(record);
+          totalLines_ += record.lineCount;
+        }
+      }
+    }
+    if (month == last)
+      break;
+    month =
+        month.month == 12 ? YearMonth{month.year + 1, 1} : YearMonth{month.year, month.month + 1};
+  }
+  return writer.Finish() || Fail(file);
+}
+
+bool FileControl::BuildPages() {
+  pages_.assign(1, std::string());
+  const fs::path file = JournalPath();
+  JournalReader reader(file);
+  if (!reader.IsOpen())
+    return Fail(file);
+  int counter = 0;
+  std::array<char, 1000> text{};
+  JournalRecord record;
+  for (ReadOutcome outcome = reader.ReadWithText(record); outcome != ReadOutcome::kEnd;
+       outcome = reader.ReadWithText(record)) {
+    if (outcome != ReadOutcome::kRecord)
+      return Fail(file);
+    for (const std::string& line : record.lines) {
+      if (counter == kPageLines) {
+        pages_.emplace_back();
+        counter = 0;
+      }
+      XchgStrECRtoPC(line.c_str(), text.data(), 1);
+      pages_.back().append(text.data(), strnlen(text.data(), text.size()));
+      pages_.back() += "\r\n";
+      ++counter;
+    }
+  }
+  return true;
+}
+
+}  // namespace rollkeep

@@ -1,0 +1,90 @@
+#pragma once
+// FileControl: the journal tool's records on the PC. A received journal
+// (TEMP/EJFILE.DAT) is loaded, sorted by date and time into TEMP/$EJFILE.DAT
+// and merged into the monthly archive DATA/Rollkeep/YYMM.LNK, which only ever
+// grows, holds each record once and stays ordered by date and time. Ranges of
+// whole days are cut out of the archive into TEMP/EJFILE.DAT and turned into
+// pages of 1000 display lines. No folder is created here.
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "rollkeep/core/journal_record.h"
+
+namespace rollkeep {
+
+// The journal data set's layout header, written afresh before a print or a
+// card write: register file A0, one 24-byte record per journal line.
+inline constexpr std::string_view kDescriptorText =
+    "A000FFFF000000010100180000000000000000000000000000";
+inline constexpr int kPageLines = 1000;
+// Print and card write refuse ranges of more lines than this.
+inline constexpr int32_t kLineLimit = 35000;
+
+// ArchiveName: "YYMM" of the archive file of a month ("0703" for March 2007).
+std::string ArchiveName(int year, unsigned month);
+
+// WriteDescriptor: the layout header text written to path; false on a file error.
+bool WriteDescriptor(const std::filesystem::path& path);
+
+class FileControl {
+ public:
+  // tempDir and dataDir: the tool's TEMP/ and DATA/ folders.
+  FileControl(std::filesystem::path tempDir, std::filesystem::path dataDir);
+
+  // ImportJournal: LoadRecords, SortRecords and MergeIntoArchive; the loaded
+  // records are let go. True when all three succeeded. A journal without
+  // records changes no archive and succeeds.
+  bool ImportJournal();
+  // LoadRecords: TEMP/EJFILE.DAT into importRecords(), up to the end record.
+  // False when the file is missing, cannot be read or holds a record whose
+  // length cannot be read.
+  bool LoadRecords();
+  // SortRecords: the loaded records with text to TEMP/$EJFILE.DAT, ordered by
+  // date and time, records of the same moment in their received order.
+  bool SortRecords();
+  // MergeIntoArchive: TEMP/$EJFILE.DAT into the archive files of its months.
+  // An import record that the month's archive already holds (the same header
+  // at the same date and time) is not written again. Each month's archive is
+  // replaced whole or not at all; months finished before a failure keep their
+  // new archive.
+  bool MergeIntoArchive();
+
+  // ExtractRange: the archived records from start to end (whole days) to
+  // TEMP/EJFILE.DAT; totalLines() counts their lines, header lines included.
+  // A range without an archive file gives an empty file.
+  bool ExtractRange(JournalDate start, JournalDate end);
+  // BuildPages: TEMP/EJFILE.DAT as display text (code page 932), pages of at
+  // most 1000 lines each ended by CR LF; header lines are not shown.
+  bool BuildPages();
+  // WithinLineLimit: the last extracted range has at most 35000 lines.
+  bool WithinLineLimit() const { return totalLines_ <= kLineLimit; }
+
+  const std::vector<JournalRecord>& importRecords() const { return importRecords_; }
+  const std::vector<std::string>& pages() const { return pages_; }
+  int32_t totalLines() const { return totalLines_; }
+  // The file of the last failure (for the user's message); empty when none is known.
+  const std::filesystem::path& failedFile() const { return failedFile_; }
+
+  // The work files and the archive folder.
+  std::filesystem::path JournalPath() const { return tempDir_ / "EJFILE.DAT"; }
+  std::filesystem::path DescriptorPath() const { return tempDir_ / "EJFILE.FDS"; }
+  std::filesystem::path SortedPath() const { return tempDir_ / "$EJFILE.DAT"; }
+  std::filesystem::path ArchivePath(int year, unsigned month) const;
+
+ private:
+  bool Fail(const std::filesystem::path& file);
+
+  std::filesystem::path tempDir_;
+  std::filesystem::path dataDir_;
+  std::vector<JournalRecord> importRecords_;
+  std::vector<std::string> pages_;
+  int32_t totalLines_ = 0;
+  std::filesystem::path failedFile_;
+};
+
+}  // namespace rollkeep

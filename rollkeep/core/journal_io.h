@@ -1,0 +1,69 @@
+#pragma once
+// Reading and writing journal records in the journal file's encoding: the
+// lines one after another, 48 characters each, no line ends. Files are read
+// and written as raw bytes.
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "platform/files.h"
+#include "rollkeep/core/journal_record.h"
+
+namespace rollkeep {
+
+enum class ReadOutcome {
+  kRecord,     // a record with text lines
+  kNoText,     // the end record, or a record with a line count of 1: its header is filled
+  kEnd,        // the end of the file; a record cut short by it is never used
+  kMalformed,  // a header whose line count cannot be read
+  kFailed,     // the file could not be read
+};
+
+class JournalReader {
+ public:
+  // Opens the file (its name found without regard to letter case).
+  explicit JournalReader(const std::filesystem::path& file);
+  bool IsOpen() const { return file_ != nullptr; }
+
+  // ReadRecord: the next record into record. On kEnd, kMalformed and kFailed
+  // the record is not to be used.
+  ReadOutcome Read(JournalRecord& record);
+  // The next record with text lines: records without text are passed over,
+  // so the outcome is never kNoText.
+  ReadOutcome ReadWithText(JournalRecord& record);
+
+ private:
+  // Reads one line of 48 characters; false at the end of the file or on an error.
+  bool ReadLine(std::string& line);
+
+  struct Closer {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+  };
+  std::unique_ptr<std::FILE, Closer> file_;
+};
+
+// Writes a journal file that replaces the file at its path only when Finish
+// succeeds: until then, and after any failure, the old file stays whole.
+class JournalWriter {
+ public:
+  explicit JournalWriter(const std::filesystem::path& file);
+  bool IsOpen() const { return file_.IsOpen(); }
+
+  // WriteRecord: appends the header and the text lines of a record with text;
+  // false, writing nothing, for one without. A failed write is false and
+  // makes Finish fail.
+  bool Write(const JournalRecord& record);
+  // The whole file put in place; false when any write failed.
+  bool Finish();
+
+ private:
+  bool Flush();
+
+  platform::ReplacingFileWriter file_;
+  std::string buffer_;
+  bool failed_ = false;
+};
+
+}  // namespace rollkeep

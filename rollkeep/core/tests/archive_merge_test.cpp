@@ -1,0 +1,133 @@
+// The import into the monthly archive: months kept apart and in order, each
+// record archived once, and an archive that is replaced whole or not at all.
+#include <gtest/gtest.h>
+
+#include "data/model/journal_days.h"
+#include "rollkeep/core/file_control.h"
+#include "rollkeep/core/testing/file_size_limit.h"
+#include "rollkeep/core/testing/journal_files.h"
+#include "rollkeep/core/tests/journal_fixture.h"
+
+namespace rollkeep {
+namespace {
+
+using register_model::JournalEndLine;
+using register_model::JournalEntry;
+using testing::Entry;
+using testing::Records;
+
+class ArchiveMergeTest : public testing::JournalTest {
+ protected:
+  bool Import(std::string_view journal) {
+    WriteJournal(journal);
+    return files_.ImportJournal();
+  }
+};
+
+TEST_F(ArchiveMergeTest, AnImportAcrossTwoMonthsUpdatesEachMonthsArchive) {
+  const auto march10 = Entry(2007, 3, 10, 12, 0, 1);
+  const auto march31 = Entry(2007, 3, 31, 23, 0, 2);
+  const auto march20 = Entry(2007, 3, 20, 8, 30, 3, 4);
+  const auto april2 = Entry(2007, 4, 2, 9, 0, 4);
+  const auto april1 = Entry(2007, 4, 1, 0, 0, 5);
+  WriteArchive("0703", Records({march10, march31}));
+
+  ASSERT_TRUE(Import(Records({april2, march20, april1}) + JournalEndLine()));
+  EXPECT_EQ(Archive("0703"), Records({march10, march20, march31}));
+  EXPECT_EQ(Archive("0704"), Records({april1, april2}));
+  EXPECT_EQ(ArchiveFolder(), (std::vector<std::string>{"0703.LNK", "0704.LNK"}));
+  EXPECT_TRUE(files_.importRecords().empty());
+}
+
+TEST_F(ArchiveMergeTest, TheSameJournalImportedTwiceLeavesTheArchiveByteIdentical) {
+  const std::vector<JournalEntry> days = register_model::JournalDays();
+  const std::string journal = register_model::JournalFileHex(days);
+  ASSERT_TRUE(Import(journal));
+  const std::string march = Archive("2403");
+  const std::string april = Archive("2404");
+  ASSERT_NE(march.find(register_model::JournalRecordHex(days.front())), std::string::npos);
+  EXPECT_EQ(march.size() + april.size(), journal.size() - JournalEndLine().size());
+
+  ASSERT_TRUE(Import(journal));
+  EXPECT_EQ(Archive("2403"), march);
+  EXPECT_EQ(Archive("2404"), april);
+}
+
+TEST_F(ArchiveMergeTest, ARecordOfAnArchivedMomentWithAnotherHeaderGoesAfterTheArchivedOnes) {
+  const auto archived = Entry(2024, 3, 30, 11, 47, 1);
+  const auto later = Entry(2024, 3, 30, 12, 0, 2);
+  const auto sameMoment = Entry(2024, 3, 30, 11, 47, 3);
+  WriteArchive("2403", Records({archived, later}));
+  ASSERT_TRUE(Import(Records({sameMoment})));
+  EXPECT_EQ(Archive("2403"), Records({archived, sameMoment, later}));
+}
+
+// Records printed in the same minute may come in any order: each is met with
+// every archived record of its moment, not only with the next one.
+TEST_F(ArchiveMergeTest, NoRecordIsArchivedTwiceWhateverTheOrderWithinItsMinute) {
+  const auto a = Entry(2024, 3, 30, 11, 47, 1);
+  const auto b = Entry(2024, 3, 30, 11, 47, 2);
+  const auto c = Entry(2024, 3, 30, 11, 47, 3);
+  const auto d = Entry(2024, 3, 30, 11, 47, 4);
+  WriteArchive("2403", Records({a, b, c}));
+  ASSERT_TRUE(Import(Records({c, a, d, b, d})));
+  EXPECT_EQ(Archive("2403"), Records({a, b, c, d}));
+}
+
+TEST_F(ArchiveMergeTest, RecordsWithoutTextAreNeitherArchivedNorExtracted) {
+  const auto headerOnly = Entry(2024, 3, 30, 9, 0, 1, 0);
+  const auto oneLine = Entry(2024, 3, 30, 9, 1, 2, 1);
+  ASSERT_TRUE(Import(Records({headerOnly, oneLine})));
+  EXPECT_EQ(Archive("2403"), Records({oneLine}));
+
+  // An archive holding one anyway (written by hand) does not pass it on.
+  WriteArchive("2403", Records({headerOnly, oneLine}));
+  ASSERT_TRUE(files_.ExtractRange(std::chrono::sys_days(std::chrono::year(2024) / 3 / 30),
+                                  std::chrono::sys_days(std::chrono::year(2024) / 3 / 30)));
+  EXPECT_EQ(Temp("EJFILE.DAT"), Records({oneLine}));
+  EXPECT_EQ(files_.totalLines(), 2);
+}
+
+TEST_F(ArchiveMergeTest, AJournalWithoutRecordsChangesNoArchive) {
+  ASSERT_TRUE(Import(JournalEndLine()));
+  EXPECT_EQ(ArchiveFolder(), std::vector<std::string>{});
+}
+
+TEST_F(ArchiveMergeTest, AnArchiveThatCannotBeReadIsLeftAsItWas) {
+  std::string broken = Records({Entry(2024, 3, 1, 9, 0, 1)});
+  broken += Records({Entry(2024, 3, 31, 9, 0, 2)}).replace(44, 4, "0000");
+  WriteArchive("2403", broken);
+  EXPECT_FALSE(Import(Records({Entry(2024, 3, 15, 9, 0, 3)})));
+  EXPECT_EQ(files_.failedFile(), folder_ / "DATA/Rollkeep/2403.LNK");
+  EXPECT_EQ(Archive("2403"), broken);
+  EXPECT_EQ(ArchiveFolder(), std::vector<std::string>{"2403.LNK"});
+}
+
+// A disk that fills up while April is written: March, finished before, keeps
+// its new archive; April's old archive stays whole and no temporary file is left.
+TEST_F(ArchiveMergeTest, AFailedArchiveWriteLeavesTheOldArchiveWhole) {
+  const auto march1 = Entry(2024, 3, 1, 9, 0, 1);
+  const auto march2 = Entry(2024, 3, 2, 9, 0, 2);
+  std::vector<JournalEntry> aprilDays;
+  for (int day = 1; day <= 30; ++day)
+    aprilDays.push_back(Entry(2024, 4, day, 10, 0, 10 + day, 5));
+  const std::string oldApril = Records(aprilDays);
+  WriteArchive("2403", Records({march1}));
+  WriteArchive("2404", oldApril);
+  const std::string journal = Records({march2, Entry(2024, 4, 15, 11, 0, 99)});
+  WriteJournal(journal);
+
+  bool imported = true;
+  {
+    const testing::ScopedFileSizeLimit limit(oldApril.size());
+    imported = files_.ImportJournal();
+  }
+  EXPECT_FALSE(imported);
+  EXPECT_EQ(files_.failedFile(), folder_ / "DATA/Rollkeep/2404.LNK");
+  EXPECT_EQ(Archive("2403"), Records({march1, march2}));
+  EXPECT_EQ(Archive("2404"), oldApril);
+  EXPECT_EQ(ArchiveFolder(), (std::vector<std::string>{"2403.LNK", "2404.LNK"}));
+}
+
+}  // namespace
+}  // namespace rollkeep

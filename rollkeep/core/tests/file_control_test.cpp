@@ -1,0 +1,186 @@
+// The journal file: loading up to the end record, the sort by date and time,
+// the extraction of whole days across months and years, the pages and the
+// line limit, the archive names and the fixed layout header.
+#include "rollkeep/core/file_control.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/cp932.h"
+#include "rollkeep/core/testing/journal_files.h"
+#include "rollkeep/core/tests/journal_fixture.h"
+
+namespace rollkeep {
+namespace {
+
+using namespace std::chrono;
+using register_model::JournalEndLine;
+using register_model::JournalHeaderLine;
+using testing::Entry;
+using testing::Records;
+
+class LoadTest : public testing::JournalTest {};
+
+TEST_F(LoadTest, StopsAtTheEndRecordAndKeepsRecordsWithoutTextUntilWritten) {
+  const auto a = Entry(2024, 3, 30, 9, 12, 1);
+  const auto headerOnly = Entry(2024, 3, 30, 9, 13, 2, 0);
+  const auto b = Entry(2024, 3, 30, 9, 14, 3, 1);
+  WriteJournal(Records({a, headerOnly, b}) + JournalEndLine() +
+               Records({Entry(2024, 3, 31, 1, 0, 4)}));
+
+  ASSERT_TRUE(files_.LoadRecords());
+  const auto& records = files_.importRecords();
+  ASSERT_EQ(records.size(), 3u);
+  EXPECT_EQ(records[0].header, JournalHeaderLine(a, 3));
+  EXPECT_EQ(records[0].lines.size(), 2u);
+  EXPECT_EQ(records[0].lines[0], register_model::JournalTextLine("1-1"));
+  EXPECT_EQ(records[1].lineCount, 1);
+  EXPECT_EQ(records[2].lines.size(), 1u);
+
+  ASSERT_TRUE(files_.SortRecords());
+  EXPECT_EQ(Temp("$EJFILE.DAT"), Records({a, b}));
+}
+
+TEST_F(LoadTest, AJournalBeginningWithTheEndRecordHoldsNoRecord) {
+  WriteJournal(JournalEndLine() + Records({Entry(2024, 3, 30, 9, 12, 1)}));
+  ASSERT_TRUE(files_.LoadRecords());
+  EXPECT_TRUE(files_.importRecords().empty());
+}
+
+TEST_F(LoadTest, ARecordCutShortByTheEndOfTheFileIsNotUsed) {
+  const std::string whole = Records({Entry(2024, 3, 30, 9, 12, 1)});
+  const std::string cut = Records({Entry(2024, 3, 30, 9, 13, 2, 3)});
+  WriteJournal(whole + cut.substr(0, cut.size() - 10));
+  ASSERT_TRUE(files_.LoadRecords());
+  EXPECT_EQ(files_.importRecords().size(), 1u);
+}
+
+TEST_F(LoadTest, FailsForAMissingJournalAndForALineCountThatCannotBeRead) {
+  EXPECT_FALSE(files_.ImportJournal());
+  EXPECT_EQ(files_.failedFile(), files_.JournalPath());
+
+  std::string header = JournalHeaderLine(Entry(2024, 3, 30, 9, 12, 1), 2);
+  header.replace(44, 4, "0000");
+  WriteJournal(Records({Entry(2024, 3, 30, 9, 0, 9)}) + header + std::string(48, '2'));
+  EXPECT_FALSE(files_.ImportJournal());
+  EXPECT_EQ(ArchiveFolder(), std::vector<std::string>{});
+}
+
+TEST_F(LoadTest, SortsByDateThenTimeKeepingTheReceivedOrderOfEqualMoments) {
+  const auto first = Entry(2024, 4, 1, 10, 0, 1);
+  const auto lastOfMarch = Entry(2024, 3, 31, 23, 59, 2);
+  const auto second = Entry(2024, 4, 1, 10, 0, 3);
+  const auto earlier = Entry(2024, 4, 1, 9, 59, 4);
+  const auto third = Entry(2024, 4, 1, 10, 0, 5);
+  WriteJournal(Records({first, lastOfMarch, second, earlier, third}));
+  ASSERT_TRUE(files_.LoadRecords());
+  ASSERT_TRUE(files_.SortRecords());
+  EXPECT_EQ(Temp("$EJFILE.DAT"), Records({lastOfMarch, earlier, first, second, third}));
+}
+
+class ExtractTest : public testing::JournalTest {};
+
+TEST_F(ExtractTest, CutsWholeDaysAcrossTheYearsEnd) {
+  const auto dec29 = Entry(2007, 12, 29, 23, 59, 1);
+  const auto dec30 = Entry(2007, 12, 30, 0, 0, 2, 3);
+  const auto dec31 = Entry(2007, 12, 31, 12, 0, 3);
+  const auto jan1 = Entry(2008, 1, 1, 8, 0, 4);
+  const auto jan2 = Entry(2008, 1, 2, 23, 59, 5, 1);
+  const auto jan3 = Entry(2008, 1, 3, 0, 0, 6);
+  WriteArchive("0712", Records({dec29, dec30, dec31}));
+  WriteArchive("0801", Records({jan1, jan2, jan3}));
+
+  ASSERT_TRUE(files_.ExtractRange(2007y / December / 30, 2008y / January / 2));
+  EXPECT_EQ(Temp("EJFILE.DAT"), Records({dec30, dec31, jan1, jan2}));
+  EXPECT_EQ(files_.totalLines(), 4 + 3 + 3 + 2);
+
+  ASSERT_TRUE(files_.ExtractRange(2008y / January / 1, 2008y / January / 1));
+  EXPECT_EQ(Temp("EJFILE.DAT"), Records({jan1}));
+  EXPECT_EQ(files_.totalLines(), 3);
+}
+
+TEST_F(ExtractTest, ARangeWithoutArchiveGivesAnEmptyFile) {
+  folder_.Write("TEMP/EJFILE.DAT", "an older range");
+  ASSERT_TRUE(files_.ExtractRange(2024y / May / 1, 2024y / June / 30));
+  EXPECT_EQ(Temp("EJFILE.DAT"), "");
+  EXPECT_EQ(files_.totalLines(), 0);
+  ASSERT_TRUE(files_.BuildPages());
+  EXPECT_EQ(files_.pages(), std::vector<std::string>{""});
+}
+
+TEST_F(ExtractTest, AnArchiveThatCannotBeReadFailsTheExtraction) {
+  std::string header = JournalHeaderLine(Entry(2024, 3, 30, 9, 12, 1), 2);
+  header.replace(44, 2, "XY");
+  WriteArchive("2403", Records({Entry(2024, 3, 1, 9, 0, 9)}) + header);
+  EXPECT_FALSE(files_.ExtractRange(2024y / March / 1, 2024y / March / 31));
+  EXPECT_EQ(files_.failedFile(), folder_ / "DATA/Rollkeep/2403.LNK");
+}
+
+TEST_F(ExtractTest, TheLineLimitAllows35000LinesAndRefuses35001) {
+  WriteArchive("2403",
+               Records({Entry(2024, 3, 1, 9, 0, 1, 34999), Entry(2024, 3, 2, 9, 0, 2, 35000)}));
+  ASSERT_TRUE(files_.ExtractRange(2024y / March / 1, 2024y / March / 1));
+  EXPECT_EQ(files_.totalLines(), 35000);
+  EXPECT_TRUE(files_.WithinLineLimit());
+  ASSERT_TRUE(files_.ExtractRange(2024y / March / 2, 2024y / March / 2));
+  EXPECT_EQ(files_.totalLines(), 35001);
+  EXPECT_FALSE(files_.WithinLineLimit());
+}
+
+class PagesTest : public testing::JournalTest {
+ protected:
+  // A display line: the text in code page 932, blank to 24 bytes, CR LF.
+  static std::string Shown(std::string_view utf8) {
+    std::string text = *platform::Utf8ToCp932(utf8);
+    return text + std::string(24 - text.size(), ' ') + "\r\n";
+  }
+  // The display lines of a page.
+  static std::size_t LineCount(const std::string& page) {
+    std::size_t lines = 0;
+    for (std::size_t at = page.find("\r\n"); at != std::string::npos;
+         at = page.find("\r\n", at + 2))
+      ++lines;
+    return lines;
+  }
+};
+
+TEST_F(PagesTest, ShowTheTextLinesAsPcTextWithoutTheHeaders) {
+  auto receipt = Entry(2024, 3, 30, 9, 12, 1, 0);
+  receipt.lines = {*platform::Utf8ToCp932("みどり商店"), *platform::Utf8ToCp932("合計 ￥335")};
+  WriteJournal(Records({receipt, Entry(2024, 3, 30, 9, 13, 2, 2)}));
+  ASSERT_TRUE(files_.BuildPages());
+  const std::string expected =
+      Shown("みどり商店") + Shown("合計 ￥335") + Shown("2-1") + Shown("2-2");
+  EXPECT_EQ(files_.pages(), std::vector<std::string>{expected});
+}
+
+TEST_F(PagesTest, HoldAThousandLinesEach) {
+  WriteJournal(Records({Entry(2024, 3, 30, 9, 12, 1, 600), Entry(2024, 3, 30, 9, 13, 2, 400)}));
+  ASSERT_TRUE(files_.BuildPages());
+  ASSERT_EQ(files_.pages().size(), 1u);
+  EXPECT_EQ(LineCount(files_.pages()[0]), 1000u);
+
+  WriteJournal(Records({Entry(2024, 3, 30, 9, 12, 1, 600), Entry(2024, 3, 30, 9, 13, 2, 401)}));
+  ASSERT_TRUE(files_.BuildPages());
+  ASSERT_EQ(files_.pages().size(), 2u);
+  EXPECT_EQ(LineCount(files_.pages()[0]), 1000u);
+  EXPECT_EQ(files_.pages()[1], Shown("2-401"));
+}
+
+TEST(ArchiveName, IsTheTwoDigitYearAndMonth) {
+  EXPECT_EQ(ArchiveName(2000, 1), "0001");
+  EXPECT_EQ(ArchiveName(2007, 3), "0703");
+  EXPECT_EQ(ArchiveName(2010, 12), "1012");
+  EXPECT_EQ(ArchiveName(2099, 12), "9912");
+}
+
+TEST(WriteDescriptor, ReplacesTheFileWithTheFixedHeader) {
+  const testing_support::TempDir folder;
+  const auto path =
+      folder.Write("EJFILE.FDS", "0100006400000001010A0E0102030405060708090A0B0C0D0E0F");
+  ASSERT_TRUE(WriteDescriptor(path));
+  EXPECT_EQ(folder.Read("EJFILE.FDS"), "A000FFFF000000010100180000000000000000000000000000");
+  EXPECT_FALSE(WriteDescriptor(folder / "missing/EJFILE.FDS"));
+}
+
+}  // namespace
+}  // namespace rollkeep

@@ -1,0 +1,167 @@
+// The start window's logic: the three sources, the import into the archive
+// and the hand-over to the viewer, the failures that keep the window, and the
+// end of the program.
+#include "rollkeep/screens/open_form_logic.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "data/testing/journal_data.h"
+#include "platform/files.h"
+#include "platform/testing/scoped_env.h"
+#include "platform/testing/temp_dir.h"
+#include "rollkeep/core/testing/file_size_limit.h"
+#include "rollkeep/core/testing/journal_files.h"
+#include "rollkeep/screens/testing/screen_test.h"
+#include "tool_common/fixed_text.h"
+
+namespace rollkeep {
+namespace {
+
+using register_data::DataSet;
+using testing::Entry;
+using tool::FixedText;
+using tool::MessageBox;
+using tool::MessageButtons;
+using tool::MessageIcon;
+namespace fs = std::filesystem;
+
+class OpenFormTest : public testing::LogicTest {
+ protected:
+  void SupplyJournal(const DataSet& journal) {
+    communicator.Supply("EJFILE.DAT", journal.parts.at(0));
+    communicator.Supply("EJFILE.FDS", journal.header);
+  }
+  std::string Temp() const { return suite.path().string() + "TEMP/"; }
+
+  OpenFormLogic logic{navigator};
+};
+
+TEST_F(OpenFormTest, ShowsTheCatalogueTextsAndOneRedSourceAtATime) {
+  const OpenFormTexts texts = logic.Texts();
+  EXPECT_EQ(texts.heading, FixedText("電子ジャーナルの取込"));
+  EXPECT_EQ(texts.sources[0], FixedText("◆レジスタから取り込む"));
+  EXPECT_EQ(texts.sources[2], FixedText("◆パソコンの保存分を見る"));
+
+  EXPECT_EQ(logic.redSource(), -1);
+  logic.PointerOverSource(0);
+  logic.PointerOverSource(2);
+  EXPECT_EQ(logic.redSource(), 2);
+  logic.PointerOverWindow();
+  EXPECT_EQ(logic.redSource(), -1);
+}
+
+TEST_F(OpenFormTest, TheRegisterSourceReadsTheJournalIntoTheArchiveAndOpensTheViewer) {
+  const DataSet journal = register_data::ModelJournalSet();
+  SupplyJournal(journal);
+
+  ASSERT_TRUE(logic.Fetch(JournalSource::kRegister));
+  const auto runs = communicator.Runs();
+  ASSERT_EQ(runs.size(), 1u);
+  EXPECT_EQ(runs[0].arguments, (std::vector<std::string>{"/p", Temp() + "COMMAND1.CMD"}));
+  EXPECT_EQ(runs[0].commandFile,
+            "USB,N920J001," + Temp() + "PORVENT.LOG\r\n/20-00/A0/;" + Temp() + "EJFILE\r\n");
+  EXPECT_EQ(
+      suite.Read("DATA/Rollkeep/2403.LNK").size() + suite.Read("DATA/Rollkeep/2404.LNK").size(),
+      journal.parts.at(0).size() - 48);
+  EXPECT_FALSE(suite.Has("TEMP/EJFILE.DAT"));
+  EXPECT_FALSE(suite.Has("TEMP/$EJFILE.DAT"));
+  EXPECT_EQ(navigator.handOvers, std::vector<MainWindow>{MainWindow::kViewer});
+  EXPECT_TRUE(suite.ui.messages().empty());
+
+  // The same journal read again leaves the archive as it was.
+  const std::string march = suite.Read("DATA/Rollkeep/2403.LNK");
+  ASSERT_TRUE(logic.Fetch(JournalSource::kRegister));
+  EXPECT_EQ(suite.Read("DATA/Rollkeep/2403.LNK"), march);
+}
+
+TEST_F(OpenFormTest, AFailedRunOrCommandFileKeepsTheWindowAndTheArchive) {
+  SupplyJournal(register_data::ModelJournalSet());
+  communicator.SetResults({85});
+  EXPECT_FALSE(logic.Fetch(JournalSource::kRegister));
+  ASSERT_EQ(suite.ui.messages().size(), 1u);
+  EXPECT_EQ(suite.ui.messages()[0].text,
+            FixedText("レジスタとＵＳＢで接続できませんでした。"
+                      "ＵＳＢケーブルとレジスタの電源を確認してください。"));
+
+  // A command file that cannot be written starts no run and shows nothing.
+  fs::remove(suite.path() / "TEMP/COMMAND1.CMD");
+  fs::create_directory(suite.path() / "TEMP/COMMAND1.CMD");
+  suite.ui.ClearCalls();
+  EXPECT_FALSE(logic.Fetch(JournalSource::kRegister));
+  EXPECT_EQ(communicator.Runs().size(), 1u);
+  EXPECT_TRUE(suite.ui.messages().empty());
+
+  EXPECT_TRUE(navigator.handOvers.empty());
+  EXPECT_FALSE(suite.Has("DATA/Rollkeep/2403.LNK"));
+}
+
+TEST_F(OpenFormTest, ThePcSourceOpensTheViewerOnTheArchiveAsItIs) {
+  ASSERT_TRUE(logic.Fetch(JournalSource::kPc));
+  EXPECT_TRUE(communicator.Runs().empty());
+  EXPECT_EQ(navigator.handOvers, std::vector<MainWindow>{MainWindow::kViewer});
+}
+
+class OpenFormCardTest : public OpenFormTest {
+ protected:
+  OpenFormCardTest() { fs::create_directories(CardJournal()); }
+  fs::path CardJournal() const { return card_ / "TALVO/QRM910/JOURNAL"; }
+
+  testing_support::TempDir card_;
+  testing_support::ScopedEnv drives_{"QRM910_DRIVES", card_.path().string()};
+};
+
+TEST_F(OpenFormCardTest, TheCardSourceReadsTheCardsJournalIntoTheArchive) {
+  register_data::ModelJournalSet().WriteCard(CardJournal(), register_data::kJournalBase);
+  ASSERT_TRUE(logic.Fetch(JournalSource::kSdCard));
+  EXPECT_TRUE(suite.Has("DATA/Rollkeep/2403.LNK"));
+  EXPECT_TRUE(suite.Has("DATA/Rollkeep/2404.LNK"));
+  EXPECT_EQ(suite.ui.messages().size(), 1u);  // the card's "read" message
+  EXPECT_EQ(navigator.handOvers, std::vector<MainWindow>{MainWindow::kViewer});
+}
+
+TEST_F(OpenFormCardTest, ACancelledDriveChoiceKeepsTheWindowWithoutAMessage) {
+  fs::remove_all(card_ / "TALVO");
+  suite.chooser.QueueDrive("");
+  EXPECT_FALSE(logic.Fetch(JournalSource::kSdCard));
+  EXPECT_TRUE(suite.ui.messages().empty());
+  EXPECT_TRUE(navigator.handOvers.empty());
+}
+
+// The disk fills up while the month's archive is rewritten: the old archive
+// stays whole, the user is told, and the viewer does not open.
+TEST_F(OpenFormCardTest, AnImportWhoseArchiveWriteFailsShowsItsMessageAndKeepsTheWindow) {
+  std::vector<register_model::JournalEntry> march;
+  for (int day = 1; day <= 28; ++day)
+    march.push_back(Entry(2024, 3, day, 10, 0, day, 6));
+  const std::string oldArchive = testing::Records(march);
+  suite.app.WriteRaw("DATA/Rollkeep/2403.LNK", oldArchive);
+  const std::vector<register_model::JournalEntry> received{Entry(2024, 3, 30, 9, 12, 99)};
+  register_data::JournalSet(received).WriteCard(CardJournal(), register_data::kJournalBase);
+
+  bool fetched = true;
+  {
+    const testing::ScopedFileSizeLimit limit(oldArchive.size());
+    fetched = logic.Fetch(JournalSource::kSdCard);
+  }
+  EXPECT_FALSE(fetched);
+  EXPECT_EQ(suite.Read("DATA/Rollkeep/2403.LNK"), oldArchive);
+  ASSERT_EQ(suite.ui.messages().size(), 2u);
+  EXPECT_EQ(suite.ui.messages()[1],
+            (MessageBox{FixedText("電子ジャーナルをパソコンに保存できませんでした。\n") +
+                            suite.path().string() + "DATA/Rollkeep/2403.LNK",
+                        FixedText("ロールキープ"), MessageButtons::kOk, MessageIcon::kError}));
+  EXPECT_TRUE(navigator.handOvers.empty());
+}
+
+TEST_F(OpenFormTest, ClosingRemovesTheDecodedIniFilesAndEndsTheProgram) {
+  ASSERT_TRUE(suite.Has("mes_text.ini"));
+  logic.Close();
+  EXPECT_FALSE(suite.Has("mes_text.ini"));
+  EXPECT_FALSE(suite.Has("Communicator/CNVRAMTB.INI"));
+  EXPECT_EQ(navigator.ends, 1);
+}
+
+}  // namespace
+}  // namespace rollkeep

@@ -1,0 +1,111 @@
+// The two main windows as the program shows them: every text whole with the
+// installation's fonts, the hand-over between them, and the controls that
+// show the logic's state.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "rollkeep/core/testing/journal_files.h"
+#include "rollkeep/screens/open_form.h"
+#include "rollkeep/screens/rollkeep_form.h"
+#include "rollkeep/screens/testing/screen_test.h"
+#include "tool_common/qt/testing/whole_text_check.h"
+
+namespace rollkeep {
+namespace {
+
+using testing::Entry;
+
+class WindowsTest : public testing::WindowTest {
+ protected:
+  WindowsTest() {
+    navigator.SetOnEnd([this] { ended_ = true; });
+  }
+
+  OpenForm* Start() const { return dynamic_cast<OpenForm*>(navigator.current()); }
+  RollkeepForm* Viewer() const { return dynamic_cast<RollkeepForm*>(navigator.current()); }
+  // A click of a start window's source label.
+  static void ClickSource(OpenForm& form, int source) {
+    QTest::mouseClick(form.sourceLabel(source), Qt::LeftButton, {}, QPoint(5, 5));
+  }
+
+  bool ended_ = false;
+};
+
+TEST_F(WindowsTest, TheStartWindowShowsItsTextsWholeAndTurnsTheSourceUnderThePointerRed) {
+  navigator.Start();
+  OpenForm* form = Start();
+  ASSERT_NE(form, nullptr);
+  EXPECT_EQ(form->windowTitle(), QStringLiteral("ロールキープ"));
+  EXPECT_EQ(form->sourceLabel(1)->text(), QStringLiteral("◆ＳＤカードから取り込む"));
+  EXPECT_EQ(form->backButton()->text(), QStringLiteral("戻る"));
+  EXPECT_EQ(form->size(), QSize(800, 600));
+  EXPECT_EQ(tool::testing::ClippedTexts(*form), std::vector<std::string>{});
+
+  QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), QPointF(5, 5), Qt::NoButton, Qt::NoButton,
+                   Qt::NoModifier);
+  QApplication::sendEvent(form->sourceLabel(1), &move);
+  EXPECT_EQ(form->logic().redSource(), 1);
+  EXPECT_EQ(form->sourceLabel(1)->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+  EXPECT_EQ(form->sourceLabel(0)->palette().color(QPalette::WindowText), QColor(64, 64, 64));
+}
+
+TEST_F(WindowsTest, ThePcSourceOpensTheViewerAndItsBackButtonTheStartWindowAgain) {
+  navigator.Start();
+  ClickSource(*Start(), 2);
+  RollkeepForm* viewer = Viewer();
+  ASSERT_NE(viewer, nullptr);
+  EXPECT_TRUE(viewer->isVisible());
+  EXPECT_EQ(viewer->dateBox(0)->text(), QStringLiteral("2024/04/02"));
+  EXPECT_EQ(viewer->pageLabel()->text(), QStringLiteral("0/0"));
+  EXPECT_FALSE(viewer->printButton()->isEnabled());
+  EXPECT_EQ(tool::testing::ClippedTexts(*viewer), std::vector<std::string>{});
+
+  suite.app.WriteRaw("TEMP/EJFILE.FDS", "x");
+  QTest::mouseClick(viewer->backButton(), Qt::LeftButton);
+  ASSERT_NE(Start(), nullptr);
+  EXPECT_TRUE(Start()->isVisible());
+  EXPECT_FALSE(suite.Has("TEMP/EJFILE.FDS"));
+  EXPECT_FALSE(ended_);
+
+  // The start window's close box ends the program.
+  Start()->HandleClose(true);
+  EXPECT_TRUE(ended_);
+  EXPECT_FALSE(suite.Has("mes_text.ini"));
+}
+
+TEST_F(WindowsTest, TheViewerShowsTheViewedPageAndTakesTypedDates) {
+  suite.app.WriteRaw("DATA/Rollkeep/2403.LNK", testing::Records({Entry(2024, 3, 30, 10, 0, 1, 3),
+                                                                 Entry(2024, 3, 31, 9, 0, 2)}));
+  navigator.Start();
+  ClickSource(*Start(), 2);
+  RollkeepForm* viewer = Viewer();
+  ASSERT_NE(viewer, nullptr);
+
+  viewer->dateBox(0)->setText(QStringLiteral("2024/3/30 10:00"));
+  viewer->dateBox(1)->setText(QStringLiteral("2024/3/30"));
+  QTest::mouseClick(viewer->viewButton(), Qt::LeftButton);
+  // A date with a time is no date: today's date goes in its place.
+  EXPECT_EQ(viewer->dateBox(0)->text(), QStringLiteral("2024/04/02"));
+  EXPECT_EQ(viewer->dateBox(1)->text(), QStringLiteral("2024/03/30"));
+  EXPECT_EQ(viewer->pageLabel()->text(), QStringLiteral("1/1"));
+  EXPECT_EQ(viewer->rowLabel()->text(), QStringLiteral("7"));
+  EXPECT_EQ(viewer->pageText()->toPlainText(),
+            QStringLiteral("1-1                     \n1-2                     \n"
+                           "1-3                     \n2-1                     \n"
+                           "2-2                     "));
+  EXPECT_TRUE(viewer->printButton()->isEnabled());
+  EXPECT_TRUE(viewer->cardButton()->isEnabled());
+  EXPECT_FALSE(viewer->nextButton()->isEnabled());
+  EXPECT_TRUE(viewer->pageText()->isReadOnly());
+  EXPECT_EQ(tool::testing::ClippedTexts(*viewer), std::vector<std::string>{});
+}
+
+}  // namespace
+}  // namespace rollkeep

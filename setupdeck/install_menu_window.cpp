@@ -1,0 +1,49 @@
+#include "setupdeck/install_menu_window.h"
+
+#include <QString>
+
+#include "launcher_common/qt/artwork.h"
+#include "launcher_common/qt/launcher_pictures.h"
+
+// The pictures live in a static library: registered here, before their use.
+static launcher::LauncherPictures InstallMenuPictures() {
+  Q_INIT_RESOURCE(setupdeck_pictures);
+  return launcher::LauncherPictures(QStringLiteral("setupdeck"));
+}
+
+namespace setupdeck {
+
+InstallMenuWindow::InstallMenuWindow(InstallMenuLogic& logic, QWidget* parent)
+    : launcher::PictureWindow(QString::fromLatin1(kCaption.data(), kCaption.size()),
+                              InstallMenuPictures().Picture(QStringLiteral("background")), parent),
+      logic_(logic),
+      readMe_(AddButton(kReadMeButton, kReadMeButtonTop)),
+      install_(AddButton(kInstallButton, kInstallButtonTop)) {
+  setWindowIcon(QIcon(InstallMenuPictures().Picture(QStringLiteral("icon"))));
+}
+
+launcher::PictureButton* InstallMenuWindow::button(int id) const {
+  return id == kReadMeButton ? readMe_ : id == kInstallButton ? install_ : nullptr;
+}
+
+launcher::PictureButton* InstallMenuWindow::AddButton(int id, int top) {
+  const QString base = QStringLiteral("button%1").arg(id);
+  auto* button = new launcher::PictureButton(
+      InstallMenuPictures().Button(base),
+      [id](const launcher::PictureButton& shown) {
+        return ButtonLookOf(id, shown.isDown(), shown.hasFocus()).value_or(ButtonLook::kNormal);
+      },
+      this);
+  button->setObjectName(base);
+  button->setGeometry(kButtonLeft, top, launcher::kButtonWidth, launcher::kButtonHeight);
+  button->setFocusPolicy(Qt::StrongFocus);
+  button->SetOnMoveKey([this, id](int) { this->button(OtherButton(id))->setFocus(); });
+  button->SetOnMouseMove([button] { button->setFocus(); });
+  connect(button, &QAbstractButton::clicked, this, [this, id] {
+    if (logic_.Command(id))
+      close();
+  });
+  return button;
+}
+
+}  // namespace setupdeck

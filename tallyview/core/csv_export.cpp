@@ -1,0 +1,117 @@
+#include "tallyview/core/csv_export.h"
+
+#include <algorithm>
+
+#include "platform/files.h"
+#include "platform/paths.h"
+#include "tallyview/core/clock_record.h"
+#include "tallyview/core/text_lines.h"
+#include "tool_common/fixed_text.h"
+#include "tool_common/leading_number.h"
+
+namespace tallyview {
+namespace fs = std::filesystem;
+
+namespace {
+
+// The screen definitions give at most this many columns to a grid.
+constexpr int kMostColumns = 255;
+
+std::string_view KindWord(ReportKind kind) {
+  switch (kind) {
+    case ReportKind::kTrans:
+      return "取引";
+    case ReportKind::kDept:
+      return "部門";
+    case ReportKind::kPlu:
+      return "ＰＬＵ";
+    case ReportKind::kClerk:
+      return "責任者";
+    case ReportKind::kHourly:
+      return "時間帯";
+  }
+  return {};
+}
+
+std::string_view TotalWord(int total) {
+  switch (total) {
+    case 1:
+      return "日計";
+    case 2:
+      return "期間計１";
+    case 3:
+      return "期間計２";
+    default:
+      return {};
+  }
+}
+
+std::optional<fs::path> FolderOf(const std::string& cp932) {
+  return platform::PathFromCp932(cp932);
+}
+
+}  // namespace
+
+std::string CsvExport::ExportFileName(ReportKind kind, int total) const {
+  const std::optional<fs::path> reading = FolderOf(session_.state.readingPath);
+  const std::optional<ClockRecord> clock =
+      reading ? ReadRegisterClock(*reading / "") : std::nullopt;
+  if (!clock)
+    return {};
+  return ReadingStamp(*clock) + std::string(KindWord(kind)) + std::string(TotalWord(total));
+}
+
+std::string CsvExport::HeaderLine(ReportKind kind) const {
+  const std::string kindName(ReportKindName(kind));
+  const tool::TextCatalogue& catalogue = session_.catalogue();
+  const std::string count = catalogue.ini().Get("ViewSales", kindName + "GridColNum", "disppgm");
+  const int columns = static_cast<int>(std::clamp(tool::RoundHalfEven(tool::LeadingNumber(count)),
+                                                  0.0, static_cast<double>(kMostColumns)));
+  std::string line;
+  for (int i = 1; i <= columns; ++i) {
+    if (i > 1)
+      line += ",";
+    line += catalogue.GetMesText("ViewSales", kindName + "GridColText" + std::to_string(i));
+  }
+  return line;
+}
+
+bool CsvExport::ExportReportCsv(ReportKind kind, int total) {
+  const fs::path reading = FolderOf(session_.state.readingPath).value_or(fs::path());
+  const fs::path source = reading / ReportFileName(kind, total);
+  const std::string name = ExportFileName(kind, total);
+  if (name.empty())
+    return Fail("売上データの日時（mtimtbl.dat）を読み取れません。", reading / "mtimtbl.dat");
+  const std::optional<std::string> content = platform::ReadWholeFile(source);
+  if (!content)
+    return Fail("レポートファイルがありません。", source);
+  const std::optional<fs::path> folder = FolderOf(session_.state.csvOutDir);
+  const fs::path target = folder.value_or(fs::path()) / (name + ".csv");
+  if (!folder || !platform::IsFolder(*folder))
+    return Fail("保存先のフォルダがありません。", folder.value_or(fs::path()));
+
+  std::string exported = HeaderLine(kind) + "\r\n";
+  for (const std::string_view line : SplitLines(*content)) {
+    exported += line;
+    exported += "\r\n";
+  }
+  if (!platform::ReplaceFileAtomically(target, exported))
+    return Fail("ファイルを書き込めません。", target);
+  return true;
+}
+
+bool CsvExport::ExportAllReportCsv() {
+  return std::all_of(kReportFiles.begin(), kReportFiles.end(), [this](const ReportFile& report) {
+    return ExportReportCsv(report.kind, report.total);
+  });
+}
+
+bool CsvExport::Fail(const std::string& reason, const fs::path& file) {
+  session_.ui().ShowMessage({tool::FixedText("CSVファイルを保存できませんでした。\n" + reason) +
+                                 "\n" + tool::NarrowPath(file),
+                             tool::FixedText(session_.profile().fixedTitle),
+                             tool::MessageButtons::kOk, tool::MessageIcon::kError});
+  return false;
+}
+
+}  // namespace tallyview

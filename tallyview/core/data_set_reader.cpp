@@ -1,0 +1,108 @@
+#include "tallyview/core/data_set_reader.h"
+
+#include <vector>
+
+#include "fieldkit/fieldkit.h"
+#include "platform/files.h"
+#include "platform/hex.h"
+#include "tallyview/core/text_lines.h"
+
+namespace tallyview {
+
+namespace {
+
+// Where the widths begin in a header line: byte 9, character 19 counted from 1.
+constexpr std::size_t kWidthsStart = 18;
+
+// Leading hexadecimal digits of text as a number; 0 when there are none.
+unsigned LeadingHex(std::string_view text) {
+  unsigned value = 0;
+  for (const char c : text) {
+    const int digit = platform::HexDigitValue(c);
+    if (digit < 0)
+      break;
+    value = value * 16 + static_cast<unsigned>(digit);
+  }
+  return value;
+}
+
+}  // namespace
+
+int FieldLayout::FieldOffset(int block, int extra) const {
+  int offset = extra;
+  for (int b = 0; b < block && b < kLayoutBlocks; ++b)
+    offset += widths[static_cast<std::size_t>(b)];
+  return offset;
+}
+
+FieldLayout ParseFieldLayout(std::string_view headerLine) {
+  FieldLayout layout;
+  for (int b = 0; b < kLayoutBlocks; ++b) {
+    const std::size_t at = kWidthsStart + 2 * static_cast<std::size_t>(b);
+    const std::string_view width = at < headerLine.size() ? headerLine.substr(at, 2) : "";
+    layout.widths[static_cast<std::size_t>(b)] = static_cast<int>(LeadingHex(width));
+    layout.recordSize += layout.widths[static_cast<std::size_t>(b)];
+  }
+  return layout;
+}
+
+std::optional<FieldLayout> ReadFieldLayout(std::string_view base,
+                                           const std::filesystem::path& folder) {
+  const std::optional<std::string> line = ReadFirstLine(folder / (std::string(base) + ".fds"));
+  if (!line)
+    return std::nullopt;
+  return ParseFieldLayout(*line);
+}
+
+int32_t SalesRecord::Pack(int block, int extra, int bytes) const {
+  return GetPackData(hex_.c_str(), layout_->FieldOffset(block, extra), bytes);
+}
+
+int32_t SalesRecord::PSign(int block, int extra, int bytes) const {
+  return GetPSignData(hex_.c_str(), layout_->FieldOffset(block, extra), bytes);
+}
+
+int32_t SalesRecord::Bits(int block, int extra, const char* bitList) const {
+  return GetBinData(hex_.c_str(), layout_->FieldOffset(block, extra), bitList);
+}
+
+std::string SalesRecord::Text(int block, int extra, int bytes) const {
+  if (bytes <= 0)
+    return {};
+  std::vector<char> out(2 * static_cast<std::size_t>(bytes) + 1, '\0');
+  GetTextData(hex_.c_str(), layout_->FieldOffset(block, extra), bytes, out.data());
+  return std::string(out.data());
+}
+
+int16_t SalesRecord::SignedHex16(int block, int extra) const {
+  return static_cast<int16_t>(static_cast<uint16_t>(LeadingHex(Text(block, extra, 2))));
+}
+
+DataSetRecords::DataSetRecords(FieldLayout layout, std::string data)
+    : layout_(layout), data_(std::move(data)) {
+  const std::size_t recordChars = 2 * static_cast<std::size_t>(layout_.recordSize);
+  count_ = recordChars == 0 ? 0 : data_.size() / recordChars;
+}
+
+std::optional<DataSetRecords> DataSetRecords::Open(std::string_view base,
+                                                   const std::filesystem::path& folder) {
+  return OpenFile(base, folder, folder / (std::string(base) + ".dat"));
+}
+
+std::optional<DataSetRecords> DataSetRecords::OpenFile(std::string_view base,
+                                                       const std::filesystem::path& folder,
+                                                       const std::filesystem::path& dataFile) {
+  std::optional<std::string> data = platform::ReadWholeFile(dataFile);
+  if (!data)
+    return std::nullopt;
+  return DataSetRecords(ReadFieldLayout(base, folder).value_or(FieldLayout{}), std::move(*data));
+}
+
+SalesRecord DataSetRecords::Record(std::size_t n) const {
+  if (n >= count_)
+    return SalesRecord(layout_, std::string());
+  const std::size_t recordChars = 2 * static_cast<std::size_t>(layout_.recordSize);
+  return SalesRecord(layout_, data_.substr(n * recordChars, recordChars));
+}
+
+}  // namespace tallyview

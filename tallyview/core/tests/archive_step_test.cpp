@@ -1,0 +1,117 @@
+// The archive step: the reading folder named from the register's clock, the
+// overwrite question, and what the step leaves when it cannot finish.
+#include "tallyview/core/archive_step.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "data/testing/sales_day_sets.h"
+#include "tallyview/core/tests/sales_fixture.h"
+
+namespace tallyview {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::SampleReading;
+using testing::Stored;
+using tool::Answer;
+using tool::MessageButtons;
+using tool::MessageIcon;
+
+constexpr char kReading[] = "DATA/Sales-Report/2005/12/14/09_05";
+
+const std::vector<std::string> kReadingFiles = {
+    "ClerkX1.csv", "Dept.dat",     "Dept.fds",    "DeptX1.csv", "DeptX2.csv",
+    "DeptX3.csv",  "HourlyX1.csv", "PluX1.csv",   "PluX2.csv",  "TransX1.csv",
+    "TransX2.csv", "TransX3.csv",  "mopttbl.dat", "mtimtbl.dat"};
+
+class ArchiveStepTest : public testing::SalesTest {
+ protected:
+  tool::MessageBox OverwriteQuestion() const {
+    return Box("上書きしますか？", "上書き", MessageIcon::kQuestion, MessageButtons::kYesNo);
+  }
+};
+
+TEST_F(ArchiveStepTest, StoresTheReadingInAFolderNamedFromTheRegistersClock) {
+  Fetched(SampleReading());
+  EXPECT_TRUE(ArchiveReading(session_));
+  EXPECT_TRUE(ui_.messages().empty());
+  EXPECT_EQ(Files(kReading), kReadingFiles);
+  EXPECT_EQ(Read(std::string(kReading) + "/mtimtbl.dat"), Read("TEMP/mtimtbl.dat"));
+  EXPECT_EQ(Read(std::string(kReading) + "/Dept.fds"), Read("TEMP/Dept.fds"));
+  EXPECT_EQ(Read(std::string(kReading) + "/HourlyX1.csv"),
+            Stored("09:00,12,30,45.60\n00:00,0,0,0.00\n"));
+
+  const SalesState& state = session_.state;
+  EXPECT_EQ(state.readingPath, Path(kReading));
+  EXPECT_EQ(state.readingDateText, Stored("2005年12月14日(水)"));
+  EXPECT_EQ(state.readingTimeText, Stored("9時5分"));
+  EXPECT_EQ(state.numbers, (SalesNumbers{false, 2}));
+  EXPECT_EQ(state.deptNames.size(), 2u);
+}
+
+TEST_F(ArchiveStepTest, AsksBeforeItOverwritesAStoredReading) {
+  Fetched(SampleReading());
+  ASSERT_TRUE(ArchiveReading(session_));
+  app_.WriteRaw(std::string(kReading) + "/note.txt", "mine");
+  app_.WriteRaw(std::string(kReading) + "/HourlyX1.csv", "edited");
+
+  ui_.QueueAnswer(Answer::kNo);
+  EXPECT_FALSE(ArchiveReading(session_));
+  EXPECT_EQ(ui_.messages(), std::vector<tool::MessageBox>{OverwriteQuestion()});
+  EXPECT_EQ(Read(std::string(kReading) + "/HourlyX1.csv"), "edited") << "nothing changed";
+
+  ui_.QueueAnswer(Answer::kYes);
+  EXPECT_TRUE(ArchiveReading(session_));
+  EXPECT_EQ(Read(std::string(kReading) + "/HourlyX1.csv"),
+            Stored("09:00,12,30,45.60\n00:00,0,0,0.00\n"));
+  EXPECT_EQ(Read(std::string(kReading) + "/note.txt"), "mine") << "other files stay";
+  EXPECT_TRUE(ui_.scriptUsedUp());
+}
+
+TEST_F(ArchiveStepTest, MakesNothingWithoutTheClockOrTheOptionsOfTheReading) {
+  for (const char* missing : {"mtimtbl.dat", "mopttbl.dat"}) {
+    SCOPED_TRACE(missing);
+    Fetched(SampleReading());
+    session_.state.numbers = SalesNumbers{true, 3};  // an earlier reading's
+    fs::remove(app_.path() / "TEMP" / missing);
+    EXPECT_FALSE(ArchiveReading(session_));
+    EXPECT_TRUE(Files("DATA/Sales-Report").empty());
+    EXPECT_EQ(session_.state.numbers, (SalesNumbers{true, 3}));
+  }
+  Fetched(SampleReading());
+  app_.WriteRaw("TEMP/mopttbl.dat", "");
+  EXPECT_FALSE(ArchiveReading(session_)) << "an empty option record";
+  EXPECT_TRUE(ui_.calls().empty());
+}
+
+TEST_F(ArchiveStepTest, AMissingCopyFailsTheStepAfterTheReports) {
+  Fetched(SampleReading());
+  fs::remove(app_.path() / "TEMP/Dept.fds");
+  EXPECT_FALSE(ArchiveReading(session_));
+  EXPECT_TRUE(Exists(std::string(kReading) + "/TransX1.csv"));
+  EXPECT_FALSE(Exists(std::string(kReading) + "/Dept.fds"));
+}
+
+TEST_F(ArchiveStepTest, FailsWhereTheArchiveCannotTakeAFolder) {
+  Fetched(SampleReading());
+  app_.WriteRaw("DATA/Sales-Report/2005", "a file, not a folder");
+  EXPECT_FALSE(ArchiveReading(session_));
+  EXPECT_TRUE(ui_.calls().empty());
+}
+
+TEST_F(ArchiveStepTest, ReadingsOfAnotherDayGoToFoldersOfTheirOwn) {
+  Fetched(SampleReading());
+  ASSERT_TRUE(ArchiveReading(session_));
+  const auto clock = register_data::MakeRecord(
+      "mtimtbl", {{"year", 6}, {"month", 1}, {"day", 2}, {"hour", 23}, {"minute", 59}});
+  register_data::MakeDataSet("mtimtbl", {&clock, 1}).WriteHex(app_.path() / "TEMP");
+  ASSERT_TRUE(ArchiveReading(session_));
+  EXPECT_EQ(Files("DATA/Sales-Report"), (std::vector<std::string>{"2005", "2006"}));
+  EXPECT_EQ(Files("DATA/Sales-Report/2006/01/02/23_59").size(), kReadingFiles.size());
+  EXPECT_EQ(session_.state.readingTimeText, Stored("23時59分"));
+}
+
+}  // namespace
+}  // namespace tallyview

@@ -1,0 +1,176 @@
+// The first window's logic on the staged installation: its texts, the three
+// sources with the archive step behind them, and the end of the program.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "data/testing/sales_day_sets.h"
+#include "platform/files.h"
+#include "platform/testing/scoped_env.h"
+#include "platform/testing/temp_dir.h"
+#include "tallyview/screens/sales_form_logic.h"
+#include "tallyview/screens/testing/screen_test.h"
+#include "tool_common/fixed_text.h"
+#include "tool_common/testing/fake_communicator.h"
+
+namespace tallyview {
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::ScopedEnv;
+using tool::FixedText;
+using tool::MessageBox;
+using tool::MessageButtons;
+using tool::MessageIcon;
+using tool::testing::FakeCommunicator;
+
+constexpr char kReading[] = "DATA/Sales-Report/2024/03/15/21_30";
+
+class SalesFormTest : public testing::LogicTest {
+ protected:
+  // The register's day, served by the fake communicator.
+  void ServeTheDay(FakeCommunicator& fake) const {
+    const testing_support::TempDir folder;
+    register_data::WriteHexSets(day_, folder.path());
+    for (const auto& entry : fs::directory_iterator(folder.path()))
+      fake.Supply(entry.path().filename().string(), folder.Read(entry.path().filename().string()));
+  }
+  bool Stored(std::string_view relative) const { return platform::IsFile(suite.path() / relative); }
+  MessageBox NotSaved() const {
+    return {FixedText("売上データを保存できませんでした。"), FixedText("売上データの保存"),
+            MessageButtons::kOk, MessageIcon::kWarning};
+  }
+  MessageBox Overwrite() const {
+    return {FixedText("この日時の売上データは既に保存されています。上書きしますか？"),
+            FixedText("上書きの確認"), MessageButtons::kYesNo, MessageIcon::kQuestion};
+  }
+
+  const std::vector<register_data::DataSet> day_ =
+      register_data::SalesDataSets(register_data::InitialSalesDay());
+};
+
+TEST_F(SalesFormTest, LoadsTheCatalogueTextsAndStartsWithoutDataSets) {
+  suite.app.WriteRaw("TEMP/Trans.dat", "an earlier fetch");
+  suite.app.WriteRaw("TEMP/CsrSal.002", "an earlier fetch");
+  suite.session->state.fromPcMode = true;
+  const SalesFormLogic logic(navigator);
+  EXPECT_FALSE(suite.session->state.fromPcMode);
+  EXPECT_FALSE(suite.app.Exists("TEMP/Trans.dat"));
+  EXPECT_FALSE(suite.app.Exists("TEMP/CsrSal.002"));
+
+  const SalesFormTexts texts = logic.Texts();
+  EXPECT_EQ(texts.heading, FixedText("売上データの取込"));
+  EXPECT_EQ(texts.sources[0], FixedText("◆レジスタから"));
+  EXPECT_EQ(texts.sources[1], FixedText("◆ＳＤカードから"));
+  EXPECT_EQ(texts.sources[2], FixedText("◆パソコンから"));
+}
+
+TEST_F(SalesFormTest, OneSourceLabelAtATimeIsRed) {
+  SalesFormLogic logic(navigator);
+  EXPECT_EQ(logic.redSource(), -1);
+  logic.PointerOverSource(0);
+  logic.PointerOverSource(2);
+  EXPECT_EQ(logic.redSource(), 2);
+  logic.PointerOverSource(3);
+  EXPECT_EQ(logic.redSource(), -1);
+  logic.PointerOverSource(1);
+  logic.PointerOverBackground();
+  EXPECT_EQ(logic.redSource(), -1);
+}
+
+TEST_F(SalesFormTest, AFetchFromTheRegisterIsArchivedAndOpensTheReports) {
+  FakeCommunicator fake(suite.app);
+  ServeTheDay(fake);
+  SalesFormLogic logic(navigator);
+  EXPECT_TRUE(logic.ChooseSource(SalesSource::kRegister));
+  EXPECT_EQ(navigator.handOvers(), std::vector<SalesWindow>{SalesWindow::kReportMenu});
+  EXPECT_FALSE(navigator.ended()) << "the hand-over ends nothing";
+  EXPECT_TRUE(Stored(std::string(kReading) + "/TransX1.csv"));
+  EXPECT_TRUE(Stored(std::string(kReading) + "/ClerkX1.csv"));
+  EXPECT_EQ(suite.session->state.readingPath, (suite.path() / kReading).string());
+  EXPECT_EQ(suite.session->state.readingDateText, FixedText("2024年3月15日(金)"));
+  EXPECT_FALSE(suite.session->state.fromPcMode);
+  EXPECT_TRUE(suite.ui.messages().empty());
+}
+
+TEST_F(SalesFormTest, TheSameReadingTwiceAsksBeforeItIsOverwritten) {
+  FakeCommunicator fake(suite.app);
+  ServeTheDay(fake);
+  SalesFormLogic logic(navigator);
+  ASSERT_TRUE(logic.ChooseSource(SalesSource::kRegister));
+  suite.app.WriteRaw(std::string(kReading) + "/TransX1.csv", "kept");
+
+  suite.ui.QueueAnswer(tool::Answer::kNo);
+  EXPECT_FALSE(logic.ChooseSource(SalesSource::kRegister));
+  EXPECT_EQ(suite.ui.messages(), (std::vector<MessageBox>{Overwrite(), NotSaved()}));
+  EXPECT_EQ(suite.app.Read(std::string(kReading) + "/TransX1.csv"), "kept");
+  EXPECT_EQ(navigator.handOvers().size(), 1u);
+}
+
+TEST_F(SalesFormTest, AReadingThatCannotBeArchivedIsToldAndTheWindowStays) {
+  FakeCommunicator fake(suite.app);
+  fake.Supply("mtimtbl.dat", day_.front().parts[0]);  // nothing else arrives
+  SalesFormLogic logic(navigator);
+  EXPECT_FALSE(logic.ChooseSource(SalesSource::kRegister));
+  EXPECT_EQ(suite.ui.messages(), std::vector<MessageBox>{NotSaved()});
+  EXPECT_TRUE(navigator.handOvers().empty());
+  EXPECT_FALSE(fs::exists(suite.path() / "DATA/Sales-Report/2024")) << "no options, no folder";
+}
+
+TEST_F(SalesFormTest, AFailedFetchStaysWithoutAnArchive) {
+  FakeCommunicator fake(suite.app);
+  ServeTheDay(fake);
+  fake.SetResults({113});
+  SalesFormLogic logic(navigator);
+  EXPECT_FALSE(logic.ChooseSource(SalesSource::kRegister));
+  EXPECT_TRUE(suite.ui.messages().empty());
+  EXPECT_TRUE(navigator.handOvers().empty());
+  EXPECT_FALSE(fs::exists(suite.path() / "DATA/Sales-Report/2024"));
+}
+
+TEST_F(SalesFormTest, AFetchFromTheCardIsArchivedAndOpensTheReports) {
+  const testing_support::TempDir drives;
+  register_data::WriteCardSets(day_, drives.MakeFolder("card"));
+  const ScopedEnv card("QRM910_DRIVES", (drives / "card").string());
+  SalesFormLogic logic(navigator);
+  EXPECT_TRUE(logic.ChooseSource(SalesSource::kSdCard));
+  EXPECT_EQ(navigator.handOvers(), std::vector<SalesWindow>{SalesWindow::kReportMenu});
+  EXPECT_TRUE(Stored(std::string(kReading) + "/HourlyX1.csv"));
+  const MessageBox read{FixedText("ＳＤカードからの読み込みが終わりました。"),
+                        FixedText("ＳＤカード"), MessageButtons::kOk, MessageIcon::kNone};
+  EXPECT_EQ(suite.ui.messages(), std::vector<MessageBox>{read});
+
+  suite.ui.ClearCalls();
+  suite.ui.QueueAnswer(tool::Answer::kOk);  // the card was read
+  suite.ui.QueueAnswer(tool::Answer::kNo);
+  EXPECT_FALSE(logic.ChooseSource(SalesSource::kSdCard));
+  EXPECT_EQ(suite.ui.messages().back(), NotSaved());
+}
+
+TEST_F(SalesFormTest, ThePcOpensTheReadingChooser) {
+  SalesFormLogic logic(navigator);
+  navigator.SetMissing({SalesWindow::kReadingChooser});
+  EXPECT_FALSE(logic.ChooseSource(SalesSource::kPc)) << "no reading chooser yet";
+  EXPECT_FALSE(suite.session->state.fromPcMode);
+
+  navigator.SetMissing({});
+  EXPECT_TRUE(logic.ChooseSource(SalesSource::kPc));
+  EXPECT_TRUE(suite.session->state.fromPcMode);
+  EXPECT_EQ(navigator.handOvers(), std::vector<SalesWindow>{SalesWindow::kReadingChooser});
+}
+
+TEST_F(SalesFormTest, BackEndsTheToolAndRemovesTheDecodedFiles) {
+  ASSERT_TRUE(suite.app.Exists("Mes_Text.INI"));
+  ASSERT_TRUE(suite.app.Exists("Communicator/cnvfiltb.ini"));
+  SalesFormLogic logic(navigator);
+  logic.ShowOptions();
+  EXPECT_EQ(navigator.optionDialogs(), 1);
+  logic.Back();
+  EXPECT_TRUE(navigator.ended());
+  EXPECT_FALSE(suite.app.Exists("Mes_Text.INI"));
+  EXPECT_FALSE(suite.app.Exists("DispPgm.INI"));
+  EXPECT_FALSE(suite.app.Exists("Communicator/cnvfiltb.ini"));
+}
+
+}  // namespace
+}  // namespace tallyview

@@ -1,0 +1,158 @@
+// The sales tool's windows on the staged installation: the first window and
+// the option dialog as the user sees them, and the hand-over between main
+// windows through the Qt navigator.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+
+#include "data/testing/sales_day_sets.h"
+#include "platform/testing/temp_dir.h"
+#include "tallyview/screens/sales_form.h"
+#include "tallyview/screens/sel_data_dir_form.h"
+#include "tallyview/screens/testing/screen_test.h"
+#include "tool_common/fixed_text.h"
+#include "tool_common/qt/testing/whole_text_check.h"
+#include "tool_common/testing/fake_communicator.h"
+
+namespace tallyview {
+namespace {
+
+using tool::testing::ClippedTexts;
+
+// A window of another kind that records its opening.
+class PlaceholderForm : public SalesMainForm {
+ public:
+  PlaceholderForm(QtNavigator& navigator, int& opened) : SalesMainForm(navigator) { ++opened; }
+};
+
+class WindowsTest : public testing::WindowTest {
+ protected:
+  SalesForm* StartFirstWindow() {
+    navigator.Start();
+    return dynamic_cast<SalesForm*>(navigator.current());
+  }
+  static QColor TextColour(const QWidget& widget) {
+    return widget.palette().color(QPalette::WindowText);
+  }
+};
+
+TEST_F(WindowsTest, TheFirstWindowShowsItsWholeTexts) {
+  SalesForm* form = StartFirstWindow();
+  ASSERT_TRUE(form);
+  EXPECT_TRUE(form->isVisible());
+  EXPECT_EQ(form->client()->size(), QSize(800, 600));
+  EXPECT_EQ(form->windowTitle(), QStringLiteral("タリービュー"));
+  EXPECT_EQ(form->heading()->text(), QStringLiteral("売上データの取込"));
+  EXPECT_EQ(form->sourceLabel(0)->text(), QStringLiteral("◆レジスタから"));
+  EXPECT_EQ(form->sourceLabel(2)->text(), QStringLiteral("◆パソコンから"));
+  EXPECT_EQ(form->backButton()->text(), QStringLiteral("戻る"));
+  EXPECT_EQ(form->optionButton()->text(), QStringLiteral("オプション"));
+  EXPECT_EQ(ClippedTexts(*form), std::vector<std::string>{});
+}
+
+TEST_F(WindowsTest, ASourceLabelTurnsRedUnderThePointer) {
+  SalesForm* form = StartFirstWindow();
+  ASSERT_TRUE(form);
+  const QColor own = TextColour(*form->sourceLabel(1));
+  QTest::mouseMove(form->sourceLabel(0));
+  QTest::mouseMove(form->sourceLabel(1));
+  EXPECT_EQ(TextColour(*form->sourceLabel(0)), own);
+  EXPECT_EQ(TextColour(*form->sourceLabel(1)), QColor(0xFF, 0, 0));
+  QTest::mouseMove(form->client(), QPoint(700, 20));
+  EXPECT_EQ(TextColour(*form->sourceLabel(1)), own);
+}
+
+TEST_F(WindowsTest, AClickOnTheRegisterHandsOverToTheReportMenu) {
+  tool::testing::FakeCommunicator fake(suite.app);
+  const testing_support::TempDir folder;
+  register_data::WriteHexSets(register_data::SalesDataSets(register_data::InitialSalesDay()),
+                              folder.path());
+  for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+    fake.Supply(entry.path().filename().string(), folder.Read(entry.path().filename().string()));
+  int menus = 0;
+  QPointer<SalesMainForm> first = StartFirstWindow();
+  ASSERT_TRUE(first);
+
+  // Without a report menu the first window stays, ready for another try.
+  QTest::mouseClick(dynamic_cast<SalesForm*>(first.data())->sourceLabel(0), Qt::LeftButton);
+  Settle();
+  ASSERT_FALSE(first.isNull());
+  EXPECT_EQ(navigator.current(), first.data());
+  EXPECT_TRUE(first->client()->isEnabled());
+
+  navigator.Register(SalesWindow::kReportMenu, [&menus](QtNavigator& n) {
+    return std::make_unique<PlaceholderForm>(n, menus);
+  });
+  suite.ui.QueueAnswer(tool::Answer::kYes);  // the reading is stored already
+  QTest::mouseClick(dynamic_cast<SalesForm*>(first.data())->sourceLabel(0), Qt::LeftButton);
+  Settle();
+  EXPECT_EQ(menus, 1);
+  EXPECT_TRUE(first.isNull()) << "the first window unloaded";
+  EXPECT_FALSE(navigator.ended());
+  EXPECT_TRUE(suite.app.Exists("Mes_Text.INI")) << "a hand-over removes nothing";
+  EXPECT_EQ(fake.Runs().size(), 2u);
+}
+
+TEST_F(WindowsTest, BackAndTheCloseBoxEndTheTool) {
+  for (const bool closeBox : {false, true}) {
+    WindowsTest::Settle();
+    testing::StagedSuite staged;
+    QtNavigator program(*staged.session, *staged.acquisition, staged.folders);
+    RegisterSalesWindows(program);
+    bool quit = false;
+    program.SetOnEnd([&quit] { quit = true; });
+    program.Start();
+    auto* form = dynamic_cast<SalesForm*>(program.current());
+    ASSERT_TRUE(form);
+    if (closeBox)
+      form->HandleClose(true);
+    else
+      QTest::mouseClick(form->backButton(), Qt::LeftButton);
+    EXPECT_TRUE(quit);
+    EXPECT_TRUE(program.ended());
+    EXPECT_FALSE(staged.app.Exists("Mes_Text.INI"));
+    EXPECT_FALSE(staged.app.Exists("Communicator/cnvramtb.ini"));
+  }
+}
+
+TEST_F(WindowsTest, TheOptionDialogShowsItsWholeTextsAndStoresTheFolder) {
+  suite.session->state.csvOutDir = "/home/shop/csv";
+  SelDataDirForm dialog(*suite.session, suite.folders);
+  EXPECT_EQ(dialog.windowTitle(), QStringLiteral("オプション"));
+  EXPECT_TRUE(dialog.explanation()->text().startsWith(QStringLiteral("　本ツールでは")));
+  EXPECT_EQ(dialog.folderBox()->text(), QStringLiteral("/home/shop/csv"));
+  EXPECT_EQ(ClippedTexts(dialog), std::vector<std::string>{});
+
+  suite.folders.QueueFolder(tool::FixedText("/media/売上"));
+  QTest::mouseClick(dialog.browseButton(), Qt::LeftButton);
+  EXPECT_EQ(dialog.folderBox()->text(), QStringLiteral("/media/売上"));
+  // A character code page 932 cannot carry is refused where it is typed,
+  // with a beep.
+  QTest::keyClicks(dialog.folderBox(), QStringLiteral("/x"));
+  EXPECT_EQ(suite.ui.beeps(), 0);
+  QKeyEvent accented(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QStringLiteral("\u00E9"));
+  QApplication::sendEvent(dialog.folderBox(), &accented);
+  EXPECT_EQ(dialog.folderBox()->text(), QStringLiteral("/media/売上/x"));
+  EXPECT_EQ(suite.ui.beeps(), 1);
+  QTest::mouseClick(dialog.okButton(), Qt::LeftButton);
+  EXPECT_EQ(dialog.result(), QDialog::Accepted);
+  EXPECT_EQ(suite.session->state.csvOutDir, tool::FixedText("/media/売上/x"));
+}
+
+TEST_F(WindowsTest, CancelLeavesTheExportFolder) {
+  suite.session->state.csvOutDir = "/home/shop/csv";
+  SelDataDirForm dialog(*suite.session, suite.folders);
+  QTest::keyClicks(dialog.folderBox(), QStringLiteral("/other"));
+  QTest::mouseClick(dialog.cancelButton(), Qt::LeftButton);
+  EXPECT_EQ(dialog.result(), QDialog::Rejected);
+  EXPECT_EQ(suite.session->state.csvOutDir, "/home/shop/csv");
+}
+
+}  // namespace
+}  // namespace tallyview

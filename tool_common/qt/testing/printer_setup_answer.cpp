@@ -1,0 +1,27 @@
+#include "tool_common/qt/testing/printer_setup_answer.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTimer>
+
+#include "tool_common/qt/printer_setup_dialog.h"
+
+namespace tool::testing {
+
+void AnswerPrinterSetup(std::function<void(PrinterSetupDialog&)> answer) {
+  QTimer::singleShot(0, [answer = std::move(answer)] {
+    QWidget* modal = QApplication::activeModalWidget();
+    auto* dialog = dynamic_cast<PrinterSetupDialog*>(modal);
+    if (!dialog) {
+      ADD_FAILURE() << "not the printer set-up dialog: "
+                    << (modal ? modal->metaObject()->className() : "no window");
+      if (modal)
+        modal->close();
+      return;
+    }
+    answer(*dialog);
+  });
+}
+
+}  // namespace tool::testing

@@ -1,0 +1,17 @@
+#pragma once
+// Answers the printer set-up dialog in window tests: the next modal window
+// must be a PrinterSetupDialog, which the answer gets once the event loop
+// shows it (to choose and press OK or Cancel). Any other modal window fails
+// the test and is closed.
+
+#include <functional>
+
+namespace tool {
+class PrinterSetupDialog;
+}
+
+namespace tool::testing {
+
+void AnswerPrinterSetup(std::function<void(PrinterSetupDialog&)> answer);
+
+}  // namespace tool::testing

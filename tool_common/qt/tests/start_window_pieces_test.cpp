@@ -1,0 +1,152 @@
+// The pieces the tools' start windows share: the help picture, the source
+// labels and the switch between the main windows.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QTest>
+#include <QWidget>
+#include <memory>
+#include <vector>
+
+#include "tool_common/qt/form_artwork.h"
+#include "tool_common/qt/form_labels.h"
+#include "tool_common/qt/main_form.h"
+
+namespace tool {
+namespace {
+
+QColor TextColour(const QLabel& label) {
+  return label.palette().color(QPalette::WindowText);
+}
+
+TEST(HelpPictureLabel, OpensTheManualOnALeftClickOnly) {
+  QWidget window;
+  int clicks = 0;
+  QLabel* help = HelpPictureLabel(&window, QRect(10, 10, 47, 22), [&clicks] { ++clicks; });
+  EXPECT_EQ(help->geometry(), QRect(10, 10, 47, 22));
+  EXPECT_EQ(help->cursor().shape(), Qt::PointingHandCursor);
+  QTest::mouseClick(help, Qt::RightButton);
+  EXPECT_EQ(clicks, 0);
+  QTest::mouseClick(help, Qt::LeftButton);
+  EXPECT_EQ(clicks, 1);
+}
+
+// Two source labels over a background, driven by a logic that keeps one red
+// label as the programming, sales and journal tools' logic does.
+class SourceLabelsTest : public ::testing::Test {
+ protected:
+  SourceLabelsTest() {
+    const QFont font;
+    for (int i = 0; i < 2; ++i)
+      labels_.push_back(TransparentLabel(&window_, QStringLiteral("source"), font, kGrey,
+                                         QRect(0, 30 * i, 80, 20)));
+    new SourceLabels(labels_, {&window_},
+                     {.pointerOver = [this](int i) { red_ = i; },
+                      .pointerOverBackground = [this] { red_ = -1; },
+                      .colour = SourceLabels::RedOrOwn([this] { return red_; }, kGrey),
+                      .click = [this](int i) { clicked_.push_back(i); }},
+                     &window_);
+  }
+
+  void Move(QWidget* over, QPoint at = QPoint(5, 5)) {
+    QMouseEvent move(QEvent::MouseMove, at, over->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(over, &move);
+  }
+  void Release(QLabel* label, Qt::MouseButton button, QPoint at) {
+    QMouseEvent release(QEvent::MouseButtonRelease, at, label->mapToGlobal(at), button,
+                        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(label, &release);
+  }
+
+  const QColor kGrey{0x40, 0x40, 0x40};
+  const QColor kRed{0xFF, 0x00, 0x00};
+  QWidget window_;
+  std::vector<QLabel*> labels_;
+  int red_ = -1;
+  std::vector<int> clicked_;
+};
+
+TEST_F(SourceLabelsTest, TheLabelUnderThePointerTurnsRedAndTheBackgroundTurnsItBack) {
+  EXPECT_EQ(labels_[0]->cursor().shape(), Qt::PointingHandCursor);
+  Move(labels_[0]);
+  EXPECT_EQ(TextColour(*labels_[0]), kRed);
+  EXPECT_EQ(TextColour(*labels_[1]), kGrey);
+  // Straight from one label to the other.
+  Move(labels_[1]);
+  EXPECT_EQ(TextColour(*labels_[0]), kGrey);
+  EXPECT_EQ(TextColour(*labels_[1]), kRed);
+  Move(&window_, QPoint(150, 150));
+  EXPECT_EQ(red_, -1);
+  EXPECT_EQ(TextColour(*labels_[1]), kGrey);
+}
+
+TEST_F(SourceLabelsTest, OnlyALeftButtonReleasedInsideALabelClicksIt) {
+  Release(labels_[1], Qt::RightButton, QPoint(5, 5));
+  Release(labels_[1], Qt::LeftButton, QPoint(200, 5));  // dragged off the label
+  EXPECT_TRUE(clicked_.empty());
+  Release(labels_[1], Qt::LeftButton, QPoint(5, 5));
+  EXPECT_EQ(clicked_, std::vector<int>{1});
+}
+
+class Host : public MainFormHost {
+ public:
+  explicit Host(MainWindowSwitch& windows) : windows_(windows) {}
+  void Closed(MainForm& window) override { windows_.Closed(window); }
+  void ShowHelpFile() override { ++helpShown; }
+
+  int helpShown = 0;
+
+ private:
+  MainWindowSwitch& windows_;
+};
+
+// A tool without the session's switch announcement (the journal tool, the
+// logo maker): unloads end nothing, only End does.
+TEST(MainWindowSwitch, WithoutTheSessionsHooksOnlyEndEndsTheProgram) {
+  MainWindowSwitch windows;
+  Host host(windows);
+  int ends = 0;
+  windows.SetOnEnd([&ends] { ++ends; });
+
+  windows.Start(std::make_unique<MainForm>(host));
+  QPointer<MainForm> first = windows.current();
+  ASSERT_TRUE(first);
+  EXPECT_TRUE(first->isVisible());
+
+  windows.HandOver([&host] { return std::make_unique<MainForm>(host); });
+  QPointer<MainForm> second = windows.current();
+  EXPECT_NE(second, first);
+  EXPECT_TRUE(second->isVisible());
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_FALSE(first) << "the window that handed over is destroyed";
+
+  // A close that goes ahead unloads the window; the program goes on.
+  EXPECT_TRUE(second->HandleClose(true));
+  EXPECT_EQ(windows.current(), nullptr);
+  EXPECT_FALSE(windows.ended());
+
+  windows.Start(std::make_unique<MainForm>(host));
+  windows.End();
+  windows.End();
+  EXPECT_TRUE(windows.ended());
+  EXPECT_EQ(windows.current(), nullptr);
+  EXPECT_EQ(ends, 1);
+}
+
+TEST(MainForm, F1OpensTheManual) {
+  MainWindowSwitch windows;
+  Host host(windows);
+  windows.Start(std::make_unique<MainForm>(host));
+  MainForm* window = windows.current();
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+  QTest::keyClick(window, Qt::Key_F1);
+  EXPECT_EQ(host.helpShown, 1);
+}
+
+}  // namespace
+}  // namespace tool
