@@ -15,8 +15,10 @@ if [[ ${1:-} == --sanitize ]]; then
   export QRM910_BUILD_TYPE=Sanitize
   export QRM910_CMAKE_OPTIONS="${QRM910_CMAKE_OPTIONS:-} -DQRM910_SANITIZE=ON"
   export CC=clang CXX=clang++
-  # Every finding ends its test program, leaks included.
+  # Every finding ends its test program, leaks included (but those of system
+  # libraries that scripts/lsan-suppressions.txt names).
   export ASAN_OPTIONS="detect_leaks=1"
+  export LSAN_OPTIONS="suppressions=$repo_root/scripts/lsan-suppressions.txt:print_suppressions=0"
   export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 fi
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
