@@ -8,18 +8,6 @@
 namespace portwire_testing {
 namespace {
 
-std::string LinkName(const testing::TestParamInfo<Transport>& info) {
-  switch (info.param) {
-    case Transport::kTcp:
-      return "Tcp";
-    case Transport::kUsb:
-      return "Usb";
-    case Transport::kSerial:
-      return "Serial";
-  }
-  return "";
-}
-
 class ReceivedCsv : public testing::TestWithParam<Transport> {
  protected:
   std::string Path(std::string_view name) const { return (session_.dir() / name).string(); }
@@ -67,7 +55,7 @@ TEST_P(ReceivedCsv, AMemoryAreaThatListsWidthsIsWrittenOneByteALine) {
 
 INSTANTIATE_TEST_SUITE_P(EveryLink, ReceivedCsv,
                          testing::Values(Transport::kTcp, Transport::kUsb, Transport::kSerial),
-                         LinkName);
+                         [](const auto& info) { return TransportName(info.param); });
 
 }  // namespace
 }  // namespace portwire_testing
