@@ -134,4 +134,32 @@ bool ShellOpen(const fs::path& document, const fs::path& workingFolder) {
   return ChildProcess::Start("xdg-open", {absolute.string()}, workingFolder).has_value();
 }
 
+std::string FolderUrl(const fs::path& folder) {
+  std::error_code ec;
+  const std::string path = fs::absolute(folder, ec).lexically_normal().string();
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string url = "file://";
+  for (const char c : path) {
+    const auto byte = static_cast<unsigned char>(c);
+    const bool kept = (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') ||
+                      (byte >= '0' && byte <= '9') || c == '-' || c == '.' || c == '_' ||
+                      c == '~' || c == '/';
+    if (kept) {
+      url.push_back(c);
+    } else {
+      url.push_back('%');
+      url.push_back(kHex[byte >> 4]);
+      url.push_back(kHex[byte & 0x0F]);
+    }
+  }
+  return url;
+}
+
+std::optional<ChildProcess> ExploreFolder(const fs::path& folder) {
+  std::error_code ec;
+  if (folder.empty() || !fs::is_directory(folder, ec))
+    return std::nullopt;
+  return ChildProcess::Start("xdg-open", {FolderUrl(folder)}, {});
+}
+
 }  // namespace platform

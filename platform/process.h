@@ -50,4 +50,15 @@ class ChildProcess {
 bool ShellOpen(const std::filesystem::path& document,
                const std::filesystem::path& workingFolder = {});
 
+// A folder's absolute path as a "file://" URL, every byte outside the
+// unreserved characters and "/" percent-encoded.
+std::string FolderUrl(const std::filesystem::path& folder);
+
+// Opens a folder in the desktop's file manager (xdg-open on its "file://"
+// URL, so that no handler can take it for an option or a web address); the
+// started xdg-open, which callers may leave to run. Nullopt, starting
+// nothing, when the path names no existing folder; nullopt too when xdg-open
+// could not be started.
+std::optional<ChildProcess> ExploreFolder(const std::filesystem::path& folder);
+
 }  // namespace platform

@@ -12,6 +12,7 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tool {
 
@@ -51,6 +52,14 @@ struct DeviceCaps {
   int32_t printableHeight = 0;  // VERTRES
 };
 
+// A picture to print: width x height pixels, row by row from the top, each
+// 0xAARRGGBB.
+struct PrintPicture {
+  int32_t width = 0;
+  int32_t height = 0;
+  std::vector<uint32_t> pixels;
+};
+
 enum class HorizontalPlacement { kLeft, kCentre, kRight };
 enum class VerticalPlacement { kTop, kCentre };
 
@@ -85,6 +94,8 @@ class PrintDocument {
   // mnemonic.
   virtual void DrawTextInRect(const DeviceRect& rect, HorizontalPlacement horizontal,
                               VerticalPlacement vertical, std::string_view text) = 0;
+  // The picture stretched over the rectangle.
+  virtual void DrawPicture(const DeviceRect& rect, const PrintPicture& picture) = 0;
 };
 
 class Printer {

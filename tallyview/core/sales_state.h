@@ -28,6 +28,12 @@ struct SalesState {
   int16_t reportTotal = 1;
   std::string reportCsvPath;  // ReportCsvPath
 
+  // The viewer's PLU filter (PluMin, PluMax, DeptFilter), reset at each
+  // opening of the viewer; an empty department lets every department pass.
+  int32_t pluMin = 0;
+  int32_t pluMax = 9999;
+  std::string deptFilter;
+
   // CsvOutDir: the export folder, without its trailing separator.
   std::string csvOutDir;
 };

@@ -11,7 +11,13 @@
 // has registered for is no hand-over, and the calling window stays. Every
 // window's logic works through a Navigator; tests use a scripted one.
 
+#include <array>
+#include <functional>
+#include <string>
+
 #include "tallyview/core/acquisition.h"
+#include "tallyview/core/report_printing.h"
+#include "tallyview/core/sales_grid.h"
 #include "tallyview/core/tallyview_session.h"
 #include "tool_common/folder_picker.h"
 
@@ -22,6 +28,17 @@ enum class SalesWindow {
   kReportMenu,      // ResultULSales, the reports of the current reading
   kReadingChooser,  // SalesSelEcrDate, a reading stored on the PC
   kViewer,          // ViewSales, one report file
+};
+
+// What the print window prints of the viewer: its grid as it stands, or its
+// two charts, under the viewer's title, date and time.
+struct ViewerPrint {
+  int showMode = 0;  // 0 the list; 1 and 2 the charts
+  const SalesGrid* grid = nullptr;
+  ReportKind kind = ReportKind::kTrans;
+  PrintHeading heading;
+  // The two charts as pictures, drawn when the print needs them.
+  std::function<std::array<ChartPicture, 2>()> charts;
 };
 
 class Navigator {
@@ -49,6 +66,16 @@ class Navigator {
   virtual void Unload() = 0;
   // SelDataDirForm, the option dialog, modal over the active window.
   virtual void ShowOptionDialog() = 0;
+
+  // QuestPrint, the print window, modal: the daily report of the current
+  // reading when viewer is null, else the viewer's list or charts.
+  virtual void ShowPrintWindow(const ViewerPrint* viewer) = 0;
+  // PLURangeSelect and SelAsoDept, modal. True when the dialog was accepted
+  // (RangeChosen, DeptChosen) and set the filter of the session's state.
+  virtual bool ShowRangeDialog() = 0;
+  virtual bool ShowDeptDialog() = 0;
+  // The "explore" verb on a folder (code page 932); nothing is reported.
+  virtual void ExploreFolder(const std::string& folder) = 0;
 
   // ShowHelpFile: the tool's manual.
   void ShowHelpFile() { session_.ShowHelpFile(); }

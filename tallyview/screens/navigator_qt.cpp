@@ -1,5 +1,15 @@
 #include "tallyview/screens/navigator_qt.h"
 
+#include <QApplication>
+#include <QColorDialog>
+
+#include "platform/paths.h"
+#include "platform/process.h"
+#include "tallyview/screens/daysheet_library.h"
+#include "tallyview/screens/filter_dialogs.h"
+#include "tallyview/screens/print_window.h"
+#include "tool_common/qt/qt_printer.h"
+
 namespace tallyview {
 
 SalesMainForm::SalesMainForm(QtNavigator& navigator)
@@ -14,7 +24,10 @@ QtNavigator::QtNavigator(TallyviewSession& session, Acquisition& acquisition,
 QtNavigator::~QtNavigator() = default;
 
 void QtNavigator::Register(SalesWindow kind, SalesFormFactory factory) {
-  factories_[kind] = std::move(factory);
+  if (factory)
+    factories_[kind] = std::move(factory);
+  else
+    factories_.erase(kind);
 }
 
 std::unique_ptr<SalesMainForm> QtNavigator::Create(SalesWindow kind) {
@@ -40,6 +53,45 @@ void QtNavigator::Unload() {
 void QtNavigator::ShowOptionDialog() {
   if (optionDialog_)
     optionDialog_(*this);
+}
+
+int QtNavigator::RunDialog(QDialog& dialog) {
+  return dialogRunner_ ? dialogRunner_(dialog) : dialog.exec();
+}
+
+std::optional<QColor> QtNavigator::ChooseColour(const QColor& current) {
+  if (colourChooser_)
+    return colourChooser_(current);
+  const QColor chosen = QColorDialog::getColor(current, QApplication::activeWindow());
+  if (!chosen.isValid())
+    return std::nullopt;
+  return chosen;
+}
+
+void QtNavigator::ShowPrintWindow(const ViewerPrint* viewer) {
+  if (!printer_)
+    printer_ = std::make_unique<tool::QtPrinter>();
+  if (!daily_)
+    daily_ = std::make_unique<DaysheetLibrary>(session().paths().appDir);
+  PrintWindow window(*this, viewer, *printer_, *daily_, QApplication::activeWindow());
+  RunDialog(window);
+}
+
+bool QtNavigator::ShowRangeDialog() {
+  RangeDialog dialog(session(), QApplication::activeWindow());
+  RunDialog(dialog);
+  return dialog.logic().chosen();
+}
+
+bool QtNavigator::ShowDeptDialog() {
+  DeptDialog dialog(session(), QApplication::activeWindow());
+  RunDialog(dialog);
+  return dialog.logic().chosen();
+}
+
+void QtNavigator::ExploreFolder(const std::string& folder) {
+  if (const auto path = platform::PathFromCp932(folder))
+    platform::ExploreFolder(*path);
 }
 
 }  // namespace tallyview

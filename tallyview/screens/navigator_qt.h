@@ -3,12 +3,18 @@
 // a time, registered by kind (RegisterSalesWindows does it for the program),
 // and the option dialog over the active window.
 
+#include <QColor>
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 
 #include "tallyview/screens/navigator.h"
+#include "tallyview/screens/print_window_logic.h"
+#include "tool_common/printer.h"
 #include "tool_common/qt/main_form.h"
+
+class QDialog;
 
 namespace tallyview {
 
@@ -32,15 +38,33 @@ class SalesMainForm : public tool::MainForm {
 using SalesFormFactory = std::function<std::unique_ptr<SalesMainForm>(QtNavigator&)>;
 // Shows the option dialog modally.
 using OptionDialog = std::function<void(QtNavigator&)>;
+// Runs a modal dialog to its end (QDialog::exec); tests script it instead.
+using DialogRunner = std::function<int(QDialog&)>;
 
 class QtNavigator : public Navigator, public tool::MainFormHost {
  public:
   QtNavigator(TallyviewSession& session, Acquisition& acquisition, tool::FolderPicker& folders);
   ~QtNavigator() override;
 
-  // The registration points of the windows.
+  // The registration points of the windows; an empty factory withdraws the
+  // kind, so that a hand-over to it leaves the calling window where it is.
   void Register(SalesWindow kind, SalesFormFactory factory);
   void SetOptionDialog(OptionDialog dialog) { optionDialog_ = std::move(dialog); }
+  // The seams of the modal windows: how a dialog runs, the colour dialog,
+  // the tool's printer object (the Qt one unless set) and the daily report
+  // library (libdaysheet.so unless set).
+  void SetDialogRunner(DialogRunner runner) { dialogRunner_ = std::move(runner); }
+  void SetColourChooser(std::function<std::optional<QColor>(const QColor&)> chooser) {
+    colourChooser_ = std::move(chooser);
+  }
+  void SetPrinter(std::unique_ptr<tool::Printer> printer) { printer_ = std::move(printer); }
+  void SetDailyReportPrinter(std::unique_ptr<DailyReportPrinter> daily) {
+    daily_ = std::move(daily);
+  }
+  // The colour dialog: nullopt when the user cancelled it.
+  std::optional<QColor> ChooseColour(const QColor& current);
+  // A modal dialog run to its end.
+  int RunDialog(QDialog& dialog);
 
   // Shows the first window.
   void Start();
@@ -55,6 +79,10 @@ class QtNavigator : public Navigator, public tool::MainFormHost {
   bool HandOver(SalesWindow next) override;
   void Unload() override;
   void ShowOptionDialog() override;
+  void ShowPrintWindow(const ViewerPrint* viewer) override;
+  bool ShowRangeDialog() override;
+  bool ShowDeptDialog() override;
+  void ExploreFolder(const std::string& folder) override;
 
   // tool::MainFormHost.
   void Closed(tool::MainForm& window) override { windows_.Closed(window); }
@@ -65,6 +93,10 @@ class QtNavigator : public Navigator, public tool::MainFormHost {
 
   std::map<SalesWindow, SalesFormFactory> factories_;
   OptionDialog optionDialog_;
+  DialogRunner dialogRunner_;
+  std::function<std::optional<QColor>(const QColor&)> colourChooser_;
+  std::unique_ptr<tool::Printer> printer_;
+  std::unique_ptr<DailyReportPrinter> daily_;
   tool::MainWindowSwitch windows_;
 };
 

@@ -3,14 +3,23 @@
 #include <QApplication>
 #include <memory>
 
+#include "tallyview/screens/reading_chooser.h"
+#include "tallyview/screens/report_menu.h"
 #include "tallyview/screens/sales_form.h"
 #include "tallyview/screens/sel_data_dir_form.h"
+#include "tallyview/screens/viewer.h"
 
 namespace tallyview {
 
 void RegisterSalesWindows(QtNavigator& navigator) {
   navigator.Register(SalesWindow::kSalesForm,
                      [](QtNavigator& n) { return std::make_unique<SalesForm>(n); });
+  navigator.Register(SalesWindow::kReportMenu,
+                     [](QtNavigator& n) { return std::make_unique<ReportMenu>(n); });
+  navigator.Register(SalesWindow::kReadingChooser,
+                     [](QtNavigator& n) { return std::make_unique<ReadingChooser>(n); });
+  navigator.Register(SalesWindow::kViewer,
+                     [](QtNavigator& n) { return std::make_unique<Viewer>(n); });
   navigator.SetOptionDialog([](QtNavigator& n) {
     SelDataDirForm dialog(n.session(), n.folderPicker(), QApplication::activeWindow());
     dialog.exec();

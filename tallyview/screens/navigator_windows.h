@@ -1,7 +1,6 @@
 #pragma once
 // The windows of the sales tool, registered with the navigator: the one place
-// where a main window or a dialog joins the program. The report menu, the
-// reading chooser and the viewer register here as they are built.
+// where a main window or a dialog joins the program.
 
 #include "tallyview/screens/navigator_qt.h"
 

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "tallyview/screens/sales_backdrop.h"
 #include "tool_common/qt/captions.h"
 #include "tool_common/qt/form_artwork.h"
 #include "tool_common/qt/form_fonts.h"
@@ -19,40 +20,20 @@ using tool::DesignFont;
 using tool::TransparentLabel;
 using tool::TwipsRect;
 
-const QColor kDarkGrey(0x40, 0x40, 0x40);
-
 const char* const kSourceCaptions[kSourceCount] = {"from ECR", "from SD", "from PC"};
 constexpr int kSourceTops[kSourceCount] = {2640, 3840, 5160};
-
-QPushButton* Button(QWidget* parent, const QString& text, const QRect& place) {
-  auto* button = new QPushButton(text, parent);
-  button->setFont(DesignFont(DesignFace::kProportionalGothic, 12));
-  button->setGeometry(place);
-  return button;
-}
 
 }  // namespace
 
 SalesForm::SalesForm(QtNavigator& navigator) : SalesMainForm(navigator), logic_(navigator) {
   QWidget* area = client();
-  area->setFont(DesignFont(DesignFace::kProportionalGothic, 9));
-  tool::FitFormClientArea(*this);
-  setFixedSize(size());
-
-  image3_ = tool::BackgroundLabel(area);
-
-  label2_ = TransparentLabel(area, QStringLiteral("タリービュー"),
-                             DesignFont(DesignFace::kProportionalGothic, 21.75), Qt::white,
-                             TwipsRect(240, 240, 3975, 495));
-  label3_ = TransparentLabel(area, QStringLiteral("QR-M910"),
-                             DesignFont(DesignFace::kProportionalGothic, 12, true), Qt::white,
-                             TwipsRect(10680, 120, 1095, 255));
+  image3_ = LayBackdrop(*this);
   const QFont sourceFont = DesignFont(DesignFace::kProportionalGothic, 24, true);
-  label1_ = TransparentLabel(area, QStringLiteral("abcdefghijklmn"), sourceFont, kDarkGrey,
+  label1_ = TransparentLabel(area, QStringLiteral("abcdefghijklmn"), sourceFont, kFormTextGrey,
                              TwipsRect(840, 1440, 4575, 495));
   for (int s = 0; s < kSourceCount; ++s) {
     labelUpload_[s] = TransparentLabel(area, QString::fromLatin1(kSourceCaptions[s]), sourceFont,
-                                       kDarkGrey, TwipsRect(1680, kSourceTops[s], 4095, 615));
+                                       kFormTextGrey, TwipsRect(1680, kSourceTops[s], 4095, 615));
   }
 
   image2_ = new QLabel(area);
@@ -61,8 +42,8 @@ SalesForm::SalesForm(QtNavigator& navigator) : SalesMainForm(navigator), logic_(
   image2_->setAttribute(Qt::WA_TranslucentBackground);
   image1_ =
       tool::HelpPictureLabel(area, TwipsRect(10200, 6840, 705, 330), [this] { logic_.Help(); });
-  cmdOption_ = Button(area, QStringLiteral("オプション"), TwipsRect(7800, 7680, 1335, 615));
-  cmdBack_ = Button(area, QStringLiteral("Back"), TwipsRect(9840, 7680, 1335, 615));
+  cmdOption_ = DesignButton(area, QStringLiteral("オプション"), TwipsRect(7800, 7680, 1335, 615));
+  cmdBack_ = DesignButton(area, QStringLiteral("Back"), TwipsRect(9840, 7680, 1335, 615));
 
   // The load.
   tool::SetWindowTitle(*this, navigator.catalogue());
@@ -75,7 +56,7 @@ SalesForm::SalesForm(QtNavigator& navigator) : SalesMainForm(navigator), logic_(
       {labelUpload_.begin(), labelUpload_.end()}, {area, image3_},
       {.pointerOver = [this](int s) { logic_.PointerOverSource(s); },
        .pointerOverBackground = [this] { logic_.PointerOverBackground(); },
-       .colour = tool::SourceLabels::RedOrOwn([this] { return logic_.redSource(); }, kDarkGrey),
+       .colour = tool::SourceLabels::RedOrOwn([this] { return logic_.redSource(); }, kFormTextGrey),
        .click = [this](int s) { ChooseSource(s); }},
       this);
 

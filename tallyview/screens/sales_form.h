@@ -28,8 +28,6 @@ class SalesForm : public SalesMainForm {
 
   SalesFormLogic logic_;
   QLabel* image3_;
-  QLabel* label2_;
-  QLabel* label3_;
   QLabel* label1_;
   std::array<QLabel*, kSourceCount> labelUpload_{};
   QLabel* image2_;

@@ -1,7 +1,8 @@
 // A day of sales fetched through the real communicator and the communication
-// library from a fake register on the USB node, and archived: the command file
-// the tool writes, the communicator's nine receive jobs on one link, and the
-// data sets handed back must agree end to end.
+// library from a fake register on the USB node, archived and opened in the
+// viewer: the command file the tool writes, the communicator's nine receive
+// jobs on one link, the data sets handed back and the rows shown must agree
+// end to end.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,7 +14,10 @@
 #include "platform/files.h"
 #include "platform/testing/scoped_env.h"
 #include "tallyview/core/archive_step.h"
+#include "tallyview/screens/report_menu_logic.h"
+#include "tallyview/screens/testing/scripted_navigator.h"
 #include "tallyview/screens/testing/staged_suite.h"
+#include "tallyview/screens/viewer_logic.h"
 #include "tool_common/fixed_text.h"
 
 namespace tallyview {
@@ -84,6 +88,15 @@ TEST_F(RegisterFetch, FetchesADayOfSalesAndArchivesIt) {
   EXPECT_EQ(lines("HourlyX1.csv"), 24);
   EXPECT_EQ(lines("TransX3.csv"), static_cast<long>(day.trans.size()));
   EXPECT_EQ(lines("PluX2.csv"), static_cast<long>(day.plu.size()));
+
+  // The report menu opens the fetched department report in the viewer: one
+  // row per department, the name as the register holds it.
+  testing::ScriptedNavigator navigator(*app_.session, *app_.acquisition, app_.folders);
+  ASSERT_TRUE(ReportMenuLogic(navigator).View(ReportKind::kDept, 1));
+  const ViewerLogic viewer(navigator);
+  ASSERT_EQ(viewer.grid().rowCount(), static_cast<int>(day.dept.size()));
+  EXPECT_EQ(viewer.grid().Cell(0, 0), "1");
+  EXPECT_EQ(viewer.grid().Cell(0, 1), dept.Text("name"));
 }
 
 TEST_F(RegisterFetch, ARegisterThatStopsLeavesNoReading) {

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QFontDatabase>
 #include <QFontMetricsF>
+#include <QImage>
 #include <QPainter>
 #include <QPrinterInfo>
 #include <algorithm>
@@ -137,6 +138,17 @@ class QtPrintDocument final : public PrintDocument {
     painter_.setClipRect(box);
     painter_.drawText(box, static_cast<int>(flags) | Qt::TextSingleLine, FromCp932(text));
     painter_.restore();
+  }
+
+  void DrawPicture(const DeviceRect& rect, const PrintPicture& picture) override {
+    const auto expected = static_cast<std::size_t>(std::max(0, picture.width)) *
+                          static_cast<std::size_t>(std::max(0, picture.height));
+    if (expected == 0 || picture.pixels.size() != expected)
+      return;
+    const QImage image(reinterpret_cast<const uchar*>(picture.pixels.data()), picture.width,
+                       picture.height, picture.width * 4, QImage::Format_ARGB32);
+    painter_.drawImage(QRect(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top),
+                       image);
   }
 
  private:

@@ -49,6 +49,9 @@ class FakePrintDocument : public PrintDocument {
     Document().drawnPages.back().texts.push_back(
         {rect, horizontal, vertical, std::string(text), Document().fontPoints});
   }
+  void DrawPicture(const DeviceRect& rect, const PrintPicture& picture) override {
+    Document().drawnPages.back().pictures.push_back({rect, picture.width, picture.height});
+  }
 
  private:
   // The record may grow while a document is open: look it up each time.

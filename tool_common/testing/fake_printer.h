@@ -46,10 +46,17 @@ struct PlacedText {
   double fontPoints = 0;  // the size of the font in use
 };
 
+struct DrawnPicture {
+  DeviceRect rect;
+  int32_t width = 0;  // the picture's own size, in pixels
+  int32_t height = 0;
+};
+
 // The device-unit drawing of one page.
 struct DrawnPage {
   std::vector<DrawnLine> lines;
   std::vector<PlacedText> texts;
+  std::vector<DrawnPicture> pictures;
 };
 
 struct PrintedDocument {

@@ -30,4 +30,24 @@ std::optional<std::vector<std::string>> PdfPages(const std::filesystem::path& pd
   return pages;
 }
 
+std::optional<int> PdfColourPictures(const std::filesystem::path& pdf) {
+  std::filesystem::path folder = pdf;
+  folder += ".pictures";
+  std::filesystem::create_directories(folder);
+  auto process =
+      platform::ChildProcess::Start("pdfimages", {pdf.string(), (folder / "p").string()});
+  std::optional<int> count;
+  if (process) {
+    process->Wait();
+    if (process->ExitCode() == 0) {
+      // Colour pictures come out as PPM files, their soft masks as PGM.
+      count = 0;
+      for (const auto& entry : std::filesystem::directory_iterator(folder))
+        count = *count + (entry.path().extension() == ".ppm" ? 1 : 0);
+    }
+  }
+  std::filesystem::remove_all(folder);
+  return count;
+}
+
 }  // namespace tool::testing

@@ -17,4 +17,16 @@ void ScriptedNavigator::Unload() {
     ended_ = true;
 }
 
+void ScriptedNavigator::ShowPrintWindow(const ViewerPrint* viewer) {
+  ShownPrintWindow shown;
+  shown.dailyReportMode = session().state.dailyReportMode;
+  if (viewer) {
+    shown.showMode = viewer->showMode;
+    if (viewer->grid)
+      shown.rows = viewer->grid->rows();
+    shown.heading = viewer->heading;
+  }
+  printWindows_.push_back(std::move(shown));
+}
+
 }  // namespace tallyview::testing

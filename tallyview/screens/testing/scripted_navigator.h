@@ -3,7 +3,10 @@
 // unloads and option dialogs (doing what they do to the session: the switch
 // announcement and the clean-up), so that no test shows a window.
 
+#include <functional>
+#include <optional>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "tallyview/screens/navigator.h"
@@ -23,11 +26,29 @@ class ScriptedNavigator : public Navigator {
   // The caller's unload; ended() once it ended the program.
   void Unload() override;
   void ShowOptionDialog() override { ++optionDialogs_; }
+  // The print window: recorded with what it would print (the viewer's grid
+  // copied as it stands, or nullopt for the daily report).
+  void ShowPrintWindow(const ViewerPrint* viewer) override;
+  // The dialogs run their script; without one they are cancelled.
+  bool ShowRangeDialog() override { return onRangeDialog && onRangeDialog(); }
+  bool ShowDeptDialog() override { return onDeptDialog && onDeptDialog(); }
+  void ExploreFolder(const std::string& folder) override { explored_.push_back(folder); }
+
+  struct ShownPrintWindow {
+    bool dailyReportMode = false;  // the state's DailyReportMode while it was shown
+    std::optional<int> showMode;   // nullopt: opened without a viewer
+    std::vector<GridRow> rows;
+    PrintHeading heading;
+  };
+  std::function<bool()> onRangeDialog;
+  std::function<bool()> onDeptDialog;
 
   const std::vector<SalesWindow>& handOvers() const { return handOvers_; }
   int unloads() const { return unloads_; }
   int optionDialogs() const { return optionDialogs_; }
   bool ended() const { return ended_; }
+  const std::vector<ShownPrintWindow>& printWindows() const { return printWindows_; }
+  const std::vector<std::string>& explored() const { return explored_; }
 
  private:
   std::set<SalesWindow> missing_;
@@ -35,6 +56,8 @@ class ScriptedNavigator : public Navigator {
   int unloads_ = 0;
   int optionDialogs_ = 0;
   bool ended_ = false;
+  std::vector<ShownPrintWindow> printWindows_;
+  std::vector<std::string> explored_;
 };
 
 }  // namespace tallyview::testing

@@ -76,6 +76,7 @@ TEST_F(WindowsTest, AClickOnTheRegisterHandsOverToTheReportMenu) {
   for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
     fake.Supply(entry.path().filename().string(), folder.Read(entry.path().filename().string()));
   int menus = 0;
+  navigator.Register(SalesWindow::kReportMenu, nullptr);
   QPointer<SalesMainForm> first = StartFirstWindow();
   ASSERT_TRUE(first);
 

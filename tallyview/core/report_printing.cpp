@@ -1,0 +1,178 @@
+#include "tallyview/core/report_printing.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "tool_common/fixed_text.h"
+
+namespace tallyview {
+
+namespace {
+
+constexpr double kTwipsPerInch = 1440.0;
+constexpr int32_t kBorderPen = 3;
+constexpr int32_t kInnerPen = 1;
+
+int32_t Dots(int32_t twips, int32_t dotsPerInch) {
+  return static_cast<int32_t>(std::lround(twips * dotsPerInch / kTwipsPerInch));
+}
+
+// Prints the opening lines; the vertical position after them.
+int32_t PrintOpening(tool::PrintDocument& document, const PrintHeading& heading,
+                     int32_t lineHeight) {
+  document.PrintText(0, 0, heading.title);
+  document.PrintText(0, 2 * lineHeight, heading.date + " " + heading.time);
+  return 4 * lineHeight;
+}
+
+class ListingLayout {
+ public:
+  ListingLayout(tool::PrintDocument& document, const SalesGrid& grid, ReportKind kind)
+      : document_(document), grid_(grid), device_(document.Device()) {
+    lineHeight_ = std::max<int32_t>(1, document_.TextHeight(" "));
+    columnLeft_.resize(grid_.columnCount() + 2, 0);
+    left_.assign(grid_.columnCount(), false);
+    for (const int column : ListingLeftColumns(kind)) {
+      if (column < grid_.columnCount())
+        left_[column] = true;
+    }
+    // ColumnLeft: eight characters in, each column as wide as the grid's.
+    int32_t x = document_.TextWidth("        ");
+    for (int i = 0; i < grid_.columnCount(); ++i) {
+      columnLeft_[i] = x;
+      x += grid_.columns()[i].widthTwips;
+    }
+    columnLeft_[grid_.columnCount()] = x;
+  }
+
+  void Print(const PrintHeading& heading) {
+    y_ = PrintOpening(document_, heading, lineHeight_);
+    HeaderRow();
+    for (int r = 0; r < grid_.rowCount(); ++r) {
+      if (y_ + lineHeight_ > document_.PageHeight() && y_ > 0) {
+        Across(y_, kBorderPen);
+        document_.NewPage();
+        y_ = 0;
+        HeaderRow();
+      }
+      DataRow(r);
+    }
+    Across(y_, kBorderPen);
+  }
+
+ private:
+  int columns() const { return grid_.columnCount(); }
+  int32_t right() const { return columnLeft_[columns()]; }
+
+  void Across(int32_t y, int32_t pen) {
+    document_.DrawLine({Dots(columnLeft_[0], device_.dotsPerInchX), Dots(y, device_.dotsPerInchY)},
+                       {Dots(right(), device_.dotsPerInchX), Dots(y, device_.dotsPerInchY)}, pen);
+  }
+  void Down(int32_t x, int32_t top, int32_t bottom, int32_t pen) {
+    document_.DrawLine({Dots(x, device_.dotsPerInchX), Dots(top, device_.dotsPerInchY)},
+                       {Dots(x, device_.dotsPerInchX), Dots(bottom, device_.dotsPerInchY)}, pen);
+  }
+  // The left border thick, the inner lines thin, the right border thick.
+  void Verticals(int32_t top) {
+    for (int i = 0; i < columns(); ++i)
+      Down(columnLeft_[i], top, y_, i == 0 ? kBorderPen : kInnerPen);
+    Down(right(), top, y_, kBorderPen);
+  }
+
+  void HeaderRow() {
+    const int32_t top = y_;
+    for (int i = 0; i < columns(); ++i) {
+      const GridColumn& column = grid_.columns()[i];
+      const int32_t width = document_.TextWidth(column.caption);
+      document_.PrintText(columnLeft_[i] + (column.widthTwips - width) / 2, top, column.caption);
+    }
+    Across(top, kBorderPen);
+    y_ += lineHeight_;
+    Verticals(top);
+  }
+
+  void DataRow(int row) {
+    const int32_t top = y_;
+    Across(top, kInnerPen);
+    for (int i = 0; i < columns(); ++i) {
+      const std::string& cell = grid_.Cell(row, i);
+      if (left_[i]) {
+        document_.PrintText(columnLeft_[i], top, " " + cell);
+      } else {
+        const std::string text = cell + " ";
+        document_.PrintText(
+            columnLeft_[i] + grid_.columns()[i].widthTwips - document_.TextWidth(text), top, text);
+      }
+    }
+    y_ += lineHeight_;
+    Verticals(top);
+  }
+
+  tool::PrintDocument& document_;
+  const SalesGrid& grid_;
+  const tool::DeviceCaps device_;
+  int32_t lineHeight_ = 1;
+  int32_t y_ = 0;
+  std::vector<int32_t> columnLeft_;
+  std::vector<bool> left_;
+};
+
+int32_t StartDocument(tool::PrintDocument& document) {
+  document.SetFont(ReportPrintFont(), kReportPrintPoints);
+  return std::max<int32_t>(1, document.TextHeight(" "));
+}
+
+}  // namespace
+
+std::string ReportPrintFont() {
+  return tool::FixedText("ＭＳ ゴシック");
+}
+
+std::vector<int> ListingLeftColumns(ReportKind kind) {
+  switch (kind) {
+    case ReportKind::kTrans:
+      return {0, 1};
+    case ReportKind::kDept:
+      return {1, 5};
+    case ReportKind::kPlu:
+      return {1, 4};
+    case ReportKind::kClerk:
+      return {1};
+    case ReportKind::kHourly:
+      return {};
+  }
+  return {};
+}
+
+bool PrintGridListing(tool::PrintDocument& document, const PrintHeading& heading,
+                      const SalesGrid& grid, ReportKind kind) {
+  StartDocument(document);
+  ListingLayout(document, grid, kind).Print(heading);
+  return document.EndDocument();
+}
+
+bool PrintCharts(tool::PrintDocument& document, const PrintHeading& heading,
+                 const std::array<ChartPicture, 2>& charts) {
+  const int32_t lineHeight = StartDocument(document);
+  int32_t y = PrintOpening(document, heading, lineHeight);
+  const tool::DeviceCaps device = document.Device();
+  const double usableWidth =
+      device.dotsPerInchX > 0 ? device.printableWidth * kTwipsPerInch / device.dotsPerInchX : 0;
+  const double halfHeight = (document.PageHeight() - y) / 2.0;
+  for (const ChartPicture& chart : charts) {
+    if (chart.widthTwips <= 0 || chart.heightTwips <= 0)
+      continue;
+    const double scale = std::min(halfHeight / chart.heightTwips, usableWidth / chart.widthTwips);
+    const auto height = static_cast<int32_t>(std::lround(chart.heightTwips * scale));
+    const auto width = static_cast<int32_t>(std::lround(chart.widthTwips * scale));
+    const auto left = static_cast<int32_t>(std::lround((usableWidth - width) / 2));
+    document.DrawPicture(
+        {Dots(left, device.dotsPerInchX), Dots(y, device.dotsPerInchY),
+         Dots(left + width, device.dotsPerInchX), Dots(y + height, device.dotsPerInchY)},
+        chart.picture);
+    y += height;
+  }
+  return document.EndDocument();
+}
+
+}  // namespace tallyview

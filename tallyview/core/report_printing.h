@@ -1,0 +1,54 @@
+#pragma once
+// The viewer's printouts on the printer object: the grid as a ruled listing,
+// and the two charts as pictures one above the other. Both begin with the
+// report's title, its date and time. Texts are in twips from the printable
+// area's top left corner; lines and pictures in the printer's dots.
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "tallyview/core/report_files.h"
+#include "tallyview/core/sales_grid.h"
+#include "tool_common/printer.h"
+
+namespace tallyview {
+
+// The four opening lines: the title, an empty line, the date, a blank and
+// the time, an empty line.
+struct PrintHeading {
+  std::string title;
+  std::string date;
+  std::string time;
+};
+
+// The font of the printouts (code page 932 "ＭＳ ゴシック"), and its size.
+std::string ReportPrintFont();
+inline constexpr double kReportPrintPoints = 10;
+
+// The data columns the listing prints left-aligned after a blank (Trans 0
+// and 1, Dept 1 and 5, Plu 1 and 4, Clerk 1); the others are right-aligned
+// before a blank.
+std::vector<int> ListingLeftColumns(ReportKind kind);
+
+// PrintGridListing: the heading, the ruled header row and a ruled line for
+// every data row, eight characters in from the left. A row that would pass
+// the page's printable height starts a new page, which repeats the header
+// row. False when the printer did not take the document.
+bool PrintGridListing(tool::PrintDocument& document, const PrintHeading& heading,
+                      const SalesGrid& grid, ReportKind kind);
+
+// A chart's picture with its size on the screen, in twips.
+struct ChartPicture {
+  tool::PrintPicture picture;
+  int32_t widthTwips = 0;
+  int32_t heightTwips = 0;
+};
+
+// PrintCharts: the heading, then each chart scaled to fit half of the height
+// below it and the whole width, centred, the second below the first. False
+// when the printer did not take the document.
+bool PrintCharts(tool::PrintDocument& document, const PrintHeading& heading,
+                 const std::array<ChartPicture, 2>& charts);
+
+}  // namespace tallyview

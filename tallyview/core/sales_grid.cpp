@@ -1,0 +1,103 @@
+#include "tallyview/core/sales_grid.h"
+
+#include <algorithm>
+#include <charconv>
+#include <numeric>
+#include <optional>
+
+#include "platform/ascii_text.h"
+#include "tool_common/leading_number.h"
+
+namespace tallyview {
+
+namespace {
+
+// The screen definitions give at most this many columns to a grid.
+constexpr double kMostColumns = 255;
+
+double DefinedNumber(const tool::TextCatalogue& catalogue, const std::string& key) {
+  return tool::LeadingNumber(catalogue.ini().Get("ViewSales", key, "disppgm"));
+}
+
+std::string_view Trimmed(std::string_view text) {
+  while (!text.empty() && platform::IsBlank(text.front()))
+    text.remove_prefix(1);
+  while (!text.empty() && platform::IsBlank(text.back()))
+    text.remove_suffix(1);
+  return text;
+}
+
+}  // namespace
+
+std::optional<double> CellNumber(std::string_view text) {
+  text = Trimmed(text);
+  if (!text.empty() && text.front() == '+')
+    text.remove_prefix(1);
+  if (text.empty() || text.front() == '+')
+    return std::nullopt;
+  double value = 0;
+  const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (result.ec != std::errc() || result.ptr != text.data() + text.size())
+    return std::nullopt;
+  return value;
+}
+
+std::vector<GridColumn> SalesGrid::Layout(const tool::TextCatalogue& catalogue, ReportKind kind) {
+  const std::string name(ReportKindName(kind));
+  const int count = static_cast<int>(std::clamp(
+      tool::RoundHalfEven(DefinedNumber(catalogue, name + "GridColNum")), 0.0, kMostColumns));
+  std::vector<GridColumn> columns(count);
+  for (int i = 1; i <= count; ++i) {
+    const std::string n = std::to_string(i);
+    columns[i - 1].caption = catalogue.GetMesText("ViewSales", name + "GridColText" + n);
+    columns[i - 1].widthTwips = static_cast<int32_t>(std::clamp(
+        tool::RoundHalfEven(DefinedNumber(catalogue, name + "GridColWidth" + n)), 0.0, 1.0e6));
+  }
+  for (const int left : GridLeftColumns(kind)) {
+    if (left < count)
+      columns[left].leftAligned = true;
+  }
+  return columns;
+}
+
+void SalesGrid::SetRows(std::vector<GridRow> rows) {
+  for (GridRow& row : rows)
+    row.resize(columns_.size());
+  rows_ = std::move(rows);
+}
+
+const std::string& SalesGrid::Cell(int row, int column) const {
+  static const std::string kNone;
+  if (row < 0 || row >= rowCount() || column < 0 || column >= columnCount())
+    return kNone;
+  return rows_[row][column];
+}
+
+void SalesGrid::Sort(int column, bool ascending) {
+  if (column < 0 || column >= columnCount())
+    return;
+  // Each cell read once as a number, not at every comparison.
+  std::vector<std::optional<double>> numbers(rows_.size());
+  for (std::size_t r = 0; r < rows_.size(); ++r)
+    numbers[r] = CellNumber(rows_[r][column]);
+  std::vector<std::size_t> order(rows_.size());
+  std::iota(order.begin(), order.end(), 0);
+  const auto less = [&](std::size_t a, std::size_t b) {
+    if (numbers[a] && numbers[b])
+      return *numbers[a] < *numbers[b];
+    // A number and a text: the number first, so that the order stays one.
+    if (numbers[a] || numbers[b])
+      return numbers[a].has_value();
+    return rows_[a][column] < rows_[b][column];
+  };
+  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+    return ascending ? less(a, b) : less(b, a);
+  });
+  std::vector<GridRow> sorted;
+  sorted.reserve(rows_.size());
+  for (const std::size_t r : order)
+    sorted.push_back(std::move(rows_[r]));
+  rows_ = std::move(sorted);
+}
+
+}  // namespace tallyview

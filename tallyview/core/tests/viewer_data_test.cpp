@@ -1,0 +1,230 @@
+// The viewer's data without windows: a report line's cells by kind, the PLU
+// filter, the grid's layout and generic sort, and the charts' pages and top
+// ten.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/testing/temp_dir.h"
+#include "tallyview/core/chart_data.h"
+#include "tallyview/core/report_rows.h"
+#include "tallyview/core/sales_grid.h"
+#include "tallyview/core/tests/sales_fixture.h"
+
+namespace tallyview {
+namespace {
+
+using testing::Stored;
+using testing_support::TempDir;
+
+std::vector<std::string> Texts(const GridRow& row) {
+  return row;
+}
+
+TEST(UnquoteCsvField, RemovesTheQuotesAndHalvesDoubledOnes) {
+  const struct {
+    std::string in;
+    std::string out;
+  } cases[] = {
+      {"\"A\"\"B\"", "A\"B"},        // a quote, A, two quotes, B and a closing quote
+      {"\"A", "\"A"},                // only an opening quote: unchanged
+      {"\"\"", ""},                  //
+      {"\"", "\""},                  // one character
+      {"\"\"\"\"\"\"", "\"\""},      // two doubled quotes
+      {"\"a\"\"\"\"b\"", "a\"\"b"},  // pairs found from the left
+      {"plain", "plain"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(UnquoteCsvField(c.in), c.out) << c.in;
+}
+
+TEST(ReportRowCells, ChoosesAndCleansTheCellsOfEachKind) {
+  EXPECT_EQ(
+      Texts(ReportRowCells(ReportKind::kTrans, Stored("\"現金売上\",\"現金        \",7,12345.67"))),
+      (std::vector<std::string>{Stored("現金売上"), Stored("現金        "), "7", "12345.67"}));
+  // The padded name keeps its blanks; the department's sign text its leading blank.
+  EXPECT_EQ(
+      Texts(ReportRowCells(ReportKind::kDept,
+                           Stored("007,\"食品            \",1.500,123.45,82.30,\" －部門\""))),
+      (std::vector<std::string>{"7", Stored("食品            "), "1.500", "123.45", "82.30",
+                                Stored(" －部門")}));
+  EXPECT_EQ(
+      Texts(ReportRowCells(ReportKind::kPlu, Stored("101.5,\"お\"\"に\",2.000,300.00,\"食品\""))),
+      (std::vector<std::string>{"102", Stored("お\"に"), "2.000", "300.00", Stored("食品")}));
+  EXPECT_EQ(Texts(ReportRowCells(ReportKind::kClerk, Stored("x,\"店長\",120,40,987.65"))),
+            (std::vector<std::string>{"0", Stored("店長"), "120", "40", "987.65"}));
+  EXPECT_EQ(Texts(ReportRowCells(ReportKind::kHourly, "09:00,12,30")),
+            (std::vector<std::string>{"09:00", "12", "30", ""}));
+}
+
+class PluRowsTest : public ::testing::Test {
+ protected:
+  PluRowsTest() {
+    file_ = temp_.Write("PluX1.csv", Stored("0,\"ゼロ\",1.000,1.00,\"食品\"\n"
+                                            "1.5,\"一\",1.000,2.00,\"食品\"\n"
+                                            "2.5,\"二\",1.000,3.00,\"飲料\"\n"
+                                            "7,\"七\",1.000,4.00,\"\"\"特\"\"売\"\n"
+                                            "1000,\"千\",1.000,5.00,\"食品\"\n"
+                                            "1001,\"千一\",1.000,6.00,\"食品\"\n"));
+  }
+  std::vector<std::string> Codes(const PluFilter& filter) const {
+    std::vector<std::string> codes;
+    for (const GridRow& row : LoadPluRows(file_, filter))
+      codes.push_back(row[0]);
+    return codes;
+  }
+  TempDir temp_;
+  std::filesystem::path file_;
+};
+
+TEST_F(PluRowsTest, TheRangeTakesRoundedCodesWithBothEnds) {
+  using List = std::vector<std::string>;
+  EXPECT_EQ(Codes(PluFilter{}), (List{"0", "2", "2", "7", "1000", "1001"}));
+  EXPECT_EQ(Codes({1, 1000, ""}), (List{"2", "2", "7", "1000"}));  // code 0 drops out
+  EXPECT_EQ(Codes({7, 7, ""}), (List{"7"}));
+  EXPECT_EQ(Codes({2, 2, ""}), (List{"2", "2"}));  // 1.5 and 2.5 both round to 2
+  EXPECT_EQ(Codes({3, 6, ""}), (List{}));
+}
+
+TEST_F(PluRowsTest, TheDepartmentMustMatchExactly) {
+  using List = std::vector<std::string>;
+  EXPECT_EQ(Codes({0, 9999, Stored("食品")}), (List{"0", "2", "1000", "1001"}));
+  EXPECT_EQ(Codes({1, 1000, Stored("食品")}), (List{"2", "1000"}));
+  EXPECT_EQ(Codes({0, 9999, Stored("\"特\"売")}), (List{"7"}));
+  EXPECT_EQ(Codes({0, 9999, Stored("食品 ")}), (List{}));
+}
+
+TEST(LoadReportRows, AMissingFileGivesNoRow) {
+  const TempDir temp;
+  EXPECT_TRUE(LoadReportRows(temp.path() / "DeptX1.csv", ReportKind::kDept).empty());
+  EXPECT_TRUE(LoadPluRows(temp.path() / "PluX1.csv", {}).empty());
+}
+
+class GridLayoutTest : public testing::SalesTest {};
+
+TEST_F(GridLayoutTest, TakesColumnsWidthsAndCaptionsOfTheKind) {
+  app_.WriteText("DispPgm.ini",
+                 "[ViewSales]\nDeptGridColNum=3\nDeptGridColWidth1=1200\nDeptGridColWidth3=9x\n");
+  const std::vector<GridColumn> columns =
+      SalesGrid::Layout(session_.catalogue(), ReportKind::kDept);
+  ASSERT_EQ(columns.size(), 3u);
+  EXPECT_EQ(columns[0].caption, Stored("コード"));
+  EXPECT_EQ(columns[1].caption, Stored("部門,名称"));
+  EXPECT_EQ(columns[2].caption, "NULL");  // not in the catalogue
+  EXPECT_EQ(columns[0].widthTwips, 1200);
+  EXPECT_EQ(columns[1].widthTwips, 0);
+  EXPECT_EQ(columns[2].widthTwips, 9);
+  EXPECT_FALSE(columns[0].leftAligned);
+  EXPECT_TRUE(columns[1].leftAligned);
+  EXPECT_TRUE(SalesGrid::Layout(session_.catalogue(), ReportKind::kHourly).empty());
+}
+
+SalesGrid GridOf(std::vector<GridRow> rows, int columns = 2) {
+  SalesGrid grid;
+  grid.SetColumns(std::vector<GridColumn>(columns));
+  grid.SetRows(std::move(rows));
+  return grid;
+}
+
+std::vector<std::string> Column(const SalesGrid& grid, int column) {
+  std::vector<std::string> cells;
+  for (int r = 0; r < grid.rowCount(); ++r)
+    cells.push_back(grid.Cell(r, column));
+  return cells;
+}
+
+TEST(SalesGridSort, ComparesNumbersAsNumbersAndTextsAsTexts) {
+  using Cells = std::vector<std::string>;
+  SalesGrid grid = GridOf({{"10", "b"}, {"9", "a"}, {"-1.5", "c"}, {"100", "a"}});
+  grid.Sort(0, true);
+  EXPECT_EQ(Column(grid, 0), (Cells{"-1.5", "9", "10", "100"}));
+  grid.Sort(0, false);
+  EXPECT_EQ(Column(grid, 0), (Cells{"100", "10", "9", "-1.5"}));
+  // Equal texts keep their order.
+  grid.Sort(1, true);
+  EXPECT_EQ(Column(grid, 0), (Cells{"100", "9", "10", "-1.5"}));
+  // Numbers before texts in a mixed column.
+  SalesGrid mixed = GridOf({{"b", ""}, {"12", ""}, {"a", ""}, {"3", ""}});
+  mixed.Sort(0, true);
+  EXPECT_EQ(Column(mixed, 0), (Cells{"3", "12", "a", "b"}));
+  // A row short of cells is filled; a column out of the grid sorts nothing.
+  SalesGrid shortRows = GridOf({{"2"}, {"1", "x", "beyond"}});
+  EXPECT_EQ(shortRows.Cell(0, 1), "");
+  EXPECT_EQ(shortRows.Cell(1, 2), "");
+  shortRows.Sort(5, true);
+  EXPECT_EQ(Column(shortRows, 0), (Cells{"2", "1"}));
+}
+
+TEST(CellNumber, ReadsOnlyWholeNumbers) {
+  EXPECT_EQ(CellNumber(" -12.05 "), -12.05);
+  EXPECT_EQ(CellNumber("+3"), 3);
+  EXPECT_EQ(CellNumber("1e3"), 1000);
+  for (const char* text : {"", "12a", "1,000", "09:00", "++1", "-"})
+    EXPECT_FALSE(CellNumber(text)) << text;
+}
+
+SalesGrid NumberedGrid(int rows) {
+  std::vector<GridRow> cells;
+  for (int r = 1; r <= rows; ++r)
+    cells.push_back({std::to_string(r), "name" + std::to_string(r), std::to_string(r * 10),
+                     std::to_string(1000 - r)});
+  SalesGrid grid;
+  grid.SetColumns({{"code"}, {"name"}, {"qty"}, {"amount"}});
+  grid.SetRows(std::move(cells));
+  return grid;
+}
+
+TEST(ChartPages, FiftyRowsAPage) {
+  const struct {
+    int rows;
+    int pages;
+  } cases[] = {{0, 0}, {1, 1}, {50, 1}, {51, 2}, {100, 2}, {120, 3}};
+  for (const auto& c : cases)
+    EXPECT_EQ(ChartPageCount(c.rows), c.pages) << c.rows;
+
+  const SalesGrid grid = NumberedGrid(51);
+  const ChartData first = ChartPage(grid, 1, 1, 2);
+  EXPECT_EQ(first.valueCaption, "qty");
+  ASSERT_EQ(first.size(), 50u);
+  EXPECT_EQ(first.labels.front(), "name1");
+  EXPECT_EQ(first.values.back(), 500);
+  const ChartData second = ChartPage(grid, 2, 1, 3);
+  ASSERT_EQ(second.size(), 1u);
+  EXPECT_EQ(second.labels[0], "name51");
+  EXPECT_EQ(second.values[0], 949);
+  EXPECT_EQ(ChartPage(NumberedGrid(0), 1, 1, 2).size(), 0u);
+}
+
+TEST(ChartTopTen, KeepsTheTenLargestAndSumsTheRest) {
+  for (const int rows : {10, 11, 15}) {
+    const SalesGrid grid = NumberedGrid(rows);
+    ChartData data = StageChartData(grid, 0, rows, 1, 2);
+    EXPECT_EQ(CutToTopTen(data, "other"), rows > 10) << rows;
+    ASSERT_EQ(data.size(), static_cast<std::size_t>(std::min(rows, 11)));
+    EXPECT_EQ(data.labels[0], "name" + std::to_string(rows));  // largest first
+    if (rows == 10)
+      EXPECT_EQ(data.labels[9], "name1");
+    if (rows == 11) {
+      EXPECT_EQ(data.labels[10], "other");
+      EXPECT_EQ(data.values[10], 10);  // the smallest row's own value
+    }
+    if (rows == 15)
+      EXPECT_EQ(data.values[10], 10 + 20 + 30 + 40 + 50);  // the five smallest
+  }
+  // The amount column's top ten are other rows than the quantity's.
+  ChartData amounts = StageChartData(NumberedGrid(15), 0, 15, 1, 3);
+  CutToTopTen(amounts, "other");
+  EXPECT_EQ(amounts.labels[0], "name1");
+}
+
+TEST(ChartColumns, FollowTheKind) {
+  EXPECT_FALSE(ChartColumnsOf(ReportKind::kTrans));
+  EXPECT_EQ(ChartColumnsOf(ReportKind::kPlu)->label, 1);
+  EXPECT_EQ(ChartColumnsOf(ReportKind::kClerk)->values, (std::array<int, 2>{2, 3}));
+  EXPECT_EQ(ChartColumnsOf(ReportKind::kHourly)->label, 0);
+  EXPECT_EQ(ChartColumnsOf(ReportKind::kHourly)->values, (std::array<int, 2>{1, 3}));
+}
+
+}  // namespace
+}  // namespace tallyview

@@ -1,0 +1,96 @@
+#include "tallyview/screens/daysheet_library.h"
+
+#include <dlfcn.h>
+
+#include <cstring>
+
+namespace tallyview {
+
+namespace {
+
+constexpr char kLibraryName[] = "libdaysheet.so";
+
+template <typename Function>
+bool BindExport(void* handle, const char* name, Function& function) {
+  function = reinterpret_cast<Function>(dlsym(handle, name));
+  return function != nullptr;
+}
+
+std::string NameOf(const char (&buffer)[DAYSHEET_DEVICE_NAME_SIZE]) {
+  return std::string(buffer, strnlen(buffer, sizeof buffer));
+}
+
+}  // namespace
+
+DaysheetLibrary::~DaysheetLibrary() {
+  Close();
+  if (handle_)
+    dlclose(handle_);
+}
+
+const DaysheetLibrary::Exports* DaysheetLibrary::Bind() {
+  if (tried_)
+    return handle_ ? &exports_ : nullptr;
+  tried_ = true;
+  handle_ = dlopen((appDir_ / kLibraryName).c_str(), RTLD_NOW | RTLD_LOCAL);
+  if (!handle_)
+    handle_ = dlopen(kLibraryName, RTLD_NOW | RTLD_LOCAL);
+  if (!handle_)
+    return nullptr;
+  const bool bound = BindExport(handle_, "GetDefPrinterDC", exports_.getDefPrinterDc) &&
+                     BindExport(handle_, "GetConfPrinterDC", exports_.getConfPrinterDc) &&
+                     BindExport(handle_, "PrintNippo", exports_.printNippo) &&
+                     BindExport(handle_, "DeletePrinterDC", exports_.deletePrinterDc) &&
+                     BindExport(handle_, "FreeDevMode", exports_.freeDevMode);
+  if (!bound) {
+    dlclose(handle_);
+    handle_ = nullptr;
+    return nullptr;
+  }
+  return &exports_;
+}
+
+bool DaysheetLibrary::OpenDefault(std::string& name) {
+  const Exports* exports = Bind();
+  if (!exports)
+    return false;
+  Close();
+  char buffer[DAYSHEET_DEVICE_NAME_SIZE] = {};
+  printerDc_ = exports->getDefPrinterDc(&devMode_, buffer);
+  if (!printerDc_)
+    return false;
+  name = NameOf(buffer);
+  return true;
+}
+
+bool DaysheetLibrary::Configure(std::string& name) {
+  const Exports* exports = Bind();
+  if (!exports || !devMode_)
+    return false;
+  char buffer[DAYSHEET_DEVICE_NAME_SIZE] = {};
+  DaysheetDC* chosen = exports->getConfPrinterDc(devMode_, buffer);
+  if (!chosen)
+    return false;
+  exports->deletePrinterDc(printerDc_);
+  printerDc_ = chosen;
+  name = NameOf(buffer);
+  return true;
+}
+
+void DaysheetLibrary::Print(const std::string& readingPath) {
+  if (const Exports* exports = Bind(); exports && printerDc_)
+    exports->printNippo(printerDc_, readingPath.c_str());
+}
+
+void DaysheetLibrary::Close() {
+  if (!handle_)
+    return;
+  if (devMode_)
+    exports_.freeDevMode(devMode_);
+  if (printerDc_)
+    exports_.deletePrinterDc(printerDc_);
+  devMode_ = nullptr;
+  printerDc_ = nullptr;
+}
+
+}  // namespace tallyview

@@ -1,0 +1,59 @@
+#include "tallyview/screens/print_window.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+#include "tallyview/screens/filter_dialogs.h"
+#include "tallyview/screens/sales_backdrop.h"
+#include "tool_common/qt/captions.h"
+#include "tool_common/qt/cp932_qstring.h"
+#include "tool_common/qt/form_geometry.h"
+#include "tool_common/qt/form_labels.h"
+
+namespace tallyview {
+
+using tool::TwipsRect;
+
+PrintWindow::PrintWindow(Navigator& navigator, const ViewerPrint* viewer, tool::Printer& printer,
+                         DailyReportPrinter& daily, QWidget* parent)
+    : QDialog(parent), logic_(navigator, viewer, printer, daily) {
+  MakeToolDialog(*this, 5085, 1245);
+  setWindowTitle(QStringLiteral("Print"));
+  label1_ = new QLabel(QStringLiteral("現在のプリンタ："), this);
+  label1_->setGeometry(TwipsRect(240, 240, 1335, 255));
+  label2_ = new QLabel(QStringLiteral("Priner name"), this);
+  label2_->setGeometry(TwipsRect(1680, 240, 3255, 255));
+  cmdSetting_ = DesignButton(this, QStringLiteral("Setting"), TwipsRect(120, 720, 1455, 375), 9);
+  cmdOk_ = DesignButton(this, QStringLiteral("Print"), TwipsRect(2400, 720, 1215, 375), 9);
+  cmdCancel_ = DesignButton(this, QStringLiteral("Cancel"), TwipsRect(3720, 720, 1215, 375), 9);
+
+  // The load.
+  const tool::TextCatalogue& catalogue = navigator.catalogue();
+  tool::SetWindowTitle(*this, catalogue);
+  tool::SetButtonCaption(*cmdOk_, catalogue, "print");
+  tool::SetButtonCaption(*cmdCancel_, catalogue, "Cancel");
+  tool::SetButtonCaption(*cmdSetting_, catalogue, "SetPrinter");
+  label1_->setText(tool::FromCp932(logic_.CurrentPrinterCaption()));
+  tool::FitLabelToText(*label1_);
+  label2_->move(std::max(label2_->x(), label1_->x() + label1_->width() + 8), label2_->y());
+  ShowPrinter();
+
+  connect(cmdSetting_, &QPushButton::clicked, this, [this] {
+    logic_.SetUp();
+    ShowPrinter();
+  });
+  connect(cmdOk_, &QPushButton::clicked, this, [this] {
+    logic_.Print();
+    accept();
+  });
+  connect(cmdCancel_, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void PrintWindow::ShowPrinter() {
+  label2_->setText(tool::FromCp932(logic_.printerName()));
+  label2_->setToolTip(label2_->text());
+  cmdOk_->setEnabled(logic_.canPrint());
+  cmdSetting_->setEnabled(logic_.canPrint());
+}
+
+}  // namespace tallyview

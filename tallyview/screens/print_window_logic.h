@@ -1,0 +1,71 @@
+#pragma once
+// QuestPrint, the print window: the current printer's name, its set-up, and
+// the print of the daily report (through the daily report library, on a
+// printer handle the window owns), of the viewer's grid as a listing or of
+// its two charts (on the tool's printer object). This is the window's logic;
+// the widget (print_window.h) only shows it. Texts are code page 932.
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "tallyview/screens/navigator.h"
+#include "tool_common/printer.h"
+
+namespace tallyview {
+
+// The daily report library's printer handles and print, as the print window
+// uses them (daysheet.h); tests give a fake.
+class DailyReportPrinter {
+ public:
+  virtual ~DailyReportPrinter() = default;
+  // GetDefPrinterDC: the default printer's device context; nullopt when
+  // there is none or the library is missing. name gets the device name.
+  virtual bool OpenDefault(std::string& name) = 0;
+  // GetConfPrinterDC: the set-up dialog; true when it gave a new device
+  // context, which replaces the one in use (that one deleted first).
+  virtual bool Configure(std::string& name) = 0;
+  // PrintNippo on the device context in use.
+  virtual void Print(const std::string& readingPath) = 0;
+  // DeleteDC and GlobalFree of the handles in use.
+  virtual void Close() = 0;
+};
+
+class PrintWindowLogic {
+ public:
+  // The load. viewer: what the viewer shows (null for the daily report,
+  // which the state's DailyReportMode asks for). printer: the tool's printer
+  // object; daily: the daily report library. Both outlive the window.
+  PrintWindowLogic(Navigator& navigator, const ViewerPrint* viewer, tool::Printer& printer,
+                   DailyReportPrinter& daily);
+  // The close frees the daily report's handles.
+  ~PrintWindowLogic();
+  PrintWindowLogic(const PrintWindowLogic&) = delete;
+  PrintWindowLogic& operator=(const PrintWindowLogic&) = delete;
+
+  // Label1 ([ViewSales] lblCurPrinter, "NULL" included) and Label2.
+  std::string CurrentPrinterCaption() const;
+  const std::string& printerName() const { return printerName_; }
+  // cmdOK and cmdSetting usable: there is a printer.
+  bool canPrint() const { return canPrint_; }
+
+  // cmdSetting. The name shown follows the new choice; a cancelled set-up
+  // changes nothing.
+  void SetUp();
+  // cmdOK: prints; the window then closes.
+  void Print();
+
+ private:
+  void NoPrinter();
+
+  Navigator& navigator_;
+  const ViewerPrint* viewer_;
+  tool::Printer& printer_;
+  DailyReportPrinter& daily_;
+  const bool dailyReportMode_;
+  std::string printerName_;
+  bool canPrint_ = true;
+  bool dailyOpen_ = false;
+};
+
+}  // namespace tallyview

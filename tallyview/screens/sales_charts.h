@@ -1,0 +1,46 @@
+#pragma once
+// chSales(0) and chSales(1): the viewer's two charts on Qt Charts, bars of a
+// page or top-ten pies, filled at once from what the viewer's logic stages
+// (no events run in the middle, so no click can rebuild a chart being
+// filled). A double-click on a series recolours it with a colour the user
+// picks.
+
+#include <QWidget>
+#include <functional>
+#include <optional>
+
+#include "tallyview/core/chart_data.h"
+#include "tallyview/core/report_printing.h"
+
+class QChartView;
+
+namespace tallyview {
+
+// The colour dialog: a colour, or nullopt when the user cancelled.
+using ColourChooser = std::function<std::optional<QColor>(const QColor& current)>;
+
+class SalesChart : public QWidget {
+ public:
+  SalesChart(ColourChooser chooser, QWidget* parent);
+
+  // Two-dimensional bars, one per row, each labelled.
+  void ShowBars(const ChartData& data);
+  // One pie, a slice per row.
+  void ShowPie(const ChartData& data);
+
+  QChartView* view() const { return view_; }
+  // The chart as a picture, with its size in twips, for the printer.
+  ChartPicture Picture() const;
+  // Recolours series (the bar set, or the slice of a pie) as a double-click
+  // does; false when the user cancelled.
+  bool Recolour(int series);
+  // The fill colour of a series.
+  QColor SeriesColour(int series) const;
+  int seriesCount() const;
+
+ private:
+  ColourChooser chooser_;
+  QChartView* view_;
+};
+
+}  // namespace tallyview

@@ -1,0 +1,330 @@
+// The report menu, the reading chooser, the viewer with its charts and
+// filter dialogs, and the print window as Qt windows on the staged
+// installation: whole texts, the hand-overs between them, and printing into
+// a PDF file read back with pdftotext.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <map>
+
+#include "data/testing/staged_installation.h"
+#include "platform/testing/scoped_env.h"
+#include "platform/testing/temp_dir.h"
+#include "tallyview/screens/filter_dialogs.h"
+#include "tallyview/screens/print_window.h"
+#include "tallyview/screens/reading_chooser.h"
+#include "tallyview/screens/report_menu.h"
+#include "tallyview/screens/sales_form.h"
+#include "tallyview/screens/testing/screen_test.h"
+#include "tallyview/screens/testing/stored_reading.h"
+#include "tallyview/screens/viewer.h"
+#include "tool_common/fixed_text.h"
+#include "tool_common/qt/qt_printer.h"
+#include "tool_common/qt/testing/whole_text_check.h"
+#include "tool_common/testing/pdf_text.h"
+#include "tool_common/tool_paths.h"
+
+namespace tallyview {
+namespace {
+
+using tool::testing::ClippedTexts;
+using Texts = std::vector<std::string>;
+
+class ReportWindowsTest : public testing::WindowTest {
+ protected:
+  ReportWindowsTest() {
+    reading_ = testing::StoreReading(
+        suite.path(), "2024/03/15/09_30", testing::kClockOf20240315,
+        {{"TransX1.csv", "\"現金売上\",\"現金        \",7,12345.67\n"},
+         {"DeptX1.csv", "1,\"食品            \",1.500,123.45,82.30,\" ＋部門\"\n"},
+         {"PluX1.csv", testing::PluReport(300)},
+         {"ClerkX1.csv", "1,\"店長        \",120,40,987.65\n"},
+         {"HourlyX1.csv", "07:00,12,30,45.60\n08:00,3,4,5.00\n"}});
+    suite.session->state.readingPath = tool::NarrowPath(reading_);
+    suite.session->state.readingDateText = tool::FixedText("2024年3月15日(金)");
+    suite.session->state.readingTimeText = tool::FixedText("9時30分");
+  }
+
+  template <typename Window>
+  Window* Show(SalesWindow kind) {
+    navigator.Start();
+    navigator.HandOver(kind);
+    Settle();
+    return dynamic_cast<Window*>(navigator.current());
+  }
+  Viewer* ShowViewer(ReportKind kind) {
+    ReportMenu* menu = Show<ReportMenu>(SalesWindow::kReportMenu);
+    if (!menu)
+      return nullptr;
+    QTest::mouseClick(menu->viewButton(kind, 1), Qt::LeftButton);
+    Settle();
+    return dynamic_cast<Viewer*>(navigator.current());
+  }
+  // The print window's next showing: its button pressed.
+  void PressInPrintWindow(QPushButton* (PrintWindow::*button)() const) {
+    navigator.SetDialogRunner([button](QDialog& dialog) {
+      auto* window = dynamic_cast<PrintWindow*>(&dialog);
+      EXPECT_TRUE(window);
+      if (window) {
+        EXPECT_EQ(ClippedTexts(*window), Texts{});
+        (window->*button)()->click();
+      }
+      return dialog.result();
+    });
+  }
+
+  std::filesystem::path reading_;
+};
+
+TEST_F(ReportWindowsTest, TheReportMenuShowsItsWholeTextsAndOpensAView) {
+  ReportMenu* menu = Show<ReportMenu>(SalesWindow::kReportMenu);
+  ASSERT_TRUE(menu);
+  EXPECT_EQ(menu->windowTitle(), QStringLiteral("タリービュー"));
+  EXPECT_EQ(menu->readingDate()->text(), QStringLiteral("2024年3月15日(金)"));
+  EXPECT_EQ(menu->readingTime()->text(), QStringLiteral("9時30分"));
+  EXPECT_EQ(menu->viewButton(ReportKind::kPlu, 2)->text(), QStringLiteral("表示"));
+  EXPECT_FALSE(menu->viewButton(ReportKind::kPlu, 3));
+  EXPECT_FALSE(menu->viewButton(ReportKind::kHourly, 2));
+  EXPECT_EQ(menu->backButton()->text(), QStringLiteral("戻る"));
+  EXPECT_EQ(ClippedTexts(*menu), Texts{});
+
+  QTest::mouseClick(menu->viewButton(ReportKind::kDept, 1), Qt::LeftButton);
+  Settle();
+  auto* viewer = dynamic_cast<Viewer*>(navigator.current());
+  ASSERT_TRUE(viewer);
+  EXPECT_EQ(viewer->grid()->rowCount(), 1);
+  EXPECT_EQ(viewer->grid()->item(0, 1)->text(), QStringLiteral("食品            "));
+  // Back and the close box return to the menu.
+  viewer->HandleClose(true);
+  Settle();
+  ASSERT_TRUE(dynamic_cast<ReportMenu*>(navigator.current()));
+}
+
+TEST_F(ReportWindowsTest, FromThePcTheChooserLeadsToTheMenuAndBack) {
+  testing::StoreReading(suite.path(), "2024/03/16/10_00", "");
+  navigator.Start();
+  auto* first = dynamic_cast<SalesForm*>(navigator.current());
+  ASSERT_TRUE(first);
+  QTest::mouseClick(first->sourceLabel(2), Qt::LeftButton);
+  Settle();
+  auto* chooser = dynamic_cast<ReadingChooser*>(navigator.current());
+  ASSERT_TRUE(chooser);
+  EXPECT_EQ(ClippedTexts(*chooser), Texts{});
+  EXPECT_EQ(chooser->frame(0)->title(), QStringLiteral("年"));
+  EXPECT_EQ(chooser->list(0)->count(), 1);
+  EXPECT_FALSE(chooser->viewButton()->isEnabled());
+
+  // The focus walks down along the first entries; Enter opens only with
+  // every level chosen.
+  chooser->list(0)->setFocus();
+  QTest::keyClick(chooser->list(0), Qt::Key_Return);
+  Settle();
+  ASSERT_EQ(navigator.current(), chooser);
+  for (int level = 1; level < kReadingLevels; ++level)
+    chooser->list(level)->setFocus();
+  EXPECT_EQ(chooser->list(3)->item(0)->text(), QStringLiteral("09：30"));
+  EXPECT_TRUE(chooser->viewButton()->isEnabled());
+  // The other day has no clock record: nothing opens.
+  chooser->list(2)->setCurrentRow(1);
+  EXPECT_EQ(chooser->list(3)->count(), 1);
+  EXPECT_FALSE(chooser->viewButton()->isEnabled());
+  chooser->list(3)->setCurrentRow(0);
+  QTest::mouseClick(chooser->viewButton(), Qt::LeftButton);
+  Settle();
+  ASSERT_EQ(navigator.current(), chooser);
+
+  chooser->list(2)->setCurrentRow(0);
+  chooser->list(3)->setCurrentRow(0);
+  QTest::keyClick(chooser->list(3), Qt::Key_Space);
+  Settle();
+  auto* menu = dynamic_cast<ReportMenu*>(navigator.current());
+  ASSERT_TRUE(menu);
+  EXPECT_EQ(menu->readingTime()->text(), QStringLiteral("9時30分"));
+  QTest::mouseClick(menu->backButton(), Qt::LeftButton);
+  Settle();
+  chooser = dynamic_cast<ReadingChooser*>(navigator.current());
+  ASSERT_TRUE(chooser);
+  EXPECT_EQ(chooser->list(1)->count(), 0) << "shown afresh with the years alone";
+  QTest::mouseClick(chooser->backButton(), Qt::LeftButton);
+  Settle();
+  EXPECT_TRUE(dynamic_cast<SalesForm*>(navigator.current()));
+}
+
+TEST_F(ReportWindowsTest, TheViewerShowsEachViewWhole) {
+  for (const ReportKind kind : {ReportKind::kTrans, ReportKind::kPlu, ReportKind::kHourly}) {
+    SCOPED_TRACE(std::string(ReportKindName(kind)));
+    Viewer* viewer = ShowViewer(kind);
+    ASSERT_TRUE(viewer);
+    EXPECT_TRUE(viewer->isMaximized() || viewer->windowState() & Qt::WindowMaximized);
+    EXPECT_EQ(ClippedTexts(*viewer), Texts{});
+    EXPECT_EQ(viewer->graph1Button()->isVisibleTo(viewer), kind != ReportKind::kTrans);
+    EXPECT_EQ(viewer->rangeButton()->isEnabled(), kind == ReportKind::kPlu);
+    EXPECT_TRUE(viewer->rangeButton()->isVisibleTo(viewer));
+    if (kind == ReportKind::kTrans) {
+      EXPECT_EQ(viewer->grid()->item(0, 0)->textAlignment() & Qt::AlignHorizontal_Mask,
+                Qt::AlignLeft);
+      EXPECT_EQ(viewer->grid()->item(0, 3)->textAlignment() & Qt::AlignHorizontal_Mask,
+                Qt::AlignRight);
+      continue;
+    }
+    QTest::mouseClick(viewer->graph1Button(), Qt::LeftButton);
+    EXPECT_FALSE(viewer->grid()->isVisibleTo(viewer));
+    EXPECT_TRUE(viewer->chart(0)->isVisibleTo(viewer));
+    EXPECT_EQ(ClippedTexts(*viewer), Texts{});
+    QTest::mouseClick(viewer->graph2Button(), Qt::LeftButton);
+    EXPECT_EQ(ClippedTexts(*viewer), Texts{});
+    EXPECT_EQ(viewer->chart(1)->seriesCount(), kind == ReportKind::kPlu ? 11 : 2);
+    QTest::mouseClick(viewer->listButton(), Qt::LeftButton);
+    EXPECT_TRUE(viewer->grid()->isVisibleTo(viewer));
+    viewer->backButton()->click();
+    Settle();
+  }
+}
+
+TEST_F(ReportWindowsTest, FillingAChartRunsNoEventInTheMiddle) {
+  Viewer* viewer = ShowViewer(ReportKind::kPlu);
+  ASSERT_TRUE(viewer);
+  bool ran = false;
+  QMetaObject::invokeMethod(
+      viewer, [&ran] { ran = true; }, Qt::QueuedConnection);
+  QTest::mouseClick(viewer->graph1Button(), Qt::LeftButton);
+  EXPECT_FALSE(ran) << "a pending event ran while the charts were filled";
+  EXPECT_EQ(viewer->chart(0)->seriesCount(), 1);
+  QTest::mouseClick(viewer->nextPageButton(), Qt::LeftButton);
+  EXPECT_FALSE(ran);
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(ran);
+}
+
+TEST_F(ReportWindowsTest, ADoubleClickedSeriesTakesTheChosenColour) {
+  std::optional<QColor> answer;
+  navigator.SetColourChooser([&answer](const QColor&) { return answer; });
+  Viewer* viewer = ShowViewer(ReportKind::kHourly);
+  ASSERT_TRUE(viewer);
+  QTest::mouseClick(viewer->graph2Button(), Qt::LeftButton);
+  SalesChart* pie = viewer->chart(0);
+  const QColor before = pie->SeriesColour(1);
+  EXPECT_FALSE(pie->Recolour(1));  // cancelled
+  EXPECT_EQ(pie->SeriesColour(1), before);
+  answer = QColor(0x12, 0x34, 0x56);
+  EXPECT_TRUE(pie->Recolour(1));
+  EXPECT_EQ(pie->SeriesColour(1), QColor(0x12, 0x34, 0x56));
+  EXPECT_NE(pie->SeriesColour(0), QColor(0x12, 0x34, 0x56)) << "one slice only";
+  QTest::mouseClick(viewer->graph1Button(), Qt::LeftButton);
+  answer = QColor(Qt::red);
+  EXPECT_TRUE(viewer->chart(1)->Recolour(0));
+  EXPECT_EQ(viewer->chart(1)->SeriesColour(0), QColor(Qt::red));
+}
+
+TEST_F(ReportWindowsTest, TheFilterDialogsShowTheirWholeTextsAndFilter) {
+  suite.session->state.deptNames = {tool::FixedText("\"部門1\""), tool::FixedText("\"部門2\"")};
+  Viewer* viewer = ShowViewer(ReportKind::kPlu);
+  ASSERT_TRUE(viewer);
+  navigator.SetDialogRunner([](QDialog& dialog) {
+    EXPECT_EQ(ClippedTexts(dialog), Texts{});
+    if (auto* range = dynamic_cast<RangeDialog*>(&dialog)) {
+      EXPECT_EQ(range->windowTitle(), QStringLiteral("ＰＬＵ範囲指定"));
+      EXPECT_EQ(range->minimumBox()->text(), QStringLiteral("1"));
+      EXPECT_EQ(range->maximumBox()->text(), QStringLiteral("1000"));
+      range->minimumBox()->setText(QStringLiteral("10"));
+      range->maximumBox()->setText(QStringLiteral("30"));
+      range->okButton()->click();
+    } else if (auto* dept = dynamic_cast<DeptDialog*>(&dialog)) {
+      EXPECT_EQ(dept->windowTitle(), QStringLiteral("部門選択"));
+      EXPECT_EQ(dept->names()->count(), 2);
+      dept->names()->setCurrentIndex(1);
+      dept->okButton()->click();
+    }
+    return dialog.result();
+  });
+  QTest::mouseClick(viewer->rangeButton(), Qt::LeftButton);
+  EXPECT_EQ(viewer->grid()->rowCount(), 21);
+  QTest::mouseClick(viewer->deptButton(), Qt::LeftButton);
+  EXPECT_EQ(viewer->grid()->rowCount(), 7);  // 11, 14, ... 29
+  EXPECT_EQ(viewer->grid()->item(0, 0)->text(), QStringLiteral("11"));
+  EXPECT_EQ(viewer->grid()->item(0, 4)->text(), QStringLiteral("部門2"));
+}
+
+class PrintToPdfTest : public ReportWindowsTest {
+ protected:
+  std::vector<std::string> PrintedPages() const {
+    return tool::testing::PdfPages(pdf_).value_or(std::vector<std::string>{});
+  }
+  static int Count(const std::string& text, const std::string& word) {
+    int count = 0;
+    for (std::size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1))
+      ++count;
+    return count;
+  }
+
+  testing_support::TempDir dir_;
+  std::filesystem::path pdf_ = dir_.path() / "print.pdf";
+  testing_support::ScopedEnv env_{tool::kPrintPdfVariable, pdf_.string()};
+};
+
+TEST_F(PrintToPdfTest, AListingOf300PlusSpansPagesWithEveryRowOnce) {
+  Viewer* viewer = ShowViewer(ReportKind::kPlu);
+  ASSERT_TRUE(viewer);
+  PressInPrintWindow(&PrintWindow::printButton);
+  QTest::mouseClick(viewer->printButton(), Qt::LeftButton);
+  const std::vector<std::string> pages = PrintedPages();
+  ASSERT_GT(pages.size(), 1u);
+  std::string all;
+  for (const std::string& page : pages) {
+    EXPECT_EQ(Count(page, "ＰＬＵコード"), 1) << "the header on every page";
+    all += page;
+  }
+  EXPECT_EQ(Count(pages[0], "ＰＬＵ別レポート"), 1);
+  EXPECT_EQ(Count(pages[0], "2024年3月15日(金) 9時30分"), 1);
+  for (int i = 1; i <= 300; ++i)
+    ASSERT_EQ(Count(all, " PLU" + std::to_string(i) + " "), 1) << i;
+}
+
+TEST_F(PrintToPdfTest, TheChartsPrintUnderTheTitle) {
+  Viewer* viewer = ShowViewer(ReportKind::kHourly);
+  ASSERT_TRUE(viewer);
+  for (QPushButton* mode : {viewer->graph1Button(), viewer->graph2Button()}) {
+    QTest::mouseClick(mode, Qt::LeftButton);
+    PressInPrintWindow(&PrintWindow::printButton);
+    QTest::mouseClick(viewer->printButton(), Qt::LeftButton);
+    const std::vector<std::string> pages = PrintedPages();
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_EQ(Count(pages[0], "時間帯別レポート"), 1);
+    EXPECT_EQ(Count(pages[0], "2024年3月15日(金) 9時30分"), 1);
+    EXPECT_EQ(Count(pages[0], "07:00"), 0) << "the charts print as pictures, not as the list";
+    EXPECT_EQ(tool::testing::PdfColourPictures(pdf_), 2);
+    std::filesystem::remove(pdf_);
+  }
+}
+
+TEST_F(PrintToPdfTest, TheDailyReportPrintsThroughTheLibrary) {
+  register_data::CopyFromSuite({"libdaysheet.so", "libfieldkit.so"}, suite.path());
+  ReportMenu* menu = Show<ReportMenu>(SalesWindow::kReportMenu);
+  ASSERT_TRUE(menu);
+  PressInPrintWindow(&PrintWindow::printButton);
+  QTest::mouseClick(menu->dailyReportButton(), Qt::LeftButton);
+  const std::vector<std::string> pages = PrintedPages();
+  ASSERT_EQ(pages.size(), 1u);
+  EXPECT_EQ(Count(pages[0], "売上日報"), 1);
+  EXPECT_EQ(navigator.current(), menu) << "the menu stays";
+  EXPECT_FALSE(suite.session->state.dailyReportMode);
+}
+
+TEST_F(PrintToPdfTest, CancelPrintsNothing) {
+  Viewer* viewer = ShowViewer(ReportKind::kClerk);
+  ASSERT_TRUE(viewer);
+  PressInPrintWindow(&PrintWindow::cancelButton);
+  QTest::mouseClick(viewer->printButton(), Qt::LeftButton);
+  EXPECT_FALSE(std::filesystem::exists(pdf_));
+}
+
+}  // namespace
+}  // namespace tallyview

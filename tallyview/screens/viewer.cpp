@@ -1,0 +1,253 @@
+#include "tallyview/screens/viewer.h"
+
+#include <QFrame>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTableWidget>
+
+#include "tallyview/screens/sales_backdrop.h"
+#include "tool_common/qt/captions.h"
+#include "tool_common/qt/cp932_qstring.h"
+#include "tool_common/qt/form_artwork.h"
+#include "tool_common/qt/form_fonts.h"
+#include "tool_common/qt/form_geometry.h"
+
+namespace tallyview {
+
+namespace {
+
+using tool::DesignFace;
+using tool::DesignFont;
+using tool::TwipsRect;
+
+constexpr int kTwipsPerPixel = 15;
+
+int Px(int twips) {
+  return twips / kTwipsPerPixel;
+}
+
+}  // namespace
+
+Viewer::Viewer(QtNavigator& navigator) : SalesMainForm(navigator), logic_(navigator) {
+  setWindowFlag(Qt::WindowMaximizeButtonHint, true);
+  setMinimumSize(640, 480);
+  QWidget* area = client();
+  area->setFont(DesignFont(DesignFace::kProportionalGothic, 9));
+  const tool::TextCatalogue& catalogue = navigator.catalogue();
+
+  fraGrid_ = new QFrame(area);
+  fraGrid_->setFrameShape(QFrame::Box);
+  labelTitle_ = new QLabel(QStringLiteral("Title"), fraGrid_);
+  labelTitle_->setFont(DesignFont(DesignFace::kProportionalGothic, 14, true));
+  labelTitle_->setAlignment(Qt::AlignCenter);
+  const QFont dateFont = DesignFont(DesignFace::kProportionalGothic, 11);
+  lblEcrDate_ = new QLabel(QStringLiteral("2000年01月01日"), fraGrid_);
+  lblEcrTime_ = new QLabel(QStringLiteral("00時00分"), fraGrid_);
+  for (QLabel* label : {lblEcrDate_, lblEcrTime_}) {
+    label->setFont(dateFont);
+    label->adjustSize();
+  }
+  flexSales_ = new QTableWidget(fraGrid_);
+  flexSales_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  flexSales_->verticalHeader()->hide();
+  flexSales_->setWordWrap(false);
+  for (int c = 0; c < 2; ++c) {
+    chSales_[c] = new SalesChart(
+        [&navigator](const QColor& current) { return navigator.ChooseColour(current); }, fraGrid_);
+  }
+  const QFont pageFont = DesignFont(DesignFace::kProportionalGothic, 9);
+  cmdPrevPage_ = DesignButton(fraGrid_, QStringLiteral("Prev"), TwipsRect(240, 120, 1215, 375), 9);
+  cmdNextPage_ = DesignButton(fraGrid_, QStringLiteral("Next"), TwipsRect(0, 120, 1215, 375), 9);
+  cmdRange_ = DesignButton(fraGrid_, QStringLiteral("Range"), TwipsRect(0, 120, 1215, 375), 9);
+  cmdDept_ = DesignButton(fraGrid_, QStringLiteral("部門選択"), TwipsRect(0, 120, 1215, 375), 9);
+
+  const auto sideButton = [area](const char* text, int top) {
+    return DesignButton(area, QString::fromUtf8(text), TwipsRect(0, top, 1455, 495), 11);
+  };
+  cmdShowList_ = sideButton("-list-", 240);
+  cmdShowGraph1_ = sideButton("-graph1-", 840);
+  cmdShowGraph2_ = sideButton("-graph2-", 1440);
+  cmdPrint_ = sideButton("-print-", 2280);
+  cmdOutCsv_ = sideButton("CSV 保存", 2880);
+  cmdOpenFolder_ = sideButton("フォルダを開く", 3480);
+  cmdBack_ = sideButton("Back", 0);
+  image1_ = tool::HelpPictureLabel(area, TwipsRect(0, 0, 705, 330), [this] { logic_.Help(); });
+
+  // The load.
+  tool::SetWindowTitle(*this, catalogue);
+  tool::SetButtonCaption(*cmdShowList_, catalogue, "list");
+  tool::SetButtonCaption(*cmdShowGraph1_, catalogue, "graph1");
+  tool::SetButtonCaption(*cmdShowGraph2_, catalogue, "graph2");
+  tool::SetButtonCaption(*cmdBack_, catalogue, "prev");
+  tool::SetButtonCaption(*cmdPrint_, catalogue, "print");
+  tool::SetButtonCaption(*cmdPrevPage_, catalogue, "PrevPage");
+  tool::SetButtonCaption(*cmdNextPage_, catalogue, "NextPage");
+  tool::SetButtonCaption(*cmdRange_, catalogue, "range");
+  statusBar()->setFont(pageFont);
+
+  const SalesGrid& model = logic_.grid();
+  flexSales_->setColumnCount(model.columnCount());
+  for (int i = 0; i < model.columnCount(); ++i) {
+    auto* header = new QTableWidgetItem(tool::FromCp932(model.columns()[i].caption));
+    header->setTextAlignment(Qt::AlignCenter);
+    flexSales_->setHorizontalHeaderItem(i, header);
+    flexSales_->setColumnWidth(i, Px(model.columns()[i].widthTwips));
+  }
+  ShowRows();
+  lblEcrDate_->setText(tool::FromCp932(logic_.readingDate()));
+  lblEcrTime_->setText(tool::FromCp932(logic_.readingTime()));
+  for (QLabel* label : {lblEcrDate_, lblEcrTime_})
+    label->adjustSize();
+  ShowState();
+  resize(1024, 700);
+  setWindowState(Qt::WindowMaximized);
+  Arrange();
+
+  connect(flexSales_->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int column) {
+    if (logic_.GridClicked(column, 1, logic_.grid().rowCount()))
+      ShowRows();
+  });
+  connect(flexSales_, &QTableWidget::cellClicked, this, [this](int row, int column) {
+    if (logic_.GridClicked(column, row + 1, row + 1))
+      ShowRows();
+  });
+  connect(cmdShowList_, &QPushButton::clicked, this, [this] { Run(&ViewerLogic::ShowList); });
+  connect(cmdShowGraph1_, &QPushButton::clicked, this, [this] { Run(&ViewerLogic::ShowBars); });
+  connect(cmdShowGraph2_, &QPushButton::clicked, this, [this] { Run(&ViewerLogic::ShowPies); });
+  connect(cmdNextPage_, &QPushButton::clicked, this, [this] { Run(&ViewerLogic::NextPage); });
+  connect(cmdPrevPage_, &QPushButton::clicked, this, [this] { Run(&ViewerLogic::PrevPage); });
+  connect(cmdRange_, &QPushButton::clicked, this, [this] {
+    logic_.ChooseRange();
+    ShowRows();
+  });
+  connect(cmdDept_, &QPushButton::clicked, this, [this] {
+    logic_.ChooseDept();
+    ShowRows();
+  });
+  connect(cmdPrint_, &QPushButton::clicked, this, [this] {
+    logic_.Print([this] {
+      return std::array<ChartPicture, 2>{chSales_[0]->Picture(), chSales_[1]->Picture()};
+    });
+  });
+  connect(cmdOutCsv_, &QPushButton::clicked, this, [this] { logic_.ExportCsv(); });
+  connect(cmdOpenFolder_, &QPushButton::clicked, this, [this] { logic_.OpenExportFolder(); });
+  connect(cmdBack_, &QPushButton::clicked, this, [this] { logic_.Back(); });
+}
+
+void Viewer::Run(void (ViewerLogic::*action)()) {
+  const ShowMode before = logic_.showMode();
+  const int page = logic_.chartPage();
+  (logic_.*action)();
+  const bool redraw = logic_.showMode() != ShowMode::kList &&
+                      (logic_.showMode() != before || logic_.chartPage() != page);
+  if (redraw)
+    ShowCharts();
+  ShowState();
+}
+
+void Viewer::ShowRows() {
+  const SalesGrid& model = logic_.grid();
+  // Hidden while the rows go in, so that the grid is drawn once.
+  const bool shown = flexSales_->isVisibleTo(this);
+  flexSales_->setVisible(false);
+  flexSales_->setUpdatesEnabled(false);
+  flexSales_->clearSelection();
+  flexSales_->setRowCount(model.rowCount());
+  std::vector<bool> left(model.columnCount(), false);
+  for (int i = 0; i < model.columnCount(); ++i)
+    left[i] = model.columns()[i].leftAligned;
+  for (int r = 0; r < model.rowCount(); ++r) {
+    for (int c = 0; c < model.columnCount(); ++c) {
+      const std::string& cell = model.Cell(r, c);
+      const Qt::Alignment horizontal =
+          left[c] || !CellNumber(cell) ? Qt::AlignLeft : Qt::AlignRight;
+      QTableWidgetItem* item = flexSales_->item(r, c);
+      if (!item) {
+        item = new QTableWidgetItem();
+        flexSales_->setItem(r, c, item);
+      }
+      item->setText(tool::FromCp932(cell));
+      item->setTextAlignment(horizontal | Qt::AlignVCenter);
+    }
+  }
+  flexSales_->setUpdatesEnabled(true);
+  flexSales_->setVisible(shown);
+}
+
+void Viewer::ShowCharts() {
+  // Both hidden while they are built, and shown together.
+  for (SalesChart* chart : chSales_)
+    chart->setVisible(false);
+  for (int c = 0; c < 2; ++c) {
+    if (logic_.showMode() == ShowMode::kBars)
+      chSales_[c]->ShowBars(logic_.charts()[c]);
+    else
+      chSales_[c]->ShowPie(logic_.charts()[c]);
+  }
+}
+
+void Viewer::ShowState() {
+  const ViewerControls& controls = logic_.controls();
+  const auto showButton = [](QPushButton* button, bool on) {
+    button->setVisible(on);
+    button->setEnabled(on);
+  };
+  showButton(cmdShowList_, controls.listButton);
+  showButton(cmdShowGraph1_, controls.graph1Button);
+  showButton(cmdShowGraph2_, controls.graph2Button);
+  flexSales_->setVisible(controls.grid);
+  cmdPrevPage_->setVisible(controls.pageButtons);
+  cmdNextPage_->setVisible(controls.pageButtons);
+  cmdPrevPage_->setEnabled(controls.prevPage);
+  cmdNextPage_->setEnabled(controls.nextPage);
+  cmdRange_->setVisible(controls.filterButtons);
+  cmdDept_->setVisible(controls.filterButtons);
+  cmdRange_->setEnabled(controls.filtersEnabled);
+  cmdDept_->setEnabled(controls.filtersEnabled);
+  for (SalesChart* chart : chSales_)
+    chart->setVisible(controls.charts);
+  labelTitle_->setText(tool::FromCp932(logic_.title()));
+  statusBar()->showMessage(tool::FromCp932(logic_.status()));
+}
+
+void Viewer::resizeEvent(QResizeEvent* event) {
+  SalesMainForm::resizeEvent(event);
+  Arrange();
+}
+
+void Viewer::Arrange() {
+  const int w = client()->width();
+  const int h = client()->height();
+  const int buttonWidth = cmdShowGraph1_->width();
+  const int buttonLeft = w - buttonWidth - Px(240);
+  for (QPushButton* button : {cmdShowList_, cmdShowGraph1_, cmdShowGraph2_, cmdPrint_, cmdOutCsv_,
+                              cmdOpenFolder_, cmdBack_})
+    button->move(buttonLeft, button->y());
+  cmdBack_->move(buttonLeft, h - Px(1065));
+  image1_->move(w - image1_->width() - Px(480), h - Px(1665));
+  const int frameWidth = std::max(Px(4800), w - Px(720) - buttonWidth);
+  const int frameHeight = std::max(Px(3600), h - Px(480));
+  fraGrid_->setGeometry(Px(240), Px(240), frameWidth, frameHeight);
+
+  const int inner = Px(240);
+  cmdPrevPage_->move(inner, Px(120));
+  cmdNextPage_->move(frameWidth - cmdNextPage_->width() - inner, Px(120));
+  cmdRange_->move(frameWidth - cmdRange_->width() - inner, Px(120));
+  cmdDept_->move(cmdRange_->x() - cmdDept_->width() - Px(120), Px(120));
+  labelTitle_->setGeometry(cmdPrevPage_->x() + cmdPrevPage_->width(), Px(120),
+                           std::max(0, cmdDept_->x() - cmdPrevPage_->x() - cmdPrevPage_->width()),
+                           cmdPrevPage_->height());
+  const int dateTop = Px(120) + cmdPrevPage_->height() + Px(60);
+  lblEcrTime_->move(frameWidth - lblEcrTime_->width() - inner, dateTop);
+  lblEcrDate_->move(lblEcrTime_->x() - lblEcrDate_->width() - Px(120), dateTop);
+  const int top = dateTop + lblEcrTime_->height() + Px(60);
+  const int width = frameWidth - 2 * inner;
+  const int height = std::max(0, frameHeight - Px(240) - top);
+  flexSales_->setGeometry(inner, top, width, height);
+  chSales_[0]->setGeometry(inner, top, width, height / 2);
+  chSales_[1]->setGeometry(inner, top + height / 2, width, height - height / 2);
+}
+
+}  // namespace tallyview

@@ -1,0 +1,78 @@
+#pragma once
+// ViewSales, the viewer: a resizable window, maximised when it opens. Its
+// logic is ViewerLogic; the window only shows it.
+
+#include <array>
+
+#include "tallyview/screens/navigator_qt.h"
+#include "tallyview/screens/sales_charts.h"
+#include "tallyview/screens/viewer_logic.h"
+
+class QFrame;
+class QLabel;
+class QPushButton;
+class QTableWidget;
+
+namespace tallyview {
+
+class Viewer : public SalesMainForm {
+ public:
+  explicit Viewer(QtNavigator& navigator);
+
+  ViewerLogic& logic() { return logic_; }
+  QTableWidget* grid() const { return flexSales_; }
+  SalesChart* chart(int index) const { return chSales_.at(index); }
+  QLabel* title() const { return labelTitle_; }
+  QLabel* readingDate() const { return lblEcrDate_; }
+  QLabel* readingTime() const { return lblEcrTime_; }
+  QPushButton* listButton() const { return cmdShowList_; }
+  QPushButton* graph1Button() const { return cmdShowGraph1_; }
+  QPushButton* graph2Button() const { return cmdShowGraph2_; }
+  QPushButton* printButton() const { return cmdPrint_; }
+  QPushButton* prevPageButton() const { return cmdPrevPage_; }
+  QPushButton* nextPageButton() const { return cmdNextPage_; }
+  QPushButton* rangeButton() const { return cmdRange_; }
+  QPushButton* deptButton() const { return cmdDept_; }
+  QPushButton* exportButton() const { return cmdOutCsv_; }
+  QPushButton* folderButton() const { return cmdOpenFolder_; }
+  QPushButton* backButton() const { return cmdBack_; }
+
+ protected:
+  bool CloseRequested() override {
+    logic_.Back();
+    return false;
+  }
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  // The grid's rows as the logic has them, drawn once.
+  void ShowRows();
+  // The controls, the title, the status text and the charts as the logic has them.
+  void ShowState();
+  void ShowCharts();
+  // ArrangeViewer.
+  void Arrange();
+  void Run(void (ViewerLogic::*action)());
+
+  ViewerLogic logic_;
+  QFrame* fraGrid_;
+  QLabel* labelTitle_;
+  QLabel* lblEcrDate_;
+  QLabel* lblEcrTime_;
+  QTableWidget* flexSales_;
+  std::array<SalesChart*, 2> chSales_{};
+  QPushButton* cmdShowList_;
+  QPushButton* cmdShowGraph1_;
+  QPushButton* cmdShowGraph2_;
+  QPushButton* cmdPrint_;
+  QPushButton* cmdOutCsv_;
+  QPushButton* cmdOpenFolder_;
+  QPushButton* cmdBack_;
+  QPushButton* cmdPrevPage_;
+  QPushButton* cmdNextPage_;
+  QPushButton* cmdRange_;
+  QPushButton* cmdDept_;
+  QLabel* image1_;
+};
+
+}  // namespace tallyview

@@ -1,0 +1,182 @@
+#include "tallyview/screens/viewer_logic.h"
+
+#include "platform/paths.h"
+#include "tallyview/core/csv_export.h"
+
+namespace tallyview {
+
+ViewerLogic::ViewerLogic(Navigator& navigator)
+    : navigator_(navigator), kind_(navigator.session().state.reportKind) {
+  SalesState& state = navigator_.session().state;
+  state.deptFilter.clear();
+  state.pluMin = 0;
+  state.pluMax = 9999;
+  chartColumns_ = ChartColumnsOf(kind_);
+  SetStatusHint();
+
+  const std::string kindName(ReportKindName(kind_));
+  viewTitle_ = navigator_.catalogue().GetMesText("ViewSales", kindName + "Title");
+  title_ = viewTitle_;
+  grid_.SetColumns(SalesGrid::Layout(navigator_.catalogue(), kind_));
+  LoadRows();
+
+  const bool charts = chartColumns_.has_value();
+  controls_.graph1Button = charts;
+  controls_.graph2Button = charts;
+  controls_.filtersEnabled = kind_ == ReportKind::kPlu;
+}
+
+const std::string& ViewerLogic::readingDate() const {
+  return navigator_.session().state.readingDateText;
+}
+
+const std::string& ViewerLogic::readingTime() const {
+  return navigator_.session().state.readingTimeText;
+}
+
+void ViewerLogic::LoadRows() {
+  const SalesState& state = navigator_.session().state;
+  const std::filesystem::path file =
+      platform::PathFromCp932(state.reportCsvPath).value_or(std::filesystem::path());
+  if (kind_ == ReportKind::kPlu)
+    grid_.SetRows(LoadPluRows(file, {state.pluMin, state.pluMax, state.deptFilter}));
+  else
+    grid_.SetRows(LoadReportRows(file, kind_));
+}
+
+void ViewerLogic::SetStatusHint() {
+  const auto hint = navigator_.catalogue().Caption("ViewSales", "StatusBarFirst");
+  if (hint)
+    status_ = *hint;
+}
+
+bool ViewerLogic::GridClicked(int column, int currentRow, int selectionBottom) {
+  // Without a data row there is no row 1 to click.
+  if (showMode_ != ShowMode::kList || grid_.rowCount() == 0 || currentRow != 1 ||
+      selectionBottom != grid_.rowCount())
+    return false;
+  const tool::TextCatalogue& catalogue = navigator_.catalogue();
+  const tool::Answer answer = navigator_.ui().Ask(catalogue.GetMesText("ViewSales", "sort-msg"),
+                                                  catalogue.GetMesText("ViewSales", "sort-title"),
+                                                  tool::MessageButtons::kYesNo);
+  if (answer != tool::Answer::kYes)
+    return false;
+  const bool ascending = sortToggle_ != 2;
+  grid_.Sort(column, ascending);
+  sortToggle_ = ascending ? 2 : 1;
+  return true;
+}
+
+void ViewerLogic::ShowList() {
+  showMode_ = ShowMode::kList;
+  controls_.grid = true;
+  controls_.pageButtons = false;
+  controls_.filterButtons = true;
+  controls_.charts = false;
+  controls_.listButton = false;
+  controls_.graph1Button = chartColumns_.has_value();
+  controls_.graph2Button = chartColumns_.has_value();
+  SetStatusHint();
+  title_ = viewTitle_;
+}
+
+void ViewerLogic::ShowBars() {
+  if (!chartColumns_)
+    return;
+  ShowChartView(ShowMode::kBars);
+  chartPageCount_ = ChartPageCount(grid_.rowCount());
+  chartPage_ = 1;
+  title_ = viewTitle_;
+  ShowChartPage();
+  UpdatePageButtons();
+}
+
+void ViewerLogic::ShowChartView(ShowMode mode) {
+  showMode_ = mode;
+  const bool bars = mode == ShowMode::kBars;
+  controls_ = {.listButton = true,
+               .graph1Button = !bars,
+               .graph2Button = bars,
+               .grid = false,
+               .pageButtons = bars,
+               .filterButtons = false,
+               .filtersEnabled = controls_.filtersEnabled,
+               .charts = true};
+  status_.clear();
+}
+
+void ViewerLogic::ShowChartPage() {
+  for (int c = 0; c < 2; ++c)
+    charts_[c] = ChartPage(grid_, chartPage_, chartColumns_->label, chartColumns_->values[c]);
+}
+
+void ViewerLogic::UpdatePageButtons() {
+  controls_.prevPage = chartPage_ > 1;
+  controls_.nextPage = chartPage_ < chartPageCount_;
+}
+
+void ViewerLogic::NextPage() {
+  if (showMode_ != ShowMode::kBars || chartPage_ >= chartPageCount_)
+    return;
+  ++chartPage_;
+  ShowChartPage();
+  UpdatePageButtons();
+}
+
+void ViewerLogic::PrevPage() {
+  if (showMode_ != ShowMode::kBars || chartPage_ <= 1)
+    return;
+  --chartPage_;
+  ShowChartPage();
+  UpdatePageButtons();
+}
+
+void ViewerLogic::ShowPies() {
+  if (!chartColumns_)
+    return;
+  ShowChartView(ShowMode::kPies);
+  const tool::TextCatalogue& catalogue = navigator_.catalogue();
+  const std::string otherName = catalogue.GetMesText("ViewSales", "Top10otherName");
+  bool cut = false;
+  for (int c = 0; c < 2; ++c) {
+    charts_[c] =
+        StageChartData(grid_, 0, grid_.rowCount(), chartColumns_->label, chartColumns_->values[c]);
+    cut = CutToTopTen(charts_[c], otherName) || cut;
+  }
+  title_ = cut ? viewTitle_ + "  " + catalogue.GetMesText("ViewSales", "Top10Title") : viewTitle_;
+}
+
+void ViewerLogic::ChooseRange() {
+  if (!controls_.filtersEnabled || showMode_ != ShowMode::kList)
+    return;
+  if (navigator_.ShowRangeDialog())
+    LoadRows();
+}
+
+void ViewerLogic::ChooseDept() {
+  if (!controls_.filtersEnabled || showMode_ != ShowMode::kList)
+    return;
+  if (navigator_.ShowDeptDialog())
+    LoadRows();
+}
+
+void ViewerLogic::Print(std::function<std::array<ChartPicture, 2>()> charts) {
+  ViewerPrint print;
+  print.showMode = static_cast<int>(showMode_);
+  print.grid = &grid_;
+  print.kind = kind_;
+  print.heading = {title_, readingDate(), readingTime()};
+  print.charts = std::move(charts);
+  navigator_.ShowPrintWindow(&print);
+}
+
+void ViewerLogic::ExportCsv() {
+  const SalesState& state = navigator_.session().state;
+  CsvExport(navigator_.session()).ExportReportCsv(state.reportKind, state.reportTotal);
+}
+
+void ViewerLogic::OpenExportFolder() {
+  navigator_.ExploreFolder(navigator_.session().state.csvOutDir);
+}
+
+}  // namespace tallyview
