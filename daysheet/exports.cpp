@@ -45,13 +45,12 @@ int32_t PrintNippo(DaysheetDC* printerDc, const char* readingFolder) {
   });
 }
 
-// Destructors throw nothing.
 void DeletePrinterDC(DaysheetDC* printerDc) {
-  std::unique_ptr<DaysheetDC> owned(printerDc);
+  platform::GuardedCall([&] { std::unique_ptr<DaysheetDC> owned(printerDc); });
 }
 
 void FreeDevMode(DaysheetDevMode* devMode) {
-  std::unique_ptr<DaysheetDevMode> owned(devMode);
+  platform::GuardedCall([&] { std::unique_ptr<DaysheetDevMode> owned(devMode); });
 }
 
 }  // extern "C"

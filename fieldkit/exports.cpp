@@ -13,6 +13,7 @@
 #include "fieldkit/fieldkit.h"
 #include "fieldkit/scrambler.h"
 #include "platform/drives.h"
+#include "platform/guarded_call.h"
 #include "platform/paths.h"
 
 #define FIELDKIT_EXPORT __attribute__((visibility("default")))
@@ -106,87 +107,133 @@ int32_t CopyWithPickedCard(CardCopy copy, const char* from, const char* to, cons
 
 extern "C" {
 
+// Each export runs under GuardedCall: what the inner layer throws becomes the
+// export's failure code (-1 for the scrambler and the writers, 0 for the
+// readers, an empty output for the conversions, SDCARD_COPY_FAILED for the
+// card copies).
+
 FIELDKIT_EXPORT int32_t ScrambleEnc(const char* sourcePattern, const char* destination) {
-  return ScrambleCall(sourcePattern, destination, fieldkit::ScrambleDirection::kEncode);
+  return platform::GuardedCall(-1, [&] {
+    return ScrambleCall(sourcePattern, destination, fieldkit::ScrambleDirection::kEncode);
+  });
 }
 
 FIELDKIT_EXPORT int32_t ScrambleDec(const char* sourcePattern, const char* destination) {
-  return ScrambleCall(sourcePattern, destination, fieldkit::ScrambleDirection::kDecode);
+  return platform::GuardedCall(-1, [&] {
+    return ScrambleCall(sourcePattern, destination, fieldkit::ScrambleDirection::kDecode);
+  });
 }
 
 FIELDKIT_EXPORT int32_t XchgStrPCtoECR(const char* pcText, char* hexOut, int32_t table) {
   if (!hexOut)
     return 0;
-  CopyOut(fieldkit::PcToRegisterHex(View(pcText), Table(table)), hexOut);
-  return 0;
+  return platform::GuardedCall(
+      -1,
+      [&] {
+        CopyOut(fieldkit::PcToRegisterHex(View(pcText), Table(table)), hexOut);
+        return 0;
+      },
+      [&] { *hexOut = '\0'; });
 }
 
 FIELDKIT_EXPORT int32_t XchgStrECRtoPC(const char* hexIn, char* pcOut, int32_t table) {
   if (!pcOut)
     return 0;
-  CopyOut(fieldkit::RegisterHexToPc(View(hexIn), Table(table)), pcOut);
-  return 0;
+  return platform::GuardedCall(
+      -1,
+      [&] {
+        CopyOut(fieldkit::RegisterHexToPc(View(hexIn), Table(table)), pcOut);
+        return 0;
+      },
+      [&] { *pcOut = '\0'; });
 }
 
 FIELDKIT_EXPORT int32_t GetBinData(const char* record, int32_t byteIndex, const char* bitNumbers) {
-  return fieldkit::GetBinData(View(record), byteIndex, View(bitNumbers));
+  return platform::GuardedCall(
+      0, [&] { return fieldkit::GetBinData(View(record), byteIndex, View(bitNumbers)); });
 }
 
 FIELDKIT_EXPORT int32_t GetPackData(const char* record, int32_t byteIndex, int32_t byteCount) {
-  return fieldkit::GetPackData(View(record), byteIndex, byteCount);
+  return platform::GuardedCall(
+      0, [&] { return fieldkit::GetPackData(View(record), byteIndex, byteCount); });
 }
 
 FIELDKIT_EXPORT int32_t GetPSignData(const char* record, int32_t byteIndex, int32_t byteCount) {
-  return fieldkit::GetPSignData(View(record), byteIndex, byteCount);
+  return platform::GuardedCall(
+      0, [&] { return fieldkit::GetPSignData(View(record), byteIndex, byteCount); });
 }
 
 FIELDKIT_EXPORT int32_t GetTextData(const char* record, int32_t byteIndex, int32_t byteCount,
                                     char* out) {
-  if (out)
-    CopyOut(fieldkit::GetTextData(View(record), byteIndex, byteCount), out);
-  return 0;
+  return platform::GuardedCall(
+      -1,
+      [&] {
+        if (out)
+          CopyOut(fieldkit::GetTextData(View(record), byteIndex, byteCount), out);
+        return 0;
+      },
+      [&] {
+        if (out)
+          *out = '\0';
+      });
 }
 
 FIELDKIT_EXPORT int32_t SetBinData(char* record, int32_t byteIndex, const char* bitNumbers,
                                    int32_t value) {
-  fieldkit::SetBinData(Record(record), byteIndex, View(bitNumbers), value);
-  return 0;
+  return platform::GuardedCall(-1, [&] {
+    fieldkit::SetBinData(Record(record), byteIndex, View(bitNumbers), value);
+    return 0;
+  });
 }
 
 FIELDKIT_EXPORT int32_t SetPackData(char* record, int32_t byteIndex, int32_t byteCount,
                                     int32_t value) {
-  fieldkit::SetPackData(Record(record), byteIndex, byteCount, value);
-  return 0;
+  return platform::GuardedCall(-1, [&] {
+    fieldkit::SetPackData(Record(record), byteIndex, byteCount, value);
+    return 0;
+  });
 }
 
 FIELDKIT_EXPORT int32_t SetPSignData(char* record, int32_t byteIndex, int32_t byteCount,
                                      int32_t value) {
-  fieldkit::SetPSignData(Record(record), byteIndex, byteCount, value);
-  return 0;
+  return platform::GuardedCall(-1, [&] {
+    fieldkit::SetPSignData(Record(record), byteIndex, byteCount, value);
+    return 0;
+  });
 }
 
 FIELDKIT_EXPORT int32_t SetTextData(char* record, int32_t byteIndex, int32_t byteCount,
                                     const char* hexText) {
-  fieldkit::SetTextData(Record(record), byteIndex, byteCount, View(hexText));
-  return 0;
+  return platform::GuardedCall(-1, [&] {
+    fieldkit::SetTextData(Record(record), byteIndex, byteCount, View(hexText));
+    return 0;
+  });
 }
 
 FIELDKIT_EXPORT int32_t GetFileFromSDCard(const char* cardName, const char* pcBase) {
-  return CopyWithFoundCard(fieldkit::CopyFromCard, cardName, pcBase);
+  return platform::GuardedCall(SDCARD_COPY_FAILED, [&] {
+    return CopyWithFoundCard(fieldkit::CopyFromCard, cardName, pcBase);
+  });
 }
 
 FIELDKIT_EXPORT int32_t GetFileFromSDCardSelDrv(const char* cardName, const char* pcBase,
                                                 const char* drive) {
-  return CopyWithPickedCard(fieldkit::CopyFromCard, cardName, pcBase, drive);
+  return platform::GuardedCall(SDCARD_COPY_FAILED, [&] {
+    return CopyWithPickedCard(fieldkit::CopyFromCard, cardName, pcBase, drive);
+  });
 }
 
 FIELDKIT_EXPORT int32_t SetFileToSDCard(const char* pcBase, const char* cardName) {
-  return CopyWithFoundCard(fieldkit::CopyToCard, pcBase, cardName);
+  return platform::GuardedCall(SDCARD_COPY_FAILED, [&] {
+    return CopyWithFoundCard(fieldkit::CopyToCard, pcBase, cardName);
+  });
 }
 
 FIELDKIT_EXPORT int32_t SetFileToSDCardSelDrv(const char* pcBase, const char* cardName,
                                               const char* drive) {
-  return CopyWithPickedCard(fieldkit::CopyToCard, pcBase, cardName, drive);
+  return platform::GuardedCall(SDCARD_COPY_FAILED, [&] {
+    return CopyWithPickedCard(fieldkit::CopyToCard, pcBase, cardName, drive);
+  });
 }
 
 }  // extern "C"

@@ -30,6 +30,10 @@ int32_t SetPackData(char* record, int32_t byteIndex, int32_t byteCount, int32_t 
 int32_t SetPSignData(char* record, int32_t byteIndex, int32_t byteCount, int32_t value);
 int32_t SetTextData(char* record, int32_t byteIndex, int32_t byteCount, const char* hexText);
 
+// No export throws: what fails inside one returns its failure code (-1 for the
+// scrambler, the conversions, GetTextData and the writers, with an empty
+// output text; 0 for the three readers; SDCARD_COPY_FAILED for the card copies).
+
 // SD-card data-set exchange between a PC base path (hex text files) and a
 // card name below the card folder "TALVO/QRM910" (binary data files). A drive
 // is a mount path.

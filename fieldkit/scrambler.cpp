@@ -3,9 +3,9 @@
 #include <dlfcn.h>
 #include <nettle/des.h>
 
+#include <algorithm>
 #include <bit>
 #include <cstdlib>
-#include <cstring>
 
 #include "platform/files.h"
 #include "platform/paths.h"
@@ -41,7 +41,7 @@ DesKey DeriveKey(std::string_view keyText) {
   DesKey block;
   block.fill(0x20);
   const std::size_t length = std::min(keyText.size(), kMaxKeyText);
-  std::memcpy(block.data(), keyText.data(), length);
+  std::copy_n(keyText.begin(), length, block.begin());
   block[length] = 0x00;
   for (uint8_t& byte : block) {
     const bool evenLowBits = std::popcount(static_cast<unsigned>(byte & 0x7F)) % 2 == 0;
@@ -72,7 +72,7 @@ std::string Scramble(std::string_view plain, const DesKey& key) {
   const auto length = static_cast<uint32_t>(plain.size());
   for (std::size_t i = 0; i < kLengthField; ++i)
     out[i] = static_cast<char>((length >> (8 * i)) & 0xFF);
-  std::memcpy(out.data() + kLengthField, plain.data(), plain.size());
+  std::copy(plain.begin(), plain.end(), out.begin() + kLengthField);
   const des_ctx context = MakeContext(key);
   auto* blocks = reinterpret_cast<uint8_t*>(out.data() + kLengthField);
   des_encrypt(&context, padded, blocks, blocks);
@@ -90,7 +90,9 @@ std::string Unscramble(std::string_view scrambled, const DesKey& key) {
   const std::size_t needed = (std::size_t{length} + kBlock - 1) / kBlock * kBlock;
   const std::size_t present = (body.size() + kBlock - 1) / kBlock * kBlock;
   std::string out(std::min(needed, present), '\0');
-  std::memcpy(out.data(), body.data(), std::min(out.size(), body.size()));
+  // The body of an empty or cut file is empty: copy_n takes no bytes from it,
+  // where memcpy would be handed its null data.
+  std::copy_n(body.begin(), std::min(out.size(), body.size()), out.begin());
   const des_ctx context = MakeContext(key);
   auto* blocks = reinterpret_cast<uint8_t*>(out.data());
   des_decrypt(&context, out.size(), blocks, blocks);

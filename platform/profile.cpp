@@ -1,5 +1,6 @@
 #include "platform/profile.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <vector>
 
@@ -28,17 +29,26 @@ struct ProfileLine {
   std::string_view raw;    // the whole line including its line end
 };
 
+// A line ends at CR LF, LF or CR alone, as in the Windows profile functions.
+std::size_t LineLength(std::string_view content) {
+  const std::size_t end = content.find_first_of("\r\n");
+  if (end == std::string_view::npos)
+    return content.size();
+  if (content[end] == '\r' && end + 1 < content.size() && content[end + 1] == '\n')
+    return end + 2;
+  return end + 1;
+}
+
 std::vector<ProfileLine> SplitProfile(std::string_view content) {
   std::vector<ProfileLine> lines;
   while (!content.empty()) {
-    const std::size_t newline = content.find('\n');
-    const std::size_t length = newline == std::string_view::npos ? content.size() : newline + 1;
+    const std::size_t length = LineLength(content);
     ProfileLine line;
     line.raw = content.substr(0, length);
     content.remove_prefix(length);
 
     std::string_view text = line.raw;
-    if (!text.empty() && text.back() == '\n')
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
       text.remove_suffix(1);
     text = TrimBlanks(text);
     if (text.empty() || text.front() == ';') {
@@ -48,19 +58,19 @@ std::vector<ProfileLine> SplitProfile(std::string_view content) {
       line.kind = ProfileLine::Kind::kSection;
       line.name = TrimBlanks(
           text.substr(1, close == std::string_view::npos ? std::string_view::npos : close - 1));
-    } else {
-      const std::size_t equals = text.find('=');
+    } else if (const std::size_t equals = text.find('='); equals != std::string_view::npos) {
       line.kind = ProfileLine::Kind::kEntry;
-      if (equals == std::string_view::npos) {
-        line.name = text;
-      } else {
-        line.name = TrimBlanks(text.substr(0, equals));
-        line.value = TrimBlanks(text.substr(equals + 1));
-      }
+      line.name = TrimBlanks(text.substr(0, equals));
+      line.value = TrimBlanks(text.substr(equals + 1));
     }
+    // A line without "=" is no key: Windows skips it.
     lines.push_back(line);
   }
   return lines;
+}
+
+bool EndsLine(std::string_view text) {
+  return !text.empty() && (text.back() == '\n' || text.back() == '\r');
 }
 
 std::string_view Unquote(std::string_view value) {
@@ -123,7 +133,9 @@ int GetPrivateProfileInt(std::string_view section, std::string_view key, int def
     base = 16;
     text += 2;
   }
-  long long value = 0;
+  // Windows keeps the number modulo 2^32 as it reads the digits; a 64-bit
+  // accumulator holds every step before it is cut back to 32 bits.
+  std::uint64_t value = 0;
   for (; *text; ++text) {
     int digit;
     const char c = *text;
@@ -136,12 +148,12 @@ int GetPrivateProfileInt(std::string_view section, std::string_view key, int def
     } else {
       break;
     }
-    value = value * base + digit;
-    if (value > 0xFFFFFFFFLL)
-      value = 0xFFFFFFFFLL;  // saturate; wraps to 32 bits below
+    value = (value * base + digit) & 0xFFFFFFFFu;
   }
-  const auto bits = static_cast<unsigned int>(value);
-  return negative ? -static_cast<int>(bits) : static_cast<int>(bits);
+  auto bits = static_cast<std::uint32_t>(value);
+  if (negative)
+    bits = 0u - bits;
+  return static_cast<int>(bits);  // two's complement, as the Windows call returns it
 }
 
 bool WritePrivateProfileString(std::string_view section, std::optional<std::string_view> key,
@@ -163,7 +175,7 @@ bool WritePrivateProfileString(std::string_view section, std::optional<std::stri
 
   auto entryLine = [&] { return std::string(*key) + "=" + std::string(*value) + std::string(eol); };
   auto ensureEnds = [&] {
-    if (!out.empty() && out.back() != '\n')
+    if (!out.empty() && !EndsLine(out))
       out += eol;
   };
 
@@ -196,7 +208,8 @@ bool WritePrivateProfileString(std::string_view section, std::optional<std::stri
   if (key && value && !done) {
     if (sectionFound) {
       std::string addition = entryLine();
-      if (insertAt != std::string::npos && insertAt > 0 && out[insertAt - 1] != '\n')
+      if (insertAt != std::string::npos && insertAt > 0 &&
+          !EndsLine(std::string_view(out).substr(0, insertAt)))
         addition = std::string(eol) + addition;
       out.insert(insertAt, addition);
     } else {

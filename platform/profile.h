@@ -2,7 +2,8 @@
 // The Windows profile (INI) functions with the behaviour the suite relies on:
 // section and key names match without regard to ASCII case, the first match
 // wins, values are trimmed and lose one pair of enclosing quotes, a missing
-// file, section or key gives the default, bytes pass through unchanged.
+// file, section or key gives the default, bytes pass through unchanged, a
+// line without "=" is no key, and CR LF, LF or CR alone end a line.
 // A file name without a folder lives in WindowsDir().
 
 #include <cstddef>
@@ -19,8 +20,9 @@ std::string GetPrivateProfileString(std::string_view section, std::string_view k
                                     std::string_view defaultValue, std::size_t bufferSize,
                                     const std::filesystem::path& file);
 
-// The leading integer of the value ("0x" for hexadecimal), 0 when it holds no
-// digits, defaultValue when the key is missing or empty.
+// The leading integer of the value ("0x" for hexadecimal), kept modulo 2^32
+// as the Windows call keeps it ("4294967297" gives 1, "-2147483648" INT_MIN),
+// 0 when it holds no digits, defaultValue when the key is missing or empty.
 int GetPrivateProfileInt(std::string_view section, std::string_view key, int defaultValue,
                          const std::filesystem::path& file);
 

@@ -5,6 +5,8 @@ set -euo pipefail
 
 repo_root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build_dir="${QRM910_BUILD_DIR:-$repo_root/build}"
+# Further CMake options, separated by blanks (CI's lean builds, the sanitizer build).
+read -r -a extra_cmake_options <<<"${QRM910_CMAKE_OPTIONS:-}"
 
 required_packages=(
   cmake ninja-build g++ pkg-config
@@ -14,6 +16,8 @@ required_packages=(
   fonts-ipafont-gothic poppler-utils xvfb xauth
   xdotool
 )
+# Only for the sanitizer build (scripts/test.sh --sanitize).
+sanitizer_packages=(clang libclang-rt-14-dev)
 
 install_missing_packages() {
   local missing=()
@@ -36,6 +40,7 @@ install_missing_packages() {
 }
 
 configure_and_build() {
-  cmake -S "$repo_root" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE="${QRM910_BUILD_TYPE:-RelWithDebInfo}"
+  cmake -S "$repo_root" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE="${QRM910_BUILD_TYPE:-RelWithDebInfo}" \
+    "${extra_cmake_options[@]}"
   cmake --build "$build_dir" --parallel "$(nproc)"
 }

@@ -83,8 +83,12 @@ TEST(Unscramble, ToleratesMalformedBodies) {
   EXPECT_EQ(Unscramble(good, key), "ABCDEFGHIJ");
   EXPECT_EQ(Unscramble(good + "trailing blocks", key), "ABCDEFGHIJ");
   EXPECT_EQ(Unscramble(good.substr(0, 12), key), "ABCDEFGH");  // fewer blocks than stated
+  // Four bytes or fewer leave no body at all (an empty file's encoding, or a cut one).
+  EXPECT_EQ(Unscramble(good.substr(0, 4), key), "");
   EXPECT_EQ(Unscramble(good.substr(0, 2), key), "");
   EXPECT_EQ(Unscramble("", key), "");
+  EXPECT_EQ(Unscramble(Scramble("", key), key), "");
+  EXPECT_EQ(Unscramble(Scramble("", DeriveKey("")), DeriveKey("")), "");
 }
 
 class ScrambleExports : public ::testing::Test {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "platform/testing/scoped_env.h"
 #include "platform/testing/temp_dir.h"
 
@@ -21,6 +23,7 @@ constexpr char kSample[] =
     "Half=\"open\r\n"
     "Empty=\r\n"
     "Sjis=\x95\x5C\r\n"
+    "name3\r\n"
     "title=second wins never\r\n"
     "  [ Command Button ]  \r\n"
     "ok=OK\r\n"
@@ -28,6 +31,16 @@ constexpr char kSample[] =
     "Neg=-7\r\n"
     "Hex=0x1F\r\n"
     "Word=abc\r\n"
+    "Big=4294967296\r\n"
+    "BigPlusOne=4294967297\r\n"
+    "NegBig=-4294967297\r\n"
+    "Min=-2147483648\r\n"
+    "MinHex=-0x80000000\r\n"
+    "Max=2147483647\r\n"
+    "MaxPlusOne=2147483648\r\n"
+    "HexAll=0xFFFFFFFF\r\n"
+    "Long=99999999999999999999\r\n"
+    "Bare\r\n"
     "[window title]\r\n"
     "Late=in a repeated section\r\n";
 
@@ -52,6 +65,7 @@ TEST(GetPrivateProfileString, FollowsWindowsRules) {
       {"Window Title", "Late", "d", 256, "in a repeated section"},
       {"Command Button", "ok", "d", 256, "OK"},  // blanks around the section name
       {"Window Title", "Missing", "fallback  ", 256, "fallback"},
+      {"Window Title", "name3", "d", 256, "d"},  // a line without "=" is no key
       {"No Section", "Title", "NULL", 256, "NULL"},
       {"Window Title", "Title", "d", 4, "Sal"},  // buffer size less one
       {"Window Title", "Title", "d", 1, ""},
@@ -74,6 +88,17 @@ TEST(GetPrivateProfileString, ReadsLfFilesAndBareNamesFromTheWindowsFolder) {
   EXPECT_EQ(GetPrivateProfileInt("INTL", "icurrdigits", 0, "WIN.INI"), 2);
 }
 
+TEST(GetPrivateProfileString, EndsLinesAtCrAloneToo) {
+  TempDir dir;
+  const auto file = dir.Write("cr.ini", "[A]\rk=v\rn=2\r[B]\rk=w\n[C]\r\nk=x");
+  EXPECT_EQ(GetPrivateProfileString("A", "k", "d", 16, file), "v");
+  EXPECT_EQ(GetPrivateProfileInt("A", "n", 9, file), 2);
+  EXPECT_EQ(GetPrivateProfileString("B", "k", "d", 16, file), "w");
+  EXPECT_EQ(GetPrivateProfileString("C", "k", "d", 16, file), "x");
+  ASSERT_TRUE(WritePrivateProfileString("A", "n", "3", file));
+  EXPECT_EQ(dir.Read("cr.ini"), "[A]\rk=v\rn=3\r\n[B]\rk=w\n[C]\r\nk=x");
+}
+
 TEST(GetPrivateProfileInt, ParsesTheLeadingNumber) {
   TempDir dir;
   const auto file = dir.Write("t.ini", kSample);
@@ -81,8 +106,23 @@ TEST(GetPrivateProfileInt, ParsesTheLeadingNumber) {
     const char* key;
     int expected;
   };
-  const Case cases[] = {{"Count", 42}, {"Neg", -7},   {"Hex", 31},
-                        {"Word", 0},   {"Empty", 99}, {"Missing", 99}};
+  // The Windows call keeps the number modulo 2^32.
+  const Case cases[] = {{"Count", 42},
+                        {"Neg", -7},
+                        {"Hex", 31},
+                        {"Word", 0},
+                        {"Empty", 99},
+                        {"Missing", 99},
+                        {"Bare", 99},  // a line without "=" is no key
+                        {"Big", 0},
+                        {"BigPlusOne", 1},
+                        {"NegBig", -1},
+                        {"Min", INT_MIN},
+                        {"MinHex", INT_MIN},
+                        {"Max", INT_MAX},
+                        {"MaxPlusOne", INT_MIN},
+                        {"HexAll", -1},
+                        {"Long", 1661992959}};  // 99999999999999999999 modulo 2^32
   for (const Case& c : cases)
     EXPECT_EQ(GetPrivateProfileInt("Command Button", c.key, 99, file), c.expected) << c.key;
   EXPECT_EQ(GetPrivateProfileInt("Window Title", "Empty", 99, file), 99);

@@ -18,9 +18,8 @@ constexpr std::size_t kPartNumberChar = 14;  // the hex digits of header byte 7
 
 class Job {
  public:
-  Job(Link& link, const PwTransferControl& control, const PwHeaderFileParams* header,
-      PwDataFileParams* data)
-      : link_(link), control_(control), header_(header), data_(data), limits_(link.limits()) {}
+  Job(Link& link, const PwHeaderFileParams* header, PwDataFileParams* data)
+      : link_(link), header_(header), data_(data), limits_(link.limits()) {}
 
   PwResult Send();
   PwResult Receive();
@@ -36,7 +35,6 @@ class Job {
   PwResult Fail(FailurePoint point, PwResult code) { return link_.Fail(point, code); }
 
   Link& link_;
-  const PwTransferControl& control_;
   const PwHeaderFileParams* header_;
   PwDataFileParams* data_;
   LinkLimits limits_;
@@ -237,7 +235,7 @@ PwResult RunTransferJob(Link& link, PwTransferControl& control, const PwHeaderFi
     if (const PwResult result = link.SendCommand(command))
       return link.Fail(FailurePoint::kCommand, result);
   }
-  Job job(link, control, header, data);
+  Job job(link, header, data);
   return control.direction == 1 ? job.Send() : job.Receive();
 }
 

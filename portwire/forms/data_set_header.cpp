@@ -84,6 +84,8 @@ std::size_t DataSetHeader::RecordSize() const {
 }
 
 std::vector<std::uint8_t> DataSetHeader::Fields() const {
+  if (!IsRecordFile())
+    return {1};
   std::vector<std::uint8_t> fields;
   for (const std::uint8_t width : FieldWidths) {
     if (width != 0)

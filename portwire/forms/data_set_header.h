@@ -46,7 +46,9 @@ struct DataSetHeader {
 
   // Bytes of one record: the sum of the widths, 1 for a memory area.
   std::size_t RecordSize() const;
-  // The non-zero widths in order: the fields of one CSV line.
+  // The fields of one CSV line, which together make RecordSize(): a record
+  // file's non-zero widths in order; a memory area's one byte, whatever
+  // widths its header still lists.
   std::vector<std::uint8_t> Fields() const;
   bool IsRecordFile() const { return WidthsFlag != 0; }
   // True when block indexes count records from 1 (a record file whose first

@@ -47,6 +47,10 @@ TEST(DataSetHeader, UnreadablePairsReadAsZeroAndEndTheWidths) {
     EXPECT_EQ(header.WidthsFlag, c.widthsFlag) << c.hex;
     EXPECT_EQ(header.RecordSize(), c.recordSize) << c.hex;
     EXPECT_EQ(header.FieldWidths.size(), c.widthBytes) << c.hex;
+    std::size_t fieldBytes = 0;  // a CSV line holds exactly one record
+    for (const std::uint8_t width : header.Fields())
+      fieldBytes += width;
+    EXPECT_EQ(fieldBytes, c.recordSize) << c.hex;
   }
 }
 

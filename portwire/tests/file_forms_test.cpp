@@ -75,6 +75,16 @@ TEST(ReceivedDataWriter, WritesCsvLinesOfWholeRecordsAndCountsTheirCharacters) {
   EXPECT_EQ(dir.Read("raw.dat"), "AABBCCDDEEFF112233");
   EXPECT_EQ(total, 18);
   EXPECT_FALSE(ReceivedDataWriter::Create(dir / "missing/x.dat", false, raw));
+
+  // A memory area whose header still lists widths (a damaged first pair reads
+  // as WidthsFlag 0): its records are its bytes, one a line.
+  const auto area = dataset::DataSetHeader::FromHex("0000006400000001010203");
+  auto lines = ReceivedDataWriter::Create(dir / "area.dat", true, area);
+  total = 0;
+  ASSERT_TRUE(lines->Write("A1B2C3", total));
+  ASSERT_TRUE(lines->Close());
+  EXPECT_EQ(dir.Read("area.dat"), "A1\r\nB2\r\nC3\r\n");
+  EXPECT_EQ(total, 6);
 }
 
 TEST(HeaderFile, ReadsEitherFormAndRefusesWhatItCannotUse) {

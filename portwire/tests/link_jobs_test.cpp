@@ -25,10 +25,6 @@ void PrintTo(Transport transport, std::ostream* out) {
 namespace portwire_testing {
 namespace {
 
-std::string TransportName(const testing::TestParamInfo<Transport>& info) {
-  return info.param == Transport::kTcp ? "Tcp" : "Usb";
-}
-
 class LinkJobs : public testing::TestWithParam<Transport> {
  protected:
   bool usb() const { return GetParam() == Transport::kUsb; }
@@ -263,7 +259,7 @@ TEST_P(LinkJobs, TheRegisterClosingBetweenJobsFailsTheNextSend) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLinks, LinkJobs, testing::Values(Transport::kTcp, Transport::kUsb),
-                         TransportName);
+                         [](const auto& info) { return TransportName(info.param); });
 
 // The register's faults while the PC waits for the answer to its command.
 struct Fault {

@@ -124,6 +124,18 @@ Job SerialJob(int32_t direction, std::string command) {
   return job;
 }
 
+std::string TransportName(Transport transport) {
+  switch (transport) {
+    case Transport::kTcp:
+      return "Tcp";
+    case Transport::kUsb:
+      return "Usb";
+    case Transport::kSerial:
+      return "Serial";
+  }
+  return "";
+}
+
 std::string Hex(std::string_view bytes) {
   static constexpr char kDigits[] = "0123456789ABCDEF";
   std::string text;

@@ -90,6 +90,9 @@ Job SerialJob(int32_t direction, std::string command);
 
 using fake_register::SerialBlockHex;
 
+// A link's name in the names of parameterised tests: "Tcp", "Usb", "Serial".
+std::string TransportName(Transport transport);
+
 // The upper-case hex text of bytes.
 std::string Hex(std::string_view bytes);
 std::string Hex(const fake_register::Bytes& bytes);
