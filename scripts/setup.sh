@@ -18,6 +18,10 @@ required_packages=(
 )
 # Only for the sanitizer build (scripts/test.sh --sanitize).
 sanitizer_packages=(clang libclang-rt-14-dev)
+# A build with clang (CC=clang, as CI's) needs the compiler.
+if [[ ${CC:-} == clang* ]]; then
+  required_packages+=(clang)
+fi
 
 install_missing_packages() {
   local missing=()
