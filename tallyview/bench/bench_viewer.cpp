@@ -8,6 +8,7 @@
 #include <QHeaderView>
 #include <QPushButton>
 #include <QTableWidget>
+#include <memory>
 
 #include "tallyview/screens/report_menu_logic.h"
 #include "tallyview/screens/testing/screen_test.h"
@@ -47,9 +48,17 @@ class ViewerBench {
   tallyview::QtNavigator navigator_{*suite_.session, *suite_.acquisition, suite_.folders};
 };
 
-ViewerBench& Bench() {
-  static ViewerBench bench;
+// Made at first use and let go before the QApplication ends: its windows
+// cannot outlive the application.
+std::unique_ptr<ViewerBench>& BenchHolder() {
+  static std::unique_ptr<ViewerBench> bench;
   return bench;
+}
+
+ViewerBench& Bench() {
+  if (!BenchHolder())
+    BenchHolder() = std::make_unique<ViewerBench>();
+  return *BenchHolder();
 }
 
 void BM_OpenViewer(benchmark::State& state) {
@@ -94,5 +103,6 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
+  BenchHolder().reset();
   return 0;
 }

@@ -52,7 +52,8 @@ class SalesGrid {
   std::vector<GridRow> rows_;
 };
 
-// A cell that holds a number as a whole ("12", " -0.5 ", "1e3"), and its value.
+// A cell that holds a finite number as a whole ("12", " -0.5 ", "1e3"; not
+// "nan" or "inf"), and its value.
 std::optional<double> CellNumber(std::string_view text);
 
 }  // namespace tallyview

@@ -2,6 +2,7 @@
 
 #include "platform/qt/japanese_translations.h"
 #include "tool_common/launch.h"
+#include "tool_common/qt/first_window_report.h"
 #include "tool_common/qt/termination_signals.h"
 
 namespace tool {
@@ -11,6 +12,7 @@ ToolApplication::ToolApplication(int argc, char** argv)
   platform::InstallJapaneseTranslations();
   QApplication::setQuitOnLastWindowClosed(false);
   QuitOnTerminationSignals();
+  ReportFirstWindowWhenAsked();
 }
 
 }  // namespace tool

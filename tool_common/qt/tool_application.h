@@ -2,8 +2,9 @@
 // The application object of a tool program (vorlin, tallyview, rollkeep,
 // crestpad), of the launchers and of the installer: Qt's Japanese texts, no
 // quit when the last window closes (a hand-over shows the next window; the
-// first window's close ends the program), and the desktop's termination
-// signals taken as the end road.
+// first window's close ends the program), the desktop's termination signals
+// taken as the end road, and the start-up benchmark's report of the first
+// window (first_window_report.h) when the environment asks for it.
 
 #include <QApplication>
 #include <string>

@@ -148,6 +148,11 @@ TEST(SalesGridSort, ComparesNumbersAsNumbersAndTextsAsTexts) {
   SalesGrid mixed = GridOf({{"b", ""}, {"12", ""}, {"a", ""}, {"3", ""}});
   mixed.Sort(0, true);
   EXPECT_EQ(Column(mixed, 0), (Cells{"3", "12", "a", "b"}));
+  // Names that the number reader would take for "not a number" or infinity
+  // (a curry shop's "NAN") are texts, and the column stays in order.
+  SalesGrid names = GridOf({{"NAN", ""}, {"2", ""}, {"nan", ""}, {"1", ""}, {"INF", ""}});
+  names.Sort(0, true);
+  EXPECT_EQ(Column(names, 0), (Cells{"1", "2", "INF", "NAN", "nan"}));
   // A row short of cells is filled; a column out of the grid sorts nothing.
   SalesGrid shortRows = GridOf({{"2"}, {"1", "x", "beyond"}});
   EXPECT_EQ(shortRows.Cell(0, 1), "");
@@ -160,7 +165,8 @@ TEST(CellNumber, ReadsOnlyWholeNumbers) {
   EXPECT_EQ(CellNumber(" -12.05 "), -12.05);
   EXPECT_EQ(CellNumber("+3"), 3);
   EXPECT_EQ(CellNumber("1e3"), 1000);
-  for (const char* text : {"", "12a", "1,000", "09:00", "++1", "-"})
+  for (const char* text :
+       {"", "12a", "1,000", "09:00", "++1", "-", "nan", "NaN", "-inf", "Infinity", "1e999"})
     EXPECT_FALSE(CellNumber(text)) << text;
 }
 

@@ -1,0 +1,81 @@
+// The viewer's reading of a report file: each line cut into the cells of its
+// report kind, and the grid sorted by a column. The input's first byte
+// chooses the kind, the column and the direction; the rest is the file's
+// lines.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "tallyview/core/report_rows.h"
+#include "tallyview/core/sales_grid.h"
+
+namespace {
+
+using tallyview::ReportKind;
+
+// Stops the run as a finding.
+void Check(bool holds) {
+  if (!holds)
+    std::abort();
+}
+
+std::size_t CellsOf(ReportKind kind) {
+  switch (kind) {
+    case ReportKind::kDept:
+      return 6;
+    case ReportKind::kPlu:
+    case ReportKind::kClerk:
+      return 5;
+    default:
+      return 4;
+  }
+}
+
+// The sort's promise: numbers by value before texts by their bytes.
+bool Before(const std::string& a, const std::string& b) {
+  const std::optional<double> x = tallyview::CellNumber(a);
+  const std::optional<double> y = tallyview::CellNumber(b);
+  if (x && y)
+    return *x < *y;
+  if (x || y)
+    return x.has_value();
+  return a < b;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
+  if (size == 0)
+    return 0;
+  const auto kind = static_cast<ReportKind>(data[0] % 5);
+  std::string_view file(reinterpret_cast<const char*>(data + 1), size - 1);
+
+  std::vector<tallyview::GridRow> rows;
+  while (!file.empty()) {
+    const std::size_t end = file.find('\n');
+    const std::string_view line = file.substr(0, end);
+    rows.push_back(tallyview::ReportRowCells(kind, line));
+    Check(rows.back().size() == CellsOf(kind));
+    tallyview::PluCode(line);
+    file = end == std::string_view::npos ? std::string_view() : file.substr(end + 1);
+  }
+
+  tallyview::SalesGrid grid;
+  grid.SetColumns(std::vector<tallyview::GridColumn>(CellsOf(kind)));
+  grid.SetRows(std::move(rows));
+  const int column = data[0] / 5 % static_cast<int>(CellsOf(kind));
+  const bool ascending = data[0] & 0x80;
+  grid.Sort(column, ascending);
+  // No row stands after one it sorts before.
+  for (int later = 1; later < grid.rowCount(); ++later) {
+    for (int earlier = 0; earlier < later; ++earlier) {
+      const std::string& a = grid.Cell(earlier, column);
+      const std::string& b = grid.Cell(later, column);
+      Check(!(ascending ? Before(b, a) : Before(a, b)));
+    }
+  }
+  return 0;
+}
