@@ -18,6 +18,7 @@
 #include "installer/setup_form.h"
 #include "platform/folders.h"
 #include "tool_common/qt/form_geometry.h"
+#include "tool_common/qt/termination_signals.h"
 #include "tool_common/qt/tool_application.h"
 
 namespace {
@@ -68,5 +69,5 @@ int main(int argc, char** argv) {
   QApplication::setQuitOnLastWindowClosed(true);
   form.show();
   tool::CenterForm(form);
-  return QApplication::exec();
+  return tool::ExecUnlessTerminated();
 }

@@ -6,6 +6,7 @@
 #include "menu/menu_logic.h"
 #include "platform/folders.h"
 #include "tool_common/qt/qt_ui_services.h"
+#include "tool_common/qt/termination_signals.h"
 #include "tool_common/qt/tool_application.h"
 
 int main(int argc, char** argv) {
@@ -19,5 +20,5 @@ int main(int argc, char** argv) {
   menu::MenuForm form(logic);
   form.SetOnClosed([] { QCoreApplication::quit(); });
   form.show();
-  return QApplication::exec();
+  return tool::ExecUnlessTerminated();
 }

@@ -6,6 +6,7 @@
 #include "setupdeck/install_menu_logic.h"
 #include "setupdeck/install_menu_window.h"
 #include "tool_common/qt/qt_ui_services.h"
+#include "tool_common/qt/termination_signals.h"
 #include "tool_common/qt/tool_application.h"
 
 int main(int argc, char** argv) {
@@ -20,5 +21,5 @@ int main(int argc, char** argv) {
   setupdeck::InstallMenuWindow window(logic);
   window.SetOnClosed([] { QCoreApplication::quit(); });
   window.show();
-  return QApplication::exec();
+  return tool::ExecUnlessTerminated();
 }

@@ -5,6 +5,7 @@
 #include <QShortcut>
 
 #include "tool_common/qt/form_geometry.h"
+#include "tool_common/qt/termination_signals.h"
 
 namespace tool {
 
@@ -92,7 +93,7 @@ void MainWindowSwitch::Closed(MainForm& window) {
 
 void MainWindowSwitch::Run(const std::function<void()>& endByDesktop) {
   if (!ended_)
-    QApplication::exec();
+    ExecUnlessTerminated();
   if (!ended_) {
     if (endByDesktop)
       endByDesktop();

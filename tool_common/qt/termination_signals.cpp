@@ -5,6 +5,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QSocketNotifier>
 #include <cerrno>
@@ -15,6 +16,8 @@ namespace {
 
 // The signal handler's end of the pipe to the event loop.
 int signalWriteEnd = -1;
+// Set on the main thread once a signal's byte has been read.
+bool terminationRequested = false;
 
 void OnSignal(int) {
   const int saved = errno;
@@ -38,7 +41,10 @@ void QuitOnTerminationSignals() {
     char bytes[16];
     while (::read(fd, bytes, sizeof bytes) > 0) {
     }
-    QCoreApplication::quit();
+    terminationRequested = true;
+    // quit() does nothing before the main loop runs; exit() ends every
+    // running loop, a start-up message box's included.
+    QCoreApplication::exit(0);
   });
   struct sigaction action {};
   action.sa_handler = OnSignal;
@@ -46,6 +52,14 @@ void QuitOnTerminationSignals() {
   action.sa_flags = SA_RESTART;
   for (const int signal : {SIGTERM, SIGHUP, SIGINT})
     ::sigaction(signal, &action, nullptr);
+}
+
+bool TerminationRequested() {
+  return terminationRequested;
+}
+
+int ExecUnlessTerminated() {
+  return terminationRequested ? 0 : QApplication::exec();
 }
 
 }  // namespace tool

@@ -7,7 +7,16 @@
 
 namespace tool {
 
-// Call once, after the QApplication exists.
+// Call once, after the QApplication exists. A signal ends every running
+// event loop, also a message box's shown before the main loop, and marks the
+// run as ended by the desktop.
 void QuitOnTerminationSignals();
+
+// Whether a termination signal has arrived.
+bool TerminationRequested();
+
+// The application's main loop, unless a termination signal came before it
+// started (it would never end otherwise); the loop's return code, else 0.
+int ExecUnlessTerminated();
 
 }  // namespace tool
