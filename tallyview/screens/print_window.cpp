@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <algorithm>
 
 #include "tallyview/screens/filter_dialogs.h"
 #include "tallyview/screens/sales_backdrop.h"
@@ -14,15 +15,23 @@ namespace tallyview {
 
 using tool::TwipsRect;
 
+namespace {
+
+constexpr int kWidthTwips = 5085;
+constexpr int kPrinterNameWidthTwips = 3255;
+constexpr int kPrinterNameRightMarginTwips = 150;
+
+}  // namespace
+
 PrintWindow::PrintWindow(Navigator& navigator, const ViewerPrint* viewer, tool::Printer& printer,
                          DailyReportPrinter& daily, QWidget* parent)
     : QDialog(parent), logic_(navigator, viewer, printer, daily) {
-  MakeToolDialog(*this, 5085, 1245);
+  MakeToolDialog(*this, kWidthTwips, 1245);
   setWindowTitle(QStringLiteral("Print"));
   label1_ = new QLabel(QStringLiteral("現在のプリンタ："), this);
   label1_->setGeometry(TwipsRect(240, 240, 1335, 255));
   label2_ = new QLabel(QStringLiteral("Priner name"), this);
-  label2_->setGeometry(TwipsRect(1680, 240, 3255, 255));
+  label2_->setGeometry(TwipsRect(1680, 240, kPrinterNameWidthTwips, 255));
   cmdSetting_ = DesignButton(this, QStringLiteral("Setting"), TwipsRect(120, 720, 1455, 375), 9);
   cmdOk_ = DesignButton(this, QStringLiteral("Print"), TwipsRect(2400, 720, 1215, 375), 9);
   cmdCancel_ = DesignButton(this, QStringLiteral("Cancel"), TwipsRect(3720, 720, 1215, 375), 9);
@@ -50,8 +59,23 @@ PrintWindow::PrintWindow(Navigator& navigator, const ViewerPrint* viewer, tool::
 }
 
 void PrintWindow::ShowPrinter() {
-  label2_->setText(tool::FromCp932(logic_.printerName()));
-  label2_->setToolTip(label2_->text());
+  // A long name (a PDF file's path, say) widens the window rather than being
+  // cut; past twice the designed width it is shortened in the middle, the
+  // tooltip holding it whole.
+  const QString name = tool::FromCp932(logic_.printerName());
+  label2_->setToolTip(name);
+  label2_->setText(name);
+  const int designWidth = TwipsRect(0, 0, kPrinterNameWidthTwips, 0).width();
+  const int margin = label2_->sizeHint().width() - label2_->fontMetrics().horizontalAdvance(name);
+  int width = std::max(designWidth, label2_->sizeHint().width());
+  if (width > 2 * designWidth) {
+    width = 2 * designWidth;
+    label2_->setText(
+        label2_->fontMetrics().elidedText(name, Qt::ElideMiddle, width - std::max(margin, 0)));
+  }
+  label2_->resize(width, label2_->height());
+  const int right = label2_->x() + width + TwipsRect(0, 0, kPrinterNameRightMarginTwips, 0).width();
+  setFixedWidth(std::max(TwipsRect(0, 0, kWidthTwips, 0).width(), right));
   cmdOk_->setEnabled(logic_.canPrint());
   cmdSetting_->setEnabled(logic_.canPrint());
 }

@@ -27,8 +27,10 @@
 #include "tallyview/screens/testing/stored_reading.h"
 #include "tallyview/screens/viewer.h"
 #include "tool_common/fixed_text.h"
+#include "tool_common/qt/form_geometry.h"
 #include "tool_common/qt/qt_printer.h"
 #include "tool_common/qt/testing/whole_text_check.h"
+#include "tool_common/testing/fake_printer.h"
 #include "tool_common/testing/pdf_text.h"
 #include "tool_common/tool_paths.h"
 
@@ -37,6 +39,22 @@ namespace {
 
 using tool::testing::ClippedTexts;
 using Texts = std::vector<std::string>;
+
+// The daily report library, its printer named as given.
+class NamedDailyPrinter final : public DailyReportPrinter {
+ public:
+  explicit NamedDailyPrinter(std::string name) : name_(std::move(name)) {}
+  bool OpenDefault(std::string& name) override {
+    name = name_;
+    return true;
+  }
+  bool Configure(std::string&) override { return false; }
+  void Print(const std::string&) override {}
+  void Close() override {}
+
+ private:
+  std::string name_;
+};
 
 class ReportWindowsTest : public testing::WindowTest {
  protected:
@@ -324,6 +342,29 @@ TEST_F(PrintToPdfTest, CancelPrintsNothing) {
   PressInPrintWindow(&PrintWindow::cancelButton);
   QTest::mouseClick(viewer->printButton(), Qt::LeftButton);
   EXPECT_FALSE(std::filesystem::exists(pdf_));
+}
+
+TEST_F(ReportWindowsTest, ALongPrinterNameWidensThePrintWindowOrIsShortenedInTheMiddle) {
+  suite.session->state.dailyReportMode = true;
+  tool::testing::FakePrinter printer;
+  const int designWidth = tool::TwipsSize(5085, 1245).width();
+  {
+    const std::string path = "/home/shop/" + std::string(20, 'W') + "/print.pdf";
+    NamedDailyPrinter daily(path);
+    PrintWindow window(navigator, nullptr, printer, daily);
+    EXPECT_EQ(window.printerName()->text().toStdString(), path);
+    EXPECT_EQ(ClippedTexts(window), Texts{});
+    EXPECT_GT(window.width(), designWidth);
+  }
+  {
+    const std::string path = "/" + std::string(300, 'W') + ".pdf";
+    NamedDailyPrinter daily(path);
+    PrintWindow window(navigator, nullptr, printer, daily);
+    EXPECT_TRUE(window.printerName()->text().contains(QChar(0x2026)));
+    EXPECT_EQ(window.printerName()->toolTip().toStdString(), path);
+    EXPECT_EQ(ClippedTexts(window), Texts{});
+    EXPECT_LT(window.width(), 3 * designWidth);
+  }
 }
 
 }  // namespace
