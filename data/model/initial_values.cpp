@@ -53,7 +53,7 @@ class TableReader {
   // Sets one cell; an error text or nullopt.
   std::optional<std::string> Set(RecordText& record, int line, std::string_view fieldName,
                                  std::string_view cell) const {
-    const FieldSpec* field = layout_.Field(fieldName);
+    const RegisterField* field = layout_.Field(fieldName);
     if (!field)
       return Error(line, fieldName, "the file has no such field");
     if (field->codec == Codec::kText) {

@@ -30,7 +30,7 @@ std::string Describe(const FileLayout& layout, std::string_view field) {
 
 }  // namespace
 
-int64_t LargestValue(const FieldSpec& field) {
+int64_t LargestValue(const RegisterField& field) {
   // The codecs pass numbers as 32-bit integers.
   constexpr int64_t kInt32Max = std::numeric_limits<int32_t>::max();
   switch (field.codec) {
@@ -48,7 +48,7 @@ int64_t LargestValue(const FieldSpec& field) {
 
 RecordText::RecordText(const FileLayout& layout)
     : layout_(&layout), hex_(static_cast<std::size_t>(2 * layout.RecordSize()), '0') {
-  for (const FieldSpec& field : layout.fields) {
+  for (const RegisterField& field : layout.fields) {
     if (field.codec == Codec::kText)
       SetTextData(hex_.data(), layout.Position(field), field.length, "");
   }
@@ -66,7 +66,7 @@ std::optional<RecordText> RecordText::FromHex(const FileLayout& layout, std::str
 }
 
 std::optional<std::string> RecordText::SetNumber(std::string_view fieldName, int64_t value) {
-  const FieldSpec* field = layout_->Field(fieldName);
+  const RegisterField* field = layout_->Field(fieldName);
   if (!field)
     return "no field " + Describe(*layout_, fieldName);
   if (field->codec == Codec::kText)
@@ -96,7 +96,7 @@ std::optional<std::string> RecordText::SetNumber(std::string_view fieldName, int
 }
 
 std::optional<std::string> RecordText::SetText(std::string_view fieldName, std::string_view cp932) {
-  const FieldSpec* field = layout_->Field(fieldName);
+  const RegisterField* field = layout_->Field(fieldName);
   if (!field)
     return "no field " + Describe(*layout_, fieldName);
   if (field->codec != Codec::kText)
@@ -114,7 +114,7 @@ std::optional<std::string> RecordText::SetText(std::string_view fieldName, std::
 }
 
 int64_t RecordText::Number(std::string_view fieldName) const {
-  const FieldSpec* field = layout_->Field(fieldName);
+  const RegisterField* field = layout_->Field(fieldName);
   if (!field)
     return 0;
   const int32_t position = layout_->Position(*field);
@@ -132,7 +132,7 @@ int64_t RecordText::Number(std::string_view fieldName) const {
 }
 
 std::string RecordText::Text(std::string_view fieldName) const {
-  const FieldSpec* field = layout_->Field(fieldName);
+  const RegisterField* field = layout_->Field(fieldName);
   if (!field || field->codec != Codec::kText)
     return {};
   std::vector<char> codes(2 * static_cast<std::size_t>(field->length) + 1, '\0');

@@ -44,6 +44,6 @@ class RecordText {
 
 // The largest value a field can hold; its smallest is 0 (bit and packed) or the
 // negative of this (signed).
-int64_t LargestValue(const FieldSpec& field);
+int64_t LargestValue(const RegisterField& field);
 
 }  // namespace register_model

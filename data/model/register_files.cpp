@@ -12,7 +12,7 @@ using enum Codec;
 // Every total block holds the amount of its period and the quantity (or count)
 // behind it: bytes 0-4 and 5-8, signed packed.
 
-constexpr FieldSpec kDeptFields[] = {
+constexpr RegisterField kDeptFields[] = {
     {"code", 0, 0, 1, kPacked, {}, 0, "department code 1-99"},
     {"price_type", 1, 0, 1, kBits, "10", 0,
      "bit 0: open price (1) or preset price (0); bit 1: unit price changed on the PC"},
@@ -30,7 +30,7 @@ constexpr FieldSpec kDeptFields[] = {
     {"x3_quantity", 10, 5, 4, kSignedPacked, {}, 0, "quantity of the period"},
 };
 
-constexpr FieldSpec kPluFields[] = {
+constexpr RegisterField kPluFields[] = {
     {"code", 0, 0, 2, kPacked, {}, 0, "PLU code 1-9999"},
     {"department", 1, 0, 1, kPacked, {}, 0, "code of the PLU's department"},
     {"open_price", 1, 1, 1, kBits, "0", 0, "1: open price, 0: preset price"},
@@ -43,7 +43,7 @@ constexpr FieldSpec kPluFields[] = {
     {"x2_quantity", 9, 5, 4, kSignedPacked, {}, 0, "quantity of the period"},
 };
 
-constexpr FieldSpec kFuncTextFields[] = {
+constexpr RegisterField kFuncTextFields[] = {
     {"code",
      0,
      0,
@@ -56,7 +56,7 @@ constexpr FieldSpec kFuncTextFields[] = {
     {"name", 1, 0, 12, kText, {}, 0, "the function's name as printed on receipts and reports"},
 };
 
-constexpr FieldSpec kTaxFields[] = {
+constexpr RegisterField kTaxFields[] = {
     {"in_use", 0, 0, 1, kBits, "0", 0,
      "1 while the rate is not zero (set by the programming tool)"},
     {"included", 0, 0, 1, kBits, "1", 0, "1: tax included in the price, 0: tax added"},
@@ -66,13 +66,13 @@ constexpr FieldSpec kTaxFields[] = {
     {"name", 3, 0, 12, kText, {}, 0, "name of the rate as printed"},
 };
 
-constexpr FieldSpec kClerkFields[] = {
+constexpr RegisterField kClerkFields[] = {
     {"code", 0, 0, 1, kPacked, {}, 0, "clerk code 1-99"},
     {"training", 1, 0, 1, kBits, "0", 0, "1: training clerk (sales kept out of the totals)"},
     {"name", 4, 0, 12, kText, {}, 0, "clerk name as printed"},
 };
 
-constexpr FieldSpec kMessageFields[] = {
+constexpr RegisterField kMessageFields[] = {
     {"header1", 0, 0, 24, kText, {}, 0, "receipt header line 1"},
     {"header2", 1, 0, 24, kText, {}, 0, "receipt header line 2"},
     {"header3", 2, 0, 24, kText, {}, 0, "receipt header line 3"},
@@ -87,7 +87,7 @@ constexpr FieldSpec kMessageFields[] = {
     {"footer6", 11, 0, 24, kText, {}, 0, "commercial message line 6"},
 };
 
-constexpr FieldSpec kClockFields[] = {
+constexpr RegisterField kClockFields[] = {
     {"year", 0, 0, 1, kPacked, {}, 0, "year within the century 00-99"},
     {"month", 1, 0, 1, kPacked, {}, 0, "month 1-12"},
     {"day", 2, 0, 1, kPacked, {}, 0, "day 1-31"},
@@ -96,13 +96,13 @@ constexpr FieldSpec kClockFields[] = {
     {"minute", 5, 0, 1, kPacked, {}, 0, "minute 0-59"},
 };
 
-constexpr FieldSpec kOptionFields[] = {
+constexpr RegisterField kOptionFields[] = {
     {"integer_quantity", 0, 0, 1, kBits, "0", 0,
      "1: quantities are whole numbers, 0: quantities in thousandths"},
     {"amount_decimals", 2, 0, 1, kPacked, {}, 0, "decimal places of amounts (0-3)"},
 };
 
-constexpr FieldSpec kTransFields[] = {
+constexpr RegisterField kTransFields[] = {
     {"code",
      0,
      0,
@@ -120,13 +120,13 @@ constexpr FieldSpec kTransFields[] = {
     {"x3_count", 10, 5, 4, kSignedPacked, {}, 0, "count of the period"},
 };
 
-constexpr FieldSpec kClerkSalesFields[] = {
+constexpr RegisterField kClerkSalesFields[] = {
     {"kind", 0, 0, 1, kPacked, {}, 0, "1 customers, 2 sales amount, 3 items"},
     {"amount", 8, 0, 5, kSignedPacked, {}, 0, "sales amount"},
     {"count", 8, 5, 4, kSignedPacked, {}, 0, "count"},
 };
 
-constexpr FieldSpec kHourlyFields[] = {
+constexpr RegisterField kHourlyFields[] = {
     {"hour_plus_one", 0, 0, 1, kPacked, {}, 0, "the hour plus one (1 for 0:00-0:59)"},
     {"amount", 8, 0, 5, kSignedPacked, {}, 0, "sales amount of the hour"},
     {"customers", 8, 5, 4, kSignedPacked, {}, 0, "customers of the hour"},
@@ -194,8 +194,8 @@ int FileLayout::BlockPosition(int block) const {
   return position;
 }
 
-const FieldSpec* FileLayout::Field(std::string_view fieldName) const {
-  for (const FieldSpec& field : fields) {
+const RegisterField* FileLayout::Field(std::string_view fieldName) const {
+  for (const RegisterField& field : fields) {
     if (field.name == fieldName)
       return &field;
   }

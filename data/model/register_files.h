@@ -21,7 +21,7 @@ enum class Codec {
   kText,          // register character codes, padded with register blanks ("20")
 };
 
-struct FieldSpec {
+struct RegisterField {
   std::string_view name;  // the column name of the initial-value tables
   int block = 0;          // field block 0 to 15
   int offset = 0;         // first byte within the block
@@ -50,7 +50,7 @@ struct FileLayout {
   FileUse use = FileUse::kProgrammed;
   uint16_t maxRecords = 0;
   std::array<uint8_t, kFieldBlocks> widths{};
-  std::span<const FieldSpec> fields;
+  std::span<const RegisterField> fields;
   std::string_view keyField;  // the field that orders the records; empty for a block
   std::string_view meaning;
 
@@ -59,8 +59,8 @@ struct FileLayout {
   // Byte position of a field block: the sum of the widths before it.
   int BlockPosition(int block) const;
   // Byte position of a field within the record.
-  int Position(const FieldSpec& field) const { return BlockPosition(field.block) + field.offset; }
-  const FieldSpec* Field(std::string_view fieldName) const;
+  int Position(const RegisterField& field) const { return BlockPosition(field.block) + field.offset; }
+  const RegisterField* Field(std::string_view fieldName) const;
   // The register file code as two upper-case hexadecimal digits.
   std::string CodeText() const;
 };

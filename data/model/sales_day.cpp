@@ -41,8 +41,8 @@ void SetText(RecordText& record, std::string_view field, std::string_view utf8) 
 
 // A total as far as its field holds it: large shapes reach the fields' limits.
 void SetTotal(RecordText& record, std::string_view field, int64_t value) {
-  const FieldSpec* spec = record.layout().Field(field);
-  const int64_t largest = spec ? LargestValue(*spec) : 0;
+  const RegisterField* format = record.layout().Field(field);
+  const int64_t largest = format ? LargestValue(*format) : 0;
   Set(record, field, std::clamp(value, -largest, largest));
 }
 

@@ -22,7 +22,7 @@ TEST(RegisterFiles, EveryFieldLiesInsideItsBlockWithoutOverlap) {
     std::set<std::pair<int, int>> usedBits;  // (byte, bit)
     std::set<int> bitBytes;                  // bytes that hold bit fields
     std::set<int> usedBytes;                 // bytes of numbers and texts
-    for (const FieldSpec& field : file.fields) {
+    for (const RegisterField& field : file.fields) {
       SCOPED_TRACE(std::string(field.name));
       ASSERT_GE(field.block, 0);
       ASSERT_LT(field.block, kFieldBlocks);
@@ -90,7 +90,7 @@ TEST(RegisterFiles, KeepTheFieldsTheSalesToolReadsWhereItReadsThem) {
     SCOPED_TRACE(std::string(e.file) + "." + std::string(e.field));
     const FileLayout* file = FindFile(e.file);
     ASSERT_NE(file, nullptr);
-    const FieldSpec* field = file->Field(e.field);
+    const RegisterField* field = file->Field(e.field);
     ASSERT_NE(field, nullptr);
     EXPECT_EQ(field->block, e.block);
     EXPECT_EQ(field->offset, e.offset);

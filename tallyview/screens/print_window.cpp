@@ -65,17 +65,17 @@ void PrintWindow::ShowPrinter() {
   const QString name = tool::FromCp932(logic_.printerName());
   label2_->setToolTip(name);
   label2_->setText(name);
-  const int designWidth = TwipsRect(0, 0, kPrinterNameWidthTwips, 0).width();
-  const int margin = label2_->sizeHint().width() - label2_->fontMetrics().horizontalAdvance(name);
+  const int designWidth = tool::TwipsSize(kPrinterNameWidthTwips, 0).width();
+  const int frame = label2_->sizeHint().width() - label2_->fontMetrics().horizontalAdvance(name);
   int width = std::max(designWidth, label2_->sizeHint().width());
   if (width > 2 * designWidth) {
     width = 2 * designWidth;
     label2_->setText(
-        label2_->fontMetrics().elidedText(name, Qt::ElideMiddle, width - std::max(margin, 0)));
+        label2_->fontMetrics().elidedText(name, Qt::ElideMiddle, width - std::max(frame, 0)));
   }
   label2_->resize(width, label2_->height());
-  const int right = label2_->x() + width + TwipsRect(0, 0, kPrinterNameRightMarginTwips, 0).width();
-  setFixedWidth(std::max(TwipsRect(0, 0, kWidthTwips, 0).width(), right));
+  const int right = label2_->x() + width + tool::TwipsSize(kPrinterNameRightMarginTwips, 0).width();
+  setFixedWidth(std::max(tool::TwipsSize(kWidthTwips, 0).width(), right));
   cmdOk_->setEnabled(logic_.canPrint());
   cmdSetting_->setEnabled(logic_.canPrint());
 }
