@@ -16,8 +16,12 @@ if [[ ${1:-} == --sanitize ]]; then
   export QRM910_CMAKE_OPTIONS="${QRM910_CMAKE_OPTIONS:-} -DQRM910_SANITIZE=ON"
   export CC=clang CXX=clang++
   # Every finding ends its test program, leaks included (but those of system
-  # libraries that scripts/lsan-suppressions.txt names).
-  export ASAN_OPTIONS="detect_leaks=1"
+  # libraries that scripts/lsan-suppressions.txt names). clang 14's runtime
+  # misreads the size of glibc 2.36's dynamic TLS blocks when it tracks them
+  # through __tls_get_addr, and its leak check then crashes at exit in about
+  # half the runs of a program that loads Qt's plugins; without the tracking
+  # the blocks are still found, as heap blocks that the thread points to.
+  export ASAN_OPTIONS="detect_leaks=1:intercept_tls_get_addr=0"
   export LSAN_OPTIONS="suppressions=$repo_root/scripts/lsan-suppressions.txt:print_suppressions=0"
   export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 fi
