@@ -233,6 +233,12 @@ std::vector<Row> FaultRows() {
        PW_ERR_USB_OPENING},
       {"AFrameCutShort", kUsb, kReceive,
        ReceiveHead(kUsb) + "raw " + fake_register::UsbFrameHex(100, 52) + "\n", PW_ERR_USB_READ},
+      {"APacketShortOfItsHeader", kUsb, kReceive,
+       ReceiveHead(kUsb) + "raw " + fake_register::UsbFrameHex(2, 1024) + "\n", PW_ERR_USB_READ},
+      {"APacketShortOfItsHeaderInTheMiddleOfAFile", kUsb, kReceive,
+       ReceiveHead(kUsb) + NewSetCut(1) + "expect 01\nraw " + fake_register::UsbFrameHex(21, 1024) +
+           "\n",
+       PW_ERR_USB_READ},
       {"ALengthBeyondTheFrame", kUsb, kReceive,
        ReceiveHead(kUsb) + "raw " + fake_register::UsbFrameHex(0x3FF, 1024) + "\n",
        PW_ERR_USB_READ},

@@ -218,6 +218,10 @@ class UsbLink final : public Link {
       if (Clock::now() >= deadline)
         return PW_ERR_TIMEOUT;
     }
+    // A payload without its whole header would leave the kind and the header
+    // bytes the PC echoes from the packet before: it is no packet.
+    if (frame_.size() < kUsbHeaderBytes)
+      return PW_ERR_USB_READ;
     std::copy(frame_.begin(), frame_.end(), packet_.begin());
     receivedLength_ = frame_.size();
     if (packet_[2] == kKindAbort)
