@@ -1,10 +1,16 @@
 #include "tallyview/screens/sales_charts.h"
 
+#include <algorithm>
+
 #include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
+#include <QGraphicsLayout>
+#include <QGraphicsSimpleTextItem>
+#include <QGraphicsTextItem>
+#include <QLegend>
 #include <QPieSeries>
 #include <QPieSlice>
 #include <QSet>
@@ -19,6 +25,8 @@ namespace tallyview {
 namespace {
 
 constexpr int kTwipsPerPixel = 15;
+// Below 6 points a legend entry could no longer be read.
+constexpr int kSmallestLegendPixels = 8;
 
 // The category axis keeps one of equal names: equal labels are told apart by
 // zero-width spaces, which do not show.
@@ -35,6 +43,23 @@ QStringList DistinctLabels(const std::vector<std::string>& labels) {
   return distinct;
 }
 
+// The legend's texts, one for each entry.
+std::vector<const QGraphicsItem*> LegendTexts(const QLegend& legend) {
+  std::vector<const QGraphicsItem*> texts;
+  std::vector<const QGraphicsItem*> items;
+  for (const QGraphicsItem* child : legend.childItems())
+    items.push_back(child);
+  while (!items.empty()) {
+    const QGraphicsItem* item = items.back();
+    items.pop_back();
+    for (const QGraphicsItem* child : item->childItems())
+      items.push_back(child);
+    if (item->type() == QGraphicsTextItem::Type || item->type() == QGraphicsSimpleTextItem::Type)
+      texts.push_back(item);
+  }
+  return texts;
+}
+
 }  // namespace
 
 SalesChart::SalesChart(ColourChooser chooser, QWidget* parent)
@@ -44,6 +69,42 @@ SalesChart::SalesChart(ColourChooser chooser, QWidget* parent)
   layout->addWidget(view_);
   view_->setRenderHint(QPainter::Antialiasing);
   view_->chart()->setFont(tool::DesignFont(tool::DesignFace::kProportionalGothic, 9));
+}
+
+bool SalesChart::LegendShowsEveryEntry() const {
+  const QLegend& legend = *view_->chart()->legend();
+  const std::vector<const QGraphicsItem*> texts = LegendTexts(legend);
+  const QRectF shown = legend.sceneBoundingRect();
+  return texts.size() == static_cast<std::size_t>(legend.markers().size()) &&
+         std::all_of(texts.begin(), texts.end(), [&shown](const QGraphicsItem* text) {
+           return shown.contains(text->sceneBoundingRect());
+         });
+}
+
+int SalesChart::legendPixelSize() const {
+  return view_->chart()->legend()->font().pixelSize();
+}
+
+void SalesChart::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  FitLegend();
+}
+
+// A legend that has no room for every entry scrolls the last ones out of
+// sight (the pies' "others" among them): its font shrinks until all show.
+void SalesChart::FitLegend() {
+  QChart* chart = view_->chart();
+  QLegend* legend = chart->legend();
+  QFont font = chart->font();
+  legend->setFont(font);
+  // The view sizes its chart only when it is shown.
+  chart->resize(view_->size());
+  chart->layout()->activate();
+  while (!LegendShowsEveryEntry() && font.pixelSize() > kSmallestLegendPixels) {
+    font.setPixelSize(font.pixelSize() - 1);
+    legend->setFont(font);
+    chart->layout()->activate();
+  }
 }
 
 void SalesChart::ShowBars(const ChartData& data) {
@@ -69,12 +130,12 @@ void SalesChart::ShowBars(const ChartData& data) {
   series->attachAxis(values);
   if (data.values.empty())
     values->setRange(0, 1);
-  chart->legend()->setFont(chart->font());
   chart->legend()->setAlignment(Qt::AlignRight);
   connect(series, &QBarSeries::doubleClicked, this, [this](int, QBarSet*) { Recolour(0); });
   QChart* old = view_->chart();
   view_->setChart(chart);
   delete old;
+  FitLegend();
 }
 
 void SalesChart::ShowPie(const ChartData& data) {
@@ -88,8 +149,10 @@ void SalesChart::ShowPie(const ChartData& data) {
     slice->setLabelFont(chart->font());
   }
   chart->addSeries(series);
+  // Eleven legend entries need the height that the default margins take.
+  chart->layout()->setContentsMargins(0, 0, 0, 0);
+  chart->setMargins(QMargins(4, 4, 4, 4));
   chart->setTitle(tool::FromCp932(data.valueCaption));
-  chart->legend()->setFont(chart->font());
   chart->legend()->setAlignment(Qt::AlignRight);
   connect(series, &QPieSeries::doubleClicked, this, [this, series](QPieSlice* slice) {
     Recolour(static_cast<int>(series->slices().indexOf(slice)));
@@ -97,6 +160,7 @@ void SalesChart::ShowPie(const ChartData& data) {
   QChart* old = view_->chart();
   view_->setChart(chart);
   delete old;
+  FitLegend();
 }
 
 int SalesChart::seriesCount() const {

@@ -37,8 +37,16 @@ class SalesChart : public QWidget {
   // The fill colour of a series.
   QColor SeriesColour(int series) const;
   int seriesCount() const;
+  // Whether every entry of the legend shows whole, and the legend's font size.
+  bool LegendShowsEveryEntry() const;
+  int legendPixelSize() const;
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
+  void FitLegend();
+
   ColourChooser chooser_;
   QChartView* view_;
 };

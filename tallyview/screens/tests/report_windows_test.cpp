@@ -27,6 +27,7 @@
 #include "tallyview/screens/testing/stored_reading.h"
 #include "tallyview/screens/viewer.h"
 #include "tool_common/fixed_text.h"
+#include "tool_common/qt/form_fonts.h"
 #include "tool_common/qt/form_geometry.h"
 #include "tool_common/qt/qt_printer.h"
 #include "tool_common/qt/testing/whole_text_check.h"
@@ -200,6 +201,22 @@ TEST_F(ReportWindowsTest, TheViewerShowsEachViewWhole) {
     QTest::mouseClick(viewer->graph2Button(), Qt::LeftButton);
     EXPECT_EQ(ClippedTexts(*viewer), Texts{});
     EXPECT_EQ(viewer->chart(1)->seriesCount(), kind == ReportKind::kPlu ? 11 : 2);
+    const int kDesignPixels =
+        tool::DesignFont(tool::DesignFace::kProportionalGothic, 9).pixelSize();
+    // The pies' legends keep the design size where they have the room, and
+    // shrink where they have not, so that the "others" entry still shows.
+    for (const int c : {0, 1}) {
+      EXPECT_TRUE(viewer->chart(c)->LegendShowsEveryEntry()) << "chart " << c;
+      EXPECT_EQ(viewer->chart(c)->legendPixelSize(), kDesignPixels) << "chart " << c;
+    }
+    viewer->showNormal();
+    viewer->resize(1024, 600);  // a small screen: the legends shrink
+    Settle();
+    for (const int c : {0, 1})
+      EXPECT_TRUE(viewer->chart(c)->LegendShowsEveryEntry()) << "chart " << c;
+    if (kind == ReportKind::kPlu) {
+      EXPECT_LT(viewer->chart(0)->legendPixelSize(), kDesignPixels);
+    }
     QTest::mouseClick(viewer->listButton(), Qt::LeftButton);
     EXPECT_TRUE(viewer->grid()->isVisibleTo(viewer));
     viewer->backButton()->click();
