@@ -86,8 +86,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
       });
   if (!opened.link)
     return 0;
-  portwire_fuzz::FuzzJob job(data[0], dir.path());
-  portwire::RunTransferJob(*opened.link, job.control(), job.header(), job.data());
+  portwire_fuzz::FuzzJob(data[0], dir.path())
+      .RunWith([&](PwTransferControl& control, const PwHeaderFileParams* header,
+                   PwDataFileParams* data) {
+        return portwire::RunTransferJob(*opened.link, control, header, data);
+      });
   opened.link->Close();
   return 0;
 }

@@ -26,11 +26,11 @@ const std::filesystem::path& FuzzFolder() {
 
 void RunTransfer(LoopbackPeer& peer, std::vector<Bytes> messages, std::uint8_t choice,
                  const std::function<int32_t()>& open) {
-  FuzzJob job(choice, FuzzFolder());
+  portwire_testing::Job job = FuzzJob(choice, FuzzFolder());
   peer.Play(std::move(messages));
   Pw_Initialize();
   if (open() == PW_OK)
-    Pw_WriteRead(&job.control(), job.header(), job.data());
+    job.Run();
   Pw_Close();
   Pw_End();
   peer.Stop();
