@@ -19,12 +19,12 @@
 
 #include "tool_common/qt/cp932_qstring.h"
 #include "tool_common/qt/form_fonts.h"
+#include "tool_common/window_geometry.h"
 
 namespace tallyview {
 
 namespace {
 
-constexpr int kTwipsPerPixel = 15;
 // Below 6 points a legend entry could no longer be read.
 constexpr int kSmallestLegendPixels = 8;
 
@@ -210,8 +210,8 @@ ChartPicture SalesChart::Picture() const {
     std::copy(line, line + image.width(),
               picture.picture.pixels.begin() + static_cast<std::ptrdiff_t>(y) * image.width());
   }
-  picture.widthTwips = view_->width() * kTwipsPerPixel;
-  picture.heightTwips = view_->height() * kTwipsPerPixel;
+  picture.widthTwips = view_->width() * tool::kTwipsPerPixel;
+  picture.heightTwips = view_->height() * tool::kTwipsPerPixel;
   return picture;
 }
 

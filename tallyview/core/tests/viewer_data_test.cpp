@@ -8,6 +8,7 @@
 
 #include "platform/testing/temp_dir.h"
 #include "tallyview/core/chart_data.h"
+#include "tallyview/core/csv_fields.h"
 #include "tallyview/core/report_rows.h"
 #include "tallyview/core/sales_grid.h"
 #include "tallyview/core/tests/sales_fixture.h"
@@ -209,14 +210,16 @@ TEST(ChartTopTen, KeepsTheTenLargestAndSumsTheRest) {
     EXPECT_EQ(CutToTopTen(data, "other"), rows > 10) << rows;
     ASSERT_EQ(data.size(), static_cast<std::size_t>(std::min(rows, 11)));
     EXPECT_EQ(data.labels[0], "name" + std::to_string(rows));  // largest first
-    if (rows == 10)
+    if (rows == 10) {
       EXPECT_EQ(data.labels[9], "name1");
+    }
     if (rows == 11) {
       EXPECT_EQ(data.labels[10], "other");
       EXPECT_EQ(data.values[10], 10);  // the smallest row's own value
     }
-    if (rows == 15)
+    if (rows == 15) {
       EXPECT_EQ(data.values[10], 10 + 20 + 30 + 40 + 50);  // the five smallest
+    }
   }
   // The amount column's top ten are other rows than the quantity's.
   ChartData amounts = StageChartData(NumberedGrid(15), 0, 15, 1, 3);
