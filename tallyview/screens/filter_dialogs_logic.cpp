@@ -47,8 +47,8 @@ RangeDialogLogic::Outcome RangeDialogLogic::Accept() {
                                tool::MessageButtons::kOk, tool::MessageIcon::kError});
     return Outcome::kStay;
   }
-  session_.state.pluMin = *minimum;
-  session_.state.pluMax = *maximum;
+  session_.state.pluFilter.min = *minimum;
+  session_.state.pluFilter.max = *maximum;
   chosen_ = true;
   return Outcome::kClose;
 }
@@ -69,7 +69,7 @@ void DeptDialogLogic::Select(int index) {
 void DeptDialogLogic::Accept() {
   if (selected_ < 0)
     return;
-  session_.state.deptFilter = names_[selected_];
+  session_.state.pluFilter.dept = names_[selected_];
   chosen_ = true;
 }
 

@@ -266,8 +266,8 @@ TEST_F(ReportLogicTest, TheViewerExportsItsWholeReportFileWhateverTheFilter) {
   state().csvOutDir = out.path().string();
   const auto viewer = OpenViewer(ReportKind::kPlu, 1);
   navigator.onRangeDialog = [this] {
-    state().pluMin = 2;
-    state().pluMax = 2;
+    state().pluFilter.min = 2;
+    state().pluFilter.max = 2;
     return true;
   };
   viewer->ChooseRange();
@@ -431,8 +431,8 @@ TEST_F(ReportLogicTest, TheFiltersReloadThePluRowsTogether) {
   EXPECT_EQ(suite.ui.messages()[0].text,
             FixedText("範囲が正しくありません。終わりのコードは始めのコード以上にしてください。"));
   EXPECT_EQ(suite.ui.messages()[0].icon, tool::MessageIcon::kError);
-  EXPECT_EQ(state().pluMin, 1);
-  EXPECT_EQ(state().pluMax, 1000);
+  EXPECT_EQ(state().pluFilter.min, 1);
+  EXPECT_EQ(state().pluFilter.max, 1000);
 
   // A department keeps the range: departments 部門1 of codes 1 to 1000.
   state().deptNames = {FixedText("\"部門0\""), FixedText("\"部門1\"")};
@@ -444,18 +444,18 @@ TEST_F(ReportLogicTest, TheFiltersReloadThePluRowsTogether) {
   };
   viewer->ChooseDept();
   EXPECT_EQ(viewer->grid().rowCount(), 20);
-  EXPECT_EQ(state().deptFilter, FixedText("部門1"));
+  EXPECT_EQ(state().pluFilter.dept, FixedText("部門1"));
 
   // 1.5 reads as 2: the department's codes from 2 to 50.
   viewer->ChooseRange();
-  EXPECT_EQ(state().pluMin, 2);
+  EXPECT_EQ(state().pluFilter.min, 2);
   EXPECT_EQ(Column(viewer->grid(), 0).front(), "4");
   EXPECT_EQ(Column(viewer->grid(), 0).back(), "49");
 
   // A new opening starts with every PLU again.
   const auto reopened = OpenViewer(ReportKind::kPlu, 1);
   EXPECT_EQ(reopened->grid().rowCount(), 61);
-  EXPECT_EQ(state().deptFilter, "");
+  EXPECT_EQ(state().pluFilter.dept, "");
 }
 
 TEST_F(ReportLogicTest, TheFiltersServeOnlyThePluListView) {
@@ -500,8 +500,8 @@ TEST_F(ReportLogicTest, TheRangeDialogClosesWithoutChangeOnAText) {
   same.SetMaximumText("7");
   EXPECT_EQ(same.Accept(), RangeDialogLogic::Outcome::kClose);
   EXPECT_TRUE(same.chosen());
-  EXPECT_EQ(state().pluMin, 7);
-  EXPECT_EQ(state().pluMax, 7);
+  EXPECT_EQ(state().pluFilter.min, 7);
+  EXPECT_EQ(state().pluFilter.max, 7);
 }
 
 TEST_F(ReportLogicTest, ADepartmentNameWithAQuoteIsListedWithOneAndMatches) {
