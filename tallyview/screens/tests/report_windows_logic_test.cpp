@@ -9,6 +9,7 @@
 #include "tallyview/screens/print_window_logic.h"
 #include "tallyview/screens/reading_chooser_logic.h"
 #include "tallyview/screens/report_menu_logic.h"
+#include "tallyview/screens/testing/fake_daily_report.h"
 #include "tallyview/screens/testing/screen_test.h"
 #include "tallyview/screens/testing/stored_reading.h"
 #include "tallyview/screens/viewer_logic.h"
@@ -19,6 +20,7 @@
 namespace tallyview {
 namespace {
 
+using testing::FakeDailyReport;
 using testing::StoreReading;
 using tool::FixedText;
 
@@ -521,33 +523,6 @@ TEST_F(ReportLogicTest, ADepartmentNameWithAQuoteIsListedWithOneAndMatches) {
 }
 
 // ---- The print window.
-
-class FakeDailyReport : public DailyReportPrinter {
- public:
-  bool OpenDefault(std::string& name) override {
-    if (!printer)
-      return false;
-    name = *printer;
-    ++open;
-    return true;
-  }
-  bool Configure(std::string& name) override {
-    ++configured;
-    if (!chosen)
-      return false;
-    name = *chosen;
-    return true;
-  }
-  void Print(const std::string& readingPath) override { printed.push_back(readingPath); }
-  void Close() override { ++closed; }
-
-  std::optional<std::string> printer = std::string("Daily Printer");
-  std::optional<std::string> chosen;
-  int open = 0;
-  int configured = 0;
-  int closed = 0;
-  std::vector<std::string> printed;
-};
 
 TEST_F(ReportLogicTest, TheDailyReportPrintsOnTheLibrarysPrinterAndFreesItOnce) {
   FakeDailyReport daily;
