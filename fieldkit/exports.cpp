@@ -34,6 +34,29 @@ void CopyOut(const std::string& text, char* out) {
   out[text.size()] = '\0';
 }
 
+// A conversion into the caller's buffer, which is left empty when it fails.
+template <typename Convert>
+int32_t GuardedConversion(char* out, Convert convert) {
+  if (!out)
+    return 0;
+  return platform::GuardedCall(
+      -1,
+      [&] {
+        CopyOut(convert(), out);
+        return 0;
+      },
+      [&] { *out = '\0'; });
+}
+
+// A field writer: 0, or -1 when it failed.
+template <typename Write>
+int32_t GuardedWrite(Write write) {
+  return platform::GuardedCall(-1, [&] {
+    write();
+    return 0;
+  });
+}
+
 fieldkit::ExceptionTable Table(int32_t table) {
   return table == 1 ? fieldkit::ExceptionTable::kDisplay : fieldkit::ExceptionTable::kEditing;
 }
@@ -125,27 +148,13 @@ FIELDKIT_EXPORT int32_t ScrambleDec(const char* sourcePattern, const char* desti
 }
 
 FIELDKIT_EXPORT int32_t XchgStrPCtoECR(const char* pcText, char* hexOut, int32_t table) {
-  if (!hexOut)
-    return 0;
-  return platform::GuardedCall(
-      -1,
-      [&] {
-        CopyOut(fieldkit::PcToRegisterHex(View(pcText), Table(table)), hexOut);
-        return 0;
-      },
-      [&] { *hexOut = '\0'; });
+  return GuardedConversion(hexOut,
+                           [&] { return fieldkit::PcToRegisterHex(View(pcText), Table(table)); });
 }
 
 FIELDKIT_EXPORT int32_t XchgStrECRtoPC(const char* hexIn, char* pcOut, int32_t table) {
-  if (!pcOut)
-    return 0;
-  return platform::GuardedCall(
-      -1,
-      [&] {
-        CopyOut(fieldkit::RegisterHexToPc(View(hexIn), Table(table)), pcOut);
-        return 0;
-      },
-      [&] { *pcOut = '\0'; });
+  return GuardedConversion(pcOut,
+                           [&] { return fieldkit::RegisterHexToPc(View(hexIn), Table(table)); });
 }
 
 FIELDKIT_EXPORT int32_t GetBinData(const char* record, int32_t byteIndex, const char* bitNumbers) {
@@ -180,34 +189,24 @@ FIELDKIT_EXPORT int32_t GetTextData(const char* record, int32_t byteIndex, int32
 
 FIELDKIT_EXPORT int32_t SetBinData(char* record, int32_t byteIndex, const char* bitNumbers,
                                    int32_t value) {
-  return platform::GuardedCall(-1, [&] {
-    fieldkit::SetBinData(Record(record), byteIndex, View(bitNumbers), value);
-    return 0;
-  });
+  return GuardedWrite(
+      [&] { fieldkit::SetBinData(Record(record), byteIndex, View(bitNumbers), value); });
 }
 
 FIELDKIT_EXPORT int32_t SetPackData(char* record, int32_t byteIndex, int32_t byteCount,
                                     int32_t value) {
-  return platform::GuardedCall(-1, [&] {
-    fieldkit::SetPackData(Record(record), byteIndex, byteCount, value);
-    return 0;
-  });
+  return GuardedWrite([&] { fieldkit::SetPackData(Record(record), byteIndex, byteCount, value); });
 }
 
 FIELDKIT_EXPORT int32_t SetPSignData(char* record, int32_t byteIndex, int32_t byteCount,
                                      int32_t value) {
-  return platform::GuardedCall(-1, [&] {
-    fieldkit::SetPSignData(Record(record), byteIndex, byteCount, value);
-    return 0;
-  });
+  return GuardedWrite([&] { fieldkit::SetPSignData(Record(record), byteIndex, byteCount, value); });
 }
 
 FIELDKIT_EXPORT int32_t SetTextData(char* record, int32_t byteIndex, int32_t byteCount,
                                     const char* hexText) {
-  return platform::GuardedCall(-1, [&] {
-    fieldkit::SetTextData(Record(record), byteIndex, byteCount, View(hexText));
-    return 0;
-  });
+  return GuardedWrite(
+      [&] { fieldkit::SetTextData(Record(record), byteIndex, byteCount, View(hexText)); });
 }
 
 FIELDKIT_EXPORT int32_t GetFileFromSDCard(const char* cardName, const char* pcBase) {

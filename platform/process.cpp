@@ -6,6 +6,8 @@
 #include <cerrno>
 #include <thread>
 
+#include "platform/hex.h"
+
 extern char** environ;
 
 namespace platform {
@@ -137,7 +139,6 @@ bool ShellOpen(const fs::path& document, const fs::path& workingFolder) {
 std::string FolderUrl(const fs::path& folder) {
   std::error_code ec;
   const std::string path = fs::absolute(folder, ec).lexically_normal().string();
-  static constexpr char kHex[] = "0123456789ABCDEF";
   std::string url = "file://";
   for (const char c : path) {
     const auto byte = static_cast<unsigned char>(c);
@@ -147,9 +148,10 @@ std::string FolderUrl(const fs::path& folder) {
     if (kept) {
       url.push_back(c);
     } else {
+      char hex[2];
+      PutUpperHexByte(byte, hex);
       url.push_back('%');
-      url.push_back(kHex[byte >> 4]);
-      url.push_back(kHex[byte & 0x0F]);
+      url.append(hex, 2);
     }
   }
   return url;

@@ -6,14 +6,12 @@
 # QRM910_JOBS limits the build's parallel jobs (default: every core). Never
 # run by CI: the figures need a quiet machine.
 set -euo pipefail
+export QRM910_BUILD_TYPE=RelWithDebInfo
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
+extra_cmake_options+=(-DQRM910_BUILD_BENCHMARKS=ON)
 
 install_missing_packages
-{
-  cmake -S "$repo_root" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DQRM910_BUILD_BENCHMARKS=ON
-  cmake --build "$build_dir" --parallel "${QRM910_JOBS:-$(nproc)}"
-} >&2
+configure_and_build >&2
 
 mapfile -t programs < <(find "$build_dir" -type f -perm -u+x -name 'bench_*' | sort)
 if ((${#programs[@]} == 0)); then

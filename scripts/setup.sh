@@ -46,5 +46,6 @@ install_missing_packages() {
 configure_and_build() {
   cmake -S "$repo_root" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE="${QRM910_BUILD_TYPE:-RelWithDebInfo}" \
     "${extra_cmake_options[@]}"
-  cmake --build "$build_dir" --parallel "$(nproc)"
+  # QRM910_JOBS limits the build's parallel jobs (default: every core).
+  cmake --build "$build_dir" --parallel "${QRM910_JOBS:-$(nproc)}"
 }

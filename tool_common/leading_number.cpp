@@ -1,5 +1,6 @@
 #include "tool_common/leading_number.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -69,6 +70,12 @@ std::optional<int16_t> LeadingInt16(std::string_view text) {
   if (rounded < -32768.0 || rounded > 32767.0)
     return std::nullopt;
   return static_cast<int16_t>(rounded);
+}
+
+std::string ShortestNumberText(double value) {
+  char text[32];
+  const auto written = std::to_chars(std::begin(text), std::end(text), value);
+  return std::string(text, written.ptr);
 }
 
 }  // namespace tool

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace tool {
@@ -17,5 +18,9 @@ double RoundHalfEven(double value);
 // The leading number rounded to an integer, or nullopt when it does not fit
 // 16 bits (signed).
 std::optional<int16_t> LeadingInt16(std::string_view text);
+
+// A number in its shortest decimal form that reads back exactly: whole
+// numbers without a fraction ("12", "0.5", "1e+20").
+std::string ShortestNumberText(double value);
 
 }  // namespace tool

@@ -24,13 +24,6 @@ std::string TruthText(bool value) {
   return value ? "True" : "False";
 }
 
-// Whole numbers without a fraction, others in their shortest exact form.
-std::string NumberText(double value) {
-  char text[64];
-  const auto written = std::to_chars(std::begin(text), std::end(text), value);
-  return std::string(text, written.ptr);
-}
-
 // A decimal number standing alone (blanks around it allowed), rounded to a
 // whole number, halves to the even one.
 std::optional<double> WholeNumber(std::string_view line, double lowest, double highest) {
@@ -85,16 +78,17 @@ class Lines {
 }  // namespace
 
 std::string FormatLayoutFile(const LogoLayout& layout) {
-  std::vector<std::string> lines{NumberText(layout.graphicTop), NumberText(layout.graphicLeft)};
+  std::vector<std::string> lines{tool::ShortestNumberText(layout.graphicTop),
+                                 tool::ShortestNumberText(layout.graphicLeft)};
   for (const TextItem& item : layout.texts) {
     lines.push_back(TruthText(item.style.bold));
     lines.push_back(TruthText(item.style.italic));
     lines.push_back(TruthText(item.style.underline));
     lines.push_back(item.style.fontName);
-    lines.push_back(NumberText(item.style.size));
+    lines.push_back(tool::ShortestNumberText(item.style.size));
     lines.push_back(item.text);
-    lines.push_back(NumberText(item.top));
-    lines.push_back(NumberText(item.left));
+    lines.push_back(tool::ShortestNumberText(item.top));
+    lines.push_back(tool::ShortestNumberText(item.left));
     lines.push_back(item.vertical ? "1" : "0");
   }
   std::string content;

@@ -1,6 +1,5 @@
 #include "crestpad/screens/crestpad_main_form_logic.h"
 
-#include <charconv>
 #include <system_error>
 
 #include "crestpad/core/layout_file.h"
@@ -26,12 +25,6 @@ constexpr double kDefaultSizes[kMaxTextItems] = {24, 18, 12, 12, 12, 12};
 constexpr std::uintmax_t kLargestPictureFile = 64u << 20;
 // The bits per pixel of a bitmap file, at byte 28.
 constexpr std::size_t kBitCountOffset = 28;
-
-std::string SizeText(double size) {
-  char text[32];
-  const auto written = std::to_chars(std::begin(text), std::end(text), size);
-  return std::string(text, written.ptr);
-}
 
 bool HasDoubleByteCharacter(const std::string& text) {
   for (const std::string_view character : platform::Cp932Characters(text)) {
@@ -166,7 +159,7 @@ void CrestpadMainFormLogic::ShowTextStyle(int item) {
   boldShown_ = style.bold;
   italicShown_ = style.italic;
   underlineShown_ = style.underline;
-  sizeBoxText_ = SizeText(style.size);
+  sizeBoxText_ = tool::ShortestNumberText(style.size);
   fontBoxText_ = style.fontName;
 }
 

@@ -38,7 +38,7 @@ TEST(DaysheetExports, NoExceptionCrossesTheBoundary) {
        },
        std::nullopt},
   };
-  testing_support::ExpectEveryExportCatches(calls, DAYSHEET_VERSION_SCRIPT);
+  testing_support::ExpectEveryExportCatches(calls, QRM910_VERSION_SCRIPT);
 }
 
 }  // namespace

@@ -50,7 +50,7 @@ TEST(FieldkitExports, NoExceptionCrossesTheBoundary) {
       {"SetFileToSDCardSelDrv", [] { return SetFileToSDCardSelDrv("", "", ""); },
        SDCARD_COPY_FAILED},
   };
-  testing_support::ExpectEveryExportCatches(calls, FIELDKIT_VERSION_SCRIPT);
+  testing_support::ExpectEveryExportCatches(calls, QRM910_VERSION_SCRIPT);
   EXPECT_STREQ(record, "A5123456780D4142");  // no writer got as far as the record
 }
 

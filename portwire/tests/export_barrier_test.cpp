@@ -46,7 +46,7 @@ TEST(PortwireExports, NoExceptionCrossesTheBoundary) {
        PW_ERR_STATE},
   };
   ASSERT_NE(Pw_Initialize(), 0);
-  testing_support::ExpectEveryExportCatches(calls, PORTWIRE_VERSION_SCRIPT);
+  testing_support::ExpectEveryExportCatches(calls, QRM910_VERSION_SCRIPT);
   EXPECT_EQ(Pw_Cancel(0), PW_OK);  // the library still works
   Pw_End();
 }

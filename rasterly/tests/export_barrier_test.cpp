@@ -43,7 +43,7 @@ TEST(RasterlyExports, NoExceptionCrossesTheBoundary) {
        },
        PICT_ERR_READ},
   };
-  testing_support::ExpectEveryExportCatches(calls, RASTERLY_VERSION_SCRIPT);
+  testing_support::ExpectEveryExportCatches(calls, QRM910_VERSION_SCRIPT);
 }
 
 }  // namespace

@@ -5,17 +5,14 @@
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "tallyview/core/clock_record.h"
+#include "tallyview/core/sales_grid.h"
 #include "tallyview/core/text_lines.h"
 #include "tool_common/fixed_text.h"
-#include "tool_common/leading_number.h"
 
 namespace tallyview {
 namespace fs = std::filesystem;
 
 namespace {
-
-// The screen definitions give at most this many columns to a grid.
-constexpr int kMostColumns = 255;
 
 std::string_view KindWord(ReportKind kind) {
   switch (kind) {
@@ -62,16 +59,13 @@ std::string CsvExport::ExportFileName(ReportKind kind, int total) const {
 }
 
 std::string CsvExport::HeaderLine(ReportKind kind) const {
-  const std::string kindName(ReportKindName(kind));
-  const tool::TextCatalogue& catalogue = session_.catalogue();
-  const std::string count = catalogue.ini().Get("ViewSales", kindName + "GridColNum", "disppgm");
-  const int columns = static_cast<int>(std::clamp(tool::RoundHalfEven(tool::LeadingNumber(count)),
-                                                  0.0, static_cast<double>(kMostColumns)));
   std::string line;
-  for (int i = 1; i <= columns; ++i) {
-    if (i > 1)
+  bool first = true;
+  for (const GridColumn& column : SalesGrid::Layout(session_.catalogue(), kind)) {
+    if (!first)
       line += ",";
-    line += catalogue.GetMesText("ViewSales", kindName + "GridColText" + std::to_string(i));
+    line += column.caption;
+    first = false;
   }
   return line;
 }

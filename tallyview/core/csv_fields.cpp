@@ -73,4 +73,18 @@ std::string GetQuotedCsvField(int n, std::string_view line) {
   return {};
 }
 
+std::string UnquoteCsvField(std::string_view text) {
+  if (text.size() < 2 || text.front() != '"' || text.back() != '"')
+    return std::string(text);
+  const std::string_view inner = text.substr(1, text.size() - 2);
+  std::string unquoted;
+  unquoted.reserve(inner.size());
+  for (std::size_t i = 0; i < inner.size(); ++i) {
+    unquoted.push_back(inner[i]);
+    if (inner[i] == '"' && i + 1 < inner.size() && inner[i + 1] == '"')
+      ++i;
+  }
+  return unquoted;
+}
+
 }  // namespace tallyview

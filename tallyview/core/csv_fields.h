@@ -20,4 +20,9 @@ std::string Quoted(std::string_view text);
 // loses the blanks around it; "" when the line has fewer fields.
 std::string GetQuotedCsvField(int n, std::string_view line);
 
+// UnquoteCsvField: a text of two or more characters between double quotes
+// loses them and each doubled quote inside becomes one; any other text comes
+// back as it is.
+std::string UnquoteCsvField(std::string_view text);
+
 }  // namespace tallyview

@@ -12,20 +12,20 @@ namespace tallyview {
 
 namespace {
 
-// The first n characters of a code page 932 text.
-std::string_view FirstCharacters(std::string_view text, std::size_t n) {
-  const std::vector<std::string_view> characters = platform::Cp932Characters(text);
-  if (characters.size() <= n)
-    return text;
-  return text.substr(0, static_cast<std::size_t>(characters[n].data() - text.data()));
-}
-
-std::string_view LastCharacters(std::string_view text, std::size_t n) {
-  const std::vector<std::string_view> characters = platform::Cp932Characters(text);
-  if (characters.size() <= n)
-    return text;
-  const std::string_view& first = characters[characters.size() - n];
-  return text.substr(static_cast<std::size_t>(first.data() - text.data()));
+// A time folder's name "hh_mm" as "hh：mm": its first two and its last two
+// characters (code page 932); a shorter name stands whole on both sides.
+std::string TimeEntryText(std::string_view name) {
+  const std::vector<std::string_view> characters = platform::Cp932Characters(name);
+  std::string_view first = name;
+  std::string_view last = name;
+  if (characters.size() > 2) {
+    const auto offset = [name](std::string_view character) {
+      return static_cast<std::size_t>(character.data() - name.data());
+    };
+    first = name.substr(0, offset(characters[2]));
+    last = name.substr(offset(characters[characters.size() - 2]));
+  }
+  return std::string(first) + tool::FixedText("：") + std::string(last);
 }
 
 }  // namespace
@@ -44,8 +44,7 @@ std::string ReadingEntryText(ReadingLevel level, std::string_view name) {
       return std::to_string(number) + tool::FixedText(unit);
     }
     case ReadingLevel::kTime:
-      return std::string(FirstCharacters(name, 2)) + tool::FixedText("：") +
-             std::string(LastCharacters(name, 2));
+      return TimeEntryText(name);
   }
   return {};
 }

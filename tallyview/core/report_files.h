@@ -31,6 +31,14 @@ inline constexpr std::array<ReportFile, 10> kReportFiles = {{
     {ReportKind::kHourly, 1},
 }};
 
+// The number of totals the kind has (its report files).
+constexpr int TotalsOfKind(ReportKind kind) {
+  int totals = 0;
+  for (const ReportFile& file : kReportFiles)
+    totals += file.kind == kind ? 1 : 0;
+  return totals;
+}
+
 // ReportKindName: "Trans" ... "Hourly"; "" for another value.
 std::string_view ReportKindName(ReportKind kind);
 // TotalSuffix: "X1", "X2", "X3"; "" for another value.

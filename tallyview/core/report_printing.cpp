@@ -17,6 +17,11 @@ int32_t Dots(int32_t twips, int32_t dotsPerInch) {
   return static_cast<int32_t>(std::lround(twips * dotsPerInch / kTwipsPerInch));
 }
 
+// A place in twips on the device.
+tool::DevicePoint ToDevice(const tool::DeviceCaps& device, int32_t x, int32_t y) {
+  return {Dots(x, device.dotsPerInchX), Dots(y, device.dotsPerInchY)};
+}
+
 // Prints the opening lines; the vertical position after them.
 int32_t PrintOpening(tool::PrintDocument& document, const PrintHeading& heading,
                      int32_t lineHeight) {
@@ -27,10 +32,10 @@ int32_t PrintOpening(tool::PrintDocument& document, const PrintHeading& heading,
 
 class ListingLayout {
  public:
-  ListingLayout(tool::PrintDocument& document, const SalesGrid& grid, ReportKind kind)
-      : document_(document), grid_(grid), device_(document.Device()) {
-    lineHeight_ = std::max<int32_t>(1, document_.TextHeight(" "));
-    columnLeft_.resize(grid_.columnCount() + 2, 0);
+  ListingLayout(tool::PrintDocument& document, const SalesGrid& grid, ReportKind kind,
+                int32_t lineHeight)
+      : document_(document), grid_(grid), device_(document.Device()), lineHeight_(lineHeight) {
+    columnLeft_.resize(grid_.columnCount() + 1, 0);
     left_.assign(grid_.columnCount(), false);
     for (const int column : ListingLeftColumns(kind)) {
       if (column < grid_.columnCount())
@@ -49,7 +54,7 @@ class ListingLayout {
     y_ = PrintOpening(document_, heading, lineHeight_);
     HeaderRow();
     for (int r = 0; r < grid_.rowCount(); ++r) {
-      if (y_ + lineHeight_ > document_.PageHeight() && y_ > 0) {
+      if (y_ + lineHeight_ > document_.PageHeight()) {
         Across(y_, kBorderPen);
         document_.NewPage();
         y_ = 0;
@@ -65,12 +70,10 @@ class ListingLayout {
   int32_t right() const { return columnLeft_[columns()]; }
 
   void Across(int32_t y, int32_t pen) {
-    document_.DrawLine({Dots(columnLeft_[0], device_.dotsPerInchX), Dots(y, device_.dotsPerInchY)},
-                       {Dots(right(), device_.dotsPerInchX), Dots(y, device_.dotsPerInchY)}, pen);
+    document_.DrawLine(ToDevice(device_, columnLeft_[0], y), ToDevice(device_, right(), y), pen);
   }
   void Down(int32_t x, int32_t top, int32_t bottom, int32_t pen) {
-    document_.DrawLine({Dots(x, device_.dotsPerInchX), Dots(top, device_.dotsPerInchY)},
-                       {Dots(x, device_.dotsPerInchX), Dots(bottom, device_.dotsPerInchY)}, pen);
+    document_.DrawLine(ToDevice(device_, x, top), ToDevice(device_, x, bottom), pen);
   }
   // The left border thick, the inner lines thin, the right border thick.
   void Verticals(int32_t top) {
@@ -111,7 +114,7 @@ class ListingLayout {
   tool::PrintDocument& document_;
   const SalesGrid& grid_;
   const tool::DeviceCaps device_;
-  int32_t lineHeight_ = 1;
+  const int32_t lineHeight_;
   int32_t y_ = 0;
   std::vector<int32_t> columnLeft_;
   std::vector<bool> left_;
@@ -146,8 +149,8 @@ std::vector<int> ListingLeftColumns(ReportKind kind) {
 
 bool PrintGridListing(tool::PrintDocument& document, const PrintHeading& heading,
                       const SalesGrid& grid, ReportKind kind) {
-  StartDocument(document);
-  ListingLayout(document, grid, kind).Print(heading);
+  const int32_t lineHeight = StartDocument(document);
+  ListingLayout(document, grid, kind, lineHeight).Print(heading);
   return document.EndDocument();
 }
 
@@ -166,10 +169,9 @@ bool PrintCharts(tool::PrintDocument& document, const PrintHeading& heading,
     const auto height = static_cast<int32_t>(std::lround(chart.heightTwips * scale));
     const auto width = static_cast<int32_t>(std::lround(chart.widthTwips * scale));
     const auto left = static_cast<int32_t>(std::lround((usableWidth - width) / 2));
-    document.DrawPicture(
-        {Dots(left, device.dotsPerInchX), Dots(y, device.dotsPerInchY),
-         Dots(left + width, device.dotsPerInchX), Dots(y + height, device.dotsPerInchY)},
-        chart.picture);
+    const tool::DevicePoint topLeft = ToDevice(device, left, y);
+    const tool::DevicePoint bottomRight = ToDevice(device, left + width, y + height);
+    document.DrawPicture({topLeft.x, topLeft.y, bottomRight.x, bottomRight.y}, chart.picture);
     y += height;
   }
   return document.EndDocument();

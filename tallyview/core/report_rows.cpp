@@ -1,7 +1,5 @@
 #include "tallyview/core/report_rows.h"
 
-#include <charconv>
-
 #include "platform/files.h"
 #include "tallyview/core/csv_fields.h"
 #include "tallyview/core/text_lines.h"
@@ -42,25 +40,7 @@ std::vector<GridRow> ReadRows(const std::filesystem::path& file, Keep keep) {
 }  // namespace
 
 std::string ShortestDecimal(double value) {
-  if (value == 0)
-    value = 0;  // no "-0"
-  char text[32];
-  const auto result = std::to_chars(text, text + sizeof text, value);
-  return std::string(text, result.ptr);
-}
-
-std::string UnquoteCsvField(std::string_view text) {
-  if (text.size() < 2 || text.front() != '"' || text.back() != '"')
-    return std::string(text);
-  const std::string_view inner = text.substr(1, text.size() - 2);
-  std::string unquoted;
-  unquoted.reserve(inner.size());
-  for (std::size_t i = 0; i < inner.size(); ++i) {
-    unquoted.push_back(inner[i]);
-    if (inner[i] == '"' && i + 1 < inner.size() && inner[i + 1] == '"')
-      ++i;
-  }
-  return unquoted;
+  return tool::ShortestNumberText(value == 0 ? 0 : value);  // no "-0"
 }
 
 double PluCode(std::string_view line) {

@@ -15,11 +15,6 @@ namespace tallyview {
 
 using GridRow = std::vector<std::string>;
 
-// UnquoteCsvField: a text of two or more characters between double quotes
-// loses them and each doubled quote inside becomes one; any other text comes
-// back as it is.
-std::string UnquoteCsvField(std::string_view text);
-
 // The cells of one report line for the viewer's grid: Trans 4, Dept 6, Plu 5,
 // Clerk 5, Hourly 4 cells.
 GridRow ReportRowCells(ReportKind kind, std::string_view line);

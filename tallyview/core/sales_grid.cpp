@@ -32,10 +32,9 @@ std::string_view Trimmed(std::string_view text) {
 
 std::optional<double> CellNumber(std::string_view text) {
   text = Trimmed(text);
+  // One plus sign is allowed; from_chars reads none.
   if (!text.empty() && text.front() == '+')
     text.remove_prefix(1);
-  if (text.empty() || text.front() == '+')
-    return std::nullopt;
   double value = 0;
   const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
   // from_chars also reads "nan" and "inf": names such as "NAN" stay texts, and

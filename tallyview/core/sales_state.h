@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tallyview/core/report_files.h"
+#include "tallyview/core/report_rows.h"
 #include "tallyview/core/sales_numbers.h"
 
 namespace tallyview {
@@ -30,9 +31,7 @@ struct SalesState {
 
   // The viewer's PLU filter (PluMin, PluMax, DeptFilter), reset at each
   // opening of the viewer; an empty department lets every department pass.
-  int32_t pluMin = 0;
-  int32_t pluMax = 9999;
-  std::string deptFilter;
+  PluFilter pluFilter;
 
   // CsvOutDir: the export folder, without its trailing separator.
   std::string csvOutDir;

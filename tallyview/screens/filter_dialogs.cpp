@@ -17,19 +17,7 @@ namespace {
 
 using tool::TwipsRect;
 
-QString Text(const QLineEdit& box) {
-  return box.text();
-}
-
 }  // namespace
-
-void MakeToolDialog(QDialog& dialog, int widthTwips, int heightTwips) {
-  dialog.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                        Qt::WindowCloseButtonHint);
-  dialog.setFont(tool::DesignFont(tool::DesignFace::kProportionalGothic, 9));
-  dialog.setFixedSize(tool::TwipsSize(widthTwips, heightTwips));
-  dialog.setModal(true);
-}
 
 RangeDialog::RangeDialog(TallyviewSession& session, QWidget* parent)
     : QDialog(parent), logic_(session) {
@@ -53,8 +41,8 @@ RangeDialog::RangeDialog(TallyviewSession& session, QWidget* parent)
   textPluMax_->setText(tool::FromCp932(logic_.maximumText()));
 
   connect(cmdOk_, &QPushButton::clicked, this, [this] {
-    logic_.SetMinimumText(tool::ToCp932(Text(*textPluMin_)).value_or(std::string("?")));
-    logic_.SetMaximumText(tool::ToCp932(Text(*textPluMax_)).value_or(std::string("?")));
+    logic_.SetMinimumText(tool::ToCp932(textPluMin_->text()).value_or(std::string("?")));
+    logic_.SetMaximumText(tool::ToCp932(textPluMax_->text()).value_or(std::string("?")));
     if (logic_.Accept() == RangeDialogLogic::Outcome::kClose)
       done(logic_.chosen() ? Accepted : Rejected);
   });

@@ -46,7 +46,4 @@ class DeptDialog : public QDialog {
   QPushButton* cmdCancel_;
 };
 
-// The small fixed tool window of a dialog, its client area in twips.
-void MakeToolDialog(QDialog& dialog, int widthTwips, int heightTwips);
-
 }  // namespace tallyview

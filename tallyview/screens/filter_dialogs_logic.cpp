@@ -1,10 +1,9 @@
 #include "tallyview/screens/filter_dialogs_logic.h"
 
-#include <cmath>
 #include <limits>
 
 #include "platform/ascii_text.h"
-#include "tallyview/core/report_rows.h"
+#include "tallyview/core/csv_fields.h"
 #include "tallyview/core/sales_grid.h"
 #include "tool_common/leading_number.h"
 
@@ -19,13 +18,11 @@ constexpr std::string_view kNoDepartment = "\"";
 }  // namespace
 
 std::optional<int32_t> ReadWholeNumber(std::string_view text) {
-  // Only plain decimals: no exponent, no hexadecimal.
-  for (const char c : text) {
-    if (c == 'e' || c == 'E' || c == 'x' || c == 'X' || c == 'n' || c == 'N')
-      return std::nullopt;
-  }
+  // Only plain decimals: no exponent (a cell number reads no hexadecimal).
+  if (text.find_first_of("eE") != std::string_view::npos)
+    return std::nullopt;
   const std::optional<double> number = CellNumber(text);
-  if (!number || !std::isfinite(*number))
+  if (!number)
     return std::nullopt;
   const double rounded = tool::RoundHalfEven(*number);
   if (rounded < std::numeric_limits<int32_t>::min() ||
@@ -50,8 +47,8 @@ RangeDialogLogic::Outcome RangeDialogLogic::Accept() {
                                tool::MessageButtons::kOk, tool::MessageIcon::kError});
     return Outcome::kStay;
   }
-  session_.state.pluMin = *minimum;
-  session_.state.pluMax = *maximum;
+  session_.state.pluFilter.min = *minimum;
+  session_.state.pluFilter.max = *maximum;
   chosen_ = true;
   return Outcome::kClose;
 }
@@ -72,7 +69,7 @@ void DeptDialogLogic::Select(int index) {
 void DeptDialogLogic::Accept() {
   if (selected_ < 0)
     return;
-  session_.state.deptFilter = names_[selected_];
+  session_.state.pluFilter.dept = names_[selected_];
   chosen_ = true;
 }
 

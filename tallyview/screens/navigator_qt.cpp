@@ -8,6 +8,7 @@
 #include "tallyview/screens/daysheet_library.h"
 #include "tallyview/screens/filter_dialogs.h"
 #include "tallyview/screens/print_window.h"
+#include "tallyview/screens/sel_data_dir_form.h"
 #include "tool_common/qt/qt_printer.h"
 
 namespace tallyview {
@@ -51,8 +52,8 @@ void QtNavigator::Unload() {
 }
 
 void QtNavigator::ShowOptionDialog() {
-  if (optionDialog_)
-    optionDialog_(*this);
+  SelDataDirForm dialog(session(), folderPicker(), QApplication::activeWindow());
+  RunDialog(dialog);
 }
 
 int QtNavigator::RunDialog(QDialog& dialog) {
@@ -77,16 +78,19 @@ void QtNavigator::ShowPrintWindow(const ViewerPrint* viewer) {
   RunDialog(window);
 }
 
-bool QtNavigator::ShowRangeDialog() {
-  RangeDialog dialog(session(), QApplication::activeWindow());
+template <typename FilterDialog>
+bool QtNavigator::RunFilterDialog() {
+  FilterDialog dialog(session(), QApplication::activeWindow());
   RunDialog(dialog);
   return dialog.logic().chosen();
 }
 
+bool QtNavigator::ShowRangeDialog() {
+  return RunFilterDialog<RangeDialog>();
+}
+
 bool QtNavigator::ShowDeptDialog() {
-  DeptDialog dialog(session(), QApplication::activeWindow());
-  RunDialog(dialog);
-  return dialog.logic().chosen();
+  return RunFilterDialog<DeptDialog>();
 }
 
 void QtNavigator::ExploreFolder(const std::string& folder) {

@@ -1,7 +1,7 @@
 #pragma once
 // The navigator of the program: the main windows as Qt windows, one shown at
 // a time, registered by kind (RegisterSalesWindows does it for the program),
-// and the option dialog over the active window.
+// and the modal dialogs over the active window.
 
 #include <QColor>
 #include <functional>
@@ -11,6 +11,7 @@
 
 #include "tallyview/screens/navigator.h"
 #include "tallyview/screens/print_window_logic.h"
+#include "tallyview/screens/sales_charts.h"
 #include "tool_common/printer.h"
 #include "tool_common/qt/main_form.h"
 
@@ -36,8 +37,6 @@ class SalesMainForm : public tool::MainForm {
 
 // Builds (loads) a main window; the navigator shows it.
 using SalesFormFactory = std::function<std::unique_ptr<SalesMainForm>(QtNavigator&)>;
-// Shows the option dialog modally.
-using OptionDialog = std::function<void(QtNavigator&)>;
 // Runs a modal dialog to its end (QDialog::exec); tests script it instead.
 using DialogRunner = std::function<int(QDialog&)>;
 
@@ -49,14 +48,11 @@ class QtNavigator : public Navigator, public tool::MainFormHost {
   // The registration points of the windows; an empty factory withdraws the
   // kind, so that a hand-over to it leaves the calling window where it is.
   void Register(SalesWindow kind, SalesFormFactory factory);
-  void SetOptionDialog(OptionDialog dialog) { optionDialog_ = std::move(dialog); }
   // The seams of the modal windows: how a dialog runs, the colour dialog,
   // the tool's printer object (the Qt one unless set) and the daily report
   // library (libdaysheet.so unless set).
   void SetDialogRunner(DialogRunner runner) { dialogRunner_ = std::move(runner); }
-  void SetColourChooser(std::function<std::optional<QColor>(const QColor&)> chooser) {
-    colourChooser_ = std::move(chooser);
-  }
+  void SetColourChooser(ColourChooser chooser) { colourChooser_ = std::move(chooser); }
   void SetPrinter(std::unique_ptr<tool::Printer> printer) { printer_ = std::move(printer); }
   void SetDailyReportPrinter(std::unique_ptr<DailyReportPrinter> daily) {
     daily_ = std::move(daily);
@@ -90,11 +86,13 @@ class QtNavigator : public Navigator, public tool::MainFormHost {
 
  private:
   std::unique_ptr<SalesMainForm> Create(SalesWindow kind);
+  // Runs a filter dialog; true when the user chose a filter.
+  template <typename FilterDialog>
+  bool RunFilterDialog();
 
   std::map<SalesWindow, SalesFormFactory> factories_;
-  OptionDialog optionDialog_;
   DialogRunner dialogRunner_;
-  std::function<std::optional<QColor>(const QColor&)> colourChooser_;
+  ColourChooser colourChooser_;
   std::unique_ptr<tool::Printer> printer_;
   std::unique_ptr<DailyReportPrinter> daily_;
   tool::MainWindowSwitch windows_;

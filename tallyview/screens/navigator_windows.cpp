@@ -1,12 +1,10 @@
 #include "tallyview/screens/navigator_windows.h"
 
-#include <QApplication>
 #include <memory>
 
 #include "tallyview/screens/reading_chooser.h"
 #include "tallyview/screens/report_menu.h"
 #include "tallyview/screens/sales_form.h"
-#include "tallyview/screens/sel_data_dir_form.h"
 #include "tallyview/screens/viewer.h"
 
 namespace tallyview {
@@ -20,10 +18,6 @@ void RegisterSalesWindows(QtNavigator& navigator) {
                      [](QtNavigator& n) { return std::make_unique<ReadingChooser>(n); });
   navigator.Register(SalesWindow::kViewer,
                      [](QtNavigator& n) { return std::make_unique<Viewer>(n); });
-  navigator.SetOptionDialog([](QtNavigator& n) {
-    SelDataDirForm dialog(n.session(), n.folderPicker(), QApplication::activeWindow());
-    dialog.exec();
-  });
 }
 
 }  // namespace tallyview

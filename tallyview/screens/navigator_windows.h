@@ -1,6 +1,6 @@
 #pragma once
-// The windows of the sales tool, registered with the navigator: the one place
-// where a main window or a dialog joins the program.
+// The main windows of the sales tool, registered with the navigator: the one
+// place where a main window joins the program.
 
 #include "tallyview/screens/navigator_qt.h"
 

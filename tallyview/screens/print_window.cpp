@@ -4,7 +4,6 @@
 #include <QPushButton>
 #include <algorithm>
 
-#include "tallyview/screens/filter_dialogs.h"
 #include "tallyview/screens/sales_backdrop.h"
 #include "tool_common/qt/captions.h"
 #include "tool_common/qt/cp932_qstring.h"

@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QSignalBlocker>
 
 #include "tallyview/screens/sales_backdrop.h"
 #include "tool_common/qt/captions.h"

@@ -26,8 +26,6 @@ using tool::TwipsRect;
 const QColor kTotalColours[3] = {QColor(0xC0, 0xFF, 0xC0), QColor(0xC0, 0xFF, 0xFF),
                                  QColor(0xC0, 0xC0, 0xFF)};
 constexpr int kColumnLefts[3] = {2520, 4320, 6120};
-// The totals each kind has: Trans, Dept X1 to X3; Plu X1, X2; Clerk, Hourly X1.
-constexpr int kTotalsOfKind[kReportKinds] = {3, 3, 2, 1, 1};
 const char* const kKindCaptions[kReportKinds] = {"Transaction", "Department", "PLU", "Clerk",
                                                  "Hourly"};
 
@@ -67,7 +65,7 @@ ReportMenu::ReportMenu(QtNavigator& navigator) : SalesMainForm(navigator), logic
   for (int k = 0; k < kReportKinds; ++k) {
     kindHeadings[k] = new QLabel(QString::fromLatin1(kKindCaptions[k]), frmReportList_);
     kindHeadings[k]->setGeometry(TwipsRect(240, RowTop(k) + 150, 2160, 375));
-    for (int n = 0; n < kTotalsOfKind[k]; ++n) {
+    for (int n = 0; n < TotalsOfKind(static_cast<ReportKind>(k)); ++n) {
       QPushButton* button = DesignButton(frmReportList_, QStringLiteral("View"),
                                          TwipsRect(kColumnLefts[n], RowTop(k), 1635, 615));
       QPalette palette = button->palette();

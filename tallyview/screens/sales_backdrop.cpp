@@ -1,5 +1,6 @@
 #include "tallyview/screens/sales_backdrop.h"
 
+#include <QDialog>
 #include <QLabel>
 #include <QPushButton>
 
@@ -34,6 +35,14 @@ QPushButton* DesignButton(QWidget* parent, const QString& text, const QRect& pla
   button->setFont(DesignFont(DesignFace::kProportionalGothic, points));
   button->setGeometry(place);
   return button;
+}
+
+void MakeToolDialog(QDialog& dialog, int widthTwips, int heightTwips) {
+  dialog.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                        Qt::WindowCloseButtonHint);
+  dialog.setFont(tool::DesignFont(tool::DesignFace::kProportionalGothic, 9));
+  dialog.setFixedSize(tool::TwipsSize(widthTwips, heightTwips));
+  dialog.setModal(true);
 }
 
 }  // namespace tallyview

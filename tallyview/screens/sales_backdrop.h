@@ -8,6 +8,7 @@
 #include <QRect>
 #include <QString>
 
+class QDialog;
 class QLabel;
 class QPushButton;
 class QWidget;
@@ -26,5 +27,8 @@ QLabel* LayBackdrop(SalesMainForm& window);
 // A button of the design's font at its place in twips.
 QPushButton* DesignButton(QWidget* parent, const QString& text, const QRect& place,
                           double points = 12);
+
+// The small fixed tool window of a dialog, its client area in twips.
+void MakeToolDialog(QDialog& dialog, int widthTwips, int heightTwips);
 
 }  // namespace tallyview

@@ -19,12 +19,12 @@
 
 #include "tool_common/qt/cp932_qstring.h"
 #include "tool_common/qt/form_fonts.h"
+#include "tool_common/window_geometry.h"
 
 namespace tallyview {
 
 namespace {
 
-constexpr int kTwipsPerPixel = 15;
 // Below 6 points a legend entry could no longer be read.
 constexpr int kSmallestLegendPixels = 8;
 
@@ -60,6 +60,35 @@ std::vector<const QGraphicsItem*> LegendTexts(const QLegend& legend) {
   return texts;
 }
 
+// What carries the colour of each series: a pie's slices, or the bar sets.
+struct SeriesColours {
+  QList<QPieSlice*> slices;
+  QList<QBarSet*> sets;
+
+  int count() const { return static_cast<int>(slices.size() + sets.size()); }
+  QColor Get(int series) const {
+    return slices.isEmpty() ? sets.at(series)->color() : slices.at(series)->color();
+  }
+  void Set(int series, const QColor& colour) const {
+    if (slices.isEmpty())
+      sets.at(series)->setColor(colour);
+    else
+      slices.at(series)->setColor(colour);
+  }
+};
+
+SeriesColours ColoursOf(const QChart& chart) {
+  SeriesColours colours;
+  const QList<QAbstractSeries*> all = chart.series();
+  if (all.isEmpty())
+    return colours;
+  if (auto* pie = qobject_cast<QPieSeries*>(all.first()))
+    colours.slices = pie->slices();
+  else if (auto* bars = qobject_cast<QBarSeries*>(all.first()))
+    colours.sets = bars->barSets();
+  return colours;
+}
+
 }  // namespace
 
 SalesChart::SalesChart(ColourChooser chooser, QWidget* parent)
@@ -83,6 +112,13 @@ bool SalesChart::LegendShowsEveryEntry() const {
 
 int SalesChart::legendPixelSize() const {
   return view_->chart()->legend()->font().pixelSize();
+}
+
+void SalesChart::Install(QChart* chart) {
+  QChart* old = view_->chart();
+  view_->setChart(chart);
+  delete old;
+  FitLegend();
 }
 
 void SalesChart::resizeEvent(QResizeEvent* event) {
@@ -132,10 +168,7 @@ void SalesChart::ShowBars(const ChartData& data) {
     values->setRange(0, 1);
   chart->legend()->setAlignment(Qt::AlignRight);
   connect(series, &QBarSeries::doubleClicked, this, [this](int, QBarSet*) { Recolour(0); });
-  QChart* old = view_->chart();
-  view_->setChart(chart);
-  delete old;
-  FitLegend();
+  Install(chart);
 }
 
 void SalesChart::ShowPie(const ChartData& data) {
@@ -157,45 +190,26 @@ void SalesChart::ShowPie(const ChartData& data) {
   connect(series, &QPieSeries::doubleClicked, this, [this, series](QPieSlice* slice) {
     Recolour(static_cast<int>(series->slices().indexOf(slice)));
   });
-  QChart* old = view_->chart();
-  view_->setChart(chart);
-  delete old;
-  FitLegend();
+  Install(chart);
 }
 
 int SalesChart::seriesCount() const {
-  const QList<QAbstractSeries*> all = view_->chart()->series();
-  if (all.isEmpty())
-    return 0;
-  if (auto* pie = qobject_cast<QPieSeries*>(all.first()))
-    return static_cast<int>(pie->count());
-  if (auto* bars = qobject_cast<QBarSeries*>(all.first()))
-    return static_cast<int>(bars->count());
-  return 0;
+  return ColoursOf(*view_->chart()).count();
 }
 
 QColor SalesChart::SeriesColour(int series) const {
-  const QList<QAbstractSeries*> all = view_->chart()->series();
-  if (all.isEmpty() || series < 0)
-    return {};
-  if (auto* pie = qobject_cast<QPieSeries*>(all.first()))
-    return series < pie->count() ? pie->slices().at(series)->color() : QColor();
-  if (auto* bars = qobject_cast<QBarSeries*>(all.first()))
-    return series < bars->count() ? bars->barSets().at(series)->color() : QColor();
-  return {};
+  const SeriesColours colours = ColoursOf(*view_->chart());
+  return series >= 0 && series < colours.count() ? colours.Get(series) : QColor();
 }
 
 bool SalesChart::Recolour(int series) {
-  const QList<QAbstractSeries*> all = view_->chart()->series();
-  if (all.isEmpty() || series < 0 || series >= seriesCount() || !chooser_)
+  const SeriesColours colours = ColoursOf(*view_->chart());
+  if (series < 0 || series >= colours.count() || !chooser_)
     return false;
-  const std::optional<QColor> colour = chooser_(SeriesColour(series));
+  const std::optional<QColor> colour = chooser_(colours.Get(series));
   if (!colour || !colour->isValid())
     return false;
-  if (auto* pie = qobject_cast<QPieSeries*>(all.first()))
-    pie->slices().at(series)->setColor(*colour);
-  else if (auto* bars = qobject_cast<QBarSeries*>(all.first()))
-    bars->barSets().at(series)->setColor(*colour);
+  colours.Set(series, *colour);
   return true;
 }
 
@@ -210,8 +224,8 @@ ChartPicture SalesChart::Picture() const {
     std::copy(line, line + image.width(),
               picture.picture.pixels.begin() + static_cast<std::ptrdiff_t>(y) * image.width());
   }
-  picture.widthTwips = view_->width() * kTwipsPerPixel;
-  picture.heightTwips = view_->height() * kTwipsPerPixel;
+  picture.widthTwips = view_->width() * tool::kTwipsPerPixel;
+  picture.heightTwips = view_->height() * tool::kTwipsPerPixel;
   return picture;
 }
 

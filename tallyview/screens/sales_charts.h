@@ -12,6 +12,7 @@
 #include "tallyview/core/chart_data.h"
 #include "tallyview/core/report_printing.h"
 
+class QChart;
 class QChartView;
 
 namespace tallyview {
@@ -45,6 +46,8 @@ class SalesChart : public QWidget {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
+  // Shows the chart in place of the one before.
+  void Install(QChart* chart);
   void FitLegend();
 
   ColourChooser chooser_;

@@ -20,13 +20,8 @@ namespace {
 
 using tool::DesignFace;
 using tool::DesignFont;
+using tool::TwipsPixels;
 using tool::TwipsRect;
-
-constexpr int kTwipsPerPixel = 15;
-
-int Px(int twips) {
-  return twips / kTwipsPerPixel;
-}
 
 }  // namespace
 
@@ -93,7 +88,7 @@ Viewer::Viewer(QtNavigator& navigator) : SalesMainForm(navigator), logic_(naviga
     auto* header = new QTableWidgetItem(tool::FromCp932(model.columns()[i].caption));
     header->setTextAlignment(Qt::AlignCenter);
     flexSales_->setHorizontalHeaderItem(i, header);
-    flexSales_->setColumnWidth(i, Px(model.columns()[i].widthTwips));
+    flexSales_->setColumnWidth(i, TwipsPixels(model.columns()[i].widthTwips));
   }
   ShowRows();
   lblEcrDate_->setText(tool::FromCp932(logic_.readingDate()));
@@ -221,30 +216,30 @@ void Viewer::Arrange() {
   const int w = client()->width();
   const int h = client()->height();
   const int buttonWidth = cmdShowGraph1_->width();
-  const int buttonLeft = w - buttonWidth - Px(240);
+  const int buttonLeft = w - buttonWidth - TwipsPixels(240);
   for (QPushButton* button : {cmdShowList_, cmdShowGraph1_, cmdShowGraph2_, cmdPrint_, cmdOutCsv_,
                               cmdOpenFolder_, cmdBack_})
     button->move(buttonLeft, button->y());
-  cmdBack_->move(buttonLeft, h - Px(1065));
-  image1_->move(w - image1_->width() - Px(480), h - Px(1665));
-  const int frameWidth = std::max(Px(4800), w - Px(720) - buttonWidth);
-  const int frameHeight = std::max(Px(3600), h - Px(480));
-  fraGrid_->setGeometry(Px(240), Px(240), frameWidth, frameHeight);
+  cmdBack_->move(buttonLeft, h - TwipsPixels(1065));
+  image1_->move(w - image1_->width() - TwipsPixels(480), h - TwipsPixels(1665));
+  const int frameWidth = std::max(TwipsPixels(4800), w - TwipsPixels(720) - buttonWidth);
+  const int frameHeight = std::max(TwipsPixels(3600), h - TwipsPixels(480));
+  fraGrid_->setGeometry(TwipsPixels(240), TwipsPixels(240), frameWidth, frameHeight);
 
-  const int inner = Px(240);
-  cmdPrevPage_->move(inner, Px(120));
-  cmdNextPage_->move(frameWidth - cmdNextPage_->width() - inner, Px(120));
-  cmdRange_->move(frameWidth - cmdRange_->width() - inner, Px(120));
-  cmdDept_->move(cmdRange_->x() - cmdDept_->width() - Px(120), Px(120));
-  labelTitle_->setGeometry(cmdPrevPage_->x() + cmdPrevPage_->width(), Px(120),
+  const int inner = TwipsPixels(240);
+  cmdPrevPage_->move(inner, TwipsPixels(120));
+  cmdNextPage_->move(frameWidth - cmdNextPage_->width() - inner, TwipsPixels(120));
+  cmdRange_->move(frameWidth - cmdRange_->width() - inner, TwipsPixels(120));
+  cmdDept_->move(cmdRange_->x() - cmdDept_->width() - TwipsPixels(120), TwipsPixels(120));
+  labelTitle_->setGeometry(cmdPrevPage_->x() + cmdPrevPage_->width(), TwipsPixels(120),
                            std::max(0, cmdDept_->x() - cmdPrevPage_->x() - cmdPrevPage_->width()),
                            cmdPrevPage_->height());
-  const int dateTop = Px(120) + cmdPrevPage_->height() + Px(60);
+  const int dateTop = TwipsPixels(120) + cmdPrevPage_->height() + TwipsPixels(60);
   lblEcrTime_->move(frameWidth - lblEcrTime_->width() - inner, dateTop);
-  lblEcrDate_->move(lblEcrTime_->x() - lblEcrDate_->width() - Px(120), dateTop);
-  const int top = dateTop + lblEcrTime_->height() + Px(60);
+  lblEcrDate_->move(lblEcrTime_->x() - lblEcrDate_->width() - TwipsPixels(120), dateTop);
+  const int top = dateTop + lblEcrTime_->height() + TwipsPixels(60);
   const int width = frameWidth - 2 * inner;
-  const int height = std::max(0, frameHeight - Px(240) - top);
+  const int height = std::max(0, frameHeight - TwipsPixels(240) - top);
   flexSales_->setGeometry(inner, top, width, height);
   chSales_[0]->setGeometry(inner, top, width, height / 2);
   chSales_[1]->setGeometry(inner, top + height / 2, width, height - height / 2);

@@ -8,9 +8,7 @@ namespace tallyview {
 ViewerLogic::ViewerLogic(Navigator& navigator)
     : navigator_(navigator), kind_(navigator.session().state.reportKind) {
   SalesState& state = navigator_.session().state;
-  state.deptFilter.clear();
-  state.pluMin = 0;
-  state.pluMax = 9999;
+  state.pluFilter = {};
   chartColumns_ = ChartColumnsOf(kind_);
   SetStatusHint();
 
@@ -39,7 +37,7 @@ void ViewerLogic::LoadRows() {
   const std::filesystem::path file =
       platform::PathFromCp932(state.reportCsvPath).value_or(std::filesystem::path());
   if (kind_ == ReportKind::kPlu)
-    grid_.SetRows(LoadPluRows(file, {state.pluMin, state.pluMax, state.deptFilter}));
+    grid_.SetRows(LoadPluRows(file, state.pluFilter));
   else
     grid_.SetRows(LoadReportRows(file, kind_));
 }

@@ -10,13 +10,16 @@
 
 namespace tool {
 
+int TwipsPixels(int twips) {
+  return twips / kTwipsPerPixel;
+}
+
 QRect TwipsRect(int left, int top, int width, int height) {
-  return QRect(left / kTwipsPerPixel, top / kTwipsPerPixel, width / kTwipsPerPixel,
-               height / kTwipsPerPixel);
+  return QRect(TwipsPixels(left), TwipsPixels(top), TwipsPixels(width), TwipsPixels(height));
 }
 
 QSize TwipsSize(int width, int height) {
-  return QSize(width / kTwipsPerPixel, height / kTwipsPerPixel);
+  return QSize(TwipsPixels(width), TwipsPixels(height));
 }
 
 void CenterForm(QWidget& window) {

@@ -8,6 +8,8 @@ class QWidget;
 
 namespace tool {
 
+// A length given in twips, in pixels.
+int TwipsPixels(int twips);
 // A place given in twips (left, top, width, height), in pixels.
 QRect TwipsRect(int left, int top, int width, int height);
 // A size given in twips, in pixels.

@@ -5,15 +5,23 @@
 
 namespace tool::testing {
 
+namespace {
+
+// Runs one of poppler's tools to its end; true when it succeeded.
+bool RunPopplerTool(const std::string& program, const std::vector<std::string>& arguments) {
+  auto process = platform::ChildProcess::Start(program, arguments);
+  if (!process)
+    return false;
+  process->Wait();
+  return process->ExitCode() == 0;
+}
+
+}  // namespace
+
 std::optional<std::vector<std::string>> PdfPages(const std::filesystem::path& pdf) {
   std::filesystem::path text = pdf;
   text += ".txt";
-  auto process =
-      platform::ChildProcess::Start("pdftotext", {"-layout", pdf.string(), text.string()});
-  if (!process)
-    return std::nullopt;
-  process->Wait();
-  if (process->ExitCode() != 0)
+  if (!RunPopplerTool("pdftotext", {"-layout", pdf.string(), text.string()}))
     return std::nullopt;
   const auto content = platform::ReadWholeFile(text);
   std::filesystem::remove(text);
@@ -34,17 +42,12 @@ std::optional<int> PdfColourPictures(const std::filesystem::path& pdf) {
   std::filesystem::path folder = pdf;
   folder += ".pictures";
   std::filesystem::create_directories(folder);
-  auto process =
-      platform::ChildProcess::Start("pdfimages", {pdf.string(), (folder / "p").string()});
   std::optional<int> count;
-  if (process) {
-    process->Wait();
-    if (process->ExitCode() == 0) {
-      // Colour pictures come out as PPM files, their soft masks as PGM.
-      count = 0;
-      for (const auto& entry : std::filesystem::directory_iterator(folder))
-        count = *count + (entry.path().extension() == ".ppm" ? 1 : 0);
-    }
+  if (RunPopplerTool("pdfimages", {pdf.string(), (folder / "p").string()})) {
+    // Colour pictures come out as PPM files, their soft masks as PGM.
+    count = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+      count = *count + (entry.path().extension() == ".ppm" ? 1 : 0);
   }
   std::filesystem::remove_all(folder);
   return count;

@@ -22,18 +22,11 @@ bool IsPlu(std::string_view currentItemName) {
   return currentItemName.substr(first, last - first + 1) == "PLU";
 }
 
-// A double in its shortest decimal form, as the entry box's limit counts it.
-std::string ShortestText(double value) {
-  char buffer[64];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-  return std::string(buffer, result.ptr);
-}
-
 }  // namespace
 
 std::string MaxValueText(double value) {
   if (!std::isfinite(value))
-    return ShortestText(value);
+    return tool::ShortestNumberText(value);
   char buffer[512];
   const auto result = std::to_chars(buffer, buffer + sizeof buffer, value == 0 ? 0.0 : value,
                                     std::chars_format::fixed);
@@ -46,7 +39,7 @@ std::string NewCodeTitle(const tool::TextCatalogue& catalogue, std::string_view 
 
 std::string PlainCodeText(double value) {
   if (!std::isfinite(value) || std::fabs(value) >= 1e15)
-    return ShortestText(value);
+    return tool::ShortestNumberText(value);
   char buffer[32];
   std::snprintf(buffer, sizeof buffer, "%.0f", value == 0 ? 0.0 : value);
   return buffer;

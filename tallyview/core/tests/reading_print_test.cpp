@@ -94,10 +94,12 @@ TEST(PrintGridListing, RulesTheHeaderAndEveryRowWithItsAlignment) {
   const int32_t row = 5 * line;
   EXPECT_EQ(TextsAt(page, row), (std::vector<std::string>{" cash", " CASH", "7 ", "12.50 "}));
   for (const PrintedText& text : page) {
-    if (text.text == " cash")
+    if (text.text == " cash") {
       EXPECT_EQ(text.x, 720);
-    if (text.text == "12.50 ")
+    }
+    if (text.text == "12.50 ") {
       EXPECT_EQ(text.x, 720 + 2400 + 2400 + 1200 + 1800 - 6 * 90);
+    }
   }
   // Lines: top border, 5 header verticals, the row's line, 5 verticals, the bottom border.
   const auto& lines = document.drawnPages[0].lines;

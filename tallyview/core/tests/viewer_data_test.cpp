@@ -8,6 +8,7 @@
 
 #include "platform/testing/temp_dir.h"
 #include "tallyview/core/chart_data.h"
+#include "tallyview/core/csv_fields.h"
 #include "tallyview/core/report_rows.h"
 #include "tallyview/core/sales_grid.h"
 #include "tallyview/core/tests/sales_fixture.h"
@@ -17,10 +18,6 @@ namespace {
 
 using testing::Stored;
 using testing_support::TempDir;
-
-std::vector<std::string> Texts(const GridRow& row) {
-  return row;
-}
 
 TEST(UnquoteCsvField, RemovesTheQuotesAndHalvesDoubledOnes) {
   const struct {
@@ -40,22 +37,28 @@ TEST(UnquoteCsvField, RemovesTheQuotesAndHalvesDoubledOnes) {
 }
 
 TEST(ReportRowCells, ChoosesAndCleansTheCellsOfEachKind) {
-  EXPECT_EQ(
-      Texts(ReportRowCells(ReportKind::kTrans, Stored("\"現金売上\",\"現金        \",7,12345.67"))),
-      (std::vector<std::string>{Stored("現金売上"), Stored("現金        "), "7", "12345.67"}));
-  // The padded name keeps its blanks; the department's sign text its leading blank.
-  EXPECT_EQ(
-      Texts(ReportRowCells(ReportKind::kDept,
-                           Stored("007,\"食品            \",1.500,123.45,82.30,\" －部門\""))),
-      (std::vector<std::string>{"7", Stored("食品            "), "1.500", "123.45", "82.30",
-                                Stored(" －部門")}));
-  EXPECT_EQ(
-      Texts(ReportRowCells(ReportKind::kPlu, Stored("101.5,\"お\"\"に\",2.000,300.00,\"食品\""))),
-      (std::vector<std::string>{"102", Stored("お\"に"), "2.000", "300.00", Stored("食品")}));
-  EXPECT_EQ(Texts(ReportRowCells(ReportKind::kClerk, Stored("x,\"店長\",120,40,987.65"))),
-            (std::vector<std::string>{"0", Stored("店長"), "120", "40", "987.65"}));
-  EXPECT_EQ(Texts(ReportRowCells(ReportKind::kHourly, "09:00,12,30")),
-            (std::vector<std::string>{"09:00", "12", "30", ""}));
+  const struct {
+    ReportKind kind;
+    std::string line;
+    GridRow cells;
+  } cases[] = {
+      {ReportKind::kTrans,
+       Stored("\"現金売上\",\"現金        \",7,12345.67"),
+       {Stored("現金売上"), Stored("現金        "), "7", "12345.67"}},
+      // The padded name keeps its blanks; the department's sign text its leading blank.
+      {ReportKind::kDept,
+       Stored("007,\"食品            \",1.500,123.45,82.30,\" －部門\""),
+       {"7", Stored("食品            "), "1.500", "123.45", "82.30", Stored(" －部門")}},
+      {ReportKind::kPlu,
+       Stored("101.5,\"お\"\"に\",2.000,300.00,\"食品\""),
+       {"102", Stored("お\"に"), "2.000", "300.00", Stored("食品")}},
+      {ReportKind::kClerk,
+       Stored("x,\"店長\",120,40,987.65"),
+       {"0", Stored("店長"), "120", "40", "987.65"}},
+      {ReportKind::kHourly, "09:00,12,30", {"09:00", "12", "30", ""}},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(ReportRowCells(c.kind, c.line), c.cells) << ReportKindName(c.kind);
 }
 
 class PluRowsTest : public ::testing::Test {
@@ -209,14 +212,16 @@ TEST(ChartTopTen, KeepsTheTenLargestAndSumsTheRest) {
     EXPECT_EQ(CutToTopTen(data, "other"), rows > 10) << rows;
     ASSERT_EQ(data.size(), static_cast<std::size_t>(std::min(rows, 11)));
     EXPECT_EQ(data.labels[0], "name" + std::to_string(rows));  // largest first
-    if (rows == 10)
+    if (rows == 10) {
       EXPECT_EQ(data.labels[9], "name1");
+    }
     if (rows == 11) {
       EXPECT_EQ(data.labels[10], "other");
       EXPECT_EQ(data.values[10], 10);  // the smallest row's own value
     }
-    if (rows == 15)
+    if (rows == 15) {
       EXPECT_EQ(data.values[10], 10 + 20 + 30 + 40 + 50);  // the five smallest
+    }
   }
   // The amount column's top ten are other rows than the quantity's.
   ChartData amounts = StageChartData(NumberedGrid(15), 0, 15, 1, 3);

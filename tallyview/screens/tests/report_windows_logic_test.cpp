@@ -9,6 +9,7 @@
 #include "tallyview/screens/print_window_logic.h"
 #include "tallyview/screens/reading_chooser_logic.h"
 #include "tallyview/screens/report_menu_logic.h"
+#include "tallyview/screens/testing/fake_daily_report.h"
 #include "tallyview/screens/testing/screen_test.h"
 #include "tallyview/screens/testing/stored_reading.h"
 #include "tallyview/screens/viewer_logic.h"
@@ -19,6 +20,7 @@
 namespace tallyview {
 namespace {
 
+using testing::FakeDailyReport;
 using testing::StoreReading;
 using tool::FixedText;
 
@@ -266,8 +268,8 @@ TEST_F(ReportLogicTest, TheViewerExportsItsWholeReportFileWhateverTheFilter) {
   state().csvOutDir = out.path().string();
   const auto viewer = OpenViewer(ReportKind::kPlu, 1);
   navigator.onRangeDialog = [this] {
-    state().pluMin = 2;
-    state().pluMax = 2;
+    state().pluFilter.min = 2;
+    state().pluFilter.max = 2;
     return true;
   };
   viewer->ChooseRange();
@@ -431,8 +433,8 @@ TEST_F(ReportLogicTest, TheFiltersReloadThePluRowsTogether) {
   EXPECT_EQ(suite.ui.messages()[0].text,
             FixedText("範囲が正しくありません。終わりのコードは始めのコード以上にしてください。"));
   EXPECT_EQ(suite.ui.messages()[0].icon, tool::MessageIcon::kError);
-  EXPECT_EQ(state().pluMin, 1);
-  EXPECT_EQ(state().pluMax, 1000);
+  EXPECT_EQ(state().pluFilter.min, 1);
+  EXPECT_EQ(state().pluFilter.max, 1000);
 
   // A department keeps the range: departments 部門1 of codes 1 to 1000.
   state().deptNames = {FixedText("\"部門0\""), FixedText("\"部門1\"")};
@@ -444,18 +446,18 @@ TEST_F(ReportLogicTest, TheFiltersReloadThePluRowsTogether) {
   };
   viewer->ChooseDept();
   EXPECT_EQ(viewer->grid().rowCount(), 20);
-  EXPECT_EQ(state().deptFilter, FixedText("部門1"));
+  EXPECT_EQ(state().pluFilter.dept, FixedText("部門1"));
 
   // 1.5 reads as 2: the department's codes from 2 to 50.
   viewer->ChooseRange();
-  EXPECT_EQ(state().pluMin, 2);
+  EXPECT_EQ(state().pluFilter.min, 2);
   EXPECT_EQ(Column(viewer->grid(), 0).front(), "4");
   EXPECT_EQ(Column(viewer->grid(), 0).back(), "49");
 
   // A new opening starts with every PLU again.
   const auto reopened = OpenViewer(ReportKind::kPlu, 1);
   EXPECT_EQ(reopened->grid().rowCount(), 61);
-  EXPECT_EQ(state().deptFilter, "");
+  EXPECT_EQ(state().pluFilter.dept, "");
 }
 
 TEST_F(ReportLogicTest, TheFiltersServeOnlyThePluListView) {
@@ -500,8 +502,8 @@ TEST_F(ReportLogicTest, TheRangeDialogClosesWithoutChangeOnAText) {
   same.SetMaximumText("7");
   EXPECT_EQ(same.Accept(), RangeDialogLogic::Outcome::kClose);
   EXPECT_TRUE(same.chosen());
-  EXPECT_EQ(state().pluMin, 7);
-  EXPECT_EQ(state().pluMax, 7);
+  EXPECT_EQ(state().pluFilter.min, 7);
+  EXPECT_EQ(state().pluFilter.max, 7);
 }
 
 TEST_F(ReportLogicTest, ADepartmentNameWithAQuoteIsListedWithOneAndMatches) {
@@ -521,33 +523,6 @@ TEST_F(ReportLogicTest, ADepartmentNameWithAQuoteIsListedWithOneAndMatches) {
 }
 
 // ---- The print window.
-
-class FakeDailyReport : public DailyReportPrinter {
- public:
-  bool OpenDefault(std::string& name) override {
-    if (!printer)
-      return false;
-    name = *printer;
-    ++open;
-    return true;
-  }
-  bool Configure(std::string& name) override {
-    ++configured;
-    if (!chosen)
-      return false;
-    name = *chosen;
-    return true;
-  }
-  void Print(const std::string& readingPath) override { printed.push_back(readingPath); }
-  void Close() override { ++closed; }
-
-  std::optional<std::string> printer = std::string("Daily Printer");
-  std::optional<std::string> chosen;
-  int open = 0;
-  int configured = 0;
-  int closed = 0;
-  std::vector<std::string> printed;
-};
 
 TEST_F(ReportLogicTest, TheDailyReportPrintsOnTheLibrarysPrinterAndFreesItOnce) {
   FakeDailyReport daily;

@@ -23,6 +23,7 @@
 #include "tallyview/screens/reading_chooser.h"
 #include "tallyview/screens/report_menu.h"
 #include "tallyview/screens/sales_form.h"
+#include "tallyview/screens/testing/fake_daily_report.h"
 #include "tallyview/screens/testing/screen_test.h"
 #include "tallyview/screens/testing/stored_reading.h"
 #include "tallyview/screens/viewer.h"
@@ -40,22 +41,6 @@ namespace {
 
 using tool::testing::ClippedTexts;
 using Texts = std::vector<std::string>;
-
-// The daily report library, its printer named as given.
-class NamedDailyPrinter final : public DailyReportPrinter {
- public:
-  explicit NamedDailyPrinter(std::string name) : name_(std::move(name)) {}
-  bool OpenDefault(std::string& name) override {
-    name = name_;
-    return true;
-  }
-  bool Configure(std::string&) override { return false; }
-  void Print(const std::string&) override {}
-  void Close() override {}
-
- private:
-  std::string name_;
-};
 
 class ReportWindowsTest : public testing::WindowTest {
  protected:
@@ -367,7 +352,8 @@ TEST_F(ReportWindowsTest, ALongPrinterNameWidensThePrintWindowOrIsShortenedInThe
   const int designWidth = tool::TwipsSize(5085, 1245).width();
   {
     const std::string path = "/home/shop/" + std::string(20, 'W') + "/print.pdf";
-    NamedDailyPrinter daily(path);
+    testing::FakeDailyReport daily;
+    daily.printer = path;
     PrintWindow window(navigator, nullptr, printer, daily);
     EXPECT_EQ(window.printerName()->text().toStdString(), path);
     EXPECT_EQ(ClippedTexts(window), Texts{});
@@ -375,7 +361,8 @@ TEST_F(ReportWindowsTest, ALongPrinterNameWidensThePrintWindowOrIsShortenedInThe
   }
   {
     const std::string path = "/" + std::string(300, 'W') + ".pdf";
-    NamedDailyPrinter daily(path);
+    testing::FakeDailyReport daily;
+    daily.printer = path;
     PrintWindow window(navigator, nullptr, printer, daily);
     EXPECT_TRUE(window.printerName()->text().contains(QChar(0x2026)));
     EXPECT_EQ(window.printerName()->toolTip().toStdString(), path);

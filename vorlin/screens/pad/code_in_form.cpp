@@ -10,6 +10,7 @@
 #include "tool_common/qt/captions.h"
 #include "tool_common/qt/cp932_qstring.h"
 #include "tool_common/qt/form_fonts.h"
+#include "tool_common/qt/form_geometry.h"
 #include "tool_common/window_geometry.h"
 #include "vorlin/records/vorlin_session.h"
 #include "vorlin/screens/pad/pad_grid_view.h"
@@ -22,12 +23,8 @@ constexpr int kCharacterPadKind = 20;  // section "Character Pad" of the catalog
 // The dialog frame that the window's outer width includes, per side.
 constexpr int32_t kDialogFrame = 45;
 
-int Pixels(int32_t twips) {
-  return static_cast<int>(twips / tool::kTwipsPerPixel);
-}
-
 QRect Place(const TwipsRect& rect) {
-  return QRect(Pixels(rect.left), Pixels(rect.top), Pixels(rect.width), Pixels(rect.height));
+  return tool::TwipsRect(rect.left, rect.top, rect.width, rect.height);
 }
 
 }  // namespace
@@ -105,7 +102,8 @@ CodeInForm::CodeInForm(const CodeTables& tables, const tool::TextCatalogue& cata
     label(i + 3)->setWordWrap(true);
     label(i + 3)->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   }
-  setFixedSize(Pixels(PadLayout::kWidth - 2 * kDialogFrame), Pixels(layout.height));
+  setFixedSize(tool::TwipsPixels(PadLayout::kWidth - 2 * kDialogFrame),
+               tool::TwipsPixels(layout.height));
 
   connect(command1_, &QPushButton::clicked, this, [this] {
     pad_.Accept();

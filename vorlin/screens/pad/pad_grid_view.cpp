@@ -4,7 +4,7 @@
 #include <QPixmap>
 
 #include "tool_common/qt/cp932_qstring.h"
-#include "tool_common/window_geometry.h"
+#include "tool_common/qt/form_geometry.h"
 #include "vorlin/screens/pad/pad_pictures.h"
 
 namespace vorlin {
@@ -33,16 +33,15 @@ void PadGridView::paintEvent(QPaintEvent* event) {
   const QRect area = contentsRect();
   painter.setClipRect(area);
   const auto& cells = pad_.cells();
-  auto pixels = [](int32_t twips) { return static_cast<int>(twips / tool::kTwipsPerPixel); };
 
   // The grid scrolls so that the current cell stays in view.
   int currentRight = 0;
   for (int i = 0; i <= pad_.currentColumn() && i < static_cast<int>(cells.size()); ++i)
-    currentRight += pixels(cells[i].width);
+    currentRight += tool::TwipsPixels(cells[i].width);
   int x = area.left() - std::max(0, currentRight - area.width());
   for (int i = 0; i < static_cast<int>(cells.size()); ++i) {
     const PadCell& cell = cells[i];
-    const QRect box(x, area.top(), pixels(cell.width), area.height());
+    const QRect box(x, area.top(), tool::TwipsPixels(cell.width), area.height());
     x += box.width();
     if (i == 0)
       continue;

@@ -1,0 +1,41 @@
+#pragma once
+// The daily report library for the windows' tests: a default printer by
+// name (none when printer is empty), the set-up dialog's answer, and what
+// was asked of it.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "tallyview/screens/print_window_logic.h"
+
+namespace tallyview::testing {
+
+class FakeDailyReport final : public DailyReportPrinter {
+ public:
+  bool OpenDefault(std::string& name) override {
+    if (!printer)
+      return false;
+    name = *printer;
+    ++open;
+    return true;
+  }
+  bool Configure(std::string& name) override {
+    ++configured;
+    if (!chosen)
+      return false;
+    name = *chosen;
+    return true;
+  }
+  void Print(const std::string& readingPath) override { printed.push_back(readingPath); }
+  void Close() override { ++closed; }
+
+  std::optional<std::string> printer = std::string("Daily Printer");
+  std::optional<std::string> chosen;
+  int open = 0;
+  int configured = 0;
+  int closed = 0;
+  std::vector<std::string> printed;
+};
+
+}  // namespace tallyview::testing
