@@ -14,6 +14,7 @@
 #include "communicator/command_session.h"
 #include "communicator/connection_line.h"
 #include "communicator/portwire_library.h"
+#include "platform/testing/fuzz_check.h"
 #include "platform/testing/temp_dir.h"
 
 namespace {
@@ -44,9 +45,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   const std::string text(reinterpret_cast<const char*>(data), size);
 
   const auto file = dir.Write("COMMAND1.CMD", text);
-  if (session.LoadCommandFile(file) == communicator::kLoadOk &&
-      (session.CheckWork() != 0 || session.connectionLine().empty() || session.jobCount() == 0))
-    __builtin_trap();
+  testing_support::FuzzCheck(
+      session.LoadCommandFile(file) != communicator::kLoadOk ||
+      (session.CheckWork() == 0 && !session.connectionLine().empty() && session.jobCount() != 0));
   session.Clear();
 
   // The first line as a connection line, and as a job line.

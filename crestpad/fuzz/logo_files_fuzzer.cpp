@@ -4,7 +4,6 @@
 // come the layout, a NUL byte and the counter's content (none: no counter).
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -14,17 +13,13 @@
 #include "crestpad/core/logo_layout.h"
 #include "crestpad/core/logo_numbers.h"
 #include "platform/files.h"
+#include "platform/testing/fuzz_check.h"
 #include "platform/testing/temp_dir.h"
 
 namespace {
 
 using crestpad::LogoLayout;
-
-// Stops the run as a finding.
-void Check(bool holds) {
-  if (!holds)
-    std::abort();
-}
+using testing_support::FuzzCheck;
 
 // Takes the values into a layout, checking that they come in the file's
 // order and within the reader's promises.
@@ -44,11 +39,11 @@ class CheckedLayout : public crestpad::LayoutFields {
   void Italic(int item, bool on) override { Next(item, 1).style.italic = on; }
   void Underline(int item, bool on) override { Next(item, 2).style.underline = on; }
   void FontName(int item, const std::string& name) override {
-    Check(!name.empty());
+    FuzzCheck(!name.empty());
     Next(item, 3).style.fontName = name;
   }
   void Size(int item, double points) override {
-    Check(points >= 1 && points <= 2048 && points == static_cast<int>(points));
+    FuzzCheck(points >= 1 && points <= 2048 && points == static_cast<int>(points));
     Next(item, 4).style.size = points;
   }
   void Text(int item, const std::string& text) override { Next(item, 5).text = text; }
@@ -61,15 +56,15 @@ class CheckedLayout : public crestpad::LayoutFields {
 
  private:
   static int Place(int value) {
-    Check(value >= -32768 && value <= 32767);
+    FuzzCheck(value >= -32768 && value <= 32767);
     return value;
   }
   // The field the file's order puts next: the graphic's two (item -1), then
   // nine per item.
   crestpad::TextItem& Next(int item, int field) {
     const int expected = item < 0 ? field : 2 + 9 * item + field;
-    Check(expected == handed_++);
-    Check(item < static_cast<int>(layout_.texts.size()));
+    FuzzCheck(expected == handed_++);
+    FuzzCheck(item < static_cast<int>(layout_.texts.size()));
     return item < 0 ? scratch_ : layout_.texts[static_cast<std::size_t>(item)];
   }
 
@@ -81,13 +76,13 @@ class CheckedLayout : public crestpad::LayoutFields {
 void ReadLayout(std::string_view content, int textItems) {
   CheckedLayout read(textItems);
   const bool whole = crestpad::ReadLayoutFile(content, textItems, read);
-  Check(whole == (read.handed() == 2 + 9 * textItems));
+  FuzzCheck(whole == (read.handed() == 2 + 9 * textItems));
   if (!whole)
     return;
   // What was read is saved and read again unchanged.
   CheckedLayout again(textItems);
-  Check(crestpad::ReadLayoutFile(crestpad::FormatLayoutFile(read.layout()), textItems, again));
-  Check(again.layout() == read.layout());
+  FuzzCheck(crestpad::ReadLayoutFile(crestpad::FormatLayoutFile(read.layout()), textItems, again));
+  FuzzCheck(again.layout() == read.layout());
 }
 
 void TakeNumber(const std::filesystem::path& counter, std::optional<std::string_view> content,
@@ -98,11 +93,11 @@ void TakeNumber(const std::filesystem::path& counter, std::optional<std::string_
   const auto inUse = [usedEvery](int number) { return usedEvery > 0 && number % usedEvery == 0; };
   const auto number = crestpad::NextLogoNumber(counter, inUse);
   if (usedEvery == 1) {
-    Check(!number);
+    FuzzCheck(!number);
     return;
   }
-  Check(number && *number >= 1 && *number <= crestpad::kHighestLogoNumber && !inUse(*number));
-  Check(platform::ReadWholeFile(counter) == crestpad::LogoNumberText(*number) + "\r\n");
+  FuzzCheck(number && *number >= 1 && *number <= crestpad::kHighestLogoNumber && !inUse(*number));
+  FuzzCheck(platform::ReadWholeFile(counter) == crestpad::LogoNumberText(*number) + "\r\n");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // from it on the fake printer. The input is the four files' contents, each
 // up to a line of "\x1e" (a byte none of them uses as such).
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -12,17 +13,19 @@
 #include "daysheet/report_files.h"
 #include "daysheet/report_page.h"
 #include "daysheet/report_readers.h"
+#include "platform/testing/fuzz_check.h"
 #include "platform/testing/temp_dir.h"
 #include "tool_common/testing/fake_printer.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   static const testing_support::TempDir dir;
-  std::string_view rest(reinterpret_cast<const char*>(data), size);
-  for (const char* name : {"mtimtbl.dat", "mopttbl.dat", "TransX1.csv", "DeptX1.csv"}) {
-    const std::size_t end = rest.find('\x1e');
-    dir.Write(name, std::string(rest.substr(0, end)));
-    rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
-  }
+  constexpr std::array<const char*, 4> kFiles = {"mtimtbl.dat", "mopttbl.dat", "TransX1.csv",
+                                                 "DeptX1.csv"};
+  const auto input = testing_support::SplitFuzzInput(
+      std::string_view(reinterpret_cast<const char*>(data), size), '\x1e', kFiles.size());
+  for (std::size_t i = 0; i < kFiles.size(); ++i)
+    dir.Write(kFiles[i], std::string(i < input.parts.size() ? input.parts[i] : ""));
+  const std::string_view rest = input.rest;
 
   const daysheet::DailyReport report = daysheet::ReadDailyReport(dir.path());
   for (const int32_t column : {0, 1, 2, 7, 300})

@@ -16,13 +16,11 @@
 #include "fieldkit/converted_copy.h"
 #include "fieldkit/fieldkit.h"
 #include "fieldkit/scrambler.h"
+#include "platform/testing/fuzz_check.h"
 
 namespace {
 
-void Check(bool condition) {
-  if (!condition)
-    __builtin_trap();
-}
+using testing_support::FuzzCheck;
 
 // A NUL-terminated copy of text in a buffer of exactly its size.
 std::vector<char> CString(const std::string& text) {
@@ -45,14 +43,14 @@ void FieldCodecs(FuzzedDataProvider& input) {
   GetPSignData(record.data(), byteIndex, byteCount);
   if (byteCount >= 0) {
     std::vector<char> out(2 * static_cast<std::size_t>(byteCount) + 1);
-    Check(GetTextData(record.data(), byteIndex, byteCount, out.data()) == 0);
-    Check(std::strlen(out.data()) <= 2 * static_cast<std::size_t>(byteCount));
+    FuzzCheck(GetTextData(record.data(), byteIndex, byteCount, out.data()) == 0);
+    FuzzCheck(std::strlen(out.data()) <= 2 * static_cast<std::size_t>(byteCount));
   }
   SetBinData(record.data(), byteIndex, bits.data(), value);
   SetPackData(record.data(), byteIndex, byteCount, value);
   SetPSignData(record.data(), byteIndex, byteCount, value);
   SetTextData(record.data(), byteIndex, byteCount, hexText.data());
-  Check(std::strlen(record.data()) == length);  // no writer changes the record's length
+  FuzzCheck(std::strlen(record.data()) == length);  // no writer changes the record's length
 }
 
 // What the register stores reads back: a field of byteCount bytes inside a
@@ -66,13 +64,13 @@ void NumbersReadBack(FuzzedDataProvider& input) {
     limit *= 10;  // the signed form's digits
   const auto signedValue = input.ConsumeIntegralInRange<int32_t>(-(limit - 1), limit - 1);
   SetPSignData(record.data(), byteIndex, byteCount, signedValue);
-  Check(GetPSignData(record.data(), byteIndex, byteCount) == signedValue);
+  FuzzCheck(GetPSignData(record.data(), byteIndex, byteCount) == signedValue);
   const auto unsignedValue = input.ConsumeIntegralInRange<int32_t>(0, 10 * limit - 1);
   SetPackData(record.data(), byteIndex, byteCount, unsignedValue);
-  Check(GetPackData(record.data(), byteIndex, byteCount) == unsignedValue);
+  FuzzCheck(GetPackData(record.data(), byteIndex, byteCount) == unsignedValue);
   const auto bitValue = input.ConsumeIntegralInRange<int32_t>(0, 255);
   SetBinData(record.data(), byteIndex, "76543210", bitValue);
-  Check(GetBinData(record.data(), byteIndex, "76543210") == bitValue);
+  FuzzCheck(GetBinData(record.data(), byteIndex, "76543210") == bitValue);
 }
 
 void CodeConversions(FuzzedDataProvider& input) {
@@ -92,11 +90,11 @@ void FileForms(FuzzedDataProvider& input) {
   static const fieldkit::DesKey key = fieldkit::DeriveKey("+=(q3?Z");
   const std::string bytes = input.ConsumeRemainingBytesAsString();
   const std::string plain = fieldkit::Unscramble(bytes, key);
-  Check(fieldkit::Unscramble(fieldkit::Scramble(plain, key), key) == plain);
+  FuzzCheck(fieldkit::Unscramble(fieldkit::Scramble(plain, key), key) == plain);
   const auto binary = fieldkit::HexToBinary(bytes);
   if (binary)
-    Check(fieldkit::HexToBinary(fieldkit::BinaryToHex(*binary)) == binary);
-  Check(fieldkit::HexToBinary(fieldkit::BinaryToHex(bytes)) == bytes);
+    FuzzCheck(fieldkit::HexToBinary(fieldkit::BinaryToHex(*binary)) == binary);
+  FuzzCheck(fieldkit::HexToBinary(fieldkit::BinaryToHex(bytes)) == bytes);
 }
 
 }  // namespace

@@ -9,7 +9,9 @@
 #include <string>
 #include <string_view>
 
+#include "platform/ascii_text.h"
 #include "platform/profile.h"
+#include "platform/testing/fuzz_check.h"
 #include "platform/testing/temp_dir.h"
 
 namespace {
@@ -22,15 +24,14 @@ bool HasAny(std::string_view text, std::string_view bytes) {
 // blank at either end, not a comment.
 bool PlainName(std::string_view name) {
   return !name.empty() && !HasAny(name, std::string_view("\r\n=[]\0", 6)) && name.front() != ';' &&
-         name.front() != ' ' && name.front() != '\t' && name.back() != ' ' && name.back() != '\t';
+         platform::TrimBlanks(name) == name;
 }
 
 // A value that comes back unchanged: no line end, no blank at either end,
 // no enclosing quotes to lose.
 bool PlainValue(std::string_view value) {
-  return !HasAny(value, std::string_view("\r\n\0", 3)) &&
-         (value.empty() || (value.front() != ' ' && value.front() != '\t' && value.back() != ' ' &&
-                            value.back() != '\t' && value.front() != '"' && value.front() != '\''));
+  return !HasAny(value, std::string_view("\r\n\0", 3)) && platform::TrimBlanks(value) == value &&
+         (value.empty() || (value.front() != '"' && value.front() != '\''));
 }
 
 }  // namespace
@@ -46,11 +47,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
 
   platform::GetPrivateProfileString(section, key, "default", bufferSize, file);
   platform::GetPrivateProfileInt(section, key, -1, file);
-  if (!platform::WritePrivateProfileString(section, key, value, file))
-    __builtin_trap();  // the folder is writable
-  if (PlainName(section) && PlainName(key) && PlainValue(value) &&
-      platform::GetPrivateProfileString(section, key, "<missing>", 2048, file) != value)
-    __builtin_trap();
+  // The folder is writable.
+  testing_support::FuzzCheck(platform::WritePrivateProfileString(section, key, value, file));
+  if (PlainName(section) && PlainName(key) && PlainValue(value))
+    testing_support::FuzzCheck(
+        platform::GetPrivateProfileString(section, key, "<missing>", 2048, file) == value);
   platform::WritePrivateProfileString(section, key, std::nullopt, file);
   platform::WritePrivateProfileString(section, std::nullopt, std::nullopt, file);
   return 0;

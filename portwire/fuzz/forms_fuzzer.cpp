@@ -13,6 +13,7 @@
 #include <span>
 #include <string>
 
+#include "platform/testing/fuzz_check.h"
 #include "platform/testing/temp_dir.h"
 #include "portwire/forms/data_set_header.h"
 #include "portwire/forms/data_writer.h"
@@ -22,10 +23,7 @@
 
 namespace {
 
-void Check(bool condition) {
-  if (!condition)
-    __builtin_trap();
-}
+using testing_support::FuzzCheck;
 
 std::span<const std::uint8_t> Bytes(const std::string& text) {
   return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
@@ -34,15 +32,15 @@ std::span<const std::uint8_t> Bytes(const std::string& text) {
 void HeaderForms(const std::string& text) {
   using dataset::DataSetHeader;
   const DataSetHeader fromHex = DataSetHeader::FromHex(text);
-  Check(DataSetHeader::FromHex(fromHex.ToHex()) == fromHex);
+  FuzzCheck(DataSetHeader::FromHex(fromHex.ToHex()) == fromHex);
   const DataSetHeader fromBytes = DataSetHeader::FromBytes(Bytes(text));
-  Check(DataSetHeader::FromHex(fromBytes.ToHex()) == fromBytes);
+  FuzzCheck(DataSetHeader::FromHex(fromBytes.ToHex()) == fromBytes);
   std::size_t fieldBytes = 0;
   for (const std::uint8_t width : fromHex.Fields())
     fieldBytes += width;
-  Check(fieldBytes == fromHex.RecordSize());  // a CSV line is one record
+  FuzzCheck(fieldBytes == fromHex.RecordSize());  // a CSV line is one record
   const std::string hex = fromHex.ToHex();
-  Check(dataset::HeaderCsvToHex(dataset::HeaderHexToCsv(hex)) == hex);
+  FuzzCheck(dataset::HeaderCsvToHex(dataset::HeaderHexToCsv(hex)) == hex);
   dataset::HeaderCsvToHex(text);
 }
 
@@ -55,28 +53,28 @@ void DataFiles(FuzzedDataProvider& input, const testing_support::TempDir& dir) {
   const auto file = dir.Write("data.dat", content);
 
   auto reader = portwire::RecordReader::Open(file, csv, recordSize);
-  Check(reader.has_value());
+  FuzzCheck(reader.has_value());
   portwire::RecordBlock block;
   std::size_t blocks = 0;
   do {
-    Check(reader->ReadBlock(maxRecords, block));
-    Check(block.records <= maxRecords && block.hex.size() == 2 * recordSize * block.records);
-    Check(++blocks <= content.size() + 1);
+    FuzzCheck(reader->ReadBlock(maxRecords, block));
+    FuzzCheck(block.records <= maxRecords && block.hex.size() == 2 * recordSize * block.records);
+    FuzzCheck(++blocks <= content.size() + 1);
   } while (!block.last);
 
   auto lines = portwire::TextLineReader::Open(file);
-  Check(lines.has_value());
+  FuzzCheck(lines.has_value());
   std::size_t count = 0;
   while (const auto line = lines->Next(1 + recordSize)) {
-    Check(line->size() <= 1 + recordSize);
-    Check(++count <= content.size());
+    FuzzCheck(line->size() <= 1 + recordSize);
+    FuzzCheck(++count <= content.size());
   }
 
   std::int32_t total = 0;
   auto writer = portwire::ReceivedDataWriter::Create(dir / "received.dat", csv, header);
-  Check(writer.has_value());
-  Check(writer->Write(content, total) && writer->Write(content, total) && writer->Close());
-  Check(total >= 0 && static_cast<std::size_t>(total) <= dir.Read("received.dat").size());
+  FuzzCheck(writer.has_value());
+  FuzzCheck(writer->Write(content, total) && writer->Write(content, total) && writer->Close());
+  FuzzCheck(total >= 0 && static_cast<std::size_t>(total) <= dir.Read("received.dat").size());
 
   for (const int csvFormat : {0, 1}) {
     const std::string path = file.string();

@@ -22,30 +22,28 @@ void WriteSendFiles(const std::filesystem::path& dir) {
   WriteFile(dir / "send.txt", "0010000003AABBCC\r\n0010030002DDEE\r\n");
 }
 
-FuzzJob::FuzzJob(std::uint8_t choice, const std::filesystem::path& dir) {
+portwire_testing::Job FuzzJob(std::uint8_t choice, const std::filesystem::path& dir) {
   const bool send = choice & 1;
   const int form = (choice >> 1) & 3;  // 0 data set, 1 text file, 2 header only, 3 command only
-  const bool csv = (choice >> 3) & 1;
-  control_.direction = send ? 1 : 0;
-  control_.keepOpen = (choice >> 4) & 1;
-  control_.linkStart = (choice >> 5) & 3;
-  command_ = send ? "/10-00/" : "/20-00/01/";
-  if (!((choice >> 7) & 1))
-    control_.commandText = command_.data();
-  control_.tcpReceiveTimeout = 50;
-  control_.retries = 1;
-  control_.responseTimeout = 100;
-  control_.pollRetries = 1;
-  control_.pollTimeout = 100;
-  control_.endWithPlainEot = (choice >> 6) & 1;
+  const int32_t csv = (choice >> 3) & 1;
+  const bool withCommand = !((choice >> 7) & 1);
+  portwire_testing::Job job(send ? 1 : 0,
+                            withCommand ? (send ? "/10-00/" : "/20-00/01/") : std::string());
+  job.KeepOpen((choice >> 4) & 1)
+      .LinkStart((choice >> 5) & 3)
+      .ReceiveTimeout(50)
+      .Retries(1)
+      .SerialTimes(100, 100)
+      .PollRetries(1)
+      .PlainEot((choice >> 6) & 1);
 
   const std::string base = send ? (csv ? "sendcsv" : "send") : "received";
-  headerPath_ = (dir / (base + ".fds")).string();
-  dataPath_ = (dir / (form == 1 ? (send ? "send.txt" : "received.txt") : base + ".dat")).string();
-  withHeader_ = form == 0 || form == 2;
-  withData_ = form == 0 || form == 1;
-  header_ = {csv ? 1 : 0, headerPath_.c_str(), 100};
-  data_ = {csv ? 1 : 0, 0, dataPath_.c_str(), 100};
+  if (form == 0 || form == 2)
+    job.WithHeader((dir / (base + ".fds")).string(), csv);
+  if (form == 0 || form == 1)
+    job.WithData(
+        (dir / (form == 1 ? (send ? "send.txt" : "received.txt") : base + ".dat")).string(), csv);
+  return job;
 }
 
 }  // namespace portwire_fuzz

@@ -8,32 +8,12 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <string>
 
-#include "portwire/portwire.h"
+#include "portwire/tests/link_job.h"
 
 namespace portwire_fuzz {
 
-class FuzzJob {
- public:
-  FuzzJob(std::uint8_t choice, const std::filesystem::path& dir);
-  FuzzJob(const FuzzJob&) = delete;
-  FuzzJob& operator=(const FuzzJob&) = delete;
-
-  PwTransferControl& control() { return control_; }
-  const PwHeaderFileParams* header() const { return withHeader_ ? &header_ : nullptr; }
-  PwDataFileParams* data() { return withData_ ? &data_ : nullptr; }
-
- private:
-  std::string command_;
-  std::string headerPath_;
-  std::string dataPath_;
-  PwTransferControl control_{};
-  PwHeaderFileParams header_{};
-  PwDataFileParams data_{};
-  bool withHeader_ = false;
-  bool withData_ = false;
-};
+portwire_testing::Job FuzzJob(std::uint8_t choice, const std::filesystem::path& dir);
 
 // Writes the files that send jobs read into dir, once per process.
 void WriteSendFiles(const std::filesystem::path& dir);

@@ -1,27 +1,18 @@
 #include "portwire/fuzz/loopback_peer.h"
 
-#include <arpa/inet.h>
 #include <fcntl.h>
-#include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
-#include <sys/un.h>
-#include <termios.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdlib>
-#include <cstring>
+
+#include "portwire/tests/fake/link_endpoints.h"
 
 namespace portwire_fuzz {
 namespace {
 
 constexpr int kPollSliceMs = 5;  // how soon a stopped peer notices
-
-void Require(bool condition) {
-  if (!condition)
-    std::abort();
-}
 
 void SetNonBlocking(int fd) {
   ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
@@ -32,44 +23,18 @@ void SetNonBlocking(int fd) {
 LoopbackPeer::LoopbackPeer(Kind kind, const std::filesystem::path& node) : kind_(kind) {
   switch (kind) {
     case Kind::kTcp: {
-      listener_ = platform::UniqueFd(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0));
-      Require(bool(listener_));
-      const int yes = 1;
-      ::setsockopt(listener_.get(), SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-      sockaddr_in address{};
-      address.sin_family = AF_INET;
-      address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-      Require(::bind(listener_.get(), reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
-              ::listen(listener_.get(), 4) == 0);
-      socklen_t length = sizeof address;
-      ::getsockname(listener_.get(), reinterpret_cast<sockaddr*>(&address), &length);
-      port_ = ntohs(address.sin_port);
+      fake_register::LoopbackListener listener = fake_register::ListenOnLoopback(0, 4);
+      listener_ = std::move(listener.socket);
+      port_ = listener.port;
       break;
     }
-    case Kind::kUsb: {
-      sockaddr_un address{};
-      address.sun_family = AF_UNIX;
-      const std::string path = node.string();
-      Require(path.size() < sizeof address.sun_path);
-      std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
-      listener_ = platform::UniqueFd(::socket(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0));
-      Require(bool(listener_));
-      ::unlink(path.c_str());
-      Require(::bind(listener_.get(), reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
-              ::listen(listener_.get(), 4) == 0);
+    case Kind::kUsb:
+      listener_ = fake_register::ListenAtNode(node, 4);
       break;
-    }
     case Kind::kSerial: {
-      listener_ = platform::UniqueFd(::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC));
-      char name[128] = {};
-      Require(bool(listener_) && ::grantpt(listener_.get()) == 0 &&
-              ::unlockpt(listener_.get()) == 0 &&
-              ::ptsname_r(listener_.get(), name, sizeof name) == 0);
-      termios settings{};
-      ::tcgetattr(listener_.get(), &settings);
-      ::cfmakeraw(&settings);
-      ::tcsetattr(listener_.get(), TCSANOW, &settings);
-      device_ = name;
+      fake_register::PseudoTerminal terminal = fake_register::OpenRawPseudoTerminal();
+      listener_ = std::move(terminal.master);
+      device_ = std::move(terminal.device);
       break;
     }
   }

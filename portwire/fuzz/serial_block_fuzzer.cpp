@@ -11,6 +11,7 @@
 #include <span>
 
 #include "platform/serial_port.h"
+#include "platform/testing/fuzz_check.h"
 #include "platform/testing/temp_dir.h"
 #include "portwire/api/transfer_engine.h"
 #include "portwire/fuzz/fuzz_job.h"
@@ -49,10 +50,10 @@ void CheckUnits(std::span<const std::uint8_t> bytes) {
   const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
   for (const std::size_t minimum : {6u, 7u}) {
     if (const auto block = portwire::serial::CheckBlock(text, minimum)) {
-      if (portwire::serial::BuildBlock(block->sequence - '0', block->data) != text &&
-          block->sequence >= '0' && block->sequence <= '9' &&
-          block->data.find('\r') == std::string_view::npos)
-        __builtin_trap();  // a sound block is rebuilt from its parts
+      // A sound block is rebuilt from its parts.
+      const bool rebuilt = portwire::serial::BuildBlock(block->sequence - '0', block->data) == text;
+      testing_support::FuzzCheck(rebuilt || block->sequence < '0' || block->sequence > '9' ||
+                                 block->data.find('\r') != std::string_view::npos);
     }
   }
   portwire::serial::DataBlockIsLast(text, true);
@@ -85,8 +86,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
       });
   if (!opened.link)
     return 0;
-  portwire_fuzz::FuzzJob job(data[0], dir.path());
-  portwire::RunTransferJob(*opened.link, job.control(), job.header(), job.data());
+  portwire_fuzz::FuzzJob(data[0], dir.path())
+      .RunWith([&](PwTransferControl& control, const PwHeaderFileParams* header,
+                   PwDataFileParams* data) {
+        return portwire::RunTransferJob(*opened.link, control, header, data);
+      });
   opened.link->Close();
   return 0;
 }

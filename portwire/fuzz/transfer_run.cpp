@@ -1,23 +1,17 @@
 #include "portwire/fuzz/transfer_run.h"
 
 #include <cstdlib>
+#include <string_view>
 
+#include "platform/hex.h"
 #include "platform/testing/temp_dir.h"
 #include "portwire/fuzz/fuzz_job.h"
 #include "portwire/portwire.h"
+#include "portwire/serial/serial_block.h"
+#include "portwire/tcp/tcp_packet.h"
+#include "portwire/usb/usb_frame.h"
 
 namespace portwire_fuzz {
-namespace {
-
-constexpr std::uint8_t kStx = 0x02;
-constexpr std::uint8_t kCr = 0x0D;
-constexpr std::size_t kUsbFrameBytes = 1024;
-
-char UpperHex(unsigned digit) {
-  return "0123456789ABCDEF"[digit & 0xF];
-}
-
-}  // namespace
 
 const std::filesystem::path& FuzzFolder() {
   static const testing_support::TempDir dir;
@@ -32,11 +26,11 @@ const std::filesystem::path& FuzzFolder() {
 
 void RunTransfer(LoopbackPeer& peer, std::vector<Bytes> messages, std::uint8_t choice,
                  const std::function<int32_t()>& open) {
-  FuzzJob job(choice, FuzzFolder());
+  portwire_testing::Job job = FuzzJob(choice, FuzzFolder());
   peer.Play(std::move(messages));
   Pw_Initialize();
   if (open() == PW_OK)
-    Pw_WriteRead(&job.control(), job.header(), job.data());
+    job.Run();
   Pw_Close();
   Pw_End();
   peer.Stop();
@@ -49,15 +43,15 @@ void FixTcpChecksums(Bytes& stream) {
     const std::size_t end = at + 2 + length;
     if (end >= stream.size())
       return;
-    unsigned sum = 0;
-    for (std::size_t i = at; i < end; ++i)
-      sum += stream[i];
-    stream[end] = static_cast<std::uint8_t>(sum);
+    stream[end] = portwire::TcpChecksum(stream[at], stream[at + 1],
+                                        std::span(stream).subspan(at + 2, length));
     at = end + 1;
   }
 }
 
 void FixSerialChecksums(Bytes& stream) {
+  using portwire::serial::kCr;
+  using portwire::serial::kStx;
   for (std::size_t at = 0; at < stream.size(); ++at) {
     if (stream[at] != kStx)
       continue;
@@ -66,12 +60,9 @@ void FixSerialChecksums(Bytes& stream) {
       ++cr;
     if (cr >= stream.size() || stream[cr] != kCr || cr < at + 4)
       continue;
-    unsigned sum = 0;  // the sequence digit and the data
-    for (std::size_t i = at + 1; i < cr - 2; ++i)
-      sum += stream[i];
-    const unsigned checksum = (0u - sum) & 0xFF;
-    stream[cr - 2] = static_cast<std::uint8_t>(UpperHex(checksum >> 4));
-    stream[cr - 1] = static_cast<std::uint8_t>(UpperHex(checksum));
+    char* const unit = reinterpret_cast<char*>(stream.data());
+    const std::string_view data(unit + at + 2, cr - 2 - (at + 2));
+    platform::PutUpperHexByte(portwire::serial::BlockChecksum(unit[at + 1], data), unit + cr - 2);
     at = cr;
   }
 }
@@ -85,11 +76,9 @@ std::vector<Bytes> UsbMessages(std::span<const std::uint8_t> bytes, bool fixFram
     const std::size_t taken = std::min(length, bytes.size() - at);
     Bytes message(bytes.begin() + at, bytes.begin() + at + taken);
     at += taken;
-    if (fixFrames && message.size() >= 2 && message.size() <= kUsbFrameBytes) {
-      const std::size_t payload = message.size() - 2;
-      message[0] = static_cast<std::uint8_t>(payload >> 8);
-      message[1] = static_cast<std::uint8_t>(payload);
-      message.resize(kUsbFrameBytes, 0);
+    if (fixFrames && message.size() >= 2 && message.size() <= portwire::kUsbFrameBytes) {
+      const portwire::UsbFrame frame = portwire::EncodeUsbFrame(std::span(message).subspan(2));
+      message.assign(frame.begin(), frame.end());
     }
     messages.push_back(std::move(message));
   }

@@ -14,6 +14,7 @@
 #include "portwire/portwire.h"
 #include "portwire/tests/fake/fake_register.h"
 #include "portwire/tests/fake/wire.h"
+#include "portwire/tests/link_job.h"
 
 namespace portwire_testing {
 
@@ -51,42 +52,6 @@ class LinkSession {
   std::optional<testing_support::ScopedEnv> comPort_;
   std::unique_ptr<FakeRegister> fake_;
 };
-
-// One Pw_WriteRead call's records.
-class Job {
- public:
-  // direction 1 sends; command may be empty for none.
-  Job(int32_t direction, std::string command);
-
-  Job& WithHeader(std::string path, int32_t csvFormat = 0);
-  Job& WithData(std::string path, int32_t csvFormat = 0);
-  Job& KeepOpen(bool keepOpen = true);
-  Job& LinkStart(int32_t linkStart);
-  Job& ReceiveTimeout(int32_t milliseconds);
-  Job& Retries(int32_t retries);
-  // The serial link's times: the answer to each block (and the poll's), and
-  // the wait for each block received.
-  Job& SerialTimes(int32_t responseMs, int32_t receiveMs);
-  Job& PollRetries(int32_t retries);
-  Job& PlainEot(bool plain = true);
-
-  int32_t Run();
-  int32_t byteTotal() const { return data_.byteTotal; }
-  PwTransferControl& control() { return control_; }
-
- private:
-  std::string command_;
-  std::string headerPath_;
-  std::string dataPath_;
-  PwTransferControl control_{};
-  PwHeaderFileParams header_{};
-  PwDataFileParams data_{};
-  bool withHeader_ = false;
-  bool withData_ = false;
-};
-
-// A job with serial times long enough that nothing is resent unasked.
-Job SerialJob(int32_t direction, std::string command);
 
 using fake_register::SerialBlockHex;
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <span>
 
+#include "platform/testing/fuzz_check.h"
 #include "rasterly/byte_source.h"
 #include "rasterly/conversion.h"
 #include "rasterly/masked_copy.h"
@@ -23,8 +24,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   {
     rasterly::MemorySource source(bytes);
     if (const auto bitmap = rasterly::ReadMonoBits(source)) {
-      if (bitmap->rows.size() != bitmap->Stride() * static_cast<std::size_t>(bitmap->height))
-        __builtin_trap();
+      testing_support::FuzzCheck(bitmap->rows.size() ==
+                                 bitmap->Stride() * static_cast<std::size_t>(bitmap->height));
       rasterly::EncodeMonoBmp(*bitmap);
     }
   }

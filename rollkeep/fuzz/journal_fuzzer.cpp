@@ -5,11 +5,11 @@
 // archive).
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <string_view>
 
 #include "platform/files.h"
+#include "platform/testing/fuzz_check.h"
 #include "platform/testing/temp_dir.h"
 #include "rollkeep/core/file_control.h"
 
@@ -17,11 +17,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Stops the run as a finding.
-void Check(bool holds) {
-  if (!holds)
-    std::abort();
-}
+using testing_support::FuzzCheck;
 
 std::size_t LineCount(std::string_view page) {
   std::size_t lines = 0;
@@ -52,9 +48,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   using namespace std::chrono;
   if (files.ExtractRange(sys_days(2024y / March / 1), sys_days(2024y / March / 31)) &&
       files.BuildPages()) {
-    Check(files.totalLines() >= 0);
+    FuzzCheck(files.totalLines() >= 0);
     for (const std::string& page : files.pages())
-      Check(LineCount(page) <= static_cast<std::size_t>(rollkeep::kPageLines));
+      FuzzCheck(LineCount(page) <= static_cast<std::size_t>(rollkeep::kPageLines));
   }
   return 0;
 }

@@ -5,19 +5,15 @@
 // text's hexadecimal form.
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 #include <string_view>
 
+#include "platform/testing/fuzz_check.h"
 #include "tallyview/core/csv_fields.h"
 
 namespace {
 
-// Stops the run as a finding.
-void Check(bool holds) {
-  if (!holds)
-    std::abort();
-}
+using testing_support::FuzzCheck;
 
 }  // namespace
 
@@ -29,14 +25,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
 
   // A field is a piece of its line.
   const std::string field = tallyview::GetQuotedCsvField(n, line);
-  Check(line.find(field) != std::string_view::npos);
+  FuzzCheck(line.find(field) != std::string_view::npos);
 
   // Nothing for a text of at most one byte, else a quoted field.
   const std::string quoted = tallyview::EcrTextToCsv(line);
-  Check(line.size() <= 2 ? quoted.empty()
-                         : quoted.size() >= 2 && quoted.front() == '"' && quoted.back() == '"');
+  FuzzCheck(line.size() <= 2 ? quoted.empty()
+                             : quoted.size() >= 2 && quoted.front() == '"' && quoted.back() == '"');
   const std::string report = "1," + quoted + ",-12.05";
-  Check(tallyview::GetQuotedCsvField(2, report) == quoted);
-  Check(tallyview::GetQuotedCsvField(3, report) == "-12.05");
+  FuzzCheck(tallyview::GetQuotedCsvField(2, report) == quoted);
+  FuzzCheck(tallyview::GetQuotedCsvField(3, report) == "-12.05");
   return 0;
 }

@@ -6,13 +6,13 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/files.h"
+#include "platform/testing/fuzz_check.h"
 #include "platform/testing/temp_dir.h"
 #include "tallyview/core/clock_record.h"
 #include "tallyview/core/dept_names.h"
@@ -33,17 +33,13 @@ constexpr std::array<std::string_view, 17> kFiles = {
     "Dept.fds",    "Dept.dat",    "Plu.fds",      "Plu.dat",      "Clerk.fds", "Clerk.dat",
     "CsrSal.fds",  "CsrSal.dat",  "CsrSal.002",   "Hourly.fds",   "Hourly.dat"};
 
-// Stops the run as a finding.
-void Check(bool holds) {
-  if (!holds)
-    std::abort();
-}
+using testing_support::FuzzCheck;
 
 // A converter writes all the files of its kind or none of them.
 void CheckReports(const fs::path& reading, ReportKind kind, bool converted) {
   for (const tallyview::ReportFile& file : tallyview::kReportFiles) {
     if (file.kind == kind)
-      Check(fs::exists(reading / tallyview::ReportFileName(kind, file.total)) == converted);
+      FuzzCheck(fs::exists(reading / tallyview::ReportFileName(kind, file.total)) == converted);
   }
 }
 
@@ -63,14 +59,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   fs::create_directories(sources);
   fs::create_directories(reading);
 
-  std::string_view input(reinterpret_cast<const char*>(data), size);
-  for (const std::string_view name : kFiles) {
-    if (input.data() == nullptr)
-      break;
-    const std::size_t end = input.find('\0');
-    platform::WriteWholeFile(sources / name, input.substr(0, end));
-    input = end == std::string_view::npos ? std::string_view() : input.substr(end + 1);
-  }
+  const auto input = testing_support::SplitFuzzInput(
+      std::string_view(reinterpret_cast<const char*>(data), size), '\0', kFiles.size());
+  for (std::size_t i = 0; i < input.parts.size(); ++i)
+    platform::WriteWholeFile(sources / kFiles[i], input.parts[i]);
 
   if (const auto clock = tallyview::ReadRegisterClock(sources)) {
     tallyview::ReadingDateText(*clock);
@@ -79,11 +71,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   }
   const tallyview::SalesNumbers numbers =
       tallyview::ReadMachineOptions(sources).value_or(tallyview::SalesNumbers{});
-  Check(numbers.AmountPlaces() >= 0 && numbers.AmountPlaces() <= 3);
+  FuzzCheck(numbers.AmountPlaces() >= 0 && numbers.AmountPlaces() <= 3);
 
   std::vector<std::string> names;
   const auto departments = tallyview::LoadDeptNames(names, sources);
-  Check(!names.empty() && (!departments || names.size() == std::max<std::size_t>(1, *departments)));
+  FuzzCheck(!names.empty() &&
+            (!departments || names.size() == std::max<std::size_t>(1, *departments)));
 
   tallyview::ReportConverters converters(sources, reading, catalogue, numbers);
   CheckReports(reading, ReportKind::kTrans, converters.ConvertTransReport());

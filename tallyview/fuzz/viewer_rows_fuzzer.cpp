@@ -4,23 +4,18 @@
 // lines.
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <optional>
 #include <string_view>
 #include <vector>
 
+#include "platform/testing/fuzz_check.h"
 #include "tallyview/core/report_rows.h"
 #include "tallyview/core/sales_grid.h"
 
 namespace {
 
 using tallyview::ReportKind;
-
-// Stops the run as a finding.
-void Check(bool holds) {
-  if (!holds)
-    std::abort();
-}
+using testing_support::FuzzCheck;
 
 std::size_t CellsOf(ReportKind kind) {
   switch (kind) {
@@ -58,7 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     const std::size_t end = file.find('\n');
     const std::string_view line = file.substr(0, end);
     rows.push_back(tallyview::ReportRowCells(kind, line));
-    Check(rows.back().size() == CellsOf(kind));
+    FuzzCheck(rows.back().size() == CellsOf(kind));
     tallyview::PluCode(line);
     file = end == std::string_view::npos ? std::string_view() : file.substr(end + 1);
   }
@@ -74,7 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     for (int earlier = 0; earlier < later; ++earlier) {
       const std::string& a = grid.Cell(earlier, column);
       const std::string& b = grid.Cell(later, column);
-      Check(!(ascending ? Before(b, a) : Before(a, b)));
+      FuzzCheck(!(ascending ? Before(b, a) : Before(a, b)));
     }
   }
   return 0;

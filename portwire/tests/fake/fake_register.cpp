@@ -1,22 +1,19 @@
 #include "portwire/tests/fake/fake_register.h"
 
-#include <arpa/inet.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/eventfd.h>
 #include <sys/socket.h>
-#include <sys/un.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
-#include <stdexcept>
 #include <system_error>
 
 #include "portwire/tests/fake/expected_set.h"
 #include "portwire/tests/fake/hex.h"
+#include "portwire/tests/fake/link_endpoints.h"
 
 namespace fake_register {
 namespace {
@@ -49,40 +46,15 @@ int PollFor(int fd, int stop, short events, milliseconds timeout, short& revents
 
 std::unique_ptr<FakeRegister> FakeRegister::ServeTcp(Script script, std::uint16_t port,
                                                      Options options) {
-  platform::UniqueFd listener(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0));
-  if (!listener)
-    throw std::runtime_error("fake register: no socket");
-  const int yes = 1;
-  ::setsockopt(listener.get(), SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  address.sin_port = htons(port);
-  if (::bind(listener.get(), reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
-      ::listen(listener.get(), 1) != 0)
-    throw std::runtime_error("fake register: cannot listen on port " + std::to_string(port));
-  socklen_t length = sizeof address;
-  ::getsockname(listener.get(), reinterpret_cast<sockaddr*>(&address), &length);
+  LoopbackListener listener = ListenOnLoopback(port, 1);
   return std::make_unique<FakeRegister>(Transport::kTcp, std::move(script), options,
-                                        std::move(listener), ntohs(address.sin_port),
+                                        std::move(listener.socket), listener.port,
                                         std::filesystem::path());
 }
 
 std::unique_ptr<FakeRegister> FakeRegister::ServeUsb(Script script, std::filesystem::path node,
                                                      Options options) {
-  sockaddr_un address{};
-  address.sun_family = AF_UNIX;
-  const std::string path = node.string();
-  if (path.size() >= sizeof address.sun_path)
-    throw std::runtime_error("fake register: node path too long");
-  std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
-  platform::UniqueFd listener(::socket(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0));
-  if (!listener)
-    throw std::runtime_error("fake register: no socket");
-  ::unlink(path.c_str());
-  if (::bind(listener.get(), reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
-      ::listen(listener.get(), 1) != 0)
-    throw std::runtime_error("fake register: cannot listen at " + path);
+  platform::UniqueFd listener = ListenAtNode(node, 1);
   return std::make_unique<FakeRegister>(Transport::kUsb, std::move(script), options,
                                         std::move(listener), 0, std::move(node));
 }

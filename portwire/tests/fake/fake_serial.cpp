@@ -1,18 +1,15 @@
 // The fake register's serial side: a pseudo-terminal whose slave the PC opens
 // as its COM port, and the register's half of the block protocol on it.
 
-#include <fcntl.h>
 #include <poll.h>
-#include <stdlib.h>
-#include <termios.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <stdexcept>
 #include <thread>
 
 #include "portwire/tests/fake/fake_register.h"
 #include "portwire/tests/fake/hex.h"
+#include "portwire/tests/fake/link_endpoints.h"
 
 namespace fake_register {
 namespace {
@@ -59,19 +56,10 @@ std::uint32_t HexValue(const Bytes& data, std::size_t at, std::size_t digits, bo
 }  // namespace
 
 std::unique_ptr<FakeRegister> FakeRegister::ServeSerial(Script script, Options options) {
-  platform::UniqueFd master(::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC));
-  char name[128] = {};
-  if (!master || ::grantpt(master.get()) != 0 || ::unlockpt(master.get()) != 0 ||
-      ::ptsname_r(master.get(), name, sizeof name) != 0)
-    throw std::runtime_error("fake register: no pseudo-terminal");
-  // Raw from the start: nothing the PC sends may be echoed or changed.
-  termios settings{};
-  ::tcgetattr(master.get(), &settings);
-  ::cfmakeraw(&settings);
-  ::tcsetattr(master.get(), TCSANOW, &settings);
-  ::fcntl(master.get(), F_SETFL, ::fcntl(master.get(), F_GETFL) | O_NONBLOCK);
+  PseudoTerminal terminal = OpenRawPseudoTerminal();
   return std::make_unique<FakeRegister>(Transport::kSerial, std::move(script), options,
-                                        std::move(master), 0, std::filesystem::path(), name);
+                                        std::move(terminal.master), 0, std::filesystem::path(),
+                                        std::move(terminal.device));
 }
 
 bool FakeRegister::ReadSerialUnit(Packet& packet, milliseconds timeout) {

@@ -5,20 +5,24 @@
 #include <poll.h>
 #include <sys/socket.h>
 
+#include <stdexcept>
+
+#include "portwire/tests/fake/link_endpoints.h"
+
 namespace fake_register {
 
 UnansweredListener::UnansweredListener() {
-  listener_ = platform::UniqueFd(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0));
+  try {
+    LoopbackListener listener = ListenOnLoopback(0, 0);
+    listener_ = std::move(listener.socket);
+    port_ = listener.port;
+  } catch (const std::runtime_error&) {
+    return;  // no port: full() stays false
+  }
   sockaddr_in address{};
   address.sin_family = AF_INET;
   address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  socklen_t length = sizeof address;
-  if (!listener_ ||
-      ::bind(listener_.get(), reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
-      ::listen(listener_.get(), 0) != 0 ||
-      ::getsockname(listener_.get(), reinterpret_cast<sockaddr*>(&address), &length) != 0)
-    return;
-  port_ = ntohs(address.sin_port);
+  address.sin_port = htons(port_);
   // Connect until one attempt stays unanswered: the queue is full then.
   for (int i = 0; i < 16 && !full_; ++i) {
     platform::UniqueFd client(::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));

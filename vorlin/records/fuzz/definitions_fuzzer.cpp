@@ -10,16 +10,14 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/testing/fuzz_check.h"
 #include "tool_common/testing/program_folder.h"
 #include "tool_common/text_catalogue.h"
 #include "vorlin/records/definition_tables.h"
 
 namespace {
 
-void Check(bool condition) {
-  if (!condition)
-    __builtin_trap();
-}
+using testing_support::FuzzCheck;
 
 }  // namespace
 
@@ -38,16 +36,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
 
   for (const auto& item : tables.items) {
     for (const int file : item.fileIndex)
-      Check(file >= 0 && file < static_cast<int>(tables.files.size()));
+      FuzzCheck(file >= 0 && file < static_cast<int>(tables.files.size()));
   }
   for (const auto& program : tables.programs) {
-    Check(program.itemIndex >= -1 && program.itemIndex < static_cast<int>(tables.items.size()));
+    FuzzCheck(program.itemIndex >= -1 && program.itemIndex < static_cast<int>(tables.items.size()));
     const int files = program.itemIndex < 0 ? 0 : tables.items[program.itemIndex].fileCount();
     if (tables.LoadFieldDefs(program.screen, files)) {
       for (const auto& field : tables.fieldDefs) {
-        Check(field.fileSlot >= 0 && field.fileSlot < files);
-        Check(field.fieldNo >= 0 && field.fieldNo < vorlin::kFieldBlocks);
-        Check(field.byteOffset >= 0 && field.byteLength >= 0);
+        FuzzCheck(field.fileSlot >= 0 && field.fileSlot < files);
+        FuzzCheck(field.fieldNo >= 0 && field.fieldNo < vorlin::kFieldBlocks);
+        FuzzCheck(field.byteOffset >= 0 && field.byteLength >= 0);
       }
     }
     tables.LoadFieldTexts(program.screen);

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/testing/fuzz_check.h"
 #include "vorlin/records/tests/record_fixture.h"
 
 namespace {
@@ -53,8 +54,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
       std::string& record = session.records.buffers[slot];
       session.codec.DecodeField(field, record);
       const std::string before = record;
-      if (!session.codec.EncodeField(typed, field, record) && record != before)
-        __builtin_trap();
+      testing_support::FuzzCheck(session.codec.EncodeField(typed, field, record) ||
+                                 record == before);
     }
   }
   session.store.GetRecordKeyText(1);
