@@ -1,6 +1,7 @@
 #include "tallyview/screens/sales_charts.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <QBarCategoryAxis>
 #include <QBarSeries>
@@ -77,6 +78,18 @@ struct SeriesColours {
   }
 };
 
+// Round ticks: every step from 0 on, the same for every page of a report.
+void ApplyScale(QValueAxis& axis, const AxisScale& scale) {
+  axis.setRange(scale.minimum, scale.maximum);
+  axis.setTickType(QValueAxis::TicksDynamic);
+  axis.setTickAnchor(0);
+  axis.setTickInterval(scale.step);
+  const bool huge = std::max(std::abs(scale.minimum), std::abs(scale.maximum)) >= 1e15;
+  axis.setLabelFormat(huge ? QStringLiteral("%.6g")
+                           : QStringLiteral("%.") + QString::number(scale.decimals) +
+                                 QStringLiteral("f"));
+}
+
 SeriesColours ColoursOf(const QChart& chart) {
   SeriesColours colours;
   const QList<QAbstractSeries*> all = chart.series();
@@ -147,6 +160,7 @@ void SalesChart::ShowBars(const ChartData& data) {
   auto* chart = new QChart();
   chart->setFont(view_->chart()->font());
   auto* set = new QBarSet(tool::FromCp932(data.valueCaption));
+  set->setColor(QColor(static_cast<QRgb>(kBarColours.at(data.chart == 1 ? 1 : 0))));
   for (const double value : data.values)
     set->append(value);
   auto* series = new QBarSeries();
@@ -164,8 +178,7 @@ void SalesChart::ShowBars(const ChartData& data) {
   values->setLabelsFont(chart->font());
   chart->addAxis(values, Qt::AlignLeft);
   series->attachAxis(values);
-  if (data.values.empty())
-    values->setRange(0, 1);
+  ApplyScale(*values, data.scale);
   chart->legend()->setAlignment(Qt::AlignRight);
   connect(series, &QBarSeries::doubleClicked, this, [this](int, QBarSet*) { Recolour(0); });
   Install(chart);
@@ -175,11 +188,15 @@ void SalesChart::ShowPie(const ChartData& data) {
   auto* chart = new QChart();
   chart->setFont(view_->chart()->font());
   auto* series = new QPieSeries();
-  const QStringList labels = DistinctLabels(data.labels);
+  // The slices take their shares, which are finite whatever the values.
+  const std::vector<std::string> legend = PieLegend(data);
+  const std::vector<double> shares = PieShares(data);
   for (std::size_t i = 0; i < data.size(); ++i) {
-    // A pie shows shares: a negative value takes no room.
-    QPieSlice* slice = series->append(labels[static_cast<int>(i)], std::max(0.0, data.values[i]));
+    auto* slice = new QPieSlice(tool::FromCp932(legend[i]), shares[i]);
+    slice->setColor(QColor(static_cast<QRgb>(SliceColour(i))));
+    slice->setBorderColor(Qt::white);
     slice->setLabelFont(chart->font());
+    series->append(slice);
   }
   chart->addSeries(series);
   // Eleven legend entries need the height that the default margins take.
