@@ -98,6 +98,11 @@ AxisScale RoundScale(double low, double high) {
   scale.step = step;
   scale.minimum = std::floor(low / step) * step;
   scale.maximum = std::ceil(high / step) * step;
+  // The product can round to just inside the value: a step further out.
+  if (scale.minimum > low)
+    scale.minimum -= step;
+  if (scale.maximum < high)
+    scale.maximum += step;
   if (!std::isfinite(scale.minimum))
     scale.minimum = low;
   if (!std::isfinite(scale.maximum))

@@ -26,6 +26,9 @@ namespace tallyview {
 
 namespace {
 
+// The charts print at this many times the screen's resolution.
+constexpr int kPrintScale = 2;
+
 // Below 6 points a legend entry could no longer be read.
 constexpr int kSmallestLegendPixels = 8;
 
@@ -231,7 +234,15 @@ bool SalesChart::Recolour(int series) {
 }
 
 ChartPicture SalesChart::Picture() const {
-  const QImage image = view_->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+  // Drawn as on the screen, at twice its resolution, so that the names and
+  // numbers stay sharp on paper.
+  QImage image(view_->size() * kPrintScale, QImage::Format_ARGB32);
+  image.fill(Qt::white);
+  {
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    view_->QGraphicsView::render(&painter, QRectF(image.rect()), view_->viewport()->rect());
+  }
   ChartPicture picture;
   picture.picture.width = image.width();
   picture.picture.height = image.height();

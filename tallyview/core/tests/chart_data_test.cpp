@@ -56,9 +56,24 @@ TEST(RoundScale, TicksAtOneTwoOrFiveTimesAPowerOfTenAndHoldsTheValues) {
   const double nan = std::numeric_limits<double>::quiet_NaN();
   const double inf = std::numeric_limits<double>::infinity();
   const std::pair<double, double> ranges[] = {
-      {0, 1},     {0, 9.99},  {0, 10},     {0, 10.01},    {-0.004, 0.003},       {0, 123456789},
-      {-1e9, 1},  {0, 7e-7},  {0, 5e-324}, {0, kLargest}, {-kLargest, kLargest}, {-inf, inf},
-      {nan, nan}, {0, 1e300}, {-1e-12, 0},
+      {0, 1},
+      {0, 9.99},
+      {0, 10},
+      {0, 10.01},
+      {-0.004, 0.003},
+      {0, 123456789},
+      {-1e9, 1},
+      {0, 7e-7},
+      {0, 5e-324},
+      {0, kLargest},
+      {-kLargest, kLargest},
+      {-inf, inf},
+      {nan, nan},
+      {0, 1e300},
+      {-1e-12, 0},
+      // Where the tick past a value rounds to a double below it.
+      {0, 999999999999999999999999999999999910.0},
+      {-999999999999999999999999999999999910.0, 0},
   };
   for (const auto& [low, high] : ranges) {
     SCOPED_TRACE(testing::Message() << low << " .. " << high);
