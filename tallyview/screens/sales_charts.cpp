@@ -81,12 +81,12 @@ struct SeriesColours {
   }
 };
 
-// Round ticks: every step from 0 on, the same for every page of a report.
+// Round ticks: both ends are multiples of the step, so that every tick
+// between them is one too.
 void ApplyScale(QValueAxis& axis, const AxisScale& scale) {
   axis.setRange(scale.minimum, scale.maximum);
-  axis.setTickType(QValueAxis::TicksDynamic);
-  axis.setTickAnchor(0);
-  axis.setTickInterval(scale.step);
+  const double steps = std::round(scale.maximum / scale.step - scale.minimum / scale.step);
+  axis.setTickCount(static_cast<int>(std::clamp(steps, 1.0, 12.0)) + 1);
   const bool huge = std::max(std::abs(scale.minimum), std::abs(scale.maximum)) >= 1e15;
   axis.setLabelFormat(huge ? QStringLiteral("%.6g")
                            : QStringLiteral("%.") + QString::number(scale.decimals) +

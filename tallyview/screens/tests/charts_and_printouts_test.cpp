@@ -314,13 +314,15 @@ TEST_F(ChartsAndPrintoutsTest, EveryPageOfBarsHasOneRoundScaleAndTheTitleNamesTh
     for (const int c : {0, 1}) {
       const QValueAxis* axis = ValueAxis(*viewer->chart(c));
       ASSERT_TRUE(axis);
-      EXPECT_EQ(axis->tickType(), QValueAxis::TicksDynamic);
-      EXPECT_EQ(axis->tickAnchor(), 0);
-      const double step = axis->tickInterval();
+      // Ticks from end to end, each a multiple of the step.
+      ASSERT_EQ(axis->tickType(), QValueAxis::TicksFixed);
+      ASSERT_GE(axis->tickCount(), 2);
+      const double step = (axis->max() - axis->min()) / (axis->tickCount() - 1);
       const double mantissa = step / std::pow(10.0, std::floor(std::log10(step)));
       EXPECT_TRUE(std::abs(mantissa - 1) < 1e-9 || std::abs(mantissa - 2) < 1e-9 ||
                   std::abs(mantissa - 5) < 1e-9)
           << step;
+      EXPECT_NEAR(axis->min() / step, std::round(axis->min() / step), 1e-9);
       const std::array<double, 3> scale = {axis->min(), axis->max(), step};
       if (page == 1)
         first[c] = scale;
