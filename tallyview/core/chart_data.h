@@ -1,11 +1,14 @@
 #pragma once
 // What the viewer's two charts show of its grid: the column that names the
-// bars and slices and the value column of each chart, pages of 50 bars, and
-// the ten largest rows with one slice for the rest. Texts are code page 932.
+// bars and slices and the value column of each chart, pages of 50 bars on
+// one round scale for every page, and the ten largest rows with one slice for
+// the rest; the charts' colours and the pies' legend. Texts are code page 932.
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "tallyview/core/report_files.h"
@@ -24,15 +27,36 @@ struct ChartColumns {
 };
 std::optional<ChartColumns> ChartColumnsOf(ReportKind kind);
 
+// A value axis: from minimum to maximum in steps of 1, 2 or 5 times a power
+// of ten, both ends multiples of the step (an end beyond the largest finite
+// number stays at the value itself); decimals: what a tick's label needs.
+struct AxisScale {
+  double minimum = 0;
+  double maximum = 1;
+  double step = 0.2;
+  int decimals = 1;
+
+  friend bool operator==(const AxisScale&, const AxisScale&) = default;
+};
+// A scale from about four to ten steps that holds low and high (and 0).
+AxisScale RoundScale(double low, double high);
+
 // One chart's data: the value column's caption and a label and a value per
-// row (a staged value text read by its leading number).
+// row. A staged value text is read by its leading number; one that is no
+// finite number charts as 0.
 struct ChartData {
   std::string valueCaption;
   std::vector<std::string> labels;
   std::vector<double> values;
+  int chart = 0;     // 0 the upper chart, 1 the lower
+  int decimals = 0;  // the most decimals of the staged value texts
+  AxisScale scale;   // bars: the value axis, alike for every page
 
   std::size_t size() const { return labels.size(); }
 };
+
+// A value text as a chart takes it.
+double ChartValue(std::string_view text);
 
 // ChartPageCount: the pages of 50 rows that the rows fill (0 for none).
 int ChartPageCount(int rows);
@@ -41,12 +65,38 @@ int ChartPageCount(int rows);
 // grid's label and value columns.
 ChartData StageChartData(const SalesGrid& grid, int firstRow, int count, int labelColumn,
                          int valueColumn);
-// The bars of page (from 1) of the chart's value column.
-ChartData ChartPage(const SalesGrid& grid, int page, int labelColumn, int valueColumn);
+// The bars of page (from 1) of chart 0 or 1, on the scale of the chart's
+// whole value column.
+ChartData ChartPage(const SalesGrid& grid, int page, const ChartColumns& columns, int chart);
 
 // CutToTopTen: the rows largest value first (rows of equal value in grid
 // order); past ten, the eleventh is named otherName and carries the sum of
-// itself and every row after it, and the rest is cut. True when it cut.
+// itself and every row after it (at most the largest finite number), and the
+// rest is cut. True when it cut.
 bool CutToTopTen(ChartData& data, const std::string& otherName);
+
+// The two top-ten pies. A pie shows shares: a row with a negative value in
+// either value column is left out of both pies.
+struct TopTenPies {
+  std::array<ChartData, 2> charts;
+  bool cut = false;  // either pie holds an others slice
+};
+TopTenPies StageTopTenPies(const SalesGrid& grid, const ChartColumns& columns,
+                           const std::string& otherName);
+
+// Each slice's share of the pie, from 0 to 1 (all 0 for a pie of nothing).
+std::vector<double> PieShares(const ChartData& data);
+// A legend entry for each slice: its name, its value and its share, as
+// "name  123.45 (12.3%)".
+std::vector<std::string> PieLegend(const ChartData& data);
+
+// Colours (0xRRGGBB) that people with red-green colour blindness also tell
+// apart: a pie's slices in order, the last, grey, for the others slice; and
+// the bars of each chart.
+inline constexpr std::array<uint32_t, kTopTenRows + 1> kSliceColours = {
+    0x332288, 0xEE6677, 0xF0E442, 0x228833, 0xCC79A7, 0x999933,
+    0x56B4E9, 0xE69F00, 0x44AA99, 0xD55E00, 0xBBBBBB};
+inline constexpr std::array<uint32_t, 2> kBarColours = {0x332288, 0xE69F00};
+uint32_t SliceColour(std::size_t slice);
 
 }  // namespace tallyview

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "tool_common/fixed_text.h"
+#include "tool_common/print_pages.h"
 
 namespace tallyview {
 
@@ -30,44 +31,66 @@ int32_t PrintOpening(tool::PrintDocument& document, const PrintHeading& heading,
   return 4 * lineHeight;
 }
 
+// A row is a line of text with room above and below, so that no text touches
+// the rules at the printer's resolution.
+int32_t RowPadding(int32_t lineHeight) {
+  return std::max<int32_t>(1, lineHeight / 4);
+}
+
 class ListingLayout {
  public:
   ListingLayout(tool::PrintDocument& document, const SalesGrid& grid, ReportKind kind,
                 int32_t lineHeight)
-      : document_(document), grid_(grid), device_(document.Device()), lineHeight_(lineHeight) {
+      : document_(document),
+        grid_(grid),
+        device_(document.Device()),
+        lineHeight_(lineHeight),
+        padding_(RowPadding(lineHeight)),
+        rowHeight_(lineHeight + 2 * padding_) {
     columnLeft_.resize(grid_.columnCount() + 1, 0);
     left_.assign(grid_.columnCount(), false);
     for (const int column : ListingLeftColumns(kind)) {
       if (column < grid_.columnCount())
         left_[column] = true;
     }
-    // ColumnLeft: eight characters in, each column as wide as the grid's.
+    // ColumnLeft: eight characters in, each column as wide as the grid's, or
+    // wider where its caption needs a full-width character free on each side.
+    const int32_t captionMargin = document_.TextWidth(tool::FixedText("　"));
     int32_t x = document_.TextWidth("        ");
     for (int i = 0; i < grid_.columnCount(); ++i) {
+      const GridColumn& column = grid_.columns()[i];
       columnLeft_[i] = x;
-      x += grid_.columns()[i].widthTwips;
+      x += std::max(column.widthTwips, document_.TextWidth(column.caption) + 2 * captionMargin);
     }
     columnLeft_[grid_.columnCount()] = x;
   }
 
   void Print(const PrintHeading& heading) {
-    y_ = PrintOpening(document_, heading, lineHeight_);
-    HeaderRow();
-    for (int r = 0; r < grid_.rowCount(); ++r) {
-      if (y_ + lineHeight_ > document_.PageHeight()) {
-        Across(y_, kBorderPen);
+    const int32_t firstRow = 4 * lineHeight_ + rowHeight_;
+    const int rowsPerPage =
+        std::max(1, (document_.PageHeight() - firstRow) / std::max<int32_t>(1, rowHeight_));
+    const int pages = tool::PagesFor(grid_.rowCount(), rowsPerPage);
+    const int32_t pageWidth = tool::PrintableWidthTwips(device_);
+    int r = 0;
+    for (int page = 1; page <= pages; ++page) {
+      if (page > 1)
         document_.NewPage();
-        y_ = 0;
-        HeaderRow();
-      }
-      DataRow(r);
+      // Every page carries the heading and its number, so that a loose
+      // sheet still tells what it is.
+      y_ = PrintOpening(document_, heading, lineHeight_);
+      const std::string number = tool::PageOfPages(page, pages);
+      document_.PrintText(std::max(0, pageWidth - document_.TextWidth(number)), 0, number);
+      HeaderRow();
+      for (int n = 0; n < rowsPerPage && r < grid_.rowCount(); ++n, ++r)
+        DataRow(r);
+      Across(y_, kBorderPen);
     }
-    Across(y_, kBorderPen);
   }
 
  private:
   int columns() const { return grid_.columnCount(); }
   int32_t right() const { return columnLeft_[columns()]; }
+  int32_t width(int column) const { return columnLeft_[column + 1] - columnLeft_[column]; }
 
   void Across(int32_t y, int32_t pen) {
     document_.DrawLine(ToDevice(device_, columnLeft_[0], y), ToDevice(device_, right(), y), pen);
@@ -85,12 +108,12 @@ class ListingLayout {
   void HeaderRow() {
     const int32_t top = y_;
     for (int i = 0; i < columns(); ++i) {
-      const GridColumn& column = grid_.columns()[i];
-      const int32_t width = document_.TextWidth(column.caption);
-      document_.PrintText(columnLeft_[i] + (column.widthTwips - width) / 2, top, column.caption);
+      const std::string& caption = grid_.columns()[i].caption;
+      const int32_t textWidth = document_.TextWidth(caption);
+      document_.PrintText(columnLeft_[i] + (width(i) - textWidth) / 2, top + padding_, caption);
     }
     Across(top, kBorderPen);
-    y_ += lineHeight_;
+    y_ += rowHeight_;
     Verticals(top);
   }
 
@@ -100,14 +123,13 @@ class ListingLayout {
     for (int i = 0; i < columns(); ++i) {
       const std::string& cell = grid_.Cell(row, i);
       if (left_[i]) {
-        document_.PrintText(columnLeft_[i], top, " " + cell);
+        document_.PrintText(columnLeft_[i], top + padding_, " " + cell);
       } else {
         const std::string text = cell + " ";
-        document_.PrintText(
-            columnLeft_[i] + grid_.columns()[i].widthTwips - document_.TextWidth(text), top, text);
+        document_.PrintText(columnLeft_[i + 1] - document_.TextWidth(text), top + padding_, text);
       }
     }
-    y_ += lineHeight_;
+    y_ += rowHeight_;
     Verticals(top);
   }
 
@@ -115,6 +137,8 @@ class ListingLayout {
   const SalesGrid& grid_;
   const tool::DeviceCaps device_;
   const int32_t lineHeight_;
+  const int32_t padding_;
+  const int32_t rowHeight_;
   int32_t y_ = 0;
   std::vector<int32_t> columnLeft_;
   std::vector<bool> left_;

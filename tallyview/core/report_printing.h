@@ -31,10 +31,14 @@ inline constexpr double kReportPrintPoints = 10;
 // before a blank.
 std::vector<int> ListingLeftColumns(ReportKind kind);
 
-// PrintGridListing: the heading, the ruled header row and a ruled line for
-// every data row, eight characters in from the left. A row that would pass
-// the page's printable height starts a new page, which repeats the header
-// row. False when the printer did not take the document.
+// PrintGridListing: the ruled header row and a ruled row for every data row,
+// eight characters in from the left; each row is a line of text with a
+// quarter of its height free above and below, and a column is widened where
+// its caption would not keep a full-width character free on each side. Every
+// page begins with the heading and its number "n / m" at the right of the
+// printable width, then the header row; the rows that do not fit the page's
+// printable height go on to the next. False when the printer did not take
+// the document.
 bool PrintGridListing(tool::PrintDocument& document, const PrintHeading& heading,
                       const SalesGrid& grid, ReportKind kind);
 

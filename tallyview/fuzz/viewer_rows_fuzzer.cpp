@@ -1,7 +1,9 @@
 // The viewer's reading of a report file: each line cut into the cells of its
-// report kind, and the grid sorted by a column. The input's first byte
+// report kind, the grid sorted by a column, and its charts (finite values on
+// a scale that holds them, pies of shares). The input's first byte
 // chooses the kind, the column and the direction; the rest is the file's
 // lines.
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -9,6 +11,7 @@
 #include <vector>
 
 #include "platform/testing/fuzz_check.h"
+#include "tallyview/core/chart_data.h"
 #include "tallyview/core/report_rows.h"
 #include "tallyview/core/sales_grid.h"
 
@@ -71,6 +74,28 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
       const std::string& b = grid.Cell(later, column);
       FuzzCheck(!(ascending ? Before(b, a) : Before(a, b)));
     }
+  }
+
+  const std::optional<tallyview::ChartColumns> columns = tallyview::ChartColumnsOf(kind);
+  if (!columns)
+    return 0;
+  for (int chart = 0; chart < 2; ++chart) {
+    const tallyview::ChartData bars = tallyview::ChartPage(grid, 1, *columns, chart);
+    const tallyview::AxisScale& scale = bars.scale;
+    FuzzCheck(std::isfinite(scale.minimum) && std::isfinite(scale.maximum) && scale.step > 0);
+    for (const double value : bars.values)
+      FuzzCheck(std::isfinite(value) && value >= scale.minimum && value <= scale.maximum);
+  }
+  for (const tallyview::ChartData& pie : tallyview::StageTopTenPies(grid, *columns, "o").charts) {
+    FuzzCheck(pie.size() <= tallyview::kTopTenRows + 1);
+    for (const double value : pie.values)
+      FuzzCheck(std::isfinite(value) && value >= 0);
+    double total = 0;
+    for (const double share : tallyview::PieShares(pie)) {
+      FuzzCheck(std::isfinite(share) && share >= 0);
+      total += share;
+    }
+    FuzzCheck(pie.size() == 0 || total == 0 || std::abs(total - 1) < 1e-9);
   }
   return 0;
 }

@@ -1,6 +1,7 @@
 #include "tallyview/screens/sales_charts.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <QBarCategoryAxis>
 #include <QBarSeries>
@@ -24,6 +25,9 @@
 namespace tallyview {
 
 namespace {
+
+// The charts print at this many times the screen's resolution.
+constexpr int kPrintScale = 2;
 
 // Below 6 points a legend entry could no longer be read.
 constexpr int kSmallestLegendPixels = 8;
@@ -76,6 +80,18 @@ struct SeriesColours {
       slices.at(series)->setColor(colour);
   }
 };
+
+// Round ticks: both ends are multiples of the step, so that every tick
+// between them is one too.
+void ApplyScale(QValueAxis& axis, const AxisScale& scale) {
+  axis.setRange(scale.minimum, scale.maximum);
+  const double steps = std::round(scale.maximum / scale.step - scale.minimum / scale.step);
+  axis.setTickCount(static_cast<int>(std::clamp(steps, 1.0, 12.0)) + 1);
+  const bool huge = std::max(std::abs(scale.minimum), std::abs(scale.maximum)) >= 1e15;
+  axis.setLabelFormat(huge ? QStringLiteral("%.6g")
+                           : QStringLiteral("%.") + QString::number(scale.decimals) +
+                                 QStringLiteral("f"));
+}
 
 SeriesColours ColoursOf(const QChart& chart) {
   SeriesColours colours;
@@ -147,6 +163,7 @@ void SalesChart::ShowBars(const ChartData& data) {
   auto* chart = new QChart();
   chart->setFont(view_->chart()->font());
   auto* set = new QBarSet(tool::FromCp932(data.valueCaption));
+  set->setColor(QColor(static_cast<QRgb>(kBarColours.at(data.chart == 1 ? 1 : 0))));
   for (const double value : data.values)
     set->append(value);
   auto* series = new QBarSeries();
@@ -164,8 +181,7 @@ void SalesChart::ShowBars(const ChartData& data) {
   values->setLabelsFont(chart->font());
   chart->addAxis(values, Qt::AlignLeft);
   series->attachAxis(values);
-  if (data.values.empty())
-    values->setRange(0, 1);
+  ApplyScale(*values, data.scale);
   chart->legend()->setAlignment(Qt::AlignRight);
   connect(series, &QBarSeries::doubleClicked, this, [this](int, QBarSet*) { Recolour(0); });
   Install(chart);
@@ -175,11 +191,15 @@ void SalesChart::ShowPie(const ChartData& data) {
   auto* chart = new QChart();
   chart->setFont(view_->chart()->font());
   auto* series = new QPieSeries();
-  const QStringList labels = DistinctLabels(data.labels);
+  // The slices take their shares, which are finite whatever the values.
+  const std::vector<std::string> legend = PieLegend(data);
+  const std::vector<double> shares = PieShares(data);
   for (std::size_t i = 0; i < data.size(); ++i) {
-    // A pie shows shares: a negative value takes no room.
-    QPieSlice* slice = series->append(labels[static_cast<int>(i)], std::max(0.0, data.values[i]));
+    auto* slice = new QPieSlice(tool::FromCp932(legend[i]), shares[i]);
+    slice->setColor(QColor(static_cast<QRgb>(SliceColour(i))));
+    slice->setBorderColor(Qt::white);
     slice->setLabelFont(chart->font());
+    series->append(slice);
   }
   chart->addSeries(series);
   // Eleven legend entries need the height that the default margins take.
@@ -214,7 +234,15 @@ bool SalesChart::Recolour(int series) {
 }
 
 ChartPicture SalesChart::Picture() const {
-  const QImage image = view_->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+  // Drawn as on the screen, at twice its resolution, so that the names and
+  // numbers stay sharp on paper.
+  QImage image(view_->size() * kPrintScale, QImage::Format_ARGB32);
+  image.fill(Qt::white);
+  {
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    view_->QGraphicsView::render(&painter, QRectF(image.rect()), view_->viewport()->rect());
+  }
   ChartPicture picture;
   picture.picture.width = image.width();
   picture.picture.height = image.height();

@@ -2,6 +2,7 @@
 
 #include "platform/paths.h"
 #include "tallyview/core/csv_export.h"
+#include "tool_common/print_pages.h"
 
 namespace tallyview {
 
@@ -84,7 +85,6 @@ void ViewerLogic::ShowBars() {
   ShowChartView(ShowMode::kBars);
   chartPageCount_ = ChartPageCount(grid_.rowCount());
   chartPage_ = 1;
-  title_ = viewTitle_;
   ShowChartPage();
   UpdatePageButtons();
 }
@@ -105,7 +105,10 @@ void ViewerLogic::ShowChartView(ShowMode mode) {
 
 void ViewerLogic::ShowChartPage() {
   for (int c = 0; c < 2; ++c)
-    charts_[c] = ChartPage(grid_, chartPage_, chartColumns_->label, chartColumns_->values[c]);
+    charts_[c] = ChartPage(grid_, chartPage_, *chartColumns_, c);
+  // The title says which page shows (and prints with it).
+  title_ = chartPageCount_ > 0 ? viewTitle_ + "  " + tool::PageOfPages(chartPage_, chartPageCount_)
+                               : viewTitle_;
 }
 
 void ViewerLogic::UpdatePageButtons() {
@@ -135,13 +138,10 @@ void ViewerLogic::ShowPies() {
   ShowChartView(ShowMode::kPies);
   const tool::TextCatalogue& catalogue = navigator_.catalogue();
   const std::string otherName = catalogue.GetMesText("ViewSales", "Top10otherName");
-  bool cut = false;
-  for (int c = 0; c < 2; ++c) {
-    charts_[c] =
-        StageChartData(grid_, 0, grid_.rowCount(), chartColumns_->label, chartColumns_->values[c]);
-    cut = CutToTopTen(charts_[c], otherName) || cut;
-  }
-  title_ = cut ? viewTitle_ + "  " + catalogue.GetMesText("ViewSales", "Top10Title") : viewTitle_;
+  const TopTenPies pies = StageTopTenPies(grid_, *chartColumns_, otherName);
+  charts_ = pies.charts;
+  title_ =
+      pies.cut ? viewTitle_ + "  " + catalogue.GetMesText("ViewSales", "Top10Title") : viewTitle_;
 }
 
 void ViewerLogic::ChooseRange() {

@@ -43,8 +43,9 @@ class ViewerLogic {
   ShowMode showMode() const { return showMode_; }
   const SalesGrid& grid() const { return grid_; }
   const ViewerControls& controls() const { return controls_; }
-  // LabelTitle: the kind's title, with the top-ten title after it while the
-  // pies show the ten largest of more rows.
+  // LabelTitle: the kind's title, with the page "n / m" after it while the
+  // bars show, and the top-ten title while the pies show the ten largest of
+  // more rows.
   const std::string& title() const { return title_; }
   // The status bar's text.
   const std::string& status() const { return status_; }

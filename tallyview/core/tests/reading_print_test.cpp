@@ -2,6 +2,7 @@
 // viewer's printouts on the fake printer.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <string>
@@ -86,13 +87,17 @@ TEST(PrintGridListing, RulesTheHeaderAndEveryRowWithItsAlignment) {
   ASSERT_EQ(document.pages.size(), 1u);
   const auto& page = document.pages[0];
   const int32_t line = printer.lineHeight;  // 180; a byte is 90 wide
+  const int32_t pad = line / 4;
+  const int32_t row = line + 2 * pad;
   EXPECT_EQ(page[0], (PrintedText{0, 0, "Title"}));
   EXPECT_EQ(page[1], (PrintedText{0, 2 * line, "2024-03-15 09:30"}));
+  // The page's number at the right of the printable width (4761 dots).
+  EXPECT_EQ(page[2], (PrintedText{4761 * 1440 / 600 - 5 * 90, 0, "1 / 1"}));
   // Eight blanks in: 720 twips. Captions centred in their columns.
-  EXPECT_EQ(page[2], (PrintedText{720 + (2400 - 270) / 2, 4 * line, "key"}));
+  EXPECT_EQ(page[3], (PrintedText{720 + (2400 - 270) / 2, 4 * line + pad, "key"}));
   // Key and function left after a blank; count and amount right before one.
-  const int32_t row = 5 * line;
-  EXPECT_EQ(TextsAt(page, row), (std::vector<std::string>{" cash", " CASH", "7 ", "12.50 "}));
+  const int32_t rowText = 4 * line + row + pad;
+  EXPECT_EQ(TextsAt(page, rowText), (std::vector<std::string>{" cash", " CASH", "7 ", "12.50 "}));
   for (const PrintedText& text : page) {
     if (text.text == " cash") {
       EXPECT_EQ(text.x, 720);
@@ -111,8 +116,93 @@ TEST(PrintGridListing, RulesTheHeaderAndEveryRowWithItsAlignment) {
   EXPECT_EQ(lines[6].penWidth, 1);  // the line above the row
   EXPECT_EQ(lines.back().penWidth, 3);
   // 600 dots an inch: twips / 2.4.
-  EXPECT_EQ(lines.back().from, (tool::DevicePoint{300, 6 * line * 600 / 1440}));
+  EXPECT_EQ(lines.back().from, (tool::DevicePoint{300, (4 * line + 2 * row) * 600 / 1440}));
   EXPECT_EQ(lines.back().to.x, (720 + 7800) * 600 / 1440);
+}
+
+// A rule of a printed page in dots: where it runs across (y) or down (x),
+// and its pen.
+struct Rule {
+  int32_t at = 0;
+  int32_t pen = 0;
+  auto operator<=>(const Rule&) const = default;
+};
+struct PageRules {
+  std::vector<Rule> across;  // top to bottom
+  std::vector<Rule> down;    // left to right, each x once
+};
+PageRules RulesOf(const tool::testing::DrawnPage& page) {
+  PageRules rules;
+  for (const auto& line : page.lines) {
+    if (line.from.y == line.to.y)
+      rules.across.push_back({line.from.y, line.penWidth});
+    else
+      rules.down.push_back({line.from.x, line.penWidth});
+  }
+  std::sort(rules.across.begin(), rules.across.end());
+  std::sort(rules.down.begin(), rules.down.end());
+  rules.down.erase(std::unique(rules.down.begin(), rules.down.end()), rules.down.end());
+  return rules;
+}
+
+TEST(PrintGridListing, TextStandsClearOfTheRulesAndCaptionsFitTheirColumns) {
+  // Printers of 300 and 600 dots an inch, with the line heights of 9 to 12
+  // points; a caption as wide as its column (12 full-width characters in
+  // 2160 twips) and one that is too wide.
+  const struct {
+    int32_t dpi;
+    int32_t lineHeight;
+  } cases[] = {{300, 180}, {300, 240}, {600, 180}, {600, 200}, {600, 240}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.dpi << " dpi, line " << c.lineHeight);
+    FakePrinter printer;
+    printer.lineHeight = c.lineHeight;
+    printer.device.dotsPerInchX = printer.device.dotsPerInchY = c.dpi;
+    printer.device.printableWidth = 8 * c.dpi;
+    SalesGrid grid;
+    grid.SetColumns({{FixedText("ＰＬＵコード"), 1400},
+                     {"name", 2400, true},
+                     {FixedText("数量数量数量数量数量数量"), 2160}});
+    grid.SetRows({{"1", "PLU1", "3"}, {"2", "PLU2", "4"}});
+    ASSERT_TRUE(PrintGridListing(*printer.BeginDocument("t"), kHeading, grid, ReportKind::kPlu));
+    const PrintedDocument& document = printer.documents()[0];
+    const PageRules rules = RulesOf(document.drawnPages[0]);
+    ASSERT_EQ(rules.across.size(), 4u);  // top, two rows, bottom
+    const auto dots = [&c](int32_t twips) { return twips * c.dpi / 1440.0; };
+    // A full-width character of the listing's font is as wide as a line is high.
+    const double fullWidth = dots(2 * printer.widthPerByte);
+    for (const PrintedText& text : document.pages[0]) {
+      const double top = dots(text.y);
+      const double bottom = dots(text.y + c.lineHeight);
+      if (text.y < 4 * c.lineHeight)
+        continue;  // the heading
+      // The rules above and below the text, pens included, and the room between.
+      const auto below = std::find_if(rules.across.begin(), rules.across.end(),
+                                      [&](const Rule& rule) { return rule.at > top; });
+      ASSERT_NE(below, rules.across.end()) << text;
+      ASSERT_NE(below, rules.across.begin()) << text;
+      const auto above = below - 1;
+      EXPECT_GE(top - (above->at + above->pen / 2.0), 0.1 * dots(c.lineHeight)) << text;
+      EXPECT_GE(below->at - below->pen / 2.0 - bottom, 0.1 * dots(c.lineHeight)) << text;
+      // Within its column; a caption a full-width character clear of each rule.
+      // (The blanks that pad a cell's text are no ink.)
+      const auto lead = static_cast<int32_t>(text.text.find_first_not_of(' '));
+      const auto ink = static_cast<int32_t>(text.text.find_last_not_of(' ')) + 1;
+      const double left = dots(text.x + lead * printer.widthPerByte);
+      const double right = dots(text.x + ink * printer.widthPerByte);
+      const auto after = std::find_if(rules.down.begin(), rules.down.end(),
+                                      [&](const Rule& rule) { return rule.at > left; });
+      ASSERT_NE(after, rules.down.end()) << text;
+      ASSERT_NE(after, rules.down.begin()) << text;
+      const auto before = after - 1;
+      EXPECT_LE(right, after->at - after->pen / 2.0) << text;
+      EXPECT_GE(left, before->at + before->pen / 2.0) << text;
+      if (above == rules.across.begin()) {
+        EXPECT_GE(left - before->at, fullWidth - 1) << text;
+        EXPECT_GE(after->at - right, fullWidth - 1) << text;
+      }
+    }
+  }
 }
 
 TEST(PrintGridListing, AGridWithoutRowsPrintsTheHeaderAndTheBottomBorder) {
@@ -120,29 +210,44 @@ TEST(PrintGridListing, AGridWithoutRowsPrintsTheHeaderAndTheBottomBorder) {
   ASSERT_TRUE(
       PrintGridListing(*printer.BeginDocument("t"), kHeading, PluGrid(0), ReportKind::kPlu));
   const PrintedDocument& document = printer.documents()[0];
-  EXPECT_EQ(document.pages[0].size(), 2u + 3u);  // opening lines and three captions
+  ASSERT_EQ(document.pages.size(), 1u);
+  // Opening lines, the page's number and three captions.
+  EXPECT_EQ(document.pages[0].size(), 2u + 1u + 3u);
+  EXPECT_EQ(TextsAt(document.pages[0], 0), (std::vector<std::string>{"Title", "1 / 1"}));
   EXPECT_EQ(document.drawnPages[0].lines.size(), 1u + 4u + 1u);
 }
 
-TEST(PrintGridListing, BreaksPagesAndRepeatsTheHeaderLosingNoRow) {
+TEST(PrintGridListing, EveryPageHasTheHeadingItsNumberAndTheHeaderLosingNoRow) {
   FakePrinter printer;
   printer.pageHeight = 180 * 40;  // forty lines a page
   ASSERT_TRUE(
       PrintGridListing(*printer.BeginDocument("t"), kHeading, PluGrid(300), ReportKind::kPlu));
   const PrintedDocument& document = printer.documents()[0];
   ASSERT_GT(document.pages.size(), 7u);
+  const std::string pages = std::to_string(document.pages.size());
+  const int32_t row = 180 + 2 * 45;
   std::map<std::string, int> seen;
   for (std::size_t p = 0; p < document.pages.size(); ++p) {
+    SCOPED_TRACE(p);
     const auto& page = document.pages[p];
-    const int32_t headerY = p == 0 ? 4 * 180 : 0;
-    EXPECT_EQ(TextsAt(page, headerY), (std::vector<std::string>{"code", "name", "qty"})) << p;
+    EXPECT_EQ(TextsAt(page, 0),
+              (std::vector<std::string>{"Title", std::to_string(p + 1) + " / " + pages}));
+    EXPECT_EQ(TextsAt(page, 2 * 180), (std::vector<std::string>{"2024-03-15 09:30"}));
+    EXPECT_EQ(TextsAt(page, 4 * 180 + 45), (std::vector<std::string>{"code", "name", "qty"}));
     for (const PrintedText& text : page) {
-      EXPECT_LE(text.y + 180, printer.pageHeight) << p;
+      EXPECT_LE(text.y - 45 + row, printer.pageHeight);
       if (text.text.starts_with(" plu"))
         ++seen[text.text];
     }
     // Each page closes with its bottom border.
     EXPECT_EQ(document.drawnPages[p].lines.back().penWidth, 3);
+  }
+  // No page is left with room for another row but the last.
+  for (std::size_t p = 0; p + 1 < document.pages.size(); ++p) {
+    int32_t lowest = 0;
+    for (const PrintedText& text : document.pages[p])
+      lowest = std::max(lowest, text.y);
+    EXPECT_GT(lowest + 45 + 2 * row, printer.pageHeight) << p;
   }
   ASSERT_EQ(seen.size(), 300u);
   for (const auto& [name, count] : seen)

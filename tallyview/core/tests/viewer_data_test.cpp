@@ -193,16 +193,17 @@ TEST(ChartPages, FiftyRowsAPage) {
     EXPECT_EQ(ChartPageCount(c.rows), c.pages) << c.rows;
 
   const SalesGrid grid = NumberedGrid(51);
-  const ChartData first = ChartPage(grid, 1, 1, 2);
+  const ChartColumns columns{1, {2, 3}};
+  const ChartData first = ChartPage(grid, 1, columns, 0);
   EXPECT_EQ(first.valueCaption, "qty");
   ASSERT_EQ(first.size(), 50u);
   EXPECT_EQ(first.labels.front(), "name1");
   EXPECT_EQ(first.values.back(), 500);
-  const ChartData second = ChartPage(grid, 2, 1, 3);
+  const ChartData second = ChartPage(grid, 2, columns, 1);
   ASSERT_EQ(second.size(), 1u);
   EXPECT_EQ(second.labels[0], "name51");
   EXPECT_EQ(second.values[0], 949);
-  EXPECT_EQ(ChartPage(NumberedGrid(0), 1, 1, 2).size(), 0u);
+  EXPECT_EQ(ChartPage(NumberedGrid(0), 1, columns, 0).size(), 0u);
 }
 
 TEST(ChartTopTen, KeepsTheTenLargestAndSumsTheRest) {

@@ -1,10 +1,12 @@
 #pragma once
-// The layout of a printed record listing, in twips: every line as high as the
-// title in the print font; on the first page the title on line 0, the
-// captions on line 2 and the records from line 4, one line each; later pages
-// hold records only, from line 0. A record goes to a new page when its line
-// would pass the page's printable height. Columns stand at fixed x positions;
-// a column beyond them follows the text of the column before it.
+// The layout of a printed record listing, in twips: every line is as high as
+// the title in the print font with a quarter of that height free above and
+// below. Every page holds the title on line 0 with the page's number "n / m"
+// at the right of the printable width, the captions on line 2 and the records
+// from line 4, one line each; a record goes to the next page when its line
+// would pass the page's printable height. Columns stand at fixed x positions,
+// moved right where the caption before would come closer than a full-width
+// character; a column beyond them follows the text of the column before it.
 
 #include <array>
 #include <cstdint>
@@ -26,20 +28,33 @@ class ListingPrinter {
  public:
   explicit ListingPrinter(tool::PrintDocument& document) : document_(document) {}
 
-  // The print font, the line height, the title and the captions.
-  void Begin(std::string_view title, const std::vector<std::string>& captions);
+  // The print font, the line height, the columns, and the first page's title
+  // and captions; records: how many AddRecord follow, which makes the count
+  // of pages.
+  void Begin(std::string_view title, const std::vector<std::string>& captions, int records);
   // One record's line.
   void AddRecord(const std::vector<std::string>& texts);
   // Ends the document; false when the printer refused it.
   bool End() { return document_.EndDocument(); }
 
   int32_t lineHeight() const { return lineHeight_; }
+  // The distance from one line to the next.
+  int32_t linePitch() const { return lineHeight_ + 2 * padding_; }
+  int recordsPerPage() const { return recordsPerPage_; }
 
  private:
-  void PrintLine(int32_t y, const std::vector<std::string>& texts);
+  void PrintPageTop();
+  void PrintLine(int line, const std::vector<std::string>& texts);
 
   tool::PrintDocument& document_;
+  std::string title_;
+  std::vector<std::string> captions_;
+  std::vector<int32_t> columnX_;
   int32_t lineHeight_ = 1;
+  int32_t padding_ = 1;
+  int recordsPerPage_ = 1;
+  int pages_ = 1;
+  int page_ = 1;
   int line_ = 0;  // the line the next record takes on the current page
 };
 

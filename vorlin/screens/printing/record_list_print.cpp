@@ -95,9 +95,10 @@ bool RecordListPrint::PrintRecordList() {
       printer_.BeginDocument(session_.tables.screenTitle);
   bool printed = false;
   if (document) {
+    const bool any = first > 0 && last > 0;
     ListingPrinter listing(*document);
-    listing.Begin(session_.tables.screenTitle, Captions());
-    if (first > 0 && last > 0) {
+    listing.Begin(session_.tables.screenTitle, Captions(), any ? last - first + 1 : 0);
+    if (any) {
       const int32_t shown = session_.records.currentRecord;
       for (int32_t n = first; n <= last; ++n) {
         session_.records.currentRecord = n;

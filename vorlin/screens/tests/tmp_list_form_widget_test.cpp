@@ -262,12 +262,13 @@ TEST_F(TmpListFormTest, PrintsAllRecordsAndARangeToPdf) {
   QTest::mouseClick(list.printButton(), Qt::LeftButton);
   auto pages = tool::testing::PdfPages(pdf);
   ASSERT_TRUE(pages);
-  ASSERT_EQ(pages->size(), 2u);
+  ASSERT_EQ(pages->size(), 3u);
   EXPECT_NE((*pages)[0].find("ＰＬＵ一覧"), std::string::npos);
   EXPECT_NE((*pages)[0].find("商品名称"), std::string::npos);
   EXPECT_NE((*pages)[0].find("PLU1 "), std::string::npos);
-  EXPECT_EQ((*pages)[1].find("ＰＬＵ一覧"), std::string::npos);
-  EXPECT_NE((*pages)[1].find("PLU120"), std::string::npos);
+  // Every page names the list.
+  EXPECT_NE((*pages)[2].find("ＰＬＵ一覧"), std::string::npos);
+  EXPECT_NE((*pages)[2].find("PLU120"), std::string::npos);
 
   // A range whose highest code lies below its lowest: the message, and the
   // dialog stays open until it is cancelled.

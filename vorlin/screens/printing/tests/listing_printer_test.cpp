@@ -18,43 +18,51 @@ using tool::testing::PrintedText;
 const PrintedDocument& PrintListing(FakePrinter& printer, int records) {
   auto document = printer.BeginDocument("listing");
   ListingPrinter listing(*document);
-  listing.Begin("Title", {"Code", "Name"});
+  listing.Begin("Title", {"Code", "Name"}, records);
   for (int n = 1; n <= records; ++n)
     listing.AddRecord({"r" + std::to_string(n), "x"});
   EXPECT_TRUE(listing.End());
   return printer.documents().back();
 }
 
-TEST(ListingPrinter, TheFirstPageHoldsTitleCaptionsAndRecordsFromLineFour) {
+// The right end of the fake printer's printable width (4761 dots at 600 dots
+// an inch), in twips.
+constexpr int32_t kPrintableRight = 4761 * 1440 / 600;
+
+TEST(ListingPrinter, EveryPageHoldsTheTitleItsNumberTheCaptionsAndRecordsFromLineFour) {
   FakePrinter printer;
-  printer.lineHeight = 200;
-  printer.pageHeight = 2000;  // lines 0 to 9
+  printer.lineHeight = 200;   // a quarter free above and below: a line every 300 twips
+  printer.pageHeight = 3000;  // lines 0 to 9
   const PrintedDocument& document = PrintListing(printer, 20);
   EXPECT_EQ(document.fontFamily, tool::FixedText("ＭＳ Ｐゴシック"));
   EXPECT_EQ(document.fontPoints, 9);
   EXPECT_TRUE(document.ended);
-  ASSERT_EQ(document.pages.size(), 3u);
+  ASSERT_EQ(document.pages.size(), 4u);  // six records a page
   const auto& first = document.pages[0];
-  ASSERT_GE(first.size(), 5u);
-  EXPECT_EQ(first[0], (PrintedText{0, 0, "Title"}));
-  EXPECT_EQ(first[1], (PrintedText{0, 400, "Code"}));
-  EXPECT_EQ(first[2], (PrintedText{900, 400, "Name"}));
-  EXPECT_EQ(first[3], (PrintedText{0, 800, "r1"}));
-  EXPECT_EQ(first[4], (PrintedText{900, 800, "x"}));
-  EXPECT_EQ(first.back(), (PrintedText{900, 1800, "x"}));  // record 6 on line 9
-  // Later pages: records only, from line 0, and no line past the page's end.
-  EXPECT_EQ(document.pages[1][0], (PrintedText{0, 0, "r7"}));
-  EXPECT_EQ(document.pages[1].size(), 20u);  // ten records
-  EXPECT_EQ(document.pages[2][0], (PrintedText{0, 0, "r17"}));
+  ASSERT_GE(first.size(), 6u);
+  EXPECT_EQ(first[0], (PrintedText{0, 50, "Title"}));
+  EXPECT_EQ(first[1], (PrintedText{kPrintableRight - 5 * 90, 50, "1 / 4"}));
+  EXPECT_EQ(first[2], (PrintedText{0, 650, "Code"}));
+  EXPECT_EQ(first[3], (PrintedText{900, 650, "Name"}));
+  EXPECT_EQ(first[4], (PrintedText{0, 1250, "r1"}));
+  EXPECT_EQ(first[5], (PrintedText{900, 1250, "x"}));
+  EXPECT_EQ(first.back(), (PrintedText{900, 2750, "x"}));  // record 6 on line 9
   std::map<std::string, int> printed;
-  for (const auto& page : document.pages) {
+  for (std::size_t p = 0; p < document.pages.size(); ++p) {
+    const auto& page = document.pages[p];
+    ASSERT_GE(page.size(), 6u) << p;
+    EXPECT_EQ(page[0], (PrintedText{0, 50, "Title"})) << p;
+    EXPECT_EQ(page[1].text, std::to_string(p + 1) + " / 4") << p;
+    EXPECT_EQ(page[2], (PrintedText{0, 650, "Code"})) << p;
+    EXPECT_EQ(page[4], (PrintedText{0, 1250, "r" + std::to_string(6 * p + 1)})) << p;
     for (const PrintedText& text : page) {
-      EXPECT_LE(text.y + printer.lineHeight, printer.pageHeight) << text.text;
+      // No line past the page's end, its room below included.
+      EXPECT_LE(text.y + printer.lineHeight + 50, printer.pageHeight) << text.text;
       ++printed[text.text];
     }
   }
-  EXPECT_EQ(printed["Title"], 1);
-  EXPECT_EQ(printed["Code"], 1);
+  EXPECT_EQ(printed["Title"], 4);
+  EXPECT_EQ(printed["Code"], 4);
   for (int n = 1; n <= 20; ++n)
     EXPECT_EQ(printed["r" + std::to_string(n)], 1) << n;
 }
@@ -64,12 +72,16 @@ TEST(ListingPrinter, AFullPageBreaksExactlyAtItsEnd) {
     int records;
     std::size_t pages;
   };
-  // 2000 twips of 200-twip lines hold 6 records on the first page, 10 later.
-  for (const Case c : {Case{0, 1}, Case{6, 1}, Case{7, 2}, Case{16, 2}, Case{17, 3}}) {
+  // 3000 twips of 300-twip lines hold 6 records on a page.
+  for (const Case c : {Case{0, 1}, Case{6, 1}, Case{7, 2}, Case{12, 2}, Case{13, 3}}) {
     FakePrinter printer;
     printer.lineHeight = 200;
-    printer.pageHeight = 2000;
-    EXPECT_EQ(PrintListing(printer, c.records).pages.size(), c.pages) << c.records;
+    printer.pageHeight = 3000;
+    const PrintedDocument& document = PrintListing(printer, c.records);
+    ASSERT_EQ(document.pages.size(), c.pages) << c.records;
+    EXPECT_EQ(document.pages.back()[1].text,
+              std::to_string(c.pages) + " / " + std::to_string(c.pages))
+        << c.records;
   }
 }
 
@@ -79,13 +91,42 @@ TEST(ListingPrinter, ColumnsWithoutAPositionFollowTheTextBefore) {
   ListingPrinter listing(*document);
   const std::vector<std::string> eleven = {"0", "1", "2",   "3",  "4", "5",
                                            "6", "7", "abc", "de", "f"};
-  listing.Begin("T", eleven);
-  const auto& captions = printer.documents()[0].pages[0];
-  ASSERT_EQ(captions.size(), 12u);
+  listing.Begin("T", eleven, 0);
+  const auto& page = printer.documents()[0].pages[0];
+  ASSERT_EQ(page.size(), 13u);
+  const int32_t y = 2 * listing.linePitch() + 45;
   for (std::size_t c = 0; c < kPrintColumnX.size(); ++c)
-    EXPECT_EQ(captions[c + 1].x, kPrintColumnX[c]) << c;
-  EXPECT_EQ(captions[10], (PrintedText{10200 + 3 * 90, 2 * 180, "de"}));
-  EXPECT_EQ(captions[11], (PrintedText{10200 + 5 * 90, 2 * 180, "f"}));
+    EXPECT_EQ(page[c + 2], (PrintedText{kPrintColumnX[c], y, eleven[c]})) << c;
+  EXPECT_EQ(page[11], (PrintedText{10200 + 3 * 90, y, "de"}));
+  EXPECT_EQ(page[12], (PrintedText{10200 + 5 * 90, y, "f"}));
+}
+
+TEST(ListingPrinter, ACaptionKeepsAFullWidthCharacterBeforeTheNextColumn) {
+  // The fake printer's full-width character is 180 twips wide. Column 4
+  // (5000) holds a caption of 900 twips, 100 before column 5 (6000); the
+  // caption of column 2 (3300) is exactly 180 short of column 3 (4200).
+  FakePrinter printer;
+  auto document = printer.BeginDocument("department");
+  ListingPrinter listing(*document);
+  const std::vector<std::string> captions = {
+      "Code", "Name", std::string(8, 'g'), "Price", std::string(10, 'h'), "Sign", "Kind"};
+  listing.Begin("T", captions, 1);
+  listing.AddRecord({"1", "A", "2", "300", "4000", "+", "open"});
+  const auto& page = printer.documents()[0].pages[0];
+  const std::vector<int32_t> expected = {0, 900, 3300, 4200, 5000, 6080, 6900};
+  for (const int32_t y : {2 * listing.linePitch() + 45, 4 * listing.linePitch() + 45}) {
+    std::vector<int32_t> columns;
+    for (const PrintedText& text : page) {
+      if (text.y == y)
+        columns.push_back(text.x);
+    }
+    EXPECT_EQ(columns, expected) << y;
+  }
+  for (std::size_t c = 0; c + 1 < captions.size(); ++c) {
+    const PrintedText& caption = page[c + 2];
+    EXPECT_LE(caption.x + 90 * static_cast<int32_t>(caption.text.size()) + 180, page[c + 3].x)
+        << caption.text;
+  }
 }
 
 TEST(ListingPrinter, ALineTallerThanThePageStandsAloneAndNoPageIsEmpty) {
@@ -93,17 +134,17 @@ TEST(ListingPrinter, ALineTallerThanThePageStandsAloneAndNoPageIsEmpty) {
   printer.lineHeight = 500;
   printer.pageHeight = 400;
   const PrintedDocument& document = PrintListing(printer, 3);
-  ASSERT_EQ(document.pages.size(), 4u);
-  for (std::size_t p = 1; p < document.pages.size(); ++p) {
-    ASSERT_EQ(document.pages[p].size(), 2u);
-    EXPECT_EQ(document.pages[p][0].y, 0);
+  ASSERT_EQ(document.pages.size(), 3u);
+  for (std::size_t p = 0; p < document.pages.size(); ++p) {
+    ASSERT_EQ(document.pages[p].size(), 6u);  // title, number, captions, one record
+    EXPECT_EQ(document.pages[p][4], (PrintedText{0, 4 * 750 + 125, "r" + std::to_string(p + 1)}));
   }
 
   FakePrinter flat;
-  flat.lineHeight = 0;  // a line is never less than a twip
+  flat.lineHeight = 0;  // a line is never less than a twip, with a twip free around it
   const PrintedDocument& piled = PrintListing(flat, 2);
-  EXPECT_EQ(piled.pages[0][3].y, 4);
-  EXPECT_EQ(piled.pages[0][5].y, 5);
+  EXPECT_EQ(piled.pages[0][4].y, 13);
+  EXPECT_EQ(piled.pages[0][6].y, 16);
 }
 
 }  // namespace

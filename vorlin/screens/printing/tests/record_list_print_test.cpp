@@ -27,18 +27,20 @@ class RecordListPrintTest : public ::testing::Test, protected testing::StagedSui
     return *print_;
   }
 
-  // The first column's texts of the record lines (line 4 on, page 1; all of later pages).
+  // The first column's texts of the record lines (line 4 on, a line every
+  // 1.5 line heights, on every page).
   std::vector<std::string> PrintedCodes() const {
     std::vector<std::string> codes;
-    const auto& pages = printer_.documents().back().pages;
-    for (std::size_t p = 0; p < pages.size(); ++p) {
-      for (const PrintedText& text : pages[p]) {
-        if (text.x == 0 && (p > 0 || text.y >= 4 * printer_.lineHeight))
+    for (const auto& page : printer_.documents().back().pages) {
+      for (const PrintedText& text : page) {
+        if (text.x == 0 && text.y >= 4 * kLinePitch)
           codes.push_back(text.text);
       }
     }
     return codes;
   }
+
+  static constexpr int32_t kLinePitch = 180 + 2 * 45;
 
   FakePrinter printer_;
   std::unique_ptr<RecordListPrint> print_;
@@ -91,14 +93,17 @@ TEST_F(RecordListPrintTest, PrintsEveryRecordUnderTheCaptionsAndKeepsTheShownRec
   const auto& document = printer_.documents()[0];
   EXPECT_TRUE(document.ended);
   EXPECT_EQ(document.title, FixedText("ＰＬＵ一覧"));
-  EXPECT_EQ(document.pages.size(), 2u);  // 83 lines of 180 twips a page
+  EXPECT_EQ(document.pages.size(), 3u);  // 55 lines of 270 twips a page, 51 of them records
   const auto& first = document.pages[0];
-  EXPECT_EQ(first[0], (PrintedText{0, 0, FixedText("ＰＬＵ一覧")}));
-  EXPECT_EQ(first[1], (PrintedText{0, 360, FixedText("コード")}));
-  EXPECT_EQ(first[2], (PrintedText{900, 360, FixedText("商品名称")}));
-  EXPECT_EQ(first[7], (PrintedText{0, 720, "1"}));
-  EXPECT_EQ(first[8], (PrintedText{900, 720, "PLU1            "}));  // 16 bytes of text
-  EXPECT_EQ(first[9], (PrintedText{3300, 720, "1"}));                // the department
+  EXPECT_EQ(first[0], (PrintedText{0, 45, FixedText("ＰＬＵ一覧")}));
+  EXPECT_EQ(first[1].text, "1 / 3");
+  EXPECT_EQ(first[2], (PrintedText{0, 585, FixedText("コード")}));
+  EXPECT_EQ(first[3], (PrintedText{900, 585, FixedText("商品名称")}));
+  EXPECT_EQ(first[8], (PrintedText{0, 1125, "1"}));
+  EXPECT_EQ(first[9], (PrintedText{900, 1125, "PLU1            "}));  // 16 bytes of text
+  EXPECT_EQ(first[10], (PrintedText{3300, 1125, "1"}));               // the department
+  EXPECT_EQ(document.pages[2][0].text, FixedText("ＰＬＵ一覧"));
+  EXPECT_EQ(document.pages[2][1].text, "3 / 3");
   std::vector<std::string> expected;
   for (const int code : testing::CodeRange(1, 150))
     expected.push_back(std::to_string(code));
@@ -171,7 +176,8 @@ TEST_F(RecordListPrintTest, AListWithoutRecordsPrintsTitleAndCaptions) {
   EXPECT_TRUE(print.PrintRecordList());
   ASSERT_EQ(printer_.documents().size(), 1u);
   EXPECT_EQ(printer_.documents()[0].pages.size(), 1u);
-  EXPECT_EQ(printer_.documents()[0].pages[0].size(), 7u);  // the title and six captions
+  // The title, its page number and six captions.
+  EXPECT_EQ(printer_.documents()[0].pages[0].size(), 8u);
 }
 
 TEST_F(RecordListPrintTest, ThePrinterSetUpChangesThePrinterUnlessCancelled) {

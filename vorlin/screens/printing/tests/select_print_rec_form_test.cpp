@@ -17,6 +17,7 @@
 #include "tool_common/qt/testing/pdf_info.h"
 #include "tool_common/qt/testing/printer_setup_answer.h"
 #include "tool_common/testing/fake_printer.h"
+#include "tool_common/testing/pdf_image.h"
 #include "tool_common/testing/pdf_text.h"
 #include "vorlin/screens/testing/plu_records.h"
 #include "vorlin/screens/testing/staged_suite.h"
@@ -80,7 +81,30 @@ TEST_F(SelectPrintRecFormTest, ShowsThePdfPrinterWithAllRecordsChosen) {
   EXPECT_FALSE(departments.optRange()->isEnabled());
 }
 
-TEST_F(SelectPrintRecFormTest, PrintsAllRecordsOnPagesWithTheTitleAndCaptionsOnce) {
+// The least blank between two printed lines of a page, in pixel rows, and
+// how many lines the page holds: a line is a run of pixel rows with ink.
+std::pair<int, int> LeastRoomBetweenLines(const tool::testing::GreyImage& page) {
+  int lines = 0;
+  int least = page.height;
+  int lastInk = -1;
+  bool inLine = false;
+  for (int y = 0; y < page.height; ++y) {
+    bool ink = false;
+    for (int x = 0; x < page.width && !ink; ++x)
+      ink = page.At(x, y) < 128;
+    if (ink && !inLine) {
+      ++lines;
+      if (lastInk >= 0)
+        least = std::min(least, y - lastInk - 1);
+    }
+    if (ink)
+      lastInk = y;
+    inLine = ink;
+  }
+  return {lines, least};
+}
+
+TEST_F(SelectPrintRecFormTest, PrintsAllRecordsUnderTheTitleNumberAndCaptionsOfEveryPage) {
   const std::vector<int> codes = testing::CodeRange(1, 150);
   OpenPluList(codes);
   SelectPrintRecForm form(*session, printer_, "PLU");
@@ -90,10 +114,18 @@ TEST_F(SelectPrintRecFormTest, PrintsAllRecordsOnPagesWithTheTitleAndCaptionsOnc
 
   const std::vector<std::string> pages = Printed();
   ASSERT_GE(pages.size(), 2u);  // 150 lines do not fit one page
-  EXPECT_NE(pages[0].find("ＰＬＵ一覧"), std::string::npos);
-  EXPECT_EQ(Occurrences(pages, "ＰＬＵ一覧"), 1);
-  for (const char* caption : {"コード", "商品名称", "部門", "単価", "価格設定", "販売方法"})
-    EXPECT_EQ(Occurrences(pages, caption), 1) << caption;
+  const std::string count = std::to_string(pages.size());
+  for (std::size_t p = 0; p < pages.size(); ++p) {
+    SCOPED_TRACE(p);
+    const std::vector<std::string> page = {pages[p]};
+    EXPECT_EQ(Occurrences(page, "ＰＬＵ一覧"), 1);
+    // (pdftotext drops the narrow blanks of the proportional font.)
+    std::string unspaced = pages[p];
+    std::erase(unspaced, ' ');
+    EXPECT_EQ(Occurrences({unspaced}, std::to_string(p + 1) + "/" + count), 1);
+    for (const char* caption : {"コード", "商品名称", "部門", "単価", "価格設定", "販売方法"})
+      EXPECT_EQ(Occurrences(page, caption), 1) << caption;
+  }
   // Every record on one line of its own: code, name and department.
   for (const int code : codes) {
     const std::string name = "PLU" + std::to_string(code);
@@ -104,8 +136,17 @@ TEST_F(SelectPrintRecFormTest, PrintsAllRecordsOnPagesWithTheTitleAndCaptionsOnc
   const std::size_t start = pages[0].rfind('\n', line) + 1;
   const std::string first = pages[0].substr(start, pages[0].find('\n', line) - start);
   EXPECT_EQ(first.substr(first.find_first_not_of(' '), 1), "1");
-  // The second page goes on where the first stopped, without title or captions.
-  EXPECT_EQ(pages[1].find("コード"), std::string::npos);
+
+  // On paper, at the resolutions of common printers: at least a hundredth of
+  // an inch free between one line and the next.
+  for (const int dpi : {300, 600}) {
+    SCOPED_TRACE(dpi);
+    const auto image = tool::testing::PdfPageImage(pdf_, 1, dpi);
+    ASSERT_TRUE(image);
+    const auto [lines, least] = LeastRoomBetweenLines(*image);
+    EXPECT_GT(lines, 40);
+    EXPECT_GE(least, dpi / 100);
+  }
 }
 
 TEST_F(SelectPrintRecFormTest, PrintsARangeOfCodes) {

@@ -1,0 +1,373 @@
+// The viewer's charts as the user sees them (colours, legends, scales and
+// pages, whatever the report file holds), and its printouts as they come out
+// of the printer: the listing and the charts printed from the viewer into a
+// PDF file, read back with pdftotext and looked at as pictures of the paper
+// rendered with pdftoppm.
+#include <gtest/gtest.h>
+
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QLabel>
+#include <QLegend>
+#include <QLegendMarker>
+#include <QPushButton>
+#include <QTest>
+#include <QValueAxis>
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <map>
+
+#include "platform/testing/scoped_env.h"
+#include "platform/testing/temp_dir.h"
+#include "tallyview/screens/print_window.h"
+#include "tallyview/screens/report_menu.h"
+#include "tallyview/screens/testing/screen_test.h"
+#include "tallyview/screens/testing/stored_reading.h"
+#include "tallyview/screens/viewer.h"
+#include "tool_common/fixed_text.h"
+#include "tool_common/qt/qt_printer.h"
+#include "tool_common/testing/pdf_image.h"
+#include "tool_common/testing/pdf_text.h"
+#include "tool_common/tool_paths.h"
+
+namespace tallyview {
+namespace {
+
+using tool::testing::GreyImage;
+
+int Count(const std::string& text, const std::string& word) {
+  int count = 0;
+  for (std::size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1))
+    ++count;
+  return count;
+}
+
+// The room between the text of a ruled listing and the rules above and below
+// it, in pixels: the least over every row of the page. Rules are the pixel
+// rows inked over most of the page's width; between two of them, the columns
+// inked from the one to the other are the vertical rules, and any other ink
+// is text.
+struct RowRoom {
+  int rows = 0;  // rows between two rules that hold text
+  int least = 0;
+};
+RowRoom RoomAroundText(const GreyImage& page) {
+  const auto dark = [&page](int x, int y) { return page.At(x, y) < 128; };
+  std::vector<std::pair<int, int>> rules;  // first and last pixel row of each
+  int left = page.width;
+  int right = 0;
+  for (int y = 0; y < page.height; ++y) {
+    int inked = 0;
+    int first = page.width;
+    int last = 0;
+    for (int x = 0; x < page.width; ++x) {
+      if (dark(x, y)) {
+        ++inked;
+        first = std::min(first, x);
+        last = x;
+      }
+    }
+    if (inked < page.width / 2)
+      continue;
+    left = std::min(left, first);
+    right = std::max(right, last);
+    if (!rules.empty() && rules.back().second == y - 1)
+      rules.back().second = y;
+    else
+      rules.emplace_back(y, y);
+  }
+  RowRoom room{0, page.height};
+  for (std::size_t r = 0; r + 1 < rules.size(); ++r) {
+    const int top = rules[r].second + 1;
+    const int bottom = rules[r + 1].first - 1;
+    std::vector<bool> vertical(static_cast<std::size_t>(page.width), false);
+    for (int x = left; x <= right; ++x) {
+      bool all = true;
+      for (int y = top; y <= bottom && all; ++y)
+        all = dark(x, y);
+      vertical[static_cast<std::size_t>(x)] = all;
+    }
+    int firstInk = -1;
+    int lastInk = -1;
+    for (int y = top; y <= bottom; ++y) {
+      for (int x = left; x <= right; ++x) {
+        if (dark(x, y) && !vertical[static_cast<std::size_t>(x)]) {
+          firstInk = firstInk < 0 ? y : firstInk;
+          lastInk = y;
+          break;
+        }
+      }
+    }
+    if (firstInk < 0)
+      continue;
+    ++room.rows;
+    room.least = std::min({room.least, firstInk - top, bottom - lastInk});
+  }
+  return room;
+}
+
+// How a colour looks: with normal vision, or as people with protanopia or
+// deuteranopia see it (the simulation of Machado, Oliveira and Fernandes,
+// severity 1, on linear RGB), in CIE L*a*b* under D65.
+enum class Vision { kNormal, kProtan, kDeutan };
+std::array<double, 3> LabOf(const QColor& colour, Vision vision) {
+  const auto linear = [](int c) {
+    const double v = c / 255.0;
+    return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+  };
+  std::array<double, 3> rgb = {linear(colour.red()), linear(colour.green()), linear(colour.blue())};
+  static constexpr double kProtan[3][3] = {{0.152286, 1.052583, -0.204868},
+                                           {0.114503, 0.786281, 0.099216},
+                                           {-0.003882, -0.048116, 1.051998}};
+  static constexpr double kDeutan[3][3] = {{0.367322, 0.860646, -0.227968},
+                                           {0.280085, 0.672501, 0.047413},
+                                           {-0.011820, 0.042940, 0.968881}};
+  if (vision != Vision::kNormal) {
+    const auto& m = vision == Vision::kProtan ? kProtan : kDeutan;
+    std::array<double, 3> seen{};
+    for (int i = 0; i < 3; ++i)
+      seen[i] = std::clamp(m[i][0] * rgb[0] + m[i][1] * rgb[1] + m[i][2] * rgb[2], 0.0, 1.0);
+    rgb = seen;
+  }
+  const double x = (0.4124 * rgb[0] + 0.3576 * rgb[1] + 0.1805 * rgb[2]) / 0.95047;
+  const double y = 0.2126 * rgb[0] + 0.7152 * rgb[1] + 0.0722 * rgb[2];
+  const double z = (0.0193 * rgb[0] + 0.1192 * rgb[1] + 0.9505 * rgb[2]) / 1.08883;
+  const auto f = [](double t) { return t > 0.008856 ? std::cbrt(t) : 7.787 * t + 16.0 / 116; };
+  return {116 * f(y) - 16, 500 * (f(x) - f(y)), 200 * (f(y) - f(z))};
+}
+// The colour difference CIE76: about 2 is just noticeable; neighbours in a
+// chart should differ by far more.
+double Difference(const QColor& a, const QColor& b, Vision vision) {
+  const auto p = LabOf(a, vision);
+  const auto q = LabOf(b, vision);
+  return std::hypot(p[0] - q[0], p[1] - q[1], p[2] - q[2]);
+}
+constexpr Vision kVisions[] = {Vision::kNormal, Vision::kProtan, Vision::kDeutan};
+
+QValueAxis* ValueAxis(const SalesChart& chart) {
+  const QList<QAbstractAxis*> axes = chart.view()->chart()->axes(Qt::Vertical);
+  return axes.isEmpty() ? nullptr : qobject_cast<QValueAxis*>(axes.first());
+}
+
+std::vector<double> BarValues(const SalesChart& chart) {
+  std::vector<double> values;
+  const QList<QAbstractSeries*> series = chart.view()->chart()->series();
+  if (auto* bars = series.isEmpty() ? nullptr : qobject_cast<QBarSeries*>(series.first())) {
+    const QBarSet* set = bars->barSets().value(0);
+    for (int i = 0; set && i < set->count(); ++i)
+      values.push_back(set->at(i));
+  }
+  return values;
+}
+
+std::vector<std::string> LegendTexts(const SalesChart& chart) {
+  std::vector<std::string> texts;
+  for (const QLegendMarker* marker : chart.view()->chart()->legend()->markers())
+    texts.push_back(marker->label().toStdString());
+  return texts;
+}
+
+class ChartsAndPrintoutsTest : public testing::WindowTest {
+ protected:
+  ChartsAndPrintoutsTest() {
+    Store({{"PluX1.csv", testing::PluReport(130)},
+           {"HourlyX1.csv", "07:00,12,30,45.60\n08:00,3,4,5.00\n"}});
+    suite.session->state.readingDateText = tool::FixedText("2024年3月15日(金)");
+    suite.session->state.readingTimeText = tool::FixedText("9時30分");
+  }
+
+  // The reading's report files (UTF-8 lines).
+  void Store(const std::map<std::string, std::string>& reports) {
+    const std::filesystem::path reading =
+        testing::StoreReading(suite.path(), "2024/03/15/09_30", testing::kClockOf20240315, reports);
+    suite.session->state.readingPath = tool::NarrowPath(reading);
+  }
+
+  Viewer* ShowViewer(ReportKind kind) {
+    navigator.Start();
+    navigator.HandOver(SalesWindow::kReportMenu);
+    Settle();
+    auto* menu = dynamic_cast<ReportMenu*>(navigator.current());
+    if (!menu)
+      return nullptr;
+    QTest::mouseClick(menu->viewButton(kind, 1), Qt::LeftButton);
+    Settle();
+    return dynamic_cast<Viewer*>(navigator.current());
+  }
+
+  // Graph 1 or graph 2.
+  static void ShowView(Viewer& viewer, ShowMode mode) {
+    QTest::mouseClick(mode == ShowMode::kBars ? viewer.graph1Button() : viewer.graph2Button(),
+                      Qt::LeftButton);
+  }
+
+  // The viewer's print button, and 印刷 in the print window.
+  void Print(Viewer& viewer) {
+    navigator.SetDialogRunner([](QDialog& dialog) {
+      if (auto* window = dynamic_cast<PrintWindow*>(&dialog))
+        window->printButton()->click();
+      return dialog.result();
+    });
+    QTest::mouseClick(viewer.printButton(), Qt::LeftButton);
+  }
+
+  std::vector<std::string> PrintedPages() const {
+    return tool::testing::PdfPages(pdf_).value_or(std::vector<std::string>{});
+  }
+
+  testing_support::TempDir dir_;
+  std::filesystem::path pdf_ = dir_.path() / "print.pdf";
+  testing_support::ScopedEnv env_{tool::kPrintPdfVariable, pdf_.string()};
+};
+
+TEST_F(ChartsAndPrintoutsTest, EveryPageOfAListingHasTheTitleItsNumberAndRoomyRows) {
+  Viewer* viewer = ShowViewer(ReportKind::kPlu);
+  ASSERT_TRUE(viewer);
+  Print(*viewer);
+  const std::vector<std::string> pages = PrintedPages();
+  ASSERT_GT(pages.size(), 1u);
+  const std::string count = std::to_string(pages.size());
+  std::string all;
+  for (std::size_t p = 0; p < pages.size(); ++p) {
+    SCOPED_TRACE(p);
+    EXPECT_EQ(Count(pages[p], "ＰＬＵ別レポート"), 1);
+    EXPECT_EQ(Count(pages[p], std::to_string(p + 1) + " / " + count), 1);
+    EXPECT_EQ(Count(pages[p], "ＰＬＵコード"), 1);
+    all += pages[p];
+  }
+  for (int i = 1; i <= 130; ++i)
+    ASSERT_EQ(Count(all, " PLU" + std::to_string(i) + " "), 1) << i;
+
+  // On paper, at the resolutions of common printers: at least a hundredth of
+  // an inch between the text and the rules above and below it.
+  for (const int dpi : {300, 600}) {
+    SCOPED_TRACE(dpi);
+    const std::optional<GreyImage> page = tool::testing::PdfPageImage(pdf_, 1, dpi);
+    ASSERT_TRUE(page);
+    const RowRoom room = RoomAroundText(*page);
+    EXPECT_GT(room.rows, 40);
+    EXPECT_GE(room.least, dpi / 100);
+  }
+}
+
+TEST_F(ChartsAndPrintoutsTest, NeighbouringSlicesAndTheTwoChartsAreToldApartAlsoByTheColourBlind) {
+  // Pies of every size, the last with the others slice; a slice is next to
+  // the one after it and the last next to the first.
+  SalesChart chart(nullptr, nullptr);
+  chart.resize(800, 400);
+  for (int slices = 2; slices <= kTopTenRows + 1; ++slices) {
+    SCOPED_TRACE(slices);
+    ChartData data;
+    for (int i = 0; i < slices; ++i) {
+      data.labels.push_back("item" + std::to_string(i));
+      data.values.push_back(100 - i);
+    }
+    chart.ShowPie(data);
+    ASSERT_EQ(chart.seriesCount(), slices);
+    for (int i = 0; i < slices; ++i) {
+      const QColor a = chart.SeriesColour(i);
+      const QColor b = chart.SeriesColour((i + 1) % slices);
+      for (const Vision vision : kVisions)
+        EXPECT_GE(Difference(a, b, vision), 30) << i << " vision " << static_cast<int>(vision);
+      // Each entry of the legend tells its slice from every other.
+      for (int j = i + 1; j < slices; ++j)
+        EXPECT_GE(Difference(a, chart.SeriesColour(j), Vision::kNormal), 20) << i << ", " << j;
+      EXPECT_GE(Difference(a, Qt::white, Vision::kNormal), 20) << i << " on white paper";
+    }
+  }
+
+  Viewer* viewer = ShowViewer(ReportKind::kPlu);
+  ASSERT_TRUE(viewer);
+  ShowView(*viewer, ShowMode::kBars);
+  for (const Vision vision : kVisions) {
+    EXPECT_GE(
+        Difference(viewer->chart(0)->SeriesColour(0), viewer->chart(1)->SeriesColour(0), vision),
+        30)
+        << static_cast<int>(vision);
+  }
+}
+
+TEST_F(ChartsAndPrintoutsTest, APieLegendGivesEachSliceItsValueAndShare) {
+  Viewer* viewer = ShowViewer(ReportKind::kHourly);
+  ASSERT_TRUE(viewer);
+  ShowView(*viewer, ShowMode::kPies);
+  EXPECT_EQ(LegendTexts(*viewer->chart(0)),
+            (std::vector<std::string>{"07:00  12 (80.0%)", "08:00  3 (20.0%)"}));
+  EXPECT_EQ(LegendTexts(*viewer->chart(1)),
+            (std::vector<std::string>{"07:00  45.60 (90.1%)", "08:00  5.00 (9.9%)"}));
+  for (const int c : {0, 1})
+    EXPECT_TRUE(viewer->chart(c)->LegendShowsEveryEntry()) << c;
+}
+
+TEST_F(ChartsAndPrintoutsTest, EveryPageOfBarsHasOneRoundScaleAndTheTitleNamesThePage) {
+  Viewer* viewer = ShowViewer(ReportKind::kPlu);
+  ASSERT_TRUE(viewer);
+  ShowView(*viewer, ShowMode::kBars);
+  std::array<std::array<double, 3>, 2> first{};
+  for (int page = 1; page <= 3; ++page) {
+    SCOPED_TRACE(page);
+    EXPECT_EQ(viewer->title()->text().toStdString(),
+              "ＰＬＵ別レポート  " + std::to_string(page) + " / 3");
+    for (const int c : {0, 1}) {
+      const QValueAxis* axis = ValueAxis(*viewer->chart(c));
+      ASSERT_TRUE(axis);
+      // Ticks from end to end, each a multiple of the step.
+      ASSERT_EQ(axis->tickType(), QValueAxis::TicksFixed);
+      ASSERT_GE(axis->tickCount(), 2);
+      const double step = (axis->max() - axis->min()) / (axis->tickCount() - 1);
+      const double mantissa = step / std::pow(10.0, std::floor(std::log10(step)));
+      EXPECT_TRUE(std::abs(mantissa - 1) < 1e-9 || std::abs(mantissa - 2) < 1e-9 ||
+                  std::abs(mantissa - 5) < 1e-9)
+          << step;
+      EXPECT_NEAR(axis->min() / step, std::round(axis->min() / step), 1e-9);
+      const std::array<double, 3> scale = {axis->min(), axis->max(), step};
+      if (page == 1)
+        first[c] = scale;
+      EXPECT_EQ(scale, first[c]) << "chart " << c;
+    }
+    QTest::mouseClick(viewer->nextPageButton(), Qt::LeftButton);
+  }
+  // The largest amount (1300.00) stands on the last page.
+  EXPECT_GE(first[1][1], 1300);
+  EXPECT_LT(first[1][1], 2 * 1300);
+}
+
+TEST_F(ChartsAndPrintoutsTest, AValueThatIsNoFiniteNumberChartsAsZeroInBothViews) {
+  // An amount of 1e999 reads as infinite: the pie once refused the slice
+  // (and the viewer crashed), the bars left it out.
+  Store({{"PluX1.csv", "1,\"A\",1,1e999,\"d\"\n2,\"B\",2,20.00,\"d\"\n"}});
+  Viewer* viewer = ShowViewer(ReportKind::kPlu);
+  ASSERT_TRUE(viewer);
+  ShowView(*viewer, ShowMode::kPies);
+  EXPECT_EQ(LegendTexts(*viewer->chart(1)),
+            (std::vector<std::string>{"B  20.00 (100.0%)", "A  0.00 (0.0%)"}));
+  EXPECT_EQ(viewer->chart(0)->seriesCount(), 2);
+  ShowView(*viewer, ShowMode::kBars);
+  EXPECT_EQ(BarValues(*viewer->chart(1)), (std::vector<double>{0, 20}));
+  const QValueAxis* axis = ValueAxis(*viewer->chart(1));
+  ASSERT_TRUE(axis);
+  EXPECT_TRUE(std::isfinite(axis->max()));
+}
+
+TEST_F(ChartsAndPrintoutsTest, PrintedBarsNameTheirPage) {
+  Viewer* viewer = ShowViewer(ReportKind::kPlu);
+  ASSERT_TRUE(viewer);
+  ShowView(*viewer, ShowMode::kBars);
+  QTest::mouseClick(viewer->nextPageButton(), Qt::LeftButton);
+  Print(*viewer);
+  const std::vector<std::string> pages = PrintedPages();
+  ASSERT_EQ(pages.size(), 1u);
+  // The title line, as pdftotext spaces it.
+  const std::size_t title = pages[0].find("ＰＬＵ別レポート");
+  ASSERT_NE(title, std::string::npos);
+  const std::size_t page =
+      pages[0].find_first_not_of(' ', title + std::string("ＰＬＵ別レポート").size());
+  EXPECT_EQ(pages[0].substr(page, pages[0].find('\n', page) - page), "2 / 3");
+  EXPECT_EQ(tool::testing::PdfColourPictures(pdf_), 2);
+}
+
+}  // namespace
+}  // namespace tallyview
