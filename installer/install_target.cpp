@@ -2,7 +2,6 @@
 
 #include <unistd.h>
 
-#include <array>
 #include <optional>
 #include <system_error>
 

@@ -41,7 +41,6 @@ platform::UniqueFd ConnectSeqPacket(const std::filesystem::path& node) {
 // flow control, eight bits without parity. The speed stays as it is.
 termios RawSettings(const termios& current) {
   termios raw = current;
-  ::cfmakeraw(&raw);
   raw.c_iflag = 0;
   raw.c_oflag = 0;
   raw.c_lflag = 0;
