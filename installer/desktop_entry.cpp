@@ -41,6 +41,35 @@ std::string ExecArgument(std::string_view program) {
   return EscapedValue(argument);
 }
 
+// A value of the string type read back: \s, \n, \t, \r and \\ stand for
+// their characters.
+std::string UnescapedValue(std::string_view value) {
+  std::string text;
+  for (std::size_t i = 0; i < value.size(); ++i) {
+    if (value[i] != '\\' || i + 1 == value.size()) {
+      text += value[i];
+      continue;
+    }
+    switch (const char next = value[++i]) {
+      case 's':
+        text += ' ';
+        break;
+      case 'n':
+        text += '\n';
+        break;
+      case 't':
+        text += '\t';
+        break;
+      case 'r':
+        text += '\r';
+        break;
+      default:
+        text += next;
+    }
+  }
+  return text;
+}
+
 }  // namespace
 
 std::string DesktopEntry(const fs::path& programFolder) {
@@ -63,6 +92,22 @@ std::string DesktopEntry(const fs::path& programFolder) {
 
 fs::path ApplicationsFolder() {
   return DataHome() / "applications";
+}
+
+std::optional<fs::path> EntryProgramFolder(const fs::path& applicationsFolder) {
+  std::ifstream in(applicationsFolder / kDesktopEntryName, std::ios::binary);
+  std::string line;
+  while (std::getline(in, line)) {
+    if (!line.empty() && line.back() == '\r')
+      line.pop_back();
+    if (!line.starts_with("Icon="))
+      continue;
+    const fs::path icon = UnescapedValue(std::string_view(line).substr(5));
+    if (icon.filename() != kMenuIconName || !icon.is_absolute())
+      return std::nullopt;
+    return icon.parent_path();
+  }
+  return std::nullopt;
 }
 
 std::string WriteDesktopEntry(const fs::path& programFolder, const fs::path& applicationsFolder) {

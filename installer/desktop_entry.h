@@ -3,6 +3,7 @@
 // applications.
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace installer {
@@ -17,6 +18,11 @@ std::string DesktopEntry(const std::filesystem::path& programFolder);
 // Where the user's desktop entries live: $XDG_DATA_HOME/applications, else
 // ~/.local/share/applications.
 std::filesystem::path ApplicationsFolder();
+
+// The program folder whose menu the entry in applicationsFolder starts (the
+// folder of its icon), or nullopt when there is no entry or it names none.
+std::optional<std::filesystem::path> EntryProgramFolder(
+    const std::filesystem::path& applicationsFolder);
 
 // Writes the entry there (creating the folder). Empty on success, else what
 // failed (UTF-8).

@@ -19,13 +19,15 @@ enum class TargetVerdict {
   kNotAbsolute,     // not a path from the root
   kBadCharacter,    // "," or ";" (the tools' command files separate fields with them) or a control
                     // character
+  kUncodable,       // a character that code page 932 cannot carry, in which the tools pass paths
+  kTooLong,         // longer than the tools' command files to the communicator can carry
   kNotAFolder,      // something else of that name is there
   kOverlapsMedium,  // the folder being installed from, or a folder inside or around it
   kNotEmpty,        // holds files and is no earlier installation
 };
 
 // Judges target (absolute) for an installation from medium. Paths are
-// compared after links are resolved.
+// compared and measured after links are resolved, as the tools see them.
 TargetVerdict CheckTarget(const std::filesystem::path& medium, const std::filesystem::path& target);
 
 // What the user reads when the target is refused (UTF-8); empty for kFresh
@@ -35,6 +37,17 @@ std::string RefusalText(TargetVerdict verdict, const std::filesystem::path& targ
 // The folder proposed for the installation: $XDG_DATA_HOME/qrm910, else
 // ~/.local/share/qrm910.
 std::filesystem::path DefaultTarget();
+
+struct Proposal {
+  std::filesystem::path folder;
+  std::string note;  // UTF-8: why the default folder is not the one proposed; empty when it is
+};
+
+// The folder to propose: DefaultTarget(), unless the tools cannot work from
+// it (kUncodable, kTooLong); then the first of ~/qrm910 and /opt/qrm910
+// that they can work from and that the user can install into, or, when
+// neither will do, the default with a note on how to get a folder that will.
+Proposal ProposeTarget(const std::filesystem::path& medium);
 
 // A leading "~/" (or a lone "~") stands for the home folder, as in a shell.
 std::filesystem::path ExpandHome(std::string_view typed);

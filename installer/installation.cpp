@@ -40,29 +40,62 @@ std::string WriteMark(const fs::path& target) {
 
 }  // namespace
 
+std::optional<fs::path> EntryOfAnotherInstallation(const fs::path& target,
+                                                   const fs::path& applicationsFolder) {
+  const std::optional<fs::path> folder = EntryProgramFolder(applicationsFolder);
+  std::error_code ec;
+  if (!folder || fs::equivalent(*folder, target, ec) ||
+      !fs::exists(*folder / kInstallationMark, ec))
+    return std::nullopt;
+  return folder;
+}
+
+std::string TakeOverQuestion(const fs::path& entryFolder, const fs::path& target) {
+  return "デスクトップのメニュー「ミルトナ」は、いま「" + entryFolder.string() +
+         "」にインストールされたツールを起動します。\n\n"
+         "このメニューを、これからインストールする「" +
+         target.string() +
+         "」のツールに切り替えますか？\n\n"
+         "はい：「" +
+         target.string() + "」に切り替えます。「" + entryFolder.string() +
+         "」のツールとデータは残りますが、メニューからは起動できなくなります。\n"
+         "いいえ：メニューは「" +
+         entryFolder.string() + "」のままにします。";
+}
+
 InstallOutcome Install(const fs::path& medium, const fs::path& target,
-                       const fs::path& applicationsFolder) {
+                       const fs::path& applicationsFolder, MenuEntry menuEntry) {
   const TargetVerdict verdict = CheckTarget(medium, target);
   if (verdict != TargetVerdict::kFresh && verdict != TargetVerdict::kUpdate)
     return {false, RefusalText(verdict, target)};
+  const std::optional<fs::path> other = menuEntry == MenuEntry::kKeep
+                                            ? EntryOfAnotherInstallation(target, applicationsFolder)
+                                            : std::nullopt;
   // Each step only after the one before it has succeeded.
   std::string failure = WriteMark(target);
   if (failure.empty())
     failure = CopyProgramFolder(medium, target);
-  if (failure.empty())
+  if (failure.empty() && !other)
     failure = WriteDesktopEntry(target, applicationsFolder);
   if (!failure.empty())
     return {false, failure};
-  return {true, FinishingNotes(target)};
+  return {true, FinishingNotes(target, other)};
 }
 
-std::string FinishingNotes(const fs::path& target) {
+std::string FinishingNotes(const fs::path& target, const std::optional<fs::path>& entryFolder) {
   const std::string rule = ShellQuoted((target / kUdevRuleFile).string());
+  const std::string start =
+      entryFolder
+          ? "デスクトップのメニュー「ミルトナ」は、これまでどおり「" + entryFolder->string() +
+                "」のツールを起動します。このインストールのメニューは、次のコマンドで起動できま"
+                "す。\n  " +
+                ShellQuoted((target / "menu").string()) + "\n"
+          : std::string(
+                "メニュー「ミルトナ」は、デスクトップのアプリケーション一覧から起動できま"
+                "す。\n");
   return "インストールが完了しました。\n"
          "インストール先：" +
-         target.string() +
-         "\n"
-         "メニュー「ミルトナ」は、デスクトップのアプリケーション一覧から起動できます。\n"
+         target.string() + "\n" + start +
          "\n"
          "■ USBケーブルでレジスタと接続するとき\n"
          "レジスタのUSB機器を使えるようにするため、管理者権限で一度だけ次のコマンドを実行し、"

@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -40,6 +41,11 @@ SetupForm::SetupForm(SetupFormLogic& logic, QWidget* parent)
       choose);
   intro->setWordWrap(true);
   chooseLayout->addWidget(intro);
+  noticeLabel_ = new QLabel(Utf8(logic_.notice()), choose);
+  noticeLabel_->setWordWrap(true);
+  noticeLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  noticeLabel_->setVisible(!logic_.notice().empty());
+  chooseLayout->addWidget(noticeLabel_);
   chooseLayout->addSpacing(8);
   chooseLayout->addWidget(new QLabel(QStringLiteral("インストール先のフォルダ："), choose));
   auto* folderRow = new QHBoxLayout;
@@ -106,6 +112,19 @@ void SetupForm::Sync() {
     notesView_->setPlainText(Utf8(logic_.notes()));
     pages_->setCurrentIndex(1);
     closeButton_->setFocus();
+  }
+}
+
+Question::Answer QtQuestion::Ask(const std::string& text) {
+  switch (QMessageBox::question(
+      QApplication::activeWindow(), QStringLiteral("QR-M910 Miltona セットアップ"), Utf8(text),
+      QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Cancel)) {
+    case QMessageBox::Yes:
+      return Answer::kYes;
+    case QMessageBox::No:
+      return Answer::kNo;
+    default:
+      return Answer::kCancel;
   }
 }
 

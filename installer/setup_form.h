@@ -24,6 +24,7 @@ class SetupForm : public QWidget {
   QPushButton* browseButton() const { return browseButton_; }
   QPushButton* installButton() const { return installButton_; }
   QPushButton* cancelButton() const { return cancelButton_; }
+  QLabel* noticeLabel() const { return noticeLabel_; }
   QLabel* problemLabel() const { return problemLabel_; }
   QPlainTextEdit* notesView() const { return notesView_; }
   QPushButton* closeButton() const { return closeButton_; }
@@ -34,6 +35,7 @@ class SetupForm : public QWidget {
 
   SetupFormLogic& logic_;
   QStackedWidget* pages_;
+  QLabel* noticeLabel_;
   QLineEdit* targetEdit_;
   QPushButton* browseButton_;
   QPushButton* installButton_;
@@ -41,6 +43,12 @@ class SetupForm : public QWidget {
   QLabel* problemLabel_;
   QPlainTextEdit* notesView_;
   QPushButton* closeButton_;
+};
+
+// A question box with はい, いいえ and キャンセル over the active window.
+class QtQuestion final : public Question {
+ public:
+  Answer Ask(const std::string& text) override;
 };
 
 // The desktop's folder picker, over the active window.

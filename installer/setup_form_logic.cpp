@@ -7,12 +7,14 @@ namespace installer {
 
 namespace fs = std::filesystem;
 
-SetupFormLogic::SetupFormLogic(fs::path medium, fs::path proposedTarget,
-                               fs::path applicationsFolder, FolderPicker& picker)
+SetupFormLogic::SetupFormLogic(fs::path medium, Proposal proposal, fs::path applicationsFolder,
+                               FolderPicker& picker, Question& question)
     : medium_(std::move(medium)),
       applicationsFolder_(std::move(applicationsFolder)),
       picker_(picker),
-      target_(proposedTarget.string()) {}
+      question_(question),
+      notice_(std::move(proposal.note)),
+      target_(proposal.folder.string()) {}
 
 void SetupFormLogic::Browse() {
   const std::optional<fs::path> picked = picker_.PickFolder(ExpandHome(target_));
@@ -25,8 +27,23 @@ void SetupFormLogic::Browse() {
 }
 
 void SetupFormLogic::Install() {
-  const InstallOutcome outcome =
-      installer::Install(medium_, ExpandHome(target_), applicationsFolder_);
+  const fs::path target = ExpandHome(target_);
+  MenuEntry entry = MenuEntry::kTakeOver;
+  const TargetVerdict verdict = CheckTarget(medium_, target);
+  const bool accepted = verdict == TargetVerdict::kFresh || verdict == TargetVerdict::kUpdate;
+  if (const auto other =
+          accepted ? EntryOfAnotherInstallation(target, applicationsFolder_) : std::nullopt) {
+    switch (question_.Ask(TakeOverQuestion(*other, target))) {
+      case Question::Answer::kYes:
+        break;
+      case Question::Answer::kNo:
+        entry = MenuEntry::kKeep;
+        break;
+      case Question::Answer::kCancel:
+        return;
+    }
+  }
+  const InstallOutcome outcome = installer::Install(medium_, target, applicationsFolder_, entry);
   if (!outcome.done) {
     problem_ = outcome.text;
     return;

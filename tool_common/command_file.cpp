@@ -1,5 +1,7 @@
 #include "tool_common/command_file.h"
 
+#include <string_view>
+
 #include "platform/files.h"
 
 namespace tool {
@@ -9,6 +11,13 @@ std::optional<std::string> ConnectionLine(const ToolPaths& paths) {
   if (tempDir.empty())
     return std::nullopt;
   return "USB,N920J001," + tempDir + "PORVENT.LOG";
+}
+
+std::size_t LongestProgramFolderBytes(const ToolProfile& profile) {
+  // Whatever the folder, the line holds it and the same bytes around it.
+  constexpr std::string_view kFolder = "/x";
+  const std::size_t around = ConnectionLine(InitPaths(profile, kFolder))->size() - kFolder.size();
+  return kMaxConnectionLineBytes - around;
 }
 
 bool WriteCommandFile(const std::filesystem::path& file, std::span<const std::string> lines) {

@@ -11,10 +11,18 @@
 
 namespace tool {
 
+// The widest connection line the communicator takes, in bytes; a longer one
+// makes it refuse the whole command file without a result.
+inline constexpr std::size_t kMaxConnectionLineBytes = 99;
+
 // The USB link to the register's device, with the communicator's log of this
 // tool's runs in the tool's temp folder: "USB,N920J001,<TempDir>PORVENT.LOG".
 // Nullopt when the temp folder's path cannot be written in code page 932.
 std::optional<std::string> ConnectionLine(const ToolPaths& paths);
+
+// The longest program folder path (code page 932 bytes, without its trailing
+// separator) whose connection line still fits the communicator's.
+std::size_t LongestProgramFolderBytes(const ToolProfile& profile);
 
 // Replaces file with the lines, each ended by CR LF. False on any failure;
 // the caller then starts no communicator.

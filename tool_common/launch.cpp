@@ -30,7 +30,7 @@ std::optional<ToolPaths> BeginToolStart(std::span<const std::string> arguments,
     return std::nullopt;
   }
   ToolPaths paths = InitPaths(profile, appDir);
-  auto problem = ProgramFolderProblem(paths);
+  auto problem = ProgramFolderProblem(paths, profile);
   if (!problem)
     problem = ScrambleKeyProblem(paths);
   if (problem) {

@@ -378,6 +378,49 @@ INSTANTIATE_TEST_SUITE_P(Links, Program,
                            }
                          });
 
+// A register that presents itself as a USB serial terminal: its node is a
+// pseudo-terminal in the terminal's default mode (echo, line editing, CR/LF
+// translation, XON/XOFF), and the frames travel as a byte stream.
+class ProgramOnUsbTerminal : public testing::Test {
+ protected:
+  ScopedEnv platform_{"QT_QPA_PLATFORM", "offscreen"};
+  ScopedEnv scale_{"QRM910_PW_TIMEOUT_SCALE", "0.1"};
+  ScopedEnv tmp_{"TMP", std::nullopt};
+  ProgramFolder folder_;
+  ScopedEnv usbDir_{"QRM910_USB_DIR", (folder_.root() / "dev").string()};
+};
+
+TEST_F(ProgramOnUsbTerminal, FramesOfEveryByteValueGoBothWaysUnchanged) {
+  // 100 records of 24 bytes run through every byte value (CR, LF, ^C, XON,
+  // XOFF and DEL among them) several times; three frames of data each way.
+  const std::string fetched = HexRecords(100, 1);
+  const std::string sent = HexRecords(100, 2);
+  folder_.dir().Write("DATA/OUT.fds", kHeader);
+  folder_.dir().Write("DATA/OUT.dat", sent);
+  // The opening's answer behind two empty frames, the three in one write.
+  const std::string empty(2 * 1024, '0');
+  const std::string opened = "0016" + std::string("000001") + std::string(2 * 1019, '0');
+  const std::string script = "open -\nraw " + empty + empty + opened +
+                             "\nexpect 00 '/21-00/C1/'\nsend-set " + kHeader + " " + fetched +
+                             "\nopen\nexpect 00 '/10-00/'\nanswer 01\nexpect-set " + kHeader + " " +
+                             sent + "\nexpect 81\n";
+  // The register writes each of its other frames in pieces of a few bytes.
+  const auto fake = FakeRegister::ServeUsbOnTerminal(fake_register::ParseScript(script),
+                                                     folder_.root() / "dev/N920J001",
+                                                     fake_register::Options{.pieceBytes = 7});
+  const std::string command =
+      folder_.CommandFile("USB,N920J001," + (folder_.root() / "TEMP/PORVENT.LOG").string() +
+                          "\r\n/21-00/C1/;" + (folder_.root() / "DATA/IN").string() +
+                          "\r\n/10-00/;" + (folder_.root() / "DATA/OUT").string() + "\r\n");
+
+  EXPECT_EQ(folder_.Run({"/p", command}), 0);
+  EXPECT_EQ(fake->Finish(), "");
+  EXPECT_EQ(folder_.Read("Communicator/error.txt"), "151\r\n");
+  EXPECT_EQ(folder_.Read("DATA/IN.fds"), kHeader);
+  EXPECT_TRUE(folder_.Read("DATA/IN.dat") == fetched) << "the fetched records, unchanged";
+  EXPECT_TRUE(folder_.TempEntries().empty());
+}
+
 class ProgramWithoutRegister : public testing::Test {
  protected:
   ScopedEnv platform_{"QT_QPA_PLATFORM", "offscreen"};

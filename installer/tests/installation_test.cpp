@@ -35,7 +35,7 @@ class InstallationTest : public ::testing::Test {
     dir.Write("medium/install.html", "read me");
   }
 
-  InstallOutcome InstallNow() { return Install(medium, target, applications); }
+  InstallOutcome InstallNow() { return Install(medium, target, applications, MenuEntry::kKeep); }
 
   TempDir dir;
   const fs::path medium = dir / "medium";
@@ -109,6 +109,36 @@ TEST_F(InstallationTest, ARefusedFolderIsLeftAsItWas) {
   EXPECT_FALSE(fs::exists(applications));
 }
 
+TEST_F(InstallationTest, TheMenuEntryStaysWithAnotherInstallationUnlessItIsTakenOver) {
+  ASSERT_TRUE(InstallNow().done);
+  const fs::path second = dir / "second";
+  const fs::path third = dir / "third";
+  ASSERT_EQ(EntryOfAnotherInstallation(second, applications), target);
+  const std::string question = TakeOverQuestion(target, second);
+  EXPECT_NE(question.find("「" + target.string() + "」"), std::string::npos) << question;
+  EXPECT_NE(question.find("「" + second.string() + "」"), std::string::npos) << question;
+
+  const InstallOutcome kept = Install(medium, second, applications, MenuEntry::kKeep);
+  ASSERT_TRUE(kept.done) << kept.text;
+  EXPECT_EQ(EntryProgramFolder(applications), target);
+  EXPECT_TRUE(fs::is_regular_file(second / "menu"));
+  // The notes say where the entry stays and how this installation starts.
+  EXPECT_NE(kept.text.find(target.string()), std::string::npos) << kept.text;
+  EXPECT_NE(kept.text.find("'" + (second / "menu").string() + "'"), std::string::npos) << kept.text;
+
+  ASSERT_TRUE(Install(medium, third, applications, MenuEntry::kTakeOver).done);
+  EXPECT_EQ(EntryProgramFolder(applications), third);
+  // An update of the installation the entry starts asks nothing and keeps it.
+  EXPECT_EQ(EntryOfAnotherInstallation(third, applications), std::nullopt);
+  ASSERT_TRUE(Install(medium, third, applications, MenuEntry::kKeep).done);
+  EXPECT_EQ(EntryProgramFolder(applications), third);
+  // An entry whose installation is gone is no one's to keep.
+  fs::remove_all(third);
+  EXPECT_EQ(EntryOfAnotherInstallation(second, applications), std::nullopt);
+  ASSERT_TRUE(Install(medium, second, applications, MenuEntry::kKeep).done);
+  EXPECT_EQ(EntryProgramFolder(applications), second);
+}
+
 TEST(DesktopEntry, StartsTheMenuOfTheProgramFolderWhateverItsName) {
   struct Case {
     const char* folder;
@@ -121,10 +151,14 @@ TEST(DesktopEntry, StartsTheMenuOfTheProgramFolderWhateverItsName) {
       {"/home/shop/100%", "Exec=/home/shop/100%%/menu"},
       {"/home/shop/a\\b", "Exec=\"/home/shop/a\\\\\\\\b/menu\""},
   };
+  TempDir applications;
   for (const Case& c : cases) {
     const std::string entry = DesktopEntry(c.folder);
     EXPECT_NE(entry.find(std::string("\n") + c.exec + "\n"), std::string::npos) << c.folder << "\n"
                                                                                 << entry;
+    // The entry's folder reads back as it was written.
+    ASSERT_EQ(WriteDesktopEntry(c.folder, applications.path()), "");
+    EXPECT_EQ(EntryProgramFolder(applications.path()), fs::path(c.folder));
   }
   const std::string entry = DesktopEntry("/opt/qrm910");
   EXPECT_TRUE(entry.starts_with("[Desktop Entry]\nType=Application\n"));

@@ -154,4 +154,27 @@ TEST(InstalledSuite, InstallsForTheUserStartsAToolFromTheMenuAndUpdatesKeepingTh
   EXPECT_EQ(ReadFile(installed / "vorlin"), ReadFile(kSuite / "vorlin"));
 }
 
+// A second installation into another folder leaves the one menu entry with
+// the first unless it is told to take it over.
+TEST(InstalledSuite, AnUnattendedSecondInstallationKeepsTheMenuEntryUnlessTold) {
+  TempDir home;
+  ScopedEnv homeEnv("HOME", home.path().string());
+  ScopedEnv dataHome("XDG_DATA_HOME", std::nullopt);
+  const fs::path entry = home / ".local/share/applications/qrm910-menu.desktop";
+  const auto starts = [&](const fs::path& folder) {
+    return ReadFile(entry).find("\nExec=" + (folder / "menu").string() + "\n") != std::string::npos;
+  };
+  ASSERT_EQ(RunToEnd(kSuite / "setup", {"--unattended"}), 0);
+  const fs::path first = home / ".local/share/qrm910";
+  ASSERT_TRUE(starts(first));
+
+  ASSERT_EQ(RunToEnd(kSuite / "setup", {"--unattended", "--target", "~/second"}), 0);
+  EXPECT_TRUE(fs::is_regular_file(home / "second/menu"));
+  EXPECT_TRUE(starts(first));
+  ASSERT_EQ(
+      RunToEnd(kSuite / "setup", {"--unattended", "--target", "~/third", "--move-menu-entry"}), 0);
+  EXPECT_TRUE(starts(home / "third"));
+  EXPECT_EQ(RunToEnd(kSuite / "setup", {"--move-menu-entry"}), 2) << "only with --unattended";
+}
+
 }  // namespace

@@ -9,6 +9,8 @@
 #include <QTest>
 #include <deque>
 
+#include "installer/desktop_entry.h"
+#include "installer/installation.h"
 #include "platform/testing/temp_dir.h"
 #include "tool_common/qt/testing/whole_text_check.h"
 
@@ -29,6 +31,18 @@ class ScriptedPicker : public FolderPicker {
   std::vector<fs::path> starts;
 };
 
+class ScriptedQuestion : public Question {
+ public:
+  Answer Ask(const std::string& text) override {
+    asked.push_back(text);
+    const Answer answer = answers.front();
+    answers.pop_front();
+    return answer;
+  }
+  std::deque<Answer> answers;
+  std::vector<std::string> asked;
+};
+
 class SetupFormTest : public ::testing::Test {
  protected:
   SetupFormTest() {
@@ -38,7 +52,9 @@ class SetupFormTest : public ::testing::Test {
 
   testing_support::TempDir dir;
   ScriptedPicker picker;
-  SetupFormLogic logic{dir / "medium", dir / "home" / "qrm910", dir / "applications", picker};
+  ScriptedQuestion question;
+  SetupFormLogic logic{
+      dir / "medium", {dir / "home" / "qrm910", {}}, dir / "applications", picker, question};
 };
 
 TEST_F(SetupFormTest, ThePickedFolderIsUsedUnlessItIsInUse) {
@@ -77,6 +93,59 @@ TEST_F(SetupFormTest, ARefusalStaysInTheWindowAndSuccessShowsTheNotes) {
   EXPECT_TRUE(tool::testing::ClippedTexts(form).empty());
   QTest::mouseClick(form.closeButton(), Qt::LeftButton);
   EXPECT_FALSE(form.isVisible());
+}
+
+TEST_F(SetupFormTest, ASecondInstallationAsksBeforeTheMenuEntryIsTakenOver) {
+  using Answer = Question::Answer;
+  const fs::path applications = dir / "applications";
+  const fs::path first = dir / "first";
+  ASSERT_TRUE(Install(dir / "medium", first, applications, MenuEntry::kTakeOver).done);
+
+  // A refused folder is refused before anything is asked.
+  logic.SetTarget((dir / "a,b").string());
+  logic.Install();
+  EXPECT_TRUE(question.asked.empty());
+  EXPECT_FALSE(logic.problem().empty());
+
+  const fs::path second = dir / "second";
+  logic.SetTarget(second.string());
+  question.answers = {Answer::kCancel, Answer::kNo};
+  logic.Install();
+  ASSERT_EQ(question.asked.size(), 1u);
+  EXPECT_EQ(question.asked[0], TakeOverQuestion(first, second));
+  EXPECT_FALSE(logic.finished());
+  EXPECT_FALSE(fs::exists(second)) << "cancelled: nothing installed";
+  logic.Install();
+  ASSERT_TRUE(logic.finished()) << logic.problem();
+  EXPECT_TRUE(fs::is_regular_file(second / "menu"));
+  EXPECT_EQ(EntryProgramFolder(applications), first);
+  EXPECT_NE(logic.notes().find(first.string()), std::string::npos) << logic.notes();
+
+  const fs::path third = dir / "third";
+  SetupFormLogic again{dir / "medium", {third, {}}, applications, picker, question};
+  question.answers = {Answer::kYes};
+  again.Install();
+  ASSERT_TRUE(again.finished()) << again.problem();
+  EXPECT_EQ(question.asked.back(), TakeOverQuestion(first, third));
+  EXPECT_EQ(EntryProgramFolder(applications), third);
+}
+
+TEST_F(SetupFormTest, TheWindowSaysWhyTheDefaultFolderIsNotProposed) {
+  const Proposal proposal = {dir / "home" / "qrm910",
+                             "既定のインストール先「/home/zoë/.local/share/qrm910」にはインストー"
+                             "ルできません。パスに、シフトJIS（コードページ932）で表せない文字が"
+                             "含まれています。\n代わりに「/home/zoë/qrm910」を提案します。"};
+  SetupFormLogic proposed{dir / "medium", proposal, dir / "applications", picker, question};
+  SetupForm form(proposed);
+  form.show();
+  EXPECT_TRUE(form.noticeLabel()->isVisible());
+  EXPECT_EQ(form.noticeLabel()->text().toStdString(), proposal.note);
+  EXPECT_EQ(form.targetEdit()->text().toStdString(), proposal.folder.string());
+  EXPECT_TRUE(tool::testing::ClippedTexts(form).empty());
+
+  SetupForm usual(logic);
+  usual.show();
+  EXPECT_FALSE(usual.noticeLabel()->isVisible());
 }
 
 }  // namespace

@@ -1,12 +1,16 @@
 // The USB link's own frames and behaviour against the fake register.
 
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <sys/eventfd.h>
 #include <sys/socket.h>
+#include <termios.h>
+#include <unistd.h>
 
 #include <future>
 #include <thread>
 
+#include "portwire/tests/fake/link_endpoints.h"
 #include "portwire/tests/link_test_support.h"
 #include "portwire/usb/usb_device.h"
 
@@ -173,6 +177,152 @@ TEST(UsbDeviceWaits, EndAtOnceOnACancelButNotWithoutOne) {
             PW_ERR_CANCELLED);
   EXPECT_EQ(device.WriteFrame(payload, std::chrono::milliseconds(50), nullptr), PW_ERR_TIMEOUT)
       << "a write not given the request waits out its time";
+}
+
+// A register that presents itself as a USB serial terminal: the node is a
+// pseudo-terminal in the terminal's default mode, the frames a byte stream.
+class UsbDeviceOnATerminal : public testing::Test {
+ protected:
+  using Bytes = fake_register::Bytes;
+  static constexpr std::chrono::milliseconds kSecond{1000};
+
+  int master() const { return terminal_.master.get(); }
+
+  // Writes bytes on the register's side in pieces of at most piece bytes,
+  // with a pause after each.
+  void Send(const Bytes& bytes, std::size_t piece, std::chrono::milliseconds pause = {}) const {
+    for (std::size_t sent = 0; sent < bytes.size();) {
+      const ssize_t wrote =
+          ::write(master(), bytes.data() + sent, std::min(piece, bytes.size() - sent));
+      if (wrote < 0 && errno == EAGAIN) {
+        pollfd entry{master(), POLLOUT, 0};
+        ::poll(&entry, 1, 100);
+        continue;
+      }
+      ASSERT_GT(wrote, 0);
+      sent += static_cast<std::size_t>(wrote);
+      std::this_thread::sleep_for(pause);
+    }
+  }
+  // What the register's side reads within the time: up to count bytes.
+  Bytes Receive(std::size_t count, std::chrono::milliseconds within) const {
+    Bytes got(count);
+    std::size_t have = 0;
+    const auto deadline = std::chrono::steady_clock::now() + within;
+    while (have < count && std::chrono::steady_clock::now() < deadline) {
+      pollfd entry{master(), POLLIN, 0};
+      ::poll(&entry, 1, 10);
+      const ssize_t read = ::read(master(), got.data() + have, count - have);
+      if (read > 0)
+        have += static_cast<std::size_t>(read);
+    }
+    got.resize(have);
+    return got;
+  }
+  termios Settings() const {
+    termios settings{};
+    EXPECT_EQ(::tcgetattr(master(), &settings), 0);  // on the master: the terminal's own
+    return settings;
+  }
+  static Bytes Frame(const Bytes& payload) {
+    const auto frame = portwire::EncodeUsbFrame(payload);
+    return Bytes(frame.begin(), frame.end());
+  }
+
+  fake_register::PseudoTerminal terminal_ = fake_register::OpenPseudoTerminal();
+};
+
+TEST_F(UsbDeviceOnATerminal, IsRawWhileOpenAndGetsItsOwnSettingsBack) {
+  const termios before = Settings();
+  ASSERT_TRUE(before.c_lflag & ECHO) << "a terminal in its default mode";
+  {
+    const auto device = portwire::UsbDevice::Open(terminal_.device);
+    ASSERT_TRUE(device);
+    const termios open = Settings();
+    EXPECT_EQ(open.c_lflag & (ECHO | ECHONL | ICANON | ISIG | IEXTEN), 0u);
+    EXPECT_EQ(open.c_iflag & (IXON | IXOFF | IXANY | ICRNL | INLCR | IGNCR | ISTRIP | BRKINT), 0u);
+    EXPECT_EQ(open.c_oflag & OPOST, 0u);
+    EXPECT_EQ(open.c_cflag & (CSIZE | PARENB | CRTSCTS), static_cast<tcflag_t>(CS8));
+  }
+  const termios after = Settings();
+  EXPECT_EQ(after.c_iflag, before.c_iflag);
+  EXPECT_EQ(after.c_oflag, before.c_oflag);
+  EXPECT_EQ(after.c_lflag, before.c_lflag);
+  EXPECT_EQ(after.c_cflag, before.c_cflag);
+  EXPECT_EQ(Bytes(std::begin(after.c_cc), std::end(after.c_cc)),
+            Bytes(std::begin(before.c_cc), std::end(before.c_cc)));
+}
+
+TEST_F(UsbDeviceOnATerminal, FramesOfEveryByteValuePassWholeAndUnchanged) {
+  const auto device = portwire::UsbDevice::Open(terminal_.device);
+  ASSERT_TRUE(device);
+  // Every byte value, the terminal's special ones (CR, LF, ^C, ^D, ^Z, XON,
+  // XOFF, DEL) among them, in the data and in the length bytes.
+  const Bytes special = {0x0D, 0x0A, 0x03, 0x04, 0x1A, 0x11, 0x13, 0x7F};
+  std::vector<Bytes> payloads(4);
+  for (std::size_t i = 0; i < 1022; ++i) {
+    payloads[0].push_back(static_cast<std::uint8_t>(i));
+    payloads[1].push_back(static_cast<std::uint8_t>(255 - i % 256));
+  }
+  for (std::size_t i = 0; i < 0x030A; ++i)
+    payloads[2].push_back(special[i % special.size()]);
+  payloads[3] = Bytes(0x0D, 0x0A);
+  std::vector<std::uint8_t> payload;
+
+  for (const Bytes& sent : payloads) {
+    SCOPED_TRACE(sent.size());
+    ASSERT_EQ(device->WriteFrame(sent, kSecond, nullptr), PW_OK);
+    EXPECT_EQ(Hex(Receive(1025, std::chrono::milliseconds(300))), Hex(Frame(sent)))
+        << "the frame as it was written, and nothing echoed or added";
+    // A frame that arrives in pieces of a few bytes.
+    Send(Frame(sent), 5, std::chrono::milliseconds(0));
+    ASSERT_EQ(device->ReadFrame(payload, kSecond, nullptr), PW_OK);
+    EXPECT_EQ(Hex(payload), Hex(sent));
+  }
+  // Several frames in one write: each read takes one of them.
+  Bytes two = Frame(payloads[1]);
+  const Bytes second = Frame(payloads[2]);
+  two.insert(two.end(), second.begin(), second.end());
+  Send(two, two.size());
+  for (const Bytes* expected : {&payloads[1], &payloads[2]}) {
+    ASSERT_EQ(device->ReadFrame(payload, kSecond, nullptr), PW_OK);
+    EXPECT_EQ(Hex(payload), Hex(*expected));
+  }
+  EXPECT_TRUE(Receive(1, std::chrono::milliseconds(50)).empty()) << "nothing echoed";
+}
+
+TEST_F(UsbDeviceOnATerminal, TheTimeOutAndTheCancelApplyToTheWholeFrame) {
+  const auto device = portwire::UsbDevice::Open(terminal_.device);
+  ASSERT_TRUE(device);
+  Bytes sent;
+  for (int i = 0; i < 300; ++i)
+    sent.push_back(static_cast<std::uint8_t>(i * 7));
+  const Bytes frame = Frame(sent);
+  std::vector<std::uint8_t> payload;
+  std::mutex mutex;
+  portwire::CancelRequest cancel(mutex);
+
+  // Pieces keep coming, each well within the time-out, but the frame is not
+  // whole before it ends.
+  constexpr std::size_t kFirst = 15;
+  auto slowly = std::async(std::launch::async, [&] {
+    Send(Bytes(frame.begin(), frame.begin() + kFirst), 1, std::chrono::milliseconds(60));
+  });
+  EXPECT_EQ(device->ReadFrame(payload, std::chrono::milliseconds(300), nullptr), PW_ERR_TIMEOUT);
+  EXPECT_EQ(slowly.wait_for(std::chrono::seconds(0)), std::future_status::timeout)
+      << "the time-out ran while pieces still came";
+  slowly.get();
+  // A cancel ends the wait for the rest as well.
+  cancel.Set();
+  EXPECT_EQ(device->ReadFrame(payload, kSecond, &cancel), PW_ERR_CANCELLED);
+  cancel.Clear();
+  // What arrived stays: the rest completes the frame, and the stream stays in step.
+  Send(Bytes(frame.begin() + kFirst, frame.end()), 100);
+  ASSERT_EQ(device->ReadFrame(payload, kSecond, &cancel), PW_OK);
+  EXPECT_EQ(Hex(payload), Hex(sent));
+  Send(Frame({0x42}), 1024);
+  ASSERT_EQ(device->ReadFrame(payload, kSecond, &cancel), PW_OK);
+  EXPECT_EQ(Hex(payload), "42");
 }
 
 }  // namespace

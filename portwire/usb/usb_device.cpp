@@ -6,6 +6,7 @@
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
+#include <termios.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -33,6 +34,39 @@ platform::UniqueFd ConnectSeqPacket(const std::filesystem::path& node) {
   if (flags < 0 || ::fcntl(fd.get(), F_SETFL, flags | O_NONBLOCK) != 0)
     return {};
   return fd;
+}
+
+// Raw mode for the link's binary frames: no echo, no line editing or
+// signal characters, no translation of CR and LF, no XON/XOFF or RTS/CTS
+// flow control, eight bits without parity. The speed stays as it is.
+termios RawSettings(const termios& current) {
+  termios raw = current;
+  raw.c_iflag = 0;
+  raw.c_oflag = 0;
+  raw.c_lflag = 0;
+  raw.c_cflag &= ~static_cast<tcflag_t>(CSIZE | PARENB | CRTSCTS);
+  raw.c_cflag |= CS8 | CREAD | CLOCAL;
+  raw.c_cc[VMIN] = 1;
+  raw.c_cc[VTIME] = 0;
+  return raw;
+}
+
+// Puts the terminal fd in raw mode and drops what it received before; false
+// when the terminal does not take the settings (tcsetattr succeeds when any
+// of them was taken, so they are read back).
+bool EnterRawMode(int fd, const termios& current) {
+  const termios raw = RawSettings(current);
+  if (::tcsetattr(fd, TCSANOW, &raw) != 0)
+    return false;
+  termios taken{};
+  if (::tcgetattr(fd, &taken) != 0)
+    return false;
+  const tcflag_t frame = CSIZE | PARENB;
+  if (taken.c_iflag != raw.c_iflag || taken.c_oflag != raw.c_oflag ||
+      taken.c_lflag != raw.c_lflag || (taken.c_cflag & frame) != (raw.c_cflag & frame))
+    return false;
+  ::tcflush(fd, TCIFLUSH);
+  return true;
 }
 
 // Waits for the device to become ready for events: PW_OK, PW_ERR_TIMEOUT at
@@ -73,8 +107,18 @@ std::filesystem::path UsbDevice::NodeFolder() {
 }
 
 UsbDevice::UsbDevice(platform::UniqueFd fd, platform::UniqueFd wake, bool isSocket,
-                     std::filesystem::path node)
-    : fd_(std::move(fd)), wake_(std::move(wake)), isSocket_(isSocket), node_(std::move(node)) {}
+                     std::filesystem::path node, std::optional<termios> terminal)
+    : fd_(std::move(fd)),
+      wake_(std::move(wake)),
+      isSocket_(isSocket),
+      node_(std::move(node)),
+      terminal_(terminal) {}
+
+UsbDevice::~UsbDevice() {
+  // What went out has been translated already; a removed device just refuses.
+  if (terminal_ && fd_)
+    ::tcsetattr(fd_.get(), TCSANOW, &*terminal_);
+}
 
 std::unique_ptr<UsbDevice> UsbDevice::Open(const std::filesystem::path& node) {
   struct stat info {};
@@ -90,7 +134,15 @@ std::unique_ptr<UsbDevice> UsbDevice::Open(const std::filesystem::path& node) {
   platform::UniqueFd wake(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK));
   if (!wake)
     return nullptr;
-  return std::make_unique<UsbDevice>(std::move(fd), std::move(wake), isSocket, node);
+  std::optional<termios> terminal;
+  if (termios current{}; !isSocket && ::tcgetattr(fd.get(), &current) == 0) {
+    if (!EnterRawMode(fd.get(), current)) {
+      ::tcsetattr(fd.get(), TCSANOW, &current);
+      return nullptr;
+    }
+    terminal = current;
+  }
+  return std::make_unique<UsbDevice>(std::move(fd), std::move(wake), isSocket, node, terminal);
 }
 
 void UsbDevice::MarkRemoved() {
@@ -132,27 +184,35 @@ PwResult UsbDevice::WriteFrame(std::span<const std::uint8_t> payload,
 PwResult UsbDevice::ReadFrame(std::vector<std::uint8_t>& payload, std::chrono::milliseconds timeout,
                               const CancelRequest* cancel) {
   const auto deadline = Clock::now() + timeout;
-  UsbFrame frame;
+  // A socket gives one frame a message; a terminal's stream is read until the
+  // frame is whole, never into the next one.
   while (true) {
     // Waiting first: the register's answer is rarely there the moment a packet went out.
     if (const PwResult result =
             WaitFor(fd_.get(), POLLIN, wake_.get(), cancel, deadline, PW_ERR_USB_READ))
       return result;
-    const ssize_t got = ::read(fd_.get(), frame.data(), frame.size());
+    const ssize_t got =
+        ::read(fd_.get(), arriving_.data() + arrivedBytes_, arriving_.size() - arrivedBytes_);
     if (got == 0) {
       MarkRemoved();  // end of stream: the register is gone
       return PW_ERR_USB_READ;
     }
-    if (got > 0) {
-      const auto decoded = DecodeUsbFrame(std::span(frame).first(static_cast<std::size_t>(got)));
-      if (!decoded)
+    if (got < 0) {
+      if (errno != EINTR && errno != EAGAIN && errno != EWOULDBLOCK)
         return PW_ERR_USB_READ;
-      payload.assign(decoded->begin(), decoded->end());
-      return PW_OK;
+      continue;
     }
-    if (errno != EINTR && errno != EAGAIN && errno != EWOULDBLOCK)
-      return PW_ERR_USB_READ;
+    arrivedBytes_ += static_cast<std::size_t>(got);
+    if (!terminal_ || arrivedBytes_ == arriving_.size())
+      break;
   }
+  const auto arrived = std::span(arriving_).first(arrivedBytes_);
+  arrivedBytes_ = 0;
+  const auto decoded = DecodeUsbFrame(arrived);
+  if (!decoded)
+    return PW_ERR_USB_READ;
+  payload.assign(decoded->begin(), decoded->end());
+  return PW_OK;
 }
 
 }  // namespace portwire

@@ -5,14 +5,23 @@
 // later one. A wait given the cancel request ends with PW_ERR_CANCELLED the
 // moment the request is set. The descriptor is closed only by its owner,
 // never while another thread may poll it.
+//
+// A register that presents itself as a USB serial terminal is a byte stream:
+// the terminal is put in raw mode for as long as the device is open (its own
+// settings come back at the close), and each frame is gathered whole from the
+// stream before it is decoded. A frame still arriving when a read ends (its
+// time-out, a cancel) is kept for the next read, so the stream stays in step.
 
 #include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
+
+#include <termios.h>
 
 #include "platform/unique_fd.h"
 #include "portwire/api/cancel_request.h"
@@ -24,7 +33,8 @@ namespace portwire {
 class UsbDevice {
  public:
   // Opens the node for reading and writing; a Unix socket there is connected
-  // as SOCK_SEQPACKET, one message being one frame. Null on failure.
+  // as SOCK_SEQPACKET, one message being one frame; a terminal is put in raw
+  // mode. Null on failure.
   static std::unique_ptr<UsbDevice> Open(const std::filesystem::path& node);
 
   // The folder of the device nodes: QRM910_USB_DIR, else /dev.
@@ -45,14 +55,22 @@ class UsbDevice {
   int fd() const { return fd_.get(); }
   const std::filesystem::path& node() const { return node_; }
 
+  // terminal: the settings a terminal had before it was put in raw mode, given
+  // back at the close; none for a node that is no terminal.
   UsbDevice(platform::UniqueFd fd, platform::UniqueFd wake, bool isSocket,
-            std::filesystem::path node);
+            std::filesystem::path node, std::optional<termios> terminal = std::nullopt);
+  ~UsbDevice();
+  UsbDevice(const UsbDevice&) = delete;
+  UsbDevice& operator=(const UsbDevice&) = delete;
 
  private:
   platform::UniqueFd fd_;
   platform::UniqueFd wake_;  // an eventfd, readable once the device is removed
   bool isSocket_;
   std::filesystem::path node_;
+  std::optional<termios> terminal_;
+  UsbFrame arriving_{};  // the frame being read; on a terminal it may come in pieces
+  std::size_t arrivedBytes_ = 0;
   std::atomic<bool> removed_{false};
 };
 

@@ -8,6 +8,7 @@
 
 #include "data/testing/journal_data.h"
 #include "data/testing/register_on_usb.h"
+#include "platform/testing/scoped_env.h"
 #include "rollkeep/core/file_control.h"
 #include "rollkeep/core/testing/staged_rollkeep.h"
 #include "rollkeep/screens/open_form_logic.h"
@@ -21,6 +22,8 @@ class RegisterRoundTrip : public ::testing::Test {
  protected:
   void Serve(const std::string& script) { register_.Serve(script); }
 
+  // The real communicator shows its progress window: no display needed.
+  testing_support::ScopedEnv platform_{"QT_QPA_PLATFORM", "offscreen"};
   testing::StagedRollkeep app_;
   testing::ScriptedNavigator navigator_{*app_.session};
   register_data::RegisterOnUsb register_{app_.path()};

@@ -45,12 +45,18 @@ TEST(BeginToolStart, RefusesWithTheToolsTitle) {
 }
 
 TEST(BeginToolStart, RefusesAProgramFolderTheCommandLinesCannotCarry) {
-  ScriptedUi ui;
   const std::vector<std::string> arguments{std::string(kLaunchToken)};
-  EXPECT_FALSE(BeginToolStart(arguments, kVorlinProfile, ui, "/opt/qr,1/"));
-  ASSERT_EQ(ui.messages().size(), 1u);
-  EXPECT_EQ(ui.messages()[0].icon, MessageIcon::kError);
-  EXPECT_EQ(ui.messages()[0].title, FixedText("ヴォルリン"));
+  const std::string tooLong = "/opt/" + std::string(65, 'q');
+  for (const ToolProfile* profile : {&kVorlinProfile, &kTallyviewProfile})
+    for (const std::string folder : {"/opt/qr,1/", "/home/zo\xC3\xAB/qrm910/", tooLong.c_str()}) {
+      SCOPED_TRACE(folder);
+      ScriptedUi ui;
+      EXPECT_FALSE(BeginToolStart(arguments, *profile, ui, folder));
+      ASSERT_EQ(ui.messages().size(), 1u);
+      EXPECT_EQ(ui.messages()[0].icon, MessageIcon::kError);
+      EXPECT_EQ(ui.messages()[0].title, FixedText(profile->fixedTitle));
+      EXPECT_EQ(ui.messages()[0].text, ProgramFolderProblem(InitPaths(*profile, folder), *profile));
+    }
 
   ScriptedUi quiet;
   const auto paths = BeginToolStart(arguments, kVorlinProfile, quiet, "/opt/qr/");

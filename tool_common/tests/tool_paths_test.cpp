@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/cp932.h"
+#include "tool_common/command_file.h"
+#include "tool_common/fixed_text.h"
 #include "tool_common/help_file.h"
 #include "tool_common/testing/program_folder.h"
 #include "tool_common/testing/scripted_ui.h"
@@ -35,14 +38,59 @@ TEST(InitPaths, BuildsEveryFolderFromTheProgramFolder) {
 }
 
 TEST(ProgramFolderProblem, RefusesFoldersTheCommandLinesCannotCarry) {
-  EXPECT_EQ(ProgramFolderProblem(InitPaths(kVorlinProfile, "/opt/qr m910 (1)/")), std::nullopt);
-  EXPECT_EQ(ProgramFolderProblem(InitPaths(kVorlinProfile, "/opt/レジ/")), std::nullopt);
-  for (const char* folder : {"/opt/a,b/", "/opt/a;b/", "/x;/"}) {
-    const auto problem = ProgramFolderProblem(InitPaths(kVorlinProfile, folder));
-    ASSERT_TRUE(problem) << folder;
-    EXPECT_NE(problem->find(folder), std::string::npos) << "the message names the folder";
+  // "USB,N920J001," + the temp folder + "PORVENT.LOG" may take 99 bytes: a
+  // folder of 69 bytes in code page 932, whatever the tool.
+  for (const ToolProfile* profile :
+       {&kVorlinProfile, &kTallyviewProfile, &kRollkeepProfile, &kCrestpadProfile})
+    EXPECT_EQ(LongestProgramFolderBytes(*profile), 69u) << profile->programName;
+  const std::string longest = "/opt/" + std::string(64, 'q');
+  struct Case {
+    std::string folder;
+    FolderFault fault;
+  };
+  std::string japanese = "/";
+  for (int i = 0; i < 34; ++i)
+    japanese += "レ";  // two bytes each in code page 932
+  const Case cases[] = {
+      {"/opt/qr m910 (1)/", FolderFault::kNone},
+      {"/opt/レジ/", FolderFault::kNone},
+      {"/opt/a,b/", FolderFault::kSeparator},
+      {"/opt/a;b/", FolderFault::kSeparator},
+      {"/x;/", FolderFault::kSeparator},
+      {"/opt/\xF0\x9F\x98\x80/", FolderFault::kUncodable},
+      {"/home/zo\xC3\xAB/.local/share/qrm910", FolderFault::kUncodable},
+      {longest, FolderFault::kNone},
+      {longest + "/", FolderFault::kNone},
+      {longest + "q", FolderFault::kTooLong},
+      {japanese, FolderFault::kNone},  // 69 bytes
+      {japanese + "x", FolderFault::kTooLong},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.folder);
+    const ToolPaths paths = InitPaths(kRollkeepProfile, c.folder);
+    EXPECT_EQ(CheckProgramFolder(paths, kRollkeepProfile), c.fault);
+    const auto problem = ProgramFolderProblem(paths, kRollkeepProfile);
+    ASSERT_EQ(problem.has_value(), c.fault != FolderFault::kNone);
+    if (c.fault == FolderFault::kNone) {
+      EXPECT_LE(ConnectionLine(paths)->size(), kMaxConnectionLineBytes);
+      continue;
+    }
+    const auto text = platform::Cp932ToUtf8(*problem);
+    ASSERT_TRUE(text) << "the message is code page 932 text";
+    EXPECT_NE(text->find(FolderFaultReason(c.fault, paths, kRollkeepProfile)), std::string::npos);
+    if (c.fault != FolderFault::kUncodable)
+      EXPECT_NE(text->find(WithoutTrailingSeparator(paths.appDir).string()), std::string::npos)
+          << "the message names the folder";
   }
-  EXPECT_TRUE(ProgramFolderProblem(InitPaths(kVorlinProfile, "/opt/\xF0\x9F\x98\x80/")));
+  EXPECT_EQ(ConnectionLine(InitPaths(kRollkeepProfile, longest))->size(), kMaxConnectionLineBytes);
+  // The message says how long a path may be.
+  const auto tooLong =
+      ProgramFolderProblem(InitPaths(kCrestpadProfile, longest + "q"), kCrestpadProfile);
+  ASSERT_TRUE(tooLong);
+  for (const char* told : {"70バイト", "69バイト", "69文字", "34文字"})
+    EXPECT_NE(tooLong->find(FixedText(told)), std::string::npos) << told;
+  EXPECT_EQ(CheckProgramFolder(InitPaths(kCrestpadProfile, longest), kCrestpadProfile),
+            FolderFault::kNone);
 }
 
 TEST(DeleteWorkFiles, DeletesTheToolsPatternsAndNothingElse) {

@@ -9,7 +9,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <stdexcept>
 #include <system_error>
+#include <thread>
 
 #include "portwire/tests/fake/expected_set.h"
 #include "portwire/tests/fake/hex.h"
@@ -57,6 +59,18 @@ std::unique_ptr<FakeRegister> FakeRegister::ServeUsb(Script script, std::filesys
   platform::UniqueFd listener = ListenAtNode(node, 1);
   return std::make_unique<FakeRegister>(Transport::kUsb, std::move(script), options,
                                         std::move(listener), 0, std::move(node));
+}
+
+std::unique_ptr<FakeRegister> FakeRegister::ServeUsbOnTerminal(Script script,
+                                                               std::filesystem::path node,
+                                                               Options options) {
+  PseudoTerminal terminal = OpenPseudoTerminal();
+  ::unlink(node.c_str());
+  if (::symlink(terminal.device.c_str(), node.c_str()) != 0)
+    throw std::runtime_error("fake register: cannot link " + node.string());
+  return std::make_unique<FakeRegister>(Transport::kUsb, std::move(script), options,
+                                        std::move(terminal.master), 0, std::move(node),
+                                        std::move(terminal.device));
 }
 
 FakeRegister::FakeRegister(Transport transport, Script script, Options options,
@@ -127,7 +141,7 @@ void FakeRegister::Play() {
 }
 
 void FakeRegister::PlayScript() {
-  if (serial()) {
+  if (onTerminal()) {
     connection_ = std::move(listener_);  // the master is there before the PC opens its side
   } else if (!AcceptConnection()) {
     return;
@@ -218,6 +232,14 @@ bool FakeRegister::ReadPacket(Packet& packet, milliseconds timeout) {
     packet.header.assign(body.begin(), body.begin() + 4);
     packet.kind = body[2];
     packet.data.assign(body.begin() + 4, body.end() - 1);
+  } else if (onTerminal()) {
+    Bytes frame(kUsbFrame);
+    if (!ReadExactly(frame.data(), frame.size(), timeout)) {
+      Fail("no frame from the PC");
+      return false;
+    }
+    if (!UsbFrameToPacket(std::move(frame), packet))
+      return false;
   } else {
     if (!WaitReadable(timeout)) {
       Fail("no packet from the PC");
@@ -230,18 +252,24 @@ bool FakeRegister::ReadPacket(Packet& packet, milliseconds timeout) {
       return false;
     }
     frame.resize(static_cast<std::size_t>(got));
-    packet.raw = frame;
-    const std::size_t length = frame.size() >= 2 ? (frame[0] << 8 | frame[1]) : 0;
-    if (frame.size() != kUsbFrame || length < kUsbHeader || length > kUsbFrame - 2) {
-      Fail("a broken frame from the PC: " + Hex(frame));
+    if (!UsbFrameToPacket(std::move(frame), packet))
       return false;
-    }
-    packet.header.assign(frame.begin() + 2, frame.begin() + 2 + kUsbHeader);
-    packet.kind = packet.header[2];
-    packet.data.assign(frame.begin() + 2 + kUsbHeader, frame.begin() + 2 + length);
   }
   std::lock_guard lock(mutex_);
   packets_.push_back(packet);
+  return true;
+}
+
+bool FakeRegister::UsbFrameToPacket(Bytes frame, Packet& packet) {
+  const std::size_t length = frame.size() >= 2 ? (frame[0] << 8 | frame[1]) : 0;
+  if (frame.size() != kUsbFrame || length < kUsbHeader || length > kUsbFrame - 2) {
+    Fail("a broken frame from the PC: " + Hex(frame));
+    return false;
+  }
+  packet.header.assign(frame.begin() + 2, frame.begin() + 2 + kUsbHeader);
+  packet.kind = packet.header[2];
+  packet.data.assign(frame.begin() + 2 + kUsbHeader, frame.begin() + 2 + length);
+  packet.raw = std::move(frame);
   return true;
 }
 
@@ -254,23 +282,30 @@ bool FakeRegister::NextPacket(Packet& packet, milliseconds timeout) {
   return ReadPacket(packet, timeout);
 }
 
-void FakeRegister::SendRaw(const Bytes& bytes) {
+void FakeRegister::SendRaw(const Bytes& bytes, bool inPieces) {
   if (!connection_) {
     Fail("cannot send to the PC");
     return;
   }
-  if (!serial()) {
+  if (!onTerminal()) {
     if (::send(connection_.get(), bytes.data(), bytes.size(), MSG_NOSIGNAL) < 0)
       Fail("cannot send to the PC");
     return;
   }
   // The pseudo-terminal takes what the PC's side has room for.
+  const std::size_t pieces = inPieces ? options_.pieceBytes : 0;
   std::size_t sent = 0;
+  std::size_t piece = 0;
   const auto deadline = Clock::now() + options_.expectTimeout;
   while (sent < bytes.size()) {
-    const ssize_t wrote = ::write(connection_.get(), bytes.data() + sent, bytes.size() - sent);
+    // Pieces of 1, 2, ... pieceBytes bytes in turn.
+    piece = pieces == 0 ? bytes.size() : piece % pieces + 1;
+    const ssize_t wrote =
+        ::write(connection_.get(), bytes.data() + sent, std::min(piece, bytes.size() - sent));
     if (wrote > 0) {
       sent += static_cast<std::size_t>(wrote);
+      if (pieces != 0)
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
       continue;
     }
     short revents = 0;
@@ -311,7 +346,7 @@ void FakeRegister::SendPacket(std::uint8_t kind, const Bytes& data) {
     wire[1] = static_cast<std::uint8_t>(payload.size());
     std::copy_n(payload.begin(), std::min(payload.size(), kUsbFrame - 2), wire.begin() + 2);
   }
-  SendRaw(wire);
+  SendRaw(wire, true);
 }
 
 bool FakeRegister::ExpectKind(std::uint8_t kind) {
@@ -427,7 +462,7 @@ void FakeRegister::Run(const Step& step) {
       connection_.Reset();
       return;
     case Op::kAccept:
-      if (serial()) {
+      if (onTerminal()) {
         SerialAccept();
         return;
       }

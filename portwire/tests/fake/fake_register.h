@@ -2,7 +2,8 @@
 // A stand-in for the register at the other end of a link, for the tests: it
 // listens on loopback TCP, on a SOCK_SEQPACKET Unix socket at the USB node
 // path, or holds the master side of a pseudo-terminal whose slave the PC opens
-// as its COM port; it plays a script (script.h) against the PC's packets byte
+// as its COM port, or as its USB node (a register that presents itself as a
+// USB serial terminal); it plays a script (script.h) against the PC's packets byte
 // for byte in the link's framing, and keeps everything the PC sent for the
 // test to look at. Faults are scripted too: silence, abort packets, wrong
 // kinds, raw frames cut short or with bad lengths, blocks with a bad checksum
@@ -54,6 +55,10 @@ struct ReceivedFile {
 struct Options {
   std::chrono::milliseconds expectTimeout{5000};  // longest wait for a packet of the PC
   std::chrono::milliseconds closeTimeout{10000};  // longest wait for the PC to close
+  // On a pseudo-terminal: each packet is written in pieces of 1 to this many
+  // bytes with a short pause after each, so that the PC reads it in pieces
+  // (0: whole). "raw" steps are written whole, in one write.
+  std::size_t pieceBytes = 0;
 };
 
 class FakeRegister {
@@ -65,6 +70,11 @@ class FakeRegister {
   // Listens on a SOCK_SEQPACKET socket made at node.
   static std::unique_ptr<FakeRegister> ServeUsb(Script script, std::filesystem::path node,
                                                 Options options = {});
+  // The USB link's frames on a byte stream: a pseudo-terminal, left in the
+  // terminal's default mode (echo, line editing, CR/LF translation, XON/XOFF),
+  // whose slave node links to. The PC's frames are gathered 1024 bytes at a time.
+  static std::unique_ptr<FakeRegister> ServeUsbOnTerminal(Script script, std::filesystem::path node,
+                                                          Options options = {});
   // Opens a pseudo-terminal; the PC opens device() as its COM port. A
   // pseudo-terminal has no modem lines: the PC reads them all as on, so only
   // full duplex (modes 1 and 2) can send on it.
@@ -106,8 +116,12 @@ class FakeRegister {
   bool ReadExactly(std::uint8_t* out, std::size_t count, std::chrono::milliseconds timeout);
   bool WaitReadable(std::chrono::milliseconds timeout);
   void SendPacket(std::uint8_t kind, const Bytes& data);
-  void SendRaw(const Bytes& bytes);
+  // inPieces: a packet, which Options::pieceBytes may cut into pieces.
+  void SendRaw(const Bytes& bytes, bool inPieces = false);
+  bool UsbFrameToPacket(Bytes frame, Packet& packet);
   bool serial() const { return transport_ == Transport::kSerial; }
+  // A pseudo-terminal's master: serial, or USB on a terminal.
+  bool onTerminal() const { return serial() || !device_.empty(); }
   bool ExpectKind(std::uint8_t kind);
   void WaitForClose(bool dropQuietly);
 

@@ -109,7 +109,7 @@ void FakeRegister::SendSerialBlock(const Bytes& data) {
   const Bytes checksum = Checksum(sequence, data);
   wire.insert(wire.end(), checksum.begin(), checksum.end());
   wire.push_back(kCr);
-  SendRaw(wire);
+  SendRaw(wire, true);
 }
 
 void FakeRegister::SerialOpen(bool answer) {

@@ -49,18 +49,24 @@ platform::UniqueFd ListenAtNode(const std::filesystem::path& node, int backlog) 
   return listener;
 }
 
-PseudoTerminal OpenRawPseudoTerminal() {
+PseudoTerminal OpenPseudoTerminal() {
   platform::UniqueFd master(::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC));
   char name[128] = {};
   if (!master || ::grantpt(master.get()) != 0 || ::unlockpt(master.get()) != 0 ||
       ::ptsname_r(master.get(), name, sizeof name) != 0)
     throw std::runtime_error("fake register: no pseudo-terminal");
-  termios settings{};
-  ::tcgetattr(master.get(), &settings);
-  ::cfmakeraw(&settings);
-  ::tcsetattr(master.get(), TCSANOW, &settings);
   ::fcntl(master.get(), F_SETFL, ::fcntl(master.get(), F_GETFL) | O_NONBLOCK);
   return {std::move(master), name};
+}
+
+PseudoTerminal OpenRawPseudoTerminal() {
+  PseudoTerminal terminal = OpenPseudoTerminal();
+  // Set on the master, the settings are the slave's.
+  termios settings{};
+  ::tcgetattr(terminal.master.get(), &settings);
+  ::cfmakeraw(&settings);
+  ::tcsetattr(terminal.master.get(), TCSANOW, &settings);
+  return terminal;
 }
 
 }  // namespace fake_register

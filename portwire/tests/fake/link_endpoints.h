@@ -33,4 +33,9 @@ struct PseudoTerminal {
 // its master non-blocking. Throws std::runtime_error when there is none.
 PseudoTerminal OpenRawPseudoTerminal();
 
+// A pseudo-terminal as the system makes it, in the terminal's default mode
+// (echo, line editing, CR/LF translation, XON/XOFF), its master non-blocking.
+// Throws std::runtime_error when there is none.
+PseudoTerminal OpenPseudoTerminal();
+
 }  // namespace fake_register

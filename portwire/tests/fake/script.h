@@ -41,7 +41,8 @@
 //                            for it (FakeRegister::WaitForSignal) to act while the
 //                            PC waits there, e.g. to cancel; the program ignores it
 //   silence                  drop whatever comes until the PC closes the link
-//   raw DATA                 send bytes as they are (TCP: on the stream; USB: one message;
+//   raw DATA                 send bytes as they are (TCP: on the stream; USB: one message,
+//                            on a terminal one write, e.g. several frames at once;
 //                            serial: on the line, e.g. a block with a bad checksum)
 //   close                    close the connection now (serial: the pseudo-terminal)
 //   accept                   close the connection and wait for the PC's next one (serial:
