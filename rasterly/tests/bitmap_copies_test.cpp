@@ -1,5 +1,6 @@
 // CopyMonoBitmap and CopyMaskedBitmap: the one-bit copy of any supported BMP,
-// and the thinning with the 29 mask patterns.
+// and the thinning with the 29 mask patterns; a compressed one-bit picture,
+// which neither the copies nor the conversion can read.
 
 #include <unistd.h>
 
@@ -374,6 +375,30 @@ TEST_F(CopyMaskedBitmapTest, AFailedWriteLeavesNoFile) {
   ASSERT_EQ(::symlink("/dev/full", full.c_str()), 0);
   EXPECT_EQ(Thin(source, full, 0), PICT_FAILED);
   EXPECT_FALSE(fs::exists(fs::symlink_status(full)));
+}
+
+// A one-bit picture of the logo's size whose header claims a compression: its
+// rows cannot be read as plain rows, so the copies and the conversion all
+// refuse it as a picture they cannot read.
+TEST_F(RasterlyTest, ACompressedOneBitPictureIsRefusedAlikeEverywhere) {
+  DotPicture picture = Sample(kWidth, 130);
+  for (const uint32_t compression : {1u, 2u, 3u}) {
+    SCOPED_TRACE(compression);
+    BmpLayout layout;
+    layout.compression = compression;
+    layout.palette = {Bgr(0xFFFFFF), Bgr(0)};
+    const std::string source = File("logo.bmp", BuildBmp(kWidth, 130, layout, [&](int x, int y) {
+                                      return picture.IsBlack(x, y) ? 1u : 0u;
+                                    }));
+    EXPECT_EQ(CopyMonoBitmap(source.c_str(), PathOf("mono.bmp").c_str()), PICT_FAILED);
+    EXPECT_EQ(CopyMaskedBitmap(source.c_str(), PathOf("thin.bmp").c_str(), 0), PICT_FAILED);
+    EXPECT_FALSE(temp_.Exists("mono.bmp"));
+    EXPECT_FALSE(temp_.Exists("thin.bmp"));
+    const Measurement m = Convert(source, PathOf("raster").c_str());
+    EXPECT_EQ(m.result, PICT_ERR_READ);
+    ExpectZeroOutputs(m);
+    EXPECT_FALSE(temp_.Exists("raster.dat"));
+  }
 }
 
 }  // namespace
