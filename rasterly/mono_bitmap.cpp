@@ -55,8 +55,10 @@ std::size_t MonoBitmap::Stride() const {
 
 std::optional<MonoBitmap> ReadMonoBits(ByteSource& source) {
   BmpHeaders headers;
-  if (!ReadBmpFileHeader(source, headers) || !headers.HasBmMagic())
+  if (!ReadBmpFileHeader(source, headers))
     return std::nullopt;
+  if (!headers.HasBmMagic())
+    return ReadPcxMonoBits(source);
   if (!ReadBmpInfoHeader(source, headers))
     return std::nullopt;
   if (headers.infoSize < kBmpInfoHeaderSize || headers.compression != kBmpUncompressed ||

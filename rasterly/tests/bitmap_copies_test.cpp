@@ -1,5 +1,5 @@
-// CopyMonoBitmap and CopyMaskedBitmap: the one-bit copy of any supported BMP,
-// and the thinning with the 29 mask patterns; a compressed one-bit picture,
+// CopyMonoBitmap and CopyMaskedBitmap: the one-bit copy of any supported BMP
+// or one-bit PCX, and the thinning with the 29 mask patterns; a compressed one-bit picture,
 // which neither the copies nor the conversion can read.
 
 #include <unistd.h>
@@ -113,6 +113,10 @@ TEST_F(CopyMonoBitmapTest, EveryDepthAndRowOrderGivesTheSameCopy) {
   BmpLayout monoTopDown;
   monoTopDown.palette = {Bgr(0x000000), Bgr(0xFFFFFF)};
   monoTopDown.height = -picture.height();
+  PcxLayout pcxPlanes;
+  pcxPlanes.planes = 3;
+  pcxPlanes.bytesPerLine = 40;
+  pcxPlanes.runsAcrossRows = true;
   const int height = picture.height();
   struct Form {
     const char* name;
@@ -131,6 +135,9 @@ TEST_F(CopyMonoBitmapTest, EveryDepthAndRowOrderGivesTheSameCopy) {
       {"24 bits", BuildBmp(kWidth, height, colour, blackOr(0x102030, 0xF0E0D0))},
       {"24 bits, top row first", BuildBmp(kWidth, height, colourTopDown, blackOr(0, 0xFFFFFF))},
       {"32 bits", BuildBmp(kWidth, height, withAlpha, blackOr(0, 0xFFFFFF))},
+      // A PCX of one bit per pixel, as the conversion reads it: its first plane.
+      {"PCX", Pcx(picture)},
+      {"PCX, three planes, long lines, runs across rows", Pcx(picture, pcxPlanes)},
   };
   const std::string expected = ExpectedMonoCopy(picture);
   for (const Form& form : forms) {
@@ -189,6 +196,13 @@ TEST_F(CopyMonoBitmapTest, RefusedSourcesLeaveNoCopy) {
   otherMagic.palette = {Bgr(0), Bgr(0xFFFFFF)};
   BmpLayout noPalette;
   noPalette.bitCount = 8;  // 256 entries expected, none stored
+  PcxLayout pcxEightBits;
+  pcxEightBits.bitsPerPixel = 8;
+  PcxLayout pcxNarrowLines;
+  pcxNarrowLines.bytesPerLine = 34;
+  PcxLayout pcxNoPlanes;
+  pcxNoPlanes.planes = 0;
+  const std::string pcx = Pcx(Sample());
   struct Case {
     const char* name;
     std::string content;  // empty: missing
@@ -207,6 +221,14 @@ TEST_F(CopyMonoBitmapTest, RefusedSourcesLeaveNoCopy) {
       {"palette missing", BuildBmp(kWidth, 1, noPalette, zero)},
       {"rows missing", good.substr(0, good.size() - 1)},
       {"height beyond the file", WithHeightClaim(good, 0x7FFFFFF0)},
+      {"PCX of eight bits", Pcx(Sample(), pcxEightBits)},
+      {"PCX 287 wide", Pcx(Sample(287))},
+      {"PCX 289 wide", Pcx(Sample(289))},
+      {"PCX taller than any logo raster", Pcx(Sample(kWidth, 301))},
+      {"PCX lines narrower than the picture", Pcx(Sample(), pcxNarrowLines)},
+      {"PCX without a plane", Pcx(Sample(), pcxNoPlanes)},
+      {"PCX header only", pcx.substr(0, 128)},
+      {"PCX rows missing", pcx.substr(0, pcx.size() - 1)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
