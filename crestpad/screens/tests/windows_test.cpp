@@ -5,8 +5,10 @@
 // the Qt navigator.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QEnterEvent>
+#include <QFileDialog>
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -28,6 +30,7 @@
 #include "platform/files.h"
 #include "platform/testing/scoped_env.h"
 #include "platform/testing/temp_dir.h"
+#include "rasterly/tests/test_pictures.h"
 #include "tool_common/fixed_text.h"
 #include "tool_common/qt/testing/whole_text_check.h"
 
@@ -261,6 +264,39 @@ TEST_F(WindowsTest, ASendChoiceOpensTheSendWindowAndBackOpensAFreshStartScreen) 
   EXPECT_FALSE(Current<SendForm>()->HandleClose(true));
   EXPECT_NE(Current<OpenForm>(), nullptr);
   EXPECT_FALSE(navigator.ended());
+}
+
+// The desktop cannot show a PCX: the send window shows the raster library's
+// one-bit copy of it, and the picture stays chosen for the send.
+TEST_F(WindowsTest, APcxChosenInTheFileDialogIsPreviewedAndStaysChosen) {
+  rasterly_test::DotPicture picture(288, 130);
+  picture.FillRows(0, 4);
+  const fs::path pcx = staged.app.WriteRaw("pictures/shop.pcx", rasterly_test::Pcx(picture));
+  navigator.Start();
+  QTest::mouseClick(Current<OpenForm>()->choiceLabel(2), Qt::LeftButton);
+  SendForm* send = Current<SendForm>();
+  ASSERT_NE(send, nullptr);
+  // The open dialog is answered as a user would: the file chosen, 開く.
+  bool answered = false;
+  QTimer::singleShot(0, send, [&] {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    if (!dialog)
+      return;
+    dialog->selectFile(QString::fromStdString(pcx.string()));
+    QMetaObject::invokeMethod(dialog, "accept");
+    answered = true;
+  });
+  QTimer::singleShot(5000, send, [] {
+    if (QWidget* modal = QApplication::activeModalWidget())
+      modal->close();
+  });
+  QTest::mouseClick(send->loadPictureButton(), Qt::LeftButton);
+  ASSERT_TRUE(answered);
+  EXPECT_EQ(send->logic().sendPicture(), pcx);
+  const QImage shown = send->preview()->pixmap().toImage();
+  ASSERT_EQ(shown.size(), QSize(288, 130));
+  EXPECT_EQ(shown.pixelColor(7, 2), QColor(Qt::black));
+  EXPECT_EQ(shown.pixelColor(7, 100), QColor(Qt::white));
 }
 
 TEST_F(WindowsTest, TheStartScreensBackButtonEndsTheProgram) {
