@@ -32,6 +32,7 @@
 #include "platform/testing/temp_dir.h"
 #include "rasterly/tests/test_pictures.h"
 #include "tool_common/fixed_text.h"
+#include "tool_common/qt/form_artwork.h"
 #include "tool_common/qt/testing/whole_text_check.h"
 
 namespace crestpad {
@@ -195,6 +196,15 @@ TEST_F(WindowsTest, TheZoomViewsStandInForTheEditorAndHandBack) {
   EXPECT_EQ(twice->windowTitle(), QStringLiteral("クレストパッド 2X"));
   EXPECT_EQ(twice->canvas()->size(), QSize(584, 268));
   EXPECT_FALSE(twice->textLabel(4)->isVisibleTo(twice));
+  const auto expectClearOfTheBanner = [](ZoomForm& view) {
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{view.heading(), view.switchButton(), view.backButton()}) {
+      EXPECT_GE(control->y(), tool::kBannerHeight) << control->metaObject()->className();
+      EXPECT_LE(control->geometry().bottom(), view.canvas()->y())
+          << control->metaObject()->className();
+    }
+  };
+  expectClearOfTheBanner(*twice);
 
   QTest::mouseClick(twice->textLabel(2), Qt::LeftButton);
   QTest::mouseClick(twice->switchButton(), Qt::LeftButton);
@@ -204,6 +214,7 @@ TEST_F(WindowsTest, TheZoomViewsStandInForTheEditorAndHandBack) {
   EXPECT_EQ(oneAndHalf->windowTitle(), QStringLiteral("クレストパッド 1.5X"));
   EXPECT_FALSE(editor->isVisible());
   EXPECT_EQ(editor->logic().selectedItem(), 2) << "chosen in the 2x view";
+  expectClearOfTheBanner(*oneAndHalf);
 
   EXPECT_FALSE(oneAndHalf->HandleClose(true));  // the close box: back
   EXPECT_EQ(editor->zoomView(), nullptr);
