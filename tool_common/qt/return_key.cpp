@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QRadioButton>
+#include <QToolButton>
 
 namespace tool {
 
@@ -28,9 +29,11 @@ class ReturnPressesFocusedButton : public QObject {
       return false;
     if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
       return false;
+    // Check boxes and option buttons are no push buttons, nor are the tool
+    // buttons of Qt's own widgets (the calendar's and the file dialogs' bars).
     auto* button = qobject_cast<QAbstractButton*>(watched);
     if (!button || qobject_cast<QCheckBox*>(button) || qobject_cast<QRadioButton*>(button) ||
-        !button->hasFocus() || !button->isEnabled()) {
+        qobject_cast<QToolButton*>(button) || !button->hasFocus() || !button->isEnabled()) {
       return false;
     }
     button->click();

@@ -7,8 +7,8 @@
 namespace tool {
 
 // Installs the press on the running application (a QApplication must exist);
-// a second call changes nothing. Check boxes and option buttons are no push
-// buttons; Return held with Ctrl, Alt or Meta presses nothing.
+// a second call changes nothing. Check boxes, option buttons and tool buttons
+// are no push buttons; Return held with Ctrl, Alt or Meta presses nothing.
 void PressFocusedButtonsOnReturn();
 
 }  // namespace tool

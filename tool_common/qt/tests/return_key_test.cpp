@@ -12,6 +12,7 @@
 #include <QMainWindow>
 #include <QPushButton>
 #include <QTest>
+#include <QToolButton>
 
 namespace tool {
 namespace {
@@ -52,10 +53,15 @@ TEST_F(ReturnKeyTest, PressesTheFocusedButtonOfAMainWindow) {
     plain->move(0, 40);
     auto* box = new QCheckBox(QStringLiteral("縦書き"), area);
     box->move(0, 80);
+    auto* tool = new QToolButton(area);
+    tool->setFocusPolicy(Qt::StrongFocus);
+    tool->move(0, 120);
     int pushed = 0;
     int plainPushed = 0;
+    int toolPushed = 0;
     QObject::connect(push, &QPushButton::clicked, [&] { ++pushed; });
     QObject::connect(plain, &QAbstractButton::clicked, [&] { ++plainPushed; });
+    QObject::connect(tool, &QToolButton::clicked, [&] { ++toolPushed; });
 
     Focus(window, *push);
     QTest::keyClick(push, key, key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
@@ -63,10 +69,13 @@ TEST_F(ReturnKeyTest, PressesTheFocusedButtonOfAMainWindow) {
     Focus(window, *plain);
     QTest::keyClick(plain, key);
     EXPECT_EQ(plainPushed, 1);
-    // A check box is no push button: Return leaves it as it is.
+    // Neither a check box nor a tool button is a push button.
     Focus(window, *box);
     QTest::keyClick(box, key);
     EXPECT_FALSE(box->isChecked());
+    Focus(window, *tool);
+    QTest::keyClick(tool, key);
+    EXPECT_EQ(toolPushed, 0);
     // Held with Ctrl or Alt, Return is no press.
     Focus(window, *push);
     QTest::keyClick(push, key, Qt::ControlModifier);
