@@ -15,6 +15,8 @@ inline constexpr int kBmpFileHeaderSize = 14;
 inline constexpr int kBmpInfoHeaderSize = 40;
 // The file header, the info header and a two-entry palette.
 inline constexpr int kMonoBmpHeaderSize = kBmpFileHeaderSize + kBmpInfoHeaderSize + 8;
+// The info header's compression of plain rows; every reader here reads only those.
+inline constexpr uint32_t kBmpUncompressed = 0;
 
 inline uint16_t LittleEndian16(const uint8_t* p) {
   return static_cast<uint16_t>(p[0] | p[1] << 8);

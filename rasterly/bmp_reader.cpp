@@ -20,6 +20,9 @@ int32_t DecodeBmp(ByteSource& source, const ConversionSettings& settings, DotRas
     return PICT_ERR_READ;
   if (headers.bitCount != 1)
     return PICT_ERR_NOT_MONO;
+  // Compressed rows are no rows this reader can place.
+  if (headers.compression != kBmpUncompressed)
+    return PICT_ERR_READ;
   // Only a bottom-up picture of exactly the configured size is taken.
   if (headers.width != settings.dataWidth || headers.height != settings.dataHeight) {
     return PICT_ERR_SIZE;

@@ -15,7 +15,8 @@ std::optional<std::string> MaskBitmap(ByteSource& source, int32_t pattern) {
   if (!ReadBmpFileHeader(source, headers) || !ReadBmpInfoHeader(source, headers)) {
     return std::nullopt;
   }
-  if (headers.bitCount != 1 || headers.width != kLogoWidth || headers.height == 0) {
+  if (headers.bitCount != 1 || headers.compression != kBmpUncompressed ||
+      headers.width != kLogoWidth || headers.height == 0) {
     return std::nullopt;
   }
   std::array<uint8_t, 8> palette{};

@@ -9,8 +9,6 @@ namespace rasterly {
 
 namespace {
 
-constexpr uint32_t kUncompressed = 0;
-
 bool SupportedBitCount(uint16_t bitCount) {
   return bitCount == 1 || bitCount == 4 || bitCount == 8 || bitCount == 24 || bitCount == 32;
 }
@@ -57,11 +55,13 @@ std::size_t MonoBitmap::Stride() const {
 
 std::optional<MonoBitmap> ReadMonoBits(ByteSource& source) {
   BmpHeaders headers;
-  if (!ReadBmpFileHeader(source, headers) || !headers.HasBmMagic())
+  if (!ReadBmpFileHeader(source, headers))
     return std::nullopt;
+  if (!headers.HasBmMagic())
+    return ReadPcxMonoBits(source);
   if (!ReadBmpInfoHeader(source, headers))
     return std::nullopt;
-  if (headers.infoSize < kBmpInfoHeaderSize || headers.compression != kUncompressed ||
+  if (headers.infoSize < kBmpInfoHeaderSize || headers.compression != kBmpUncompressed ||
       !SupportedBitCount(headers.bitCount) || headers.width <= 0 || headers.height == 0) {
     return std::nullopt;
   }

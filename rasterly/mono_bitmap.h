@@ -1,7 +1,7 @@
 #pragma once
 // Any uncompressed BMP (1, 4, 8, 24 or 32 bits per pixel, either row order)
 // turned into one bit per pixel, each colour becoming the nearer of black and
-// white, and written as a one-bit BMP.
+// white, or a one-bit PCX of a logo's width, and written as a one-bit BMP.
 
 #include <cstdint>
 #include <optional>
@@ -22,8 +22,13 @@ struct MonoBitmap {
   std::size_t Stride() const;
 };
 
-// Nullopt when the file is not such a bitmap, or holds fewer rows than it says.
+// A BMP by its magic "BM", else a PCX. Nullopt when the file is not such a
+// picture, or holds fewer rows than it says.
 std::optional<MonoBitmap> ReadMonoBits(ByteSource& source);
+
+// A one-bit PCX exactly a logo wide and no taller than the logo raster, read
+// as the conversion reads it: the first plane, a set bit white.
+std::optional<MonoBitmap> ReadPcxMonoBits(ByteSource& source);
 
 // The file's bytes: headers, the palette black then white, and the rows.
 std::string EncodeMonoBmp(const MonoBitmap& bitmap);

@@ -1,6 +1,8 @@
 #include <array>
 
 #include "rasterly/bmp_format.h"
+#include "rasterly/masked_copy.h"
+#include "rasterly/mono_bitmap.h"
 #include "rasterly/picture_readers.h"
 #include "rasterly/rasterly.h"
 
@@ -43,26 +45,75 @@ class PcxRunDecoder {
   uint8_t value_ = 0;
 };
 
+// The header's fields that both readers use.
+struct PcxHeader {
+  uint8_t bitsPerPixel = 0;
+  uint16_t width = 0;
+  uint16_t height = 0;
+  int planes = 0;
+  int bytesPerLine = 0;
+};
+
+PcxHeader ParsePcxHeader(const std::array<uint8_t, kPcxHeaderSize>& bytes) {
+  PcxHeader header;
+  header.bitsPerPixel = bytes[3];
+  header.width = static_cast<uint16_t>(LittleEndian16(&bytes[8]) - LittleEndian16(&bytes[4]) + 1);
+  header.height = static_cast<uint16_t>(LittleEndian16(&bytes[10]) - LittleEndian16(&bytes[6]) + 1);
+  header.planes = bytes[65];
+  header.bytesPerLine = LittleEndian16(&bytes[66]);
+  return header;
+}
+
 }  // namespace
+
+std::optional<MonoBitmap> ReadPcxMonoBits(ByteSource& source) {
+  std::array<uint8_t, kPcxHeaderSize> bytes{};
+  if (!source.Seek(0) || !source.Read(bytes) || bytes[0] != kPcxManufacturer)
+    return std::nullopt;
+  const PcxHeader header = ParsePcxHeader(bytes);
+  if (header.bitsPerPixel != 1 || header.width != kLogoWidth || header.height == 0 ||
+      header.height > kRasterRows || header.planes == 0 ||
+      header.bytesPerLine < (header.width + 7) / 8) {
+    return std::nullopt;
+  }
+  MonoBitmap bitmap;
+  bitmap.width = header.width;
+  bitmap.height = header.height;
+  const std::size_t stride = bitmap.Stride();
+  bitmap.rows.assign(stride * header.height, 0);
+  const std::size_t pictureBytes = (header.width + 7) / 8;
+  PcxRunDecoder decoder(source);
+  for (int y = 0; y < header.height; ++y) {
+    // Stored top row first; the bitmap keeps the bottom row first.
+    uint8_t* out = bitmap.rows.data() + (header.height - 1 - y) * stride;
+    for (int plane = 0; plane < header.planes; ++plane) {
+      for (int x = 0; x < header.bytesPerLine; ++x) {
+        uint8_t value = 0;
+        if (!decoder.Next(value))
+          return std::nullopt;
+        if (plane == 0 && static_cast<std::size_t>(x) < pictureBytes)
+          out[x] = value;
+      }
+    }
+  }
+  return bitmap;
+}
 
 int32_t DecodePcx(ByteSource& source, const ConversionSettings& settings, DotRaster& raster) {
   if (!settings.Usable())
     return PICT_ERR_READ;
-  std::array<uint8_t, kPcxHeaderSize> header{};
-  if (!source.Seek(0) || !source.Read(header))
+  std::array<uint8_t, kPcxHeaderSize> bytes{};
+  if (!source.Seek(0) || !source.Read(bytes))
     return PICT_ERR_READ;
-  if (header[0] != kPcxManufacturer)
+  if (bytes[0] != kPcxManufacturer)
     return PICT_ERR_FORMAT;
-  if (header[3] != 1)
+  const PcxHeader header = ParsePcxHeader(bytes);
+  if (header.bitsPerPixel != 1)
     return PICT_ERR_NOT_MONO;
-  const uint16_t width =
-      static_cast<uint16_t>(LittleEndian16(&header[8]) - LittleEndian16(&header[4]) + 1);
-  const uint16_t height =
-      static_cast<uint16_t>(LittleEndian16(&header[10]) - LittleEndian16(&header[6]) + 1);
-  if (width != settings.dataWidth || height != settings.dataHeight)
+  if (header.width != settings.dataWidth || header.height != settings.dataHeight)
     return PICT_ERR_SIZE;
-  const int planes = header[65];
-  const int bytesPerLine = LittleEndian16(&header[66]);
+  const int planes = header.planes;
+  const int bytesPerLine = header.bytesPerLine;
   // Rows without a plane, or narrower than the picture, cannot hold it.
   if (planes == 0 || bytesPerLine < (settings.dataWidth + 7) / 8)
     return PICT_ERR_READ;

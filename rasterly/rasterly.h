@@ -34,8 +34,9 @@ RASTERLY_API int32_t PictConvert(const char* pictureFile, const char* datBase, c
                                  int32_t logoType, int32_t* overLimit, float* printRate,
                                  int32_t* peakRow, float* peakRate);
 
-// Writes a copy of a 288-dot-wide BMP (1, 4, 8, 24 or 32 bits per pixel) as a
-// one-bit BMP, palette black then white. 0 or PICT_FAILED.
+// Writes a copy of a 288-dot-wide BMP (1, 4, 8, 24 or 32 bits per pixel), or
+// of a one-bit PCX of that width and at most the raster's height, as a one-bit
+// BMP, palette black then white. 0 or PICT_FAILED.
 RASTERLY_API int32_t CopyMonoBitmap(const char* sourceBmp, const char* destBmp);
 
 // Writes a copy of a 288-dot-wide one-bit BMP thinned with mask pattern 0 to 28

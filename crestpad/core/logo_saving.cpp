@@ -4,6 +4,7 @@
 
 #include "crestpad/core/layout_file.h"
 #include "crestpad/core/logo_numbers.h"
+#include "crestpad/core/mono_copy.h"
 #include "crestpad/core/saved_logos.h"
 #include "platform/files.h"
 #include "rasterly/rasterly.h"
@@ -63,9 +64,7 @@ bool LogoSaving::MakeWorkBitmap(const LogoDrawing& drawing, const fs::path& targ
   const WorkFiles canvasFile{canvas};
   if (!renderer_.SaveCanvasPicture(drawing, canvas))
     return false;
-  const std::string from = tool::NarrowPath(canvas);
-  const std::string to = tool::NarrowPath(target);
-  return CopyMonoBitmap(from.c_str(), to.c_str()) == 0;
+  return WriteOneBitCopy(canvas, target);
 }
 
 std::string LogoSaving::MeasureDensity(const LogoDrawing& drawing) const {

@@ -2,21 +2,48 @@
 
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <algorithm>
 
 #include "crestpad/render/logo_scene.h"
 #include "tool_common/qt/cp932_qstring.h"
 
 namespace crestpad {
 
-std::vector<std::string> QtFontCatalog::FontNames() const {
+namespace {
+
+// "C059 [urw]" is the family "C059" of the foundry "urw".
+QString WithoutFoundry(const QString& listed) {
+  const qsizetype foundry = listed.lastIndexOf(QLatin1String(" ["));
+  if (foundry > 0 && listed.endsWith(QLatin1Char(']')))
+    return listed.left(foundry);
+  return listed;
+}
+
+}  // namespace
+
+std::vector<std::string> FontListOf(const std::vector<ListedFamily>& families) {
   std::vector<std::string> names;
+  for (const bool japanese : {true, false}) {
+    for (const ListedFamily& family : families) {
+      if (family.writesJapanese != japanese)
+        continue;
+      auto name = tool::ToCp932(WithoutFoundry(family.name));
+      if (name && !name->empty() && std::find(names.begin(), names.end(), *name) == names.end())
+        names.push_back(std::move(*name));
+    }
+  }
+  return names;
+}
+
+std::vector<std::string> QtFontCatalog::FontNames() const {
+  std::vector<ListedFamily> families;
   for (const QString& family : QFontDatabase::families()) {
     if (!QFontDatabase::isSmoothlyScalable(family) || QFontDatabase::isPrivateFamily(family))
       continue;
-    if (auto name = tool::ToCp932(family); name && (names.empty() || names.back() != *name))
-      names.push_back(std::move(*name));
+    families.push_back(
+        {family, QFontDatabase::writingSystems(family).contains(QFontDatabase::Japanese)});
   }
-  return names;
+  return FontListOf(families);
 }
 
 bool QtFontCatalog::IsJapaneseCapable(const std::string& fontName) const {

@@ -154,6 +154,13 @@ void CrestpadMainFormLogic::KeyPressedInInput(int item) {
   ShowTextStyle(item);
 }
 
+void CrestpadMainFormLogic::ShowSelectionFromView() {
+  const int item = selection_.selectedItem;
+  SetEtcColor(item);
+  if (tool_.IsTextItem(item))
+    ShowTextStyle(item);
+}
+
 void CrestpadMainFormLogic::ShowTextStyle(int item) {
   const TextItemStyle& style = texts_.at(item).style;
   boldShown_ = style.bold;

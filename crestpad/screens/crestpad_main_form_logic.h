@@ -140,6 +140,10 @@ class CrestpadMainFormLogic {
   LogoDrawing Drawing() const;
   // SetEtcColor: the input boxes' and lists' colours for the item.
   void SetEtcColor(int index) { etcIndex_ = index; }
+  // A zoom view was left: SetEtcColor for the item selected there and, for a
+  // text item, its style in the toggles and the font and size boxes, which
+  // the next style chosen goes to.
+  void ShowSelectionFromView();
 
  private:
   class LayoutReader;

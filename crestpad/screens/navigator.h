@@ -1,7 +1,7 @@
 #pragma once
 // The hand-over between the logo maker's main windows. One shows at a time:
-// the start screen (OpenForm), the logo editor (CrestpadMainForm, which the
-// editor's own build registers) or the send window (SendForm). A window hands
+// the start screen (OpenForm), the logo editor (CrestpadMainForm) or the send
+// window (SendForm). A window hands
 // over by asking the navigator for the next one: the navigator shows it and
 // closes the caller, and the program goes on; every showing makes the window
 // afresh. Only the start screen ends the program (its back button or close
@@ -38,8 +38,8 @@ class Navigator {
   tool::UiServices& ui() const { return session_.ui(); }
 
   // The next main window shows and the calling one closes; the program goes
-  // on. False when the program has no window of that kind: the caller stays.
-  virtual bool HandOver(MainWindow next) = 0;
+  // on.
+  virtual void HandOver(MainWindow next) = 0;
   // The start screen closes by its back button or its close box: the decoded
   // settings files are deleted and the program ends.
   virtual void EndProgram() = 0;

@@ -29,20 +29,16 @@ void QtNavigator::Register(MainWindow kind, MainFormFactory factory) {
 }
 
 void QtNavigator::Start() {
-  if (!HandOver(MainWindow::kStart))
-    EndProgram();
+  HandOver(MainWindow::kStart);
 }
 
 void QtNavigator::Run() {
   windows_.Run([this] { EndProgram(); });
 }
 
-bool QtNavigator::HandOver(MainWindow next) {
-  const auto factory = factories_.find(next);
-  if (factory == factories_.end())
-    return false;
-  windows_.HandOver([this, &factory] { return factory->second(*this); });
-  return true;
+void QtNavigator::HandOver(MainWindow next) {
+  const MainFormFactory& factory = factories_.at(next);
+  windows_.HandOver([this, &factory] { return factory(*this); });
 }
 
 void QtNavigator::EndProgram() {

@@ -2,10 +2,8 @@
 // The navigator of the program: the main windows as Qt windows, one shown at
 // a time, and the modal windows over the active window.
 //
-// The windows register here by kind (RegisterCrestpadWindows does it for the
-// start screen and the send window; the logo editor registers itself with
-// MainWindow::kEditor). A choice whose window is not registered leaves the
-// start screen where it is.
+// The windows register here by kind; RegisterCrestpadWindows registers every
+// one of them.
 
 #include <filesystem>
 #include <functional>
@@ -58,7 +56,8 @@ class QtNavigator : public Navigator, public tool::MainFormHost {
   // the decoded settings files all the same (EndProgram).
   void Run();
 
-  bool HandOver(MainWindow next) override;
+  // A kind that nothing registered is a fault of the program: it throws.
+  void HandOver(MainWindow next) override;
   void EndProgram() override;
   std::filesystem::path ChooseSavedLogo() override;
   std::optional<std::filesystem::path> ChoosePictureFile(

@@ -20,14 +20,11 @@ void OpenFormLogic::PointerOverBackground() {
   }
 }
 
-bool OpenFormLogic::Choose(int choice) {
+void OpenFormLogic::Choose(int choice) {
   if (choice < 0 || choice >= kChoiceCount)
-    return false;
+    return;
   navigator_.session().SetLogoType(choice % 2 == 0 ? LogoType::kStoreName : LogoType::kReceipt);
-  if (navigator_.HandOver(choice < 2 ? MainWindow::kEditor : MainWindow::kSend))
-    return true;
-  navigator_.ui().Beep();
-  return false;
+  navigator_.HandOver(choice < 2 ? MainWindow::kEditor : MainWindow::kSend);
 }
 
 }  // namespace crestpad

@@ -31,9 +31,8 @@ class OpenFormLogic {
   void PointerOverBackground();
 
   // A click on choice i: 0 and 1 create a store-name or receipt logo in the
-  // editor, 2 and 3 send one. The logo type is set and the window hands over;
-  // false when it stays (no such window: a beep).
-  bool Choose(int choice);
+  // editor, 2 and 3 send one. The logo type is set and the window hands over.
+  void Choose(int choice);
   // "戻る" and the close box: the program ends.
   void Back() { navigator_.EndProgram(); }
   void Help() { navigator_.ShowHelpFile(); }

@@ -72,8 +72,11 @@ SendForm::SendForm(QtNavigator& navigator) : CrestpadForm(navigator), logic_(nav
 }
 
 void SendForm::ShowChoice() {
-  if (!logic_.sendPicture().empty() && !ShowPictureFile(*picture1_, logic_.preview()))
-    logic_.PreviewFailed();
+  if (!logic_.sendPicture().empty()) {
+    bool shown = ShowPictureFile(*picture1_, logic_.preview());
+    while (!shown && logic_.PreviewFailed())
+      shown = ShowPictureFile(*picture1_, logic_.preview());
+  }
   const QSignalBlocker blocker(file1_);
   file1_->setCurrentRow(logic_.selectedEntry());
 }

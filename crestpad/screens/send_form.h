@@ -33,7 +33,7 @@ class SendForm : public CrestpadForm {
 
  private:
   // The preview and the list's selection as the logic has them; a picture
-  // that cannot be loaded leaves the preview as it was.
+  // that cannot be loaded (nor its one-bit copy) leaves the preview as it was.
   void ShowChoice();
   // A send with the window disabled.
   void Send(bool (SendFormLogic::*send)());

@@ -1,7 +1,9 @@
 #include "crestpad/screens/send_form_logic.h"
 
+#include "crestpad/core/mono_copy.h"
 #include "crestpad/core/saved_logos.h"
 #include "crestpad/screens/no_file_chosen.h"
+#include "platform/files.h"
 #include "tool_common/fixed_text.h"
 
 namespace crestpad {
@@ -11,7 +13,13 @@ SendFormLogic::SendFormLogic(Navigator& navigator)
     : navigator_(navigator),
       entries_(ListSavedLayouts(navigator.session().SavedLogoFolder())),
       preview_(navigator.session().SamplePicture()),
-      shownBefore_(preview_) {}
+      shownBefore_(preview_),
+      oneBitCopy_(navigator.session().paths().tempDir / "preview.bmp") {}
+
+SendFormLogic::~SendFormLogic() {
+  if (madeCopy_)
+    platform::DeleteFileQuietly(oneBitCopy_);
+}
 
 std::string SendFormLogic::Title() const {
   return tool::FixedText(navigator_.session().logo().sendTitle);
@@ -36,9 +44,16 @@ void SendFormLogic::LoadPicture() {
   ShowPreview(sendPicture_);
 }
 
-void SendFormLogic::PreviewFailed() {
+bool SendFormLogic::PreviewFailed() {
+  if (!sendPicture_.empty() && preview_ == sendPicture_ &&
+      WriteOneBitCopy(sendPicture_, oneBitCopy_)) {
+    madeCopy_ = true;
+    preview_ = oneBitCopy_;
+    return true;
+  }
   preview_ = shownBefore_;
   sendPicture_.clear();
+  return false;
 }
 
 void SendFormLogic::ShowPreview(const fs::path& picture) {

@@ -18,6 +18,10 @@ class SendFormLogic {
   // Load: the sample picture in the preview, the saved logos listed, no
   // picture chosen.
   explicit SendFormLogic(Navigator& navigator);
+  // The one-bit copy made for the preview goes with the window.
+  ~SendFormLogic();
+  SendFormLogic(const SendFormLogic&) = delete;
+  SendFormLogic& operator=(const SendFormLogic&) = delete;
 
   // "ロゴデータ送信　店名" or "ロゴデータ送信　領収証".
   std::string Title() const;
@@ -36,9 +40,11 @@ class SendFormLogic {
   // picture folder; it wins over the list, whose selection is cleared.
   // Cancelling leaves no picture chosen and the preview as it was.
   void LoadPicture();
-  // The widget could not show the chosen picture: the preview keeps what it
-  // showed and no picture is chosen.
-  void PreviewFailed();
+  // The widget could not show the preview. A chosen picture the desktop
+  // cannot read (a PCX) is previewed through the raster library's one-bit
+  // copy, in TempDir: true, preview() is that copy. Otherwise the preview
+  // keeps what it showed and no picture is chosen: false.
+  bool PreviewFailed();
 
   // "レジスタへ送信" and "SDカードへ保存": without a chosen picture the message
   // "ファイルが選択されていません。"; else the sender's send, which shows its
@@ -64,6 +70,8 @@ class SendFormLogic {
   std::filesystem::path preview_;
   std::filesystem::path shownBefore_;  // the preview before the last change
   std::filesystem::path sendPicture_;
+  std::filesystem::path oneBitCopy_;  // the preview of a picture the desktop cannot read
+  bool madeCopy_ = false;
   bool sending_ = false;
 };
 

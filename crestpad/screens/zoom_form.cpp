@@ -14,6 +14,14 @@
 
 namespace crestpad {
 
+namespace {
+
+// The heading and the two buttons sit on the light ground just below the
+// banner, not across its edge.
+constexpr int kButtonRowTop = 1320;
+
+}  // namespace
+
 ZoomForm::ZoomForm(QtNavigator& navigator, CrestpadMainForm& editor, ZoomKind kind)
     : CrestpadForm(navigator), editor_(editor), logic_(editor.logic(), kind) {
   setWindowTitle(tool::FromCp932(logic_.Caption()));
@@ -21,12 +29,12 @@ ZoomForm::ZoomForm(QtNavigator& navigator, CrestpadMainForm& editor, ZoomKind ki
   setFont(font);
   QWidget* area = client();
   label1_ = PlacedWindowHead(area, tool::FromCp932(logic_.Title()));
-  PlacedHeading(area, QStringLiteral("拡大表示"), font, HeadingGround(),
-                tool::TwipsRect(5040, 1080, 855, 255));
+  label5_ = PlacedHeading(area, QStringLiteral("拡大表示"), font, HeadingGround(),
+                          tool::TwipsRect(5040, kButtonRowTop, 855, 255));
   switch_ = PlacedButton(area, tool::FromCp932(logic_.SwitchCaption()), font,
-                         tool::TwipsRect(6360, 1080, 1695, 375));
-  cmdZoom1_ =
-      PlacedButton(area, QStringLiteral("戻る"), font, tool::TwipsRect(8400, 1080, 1695, 375));
+                         tool::TwipsRect(6360, kButtonRowTop, 1695, 375));
+  cmdZoom1_ = PlacedButton(area, QStringLiteral("戻る"), font,
+                           tool::TwipsRect(8400, kButtonRowTop, 1695, 375));
 
   picture2_ = new LogoCanvas(
       editor.logic(), logic_.view(), logic_.itemTool(), CanvasGround::kWhite,

@@ -23,6 +23,7 @@ class ZoomForm : public CrestpadForm {
 
   ZoomFormLogic& logic() { return logic_; }
   QLabel* title() const { return label1_; }
+  QLabel* heading() const { return label5_; }
   QLabel* graphicLabel() const { return label4_; }
   QLabel* textLabel(int item) const { return selectText_.at(item); }
   LogoCanvas* canvas() const { return picture2_; }
@@ -46,6 +47,7 @@ class ZoomForm : public CrestpadForm {
   CrestpadMainForm& editor_;
   ZoomFormLogic logic_;
   QLabel* label1_;
+  QLabel* label5_;
   QLabel* label4_;
   std::array<QLabel*, kMaxTextItems> selectText_{};
   QPushButton* switch_;

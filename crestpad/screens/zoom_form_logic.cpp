@@ -42,7 +42,7 @@ void ZoomFormLogic::KeyPressed(int keyCode, int shiftState) {
 
 void ZoomFormLogic::Leave() {
   itemTool().CopyLayoutFromView(view_, editor_.view(), backFactor());
-  editor_.SetEtcColor(editor_.selectedItem());
+  editor_.ShowSelectionFromView();
 }
 
 }  // namespace crestpad

@@ -1,6 +1,6 @@
 // libFuzzer target: one input fed to every reader of outside pictures, the
-// logo BMP and PCX readers under the default settings and the general BMP
-// reader and the thinning of the bitmap copies.
+// logo BMP and PCX readers under the default settings, the one-bit copy's
+// reader of any BMP or one-bit PCX, and the thinning of the bitmap copies.
 
 #include <cstddef>
 #include <cstdint>

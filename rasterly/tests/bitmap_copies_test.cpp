@@ -1,5 +1,6 @@
-// CopyMonoBitmap and CopyMaskedBitmap: the one-bit copy of any supported BMP,
-// and the thinning with the 29 mask patterns.
+// CopyMonoBitmap and CopyMaskedBitmap: the one-bit copy of any supported BMP
+// or one-bit PCX, and the thinning with the 29 mask patterns; a compressed one-bit picture,
+// which neither the copies nor the conversion can read.
 
 #include <unistd.h>
 
@@ -112,6 +113,10 @@ TEST_F(CopyMonoBitmapTest, EveryDepthAndRowOrderGivesTheSameCopy) {
   BmpLayout monoTopDown;
   monoTopDown.palette = {Bgr(0x000000), Bgr(0xFFFFFF)};
   monoTopDown.height = -picture.height();
+  PcxLayout pcxPlanes;
+  pcxPlanes.planes = 3;
+  pcxPlanes.bytesPerLine = 40;
+  pcxPlanes.runsAcrossRows = true;
   const int height = picture.height();
   struct Form {
     const char* name;
@@ -130,6 +135,9 @@ TEST_F(CopyMonoBitmapTest, EveryDepthAndRowOrderGivesTheSameCopy) {
       {"24 bits", BuildBmp(kWidth, height, colour, blackOr(0x102030, 0xF0E0D0))},
       {"24 bits, top row first", BuildBmp(kWidth, height, colourTopDown, blackOr(0, 0xFFFFFF))},
       {"32 bits", BuildBmp(kWidth, height, withAlpha, blackOr(0, 0xFFFFFF))},
+      // A PCX of one bit per pixel, as the conversion reads it: its first plane.
+      {"PCX", Pcx(picture)},
+      {"PCX, three planes, long lines, runs across rows", Pcx(picture, pcxPlanes)},
   };
   const std::string expected = ExpectedMonoCopy(picture);
   for (const Form& form : forms) {
@@ -188,6 +196,13 @@ TEST_F(CopyMonoBitmapTest, RefusedSourcesLeaveNoCopy) {
   otherMagic.palette = {Bgr(0), Bgr(0xFFFFFF)};
   BmpLayout noPalette;
   noPalette.bitCount = 8;  // 256 entries expected, none stored
+  PcxLayout pcxEightBits;
+  pcxEightBits.bitsPerPixel = 8;
+  PcxLayout pcxNarrowLines;
+  pcxNarrowLines.bytesPerLine = 34;
+  PcxLayout pcxNoPlanes;
+  pcxNoPlanes.planes = 0;
+  const std::string pcx = Pcx(Sample());
   struct Case {
     const char* name;
     std::string content;  // empty: missing
@@ -206,6 +221,14 @@ TEST_F(CopyMonoBitmapTest, RefusedSourcesLeaveNoCopy) {
       {"palette missing", BuildBmp(kWidth, 1, noPalette, zero)},
       {"rows missing", good.substr(0, good.size() - 1)},
       {"height beyond the file", WithHeightClaim(good, 0x7FFFFFF0)},
+      {"PCX of eight bits", Pcx(Sample(), pcxEightBits)},
+      {"PCX 287 wide", Pcx(Sample(287))},
+      {"PCX 289 wide", Pcx(Sample(289))},
+      {"PCX taller than any logo raster", Pcx(Sample(kWidth, 301))},
+      {"PCX lines narrower than the picture", Pcx(Sample(), pcxNarrowLines)},
+      {"PCX without a plane", Pcx(Sample(), pcxNoPlanes)},
+      {"PCX header only", pcx.substr(0, 128)},
+      {"PCX rows missing", pcx.substr(0, pcx.size() - 1)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -374,6 +397,30 @@ TEST_F(CopyMaskedBitmapTest, AFailedWriteLeavesNoFile) {
   ASSERT_EQ(::symlink("/dev/full", full.c_str()), 0);
   EXPECT_EQ(Thin(source, full, 0), PICT_FAILED);
   EXPECT_FALSE(fs::exists(fs::symlink_status(full)));
+}
+
+// A one-bit picture of the logo's size whose header claims a compression: its
+// rows cannot be read as plain rows, so the copies and the conversion all
+// refuse it as a picture they cannot read.
+TEST_F(RasterlyTest, ACompressedOneBitPictureIsRefusedAlikeEverywhere) {
+  DotPicture picture = Sample(kWidth, 130);
+  for (const uint32_t compression : {1u, 2u, 3u}) {
+    SCOPED_TRACE(compression);
+    BmpLayout layout;
+    layout.compression = compression;
+    layout.palette = {Bgr(0xFFFFFF), Bgr(0)};
+    const std::string source = File("logo.bmp", BuildBmp(kWidth, 130, layout, [&](int x, int y) {
+                                      return picture.IsBlack(x, y) ? 1u : 0u;
+                                    }));
+    EXPECT_EQ(CopyMonoBitmap(source.c_str(), PathOf("mono.bmp").c_str()), PICT_FAILED);
+    EXPECT_EQ(CopyMaskedBitmap(source.c_str(), PathOf("thin.bmp").c_str(), 0), PICT_FAILED);
+    EXPECT_FALSE(temp_.Exists("mono.bmp"));
+    EXPECT_FALSE(temp_.Exists("thin.bmp"));
+    const Measurement m = Convert(source, PathOf("raster").c_str());
+    EXPECT_EQ(m.result, PICT_ERR_READ);
+    ExpectZeroOutputs(m);
+    EXPECT_FALSE(temp_.Exists("raster.dat"));
+  }
 }
 
 }  // namespace

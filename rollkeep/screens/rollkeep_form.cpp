@@ -24,6 +24,11 @@ using tool::TwipsRect;
 
 const QColor kGrey(64, 64, 64);
 const QColor kLightGrey(224, 224, 224);
+// The heading and the right-hand panel stand below the banner and its rule,
+// the panel's controls 840 twips lower than the design has them over it, its
+// page text as much shorter.
+constexpr int kHeadingTop = 1440;
+constexpr int kPanelDrop = 840;
 
 QFont Font(double points) {
   return DesignFont(DesignFace::kProportionalGothic, points);
@@ -81,15 +86,14 @@ RollkeepForm::RollkeepForm(QtNavigator& navigator) : MainForm(navigator), logic_
   setFont(Font(9));
   setWindowTitle(QStringLiteral("Rollkeep"));
 
-  // The row and page controls sit on the light ground, below the model name.
-  image2_ = tool::BackgroundLabel(area, QRegion(TwipsRect(6960, 480, 5040, 720)));
+  image2_ = tool::BackgroundLabel(area);
   label4_ = TransparentLabel(area, QStringLiteral("ロールキープ"), Font(20.25), Qt::white,
                              TwipsRect(240, 240, 5055, 495));
   label6_ = TransparentLabel(area, QStringLiteral("QR-M910"),
                              DesignFont(DesignFace::kProportionalGothic, 12, true), Qt::white,
                              TwipsRect(10680, 120, 1095, 255));
   label1_ = TransparentLabel(area, QStringLiteral("Please set show date"), Font(24), kGrey,
-                             TwipsRect(480, 1200, 4575, 495));
+                             TwipsRect(480, kHeadingTop, 4575, 495));
   label2_ = TransparentLabel(area, QStringLiteral("Start Date"), Font(18), kGrey,
                              TwipsRect(600, 2760, 1815, 495));
   label3_ = TransparentLabel(area, QStringLiteral("End Date"), Font(18), kGrey,
@@ -108,17 +112,17 @@ RollkeepForm::RollkeepForm(QtNavigator& navigator) : MainForm(navigator), logic_
   image1_ =
       tool::HelpPictureLabel(area, TwipsRect(5880, 7320, 705, 330), [this] { logic_.Help(); });
   label5_ = TransparentLabel(area, QStringLiteral("Row"), Font(9.75), kGrey,
-                             TwipsRect(7080, 600, 855, 255));
-  labelRow_ = GroundLabel(area, 9.75, TwipsRect(8520, 600, 2775, 255));
-  prevBtn_ = Button(area, "<<", 11.25, TwipsRect(7080, 960, 975, 375));
-  labelPage_ = GroundLabel(area, 12, TwipsRect(8160, 960, 2055, 375));
-  nextBtn_ = Button(area, ">>", 11.25, TwipsRect(10320, 960, 975, 375));
+                             TwipsRect(7080, 600 + kPanelDrop, 855, 255));
+  labelRow_ = GroundLabel(area, 9.75, TwipsRect(8520, 600 + kPanelDrop, 2775, 255));
+  prevBtn_ = Button(area, "<<", 11.25, TwipsRect(7080, 960 + kPanelDrop, 975, 375));
+  labelPage_ = GroundLabel(area, 12, TwipsRect(8160, 960 + kPanelDrop, 2055, 375));
+  nextBtn_ = Button(area, ">>", 11.25, TwipsRect(10320, 960 + kPanelDrop, 975, 375));
   text1_ = new QPlainTextEdit(area);
   text1_->setFont(DesignFont(DesignFace::kGothic, 14.25));
   text1_->setReadOnly(true);
   text1_->setLineWrapMode(QPlainTextEdit::NoWrap);
   text1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  text1_->setGeometry(TwipsRect(7080, 1440, 4215, 7095));
+  text1_->setGeometry(TwipsRect(7080, 1440 + kPanelDrop, 4215, 7095 - kPanelDrop));
 
   // The load.
   const tool::TextCatalogue& catalogue = navigator.catalogue();

@@ -17,6 +17,7 @@ namespace {
 // The band behind the titles: 1200 twips.
 constexpr int kBandHeight = 80;
 constexpr int kRuleHeight = 4;
+static_assert(kBannerHeight == kBandHeight + kRuleHeight);
 
 // A picture that reports a left click released over it.
 class ClickablePicture : public QLabel {

@@ -18,6 +18,10 @@ namespace tool {
 // draw (given the painter and the picture's width and height).
 QPixmap DrawnPicture(QSize size, const std::function<void(QPainter&, qreal, qreal)>& draw);
 
+// The height in pixels of the dark band behind the titles (1200 twips) with
+// the rule along its lower edge: a window's other controls sit below it.
+inline constexpr int kBannerHeight = 84;
+
 // The background of a main window: a dark band behind the white titles at
 // the top (1200 twips), light below. lightAreas are cut out of the band, for
 // dark texts placed within its height.

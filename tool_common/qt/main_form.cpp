@@ -25,7 +25,13 @@ void MainForm::FitClient(QSize pixels) {
 
 void MainForm::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
-  CenterForm(*this);
+  // Once: a window shown again (after standing hidden behind another, or
+  // minimised) stays where it was; centring it anew with the frame the
+  // window manager has added since would move it.
+  if (!centred_) {
+    centred_ = true;
+    CenterForm(*this);
+  }
 }
 
 void MainForm::closeEvent(QCloseEvent* event) {

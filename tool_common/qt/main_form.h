@@ -24,7 +24,7 @@ class MainFormHost {
 };
 
 // The base of the main windows: a fixed border and no maximise button,
-// centred on the screen once shown; the close box asks the window first, and
+// centred on the screen when first shown; the close box asks the window first, and
 // a close that goes ahead is reported to the host.
 class MainForm : public QMainWindow {
  public:
@@ -49,6 +49,7 @@ class MainForm : public QMainWindow {
 
  private:
   MainFormHost& host_;
+  bool centred_ = false;
 };
 
 class MainWindowSwitch {

@@ -3,6 +3,7 @@
 #include "platform/qt/japanese_translations.h"
 #include "tool_common/launch.h"
 #include "tool_common/qt/first_window_report.h"
+#include "tool_common/qt/return_key.h"
 #include "tool_common/qt/termination_signals.h"
 
 namespace tool {
@@ -10,6 +11,7 @@ namespace tool {
 ToolApplication::ToolApplication(int argc, char** argv)
     : arguments_(ArgumentsOf(argc, argv)), application_(qtArgc_, argv) {
   platform::InstallJapaneseTranslations();
+  PressFocusedButtonsOnReturn();
   QApplication::setQuitOnLastWindowClosed(false);
   QuitOnTerminationSignals();
   ReportFirstWindowWhenAsked();

@@ -176,12 +176,35 @@ TEST(LogoRender, ListsTheScalableFontsAndKnowsWhichWriteJapanese) {
     EXPECT_TRUE(catalog.IsJapaneseCapable(ipa)) << ipa;
   }
   EXPECT_TRUE(catalog.IsJapaneseCapable(std::string(kDefaultFontName)));
-  // The Latin fonts that come with the desktop, where it has them.
-  for (const std::string& name : names) {
-    if (name.starts_with("DejaVu") || name.starts_with("Liberation")) {
-      EXPECT_FALSE(catalog.IsJapaneseCapable(name)) << name;
+  // The Latin fonts that come with the desktop, where it has them, after the Japanese ones.
+  const auto ipa = std::find(names.begin(), names.end(), "IPAGothic");
+  for (auto name = names.begin(); name != names.end(); ++name) {
+    if (name->starts_with("DejaVu") || name->starts_with("Liberation")) {
+      EXPECT_FALSE(catalog.IsJapaneseCapable(*name)) << *name;
+      EXPECT_GT(name, ipa) << *name;
     }
+    EXPECT_EQ(name->find(" ["), std::string::npos) << *name;
+    EXPECT_EQ(std::count(names.begin(), names.end(), *name), 1) << *name;
   }
+}
+
+// The database names a family made by several foundries once per foundry.
+TEST(LogoRender, TheFontListPutsTheJapaneseFamiliesFirstEachOnceWithoutItsFoundry) {
+  const std::vector<ListedFamily> listed = {
+      {QStringLiteral("DejaVu Sans"), false},
+      {QStringLiteral("C059 [UKWN]"), false},
+      {QStringLiteral("IPAGothic"), true},
+      {QStringLiteral("C059 [urw]"), false},
+      {QStringLiteral("D050000L [URW ]"), false},
+      {QStringLiteral("Noto Sans CJK JP [GOOG]"), true},
+      {QStringLiteral("IPAPGothic"), true},
+      {QStringLiteral("Noto Sans CJK JP [ADBO]"), true},
+      {QStringLiteral("Emoji \U0001F600"), false},  // code page 932 cannot carry the name
+      {QStringLiteral("IPAゴシック"), true},
+  };
+  EXPECT_EQ(FontListOf(listed), (std::vector<std::string>{"IPAGothic", "Noto Sans CJK JP",
+                                                          "IPAPGothic", FixedText("IPAゴシック"),
+                                                          "DejaVu Sans", "C059", "D050000L"}));
 }
 
 TEST(LogoRender, SavesTheCanvasAsABitmapTheRasterLibraryCopiesToOneBit) {

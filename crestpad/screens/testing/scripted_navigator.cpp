@@ -7,13 +7,6 @@
 namespace crestpad::testing {
 namespace fs = std::filesystem;
 
-bool ScriptedNavigator::HandOver(MainWindow next) {
-  if (withheld_.contains(next))
-    return false;
-  handOvers_.push_back(next);
-  return true;
-}
-
 void ScriptedNavigator::EndProgram() {
   session().RemoveDecodedIniFiles();
   ended_ = true;

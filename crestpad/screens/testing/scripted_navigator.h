@@ -6,7 +6,6 @@
 #include <deque>
 #include <filesystem>
 #include <optional>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -18,8 +17,8 @@ class ScriptedNavigator : public Navigator {
  public:
   using Navigator::Navigator;
 
-  // Recorded; false for a kind withheld.
-  bool HandOver(MainWindow next) override;
+  // Recorded.
+  void HandOver(MainWindow next) override { handOvers_.push_back(next); }
   // The decoded settings files deleted; ended() from then on.
   void EndProgram() override;
 
@@ -41,9 +40,6 @@ class ScriptedNavigator : public Navigator {
   // Records the picture's bytes as the preview shows them.
   bool ConfirmThinnedLogo(const std::filesystem::path& picture) override;
 
-  // The program has no window of the kind (the editor before it is built).
-  void Withhold(MainWindow kind) { withheld_.insert(kind); }
-
   const std::vector<MainWindow>& handOvers() const { return handOvers_; }
   // The start folder of each picture dialog shown.
   const std::vector<std::filesystem::path>& pictureDialogs() const { return pictureDialogs_; }
@@ -58,7 +54,6 @@ class ScriptedNavigator : public Navigator {
   std::deque<std::optional<std::filesystem::path>> pictures_;
   std::deque<bool> previewAnswers_;
   std::vector<std::string> previews_;
-  std::set<MainWindow> withheld_;
   std::vector<MainWindow> handOvers_;
   std::vector<std::filesystem::path> pictureDialogs_;
   bool ended_ = false;

@@ -58,21 +58,12 @@ TEST_F(OpenFormTest, EachChoiceSetsItsLogoTypeAndHandsOver) {
   for (const Case& c : cases) {
     testing::ScriptedNavigator navigator(*staged.session, *staged.sender);
     OpenFormLogic logic(navigator);
-    EXPECT_TRUE(logic.Choose(c.choice));
+    logic.Choose(c.choice);
     EXPECT_EQ(navigator.handOvers(), std::vector<MainWindow>{c.window}) << c.choice;
     EXPECT_EQ(staged.session->logoType(), c.type) << c.choice;
     EXPECT_FALSE(navigator.ended());
   }
   EXPECT_TRUE(staged.app.Exists("logoconv.INI")) << "a hand-over keeps the decoded settings";
-}
-
-TEST_F(OpenFormTest, WithoutTheEditorTheStartScreenStays) {
-  navigator.Withhold(MainWindow::kEditor);
-  OpenFormLogic logic(navigator);
-  EXPECT_FALSE(logic.Choose(0));
-  EXPECT_TRUE(navigator.handOvers().empty());
-  EXPECT_EQ(staged.ui.beeps(), 1);
-  EXPECT_FALSE(navigator.ended());
 }
 
 TEST_F(OpenFormTest, BackEndsTheProgramAndDeletesTheDecodedSettings) {

@@ -11,6 +11,8 @@
 #include "crestpad/screens/testing/screen_test.h"
 #include "data/model/layout_headers.h"
 #include "data/model/logo_files.h"
+#include "platform/files.h"
+#include "rasterly/rasterly.h"
 #include "tool_common/fixed_text.h"
 #include "tool_common/testing/fake_communicator.h"
 
@@ -82,9 +84,52 @@ TEST_F(SendFormTest, APictureThePreviewCannotShowIsNotChosen) {
   staged.SaveLogo(LogoType::kStoreName, "logo0002", "");
   SendFormLogic logic(navigator);
   logic.SelectEntry(0);
-  logic.PreviewFailed();
+  EXPECT_FALSE(logic.PreviewFailed()) << "the raster library cannot read it either";
   EXPECT_TRUE(logic.sendPicture().empty());
   EXPECT_EQ(logic.preview(), staged.session->SamplePicture());
+  EXPECT_FALSE(logic.SendToRegister());
+  EXPECT_EQ(staged.ui.messages().size(), 1u) << "no file chosen";
+}
+
+// The desktop cannot show a PCX; the raster library reads it as it sends it.
+TEST_F(SendFormTest, APcxIsPreviewedThroughItsOneBitCopyAndSent) {
+  const tool::testing::FakeCommunicator communicator(staged.app);
+  rasterly_test::DotPicture picture(288, 130);
+  picture.FillRows(126, 130);
+  picture.Set(3, 5);
+  navigator.picturesFolder = staged.path() / "pictures";
+  const fs::path pcx = staged.app.WriteRaw("pictures/shop.pcx", rasterly_test::Pcx(picture));
+  // The same dots as a BMP, through the same copy: what the preview must show.
+  const fs::path bmp = staged.app.WriteRaw("pictures/shop.bmp", rasterly_test::MonoBmp(picture));
+  const fs::path expected = staged.path() / "pictures" / "expected.bmp";
+  ASSERT_EQ(CopyMonoBitmap(tool::NarrowPath(bmp).c_str(), tool::NarrowPath(expected).c_str()), 0);
+  fs::path copy;
+  {
+    SendFormLogic logic(navigator);
+    navigator.QueuePictureFile(pcx);
+    logic.LoadPicture();
+    EXPECT_EQ(logic.preview(), pcx);
+    ASSERT_TRUE(logic.PreviewFailed());
+    copy = logic.preview();
+    EXPECT_TRUE(
+        tool::NarrowPath(copy).starts_with(tool::NarrowPath(staged.session->paths().tempDir)))
+        << copy;
+    EXPECT_EQ(platform::ReadWholeFile(copy), platform::ReadWholeFile(expected));
+    EXPECT_EQ(logic.sendPicture(), pcx);
+
+    EXPECT_TRUE(logic.SendToRegister());
+    const auto runs = communicator.Runs();
+    ASSERT_EQ(runs.size(), 1u);
+    EXPECT_EQ(runs[0].sentFiles.at("mlgitbl.dat"), testing::RasterText(picture));
+    ASSERT_EQ(staged.ui.messages().size(), 1u);
+    EXPECT_EQ(staged.ui.messages()[0].text, FixedText("正しく送信できました。"));
+
+    // Should the copy not show either, the picture is not chosen after all.
+    EXPECT_FALSE(logic.PreviewFailed());
+    EXPECT_TRUE(logic.sendPicture().empty());
+    EXPECT_EQ(logic.preview(), staged.session->SamplePicture());
+  }
+  EXPECT_FALSE(fs::exists(copy)) << "the preview's copy goes with the window";
 }
 
 TEST_F(SendFormTest, WithoutAPictureNeitherButtonSends) {

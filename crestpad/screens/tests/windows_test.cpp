@@ -5,8 +5,10 @@
 // the Qt navigator.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QEnterEvent>
+#include <QFileDialog>
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -28,7 +30,9 @@
 #include "platform/files.h"
 #include "platform/testing/scoped_env.h"
 #include "platform/testing/temp_dir.h"
+#include "rasterly/tests/test_pictures.h"
 #include "tool_common/fixed_text.h"
+#include "tool_common/qt/form_artwork.h"
 #include "tool_common/qt/testing/whole_text_check.h"
 
 namespace crestpad {
@@ -192,6 +196,15 @@ TEST_F(WindowsTest, TheZoomViewsStandInForTheEditorAndHandBack) {
   EXPECT_EQ(twice->windowTitle(), QStringLiteral("クレストパッド 2X"));
   EXPECT_EQ(twice->canvas()->size(), QSize(584, 268));
   EXPECT_FALSE(twice->textLabel(4)->isVisibleTo(twice));
+  const auto expectClearOfTheBanner = [](ZoomForm& view) {
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{view.heading(), view.switchButton(), view.backButton()}) {
+      EXPECT_GE(control->y(), tool::kBannerHeight) << control->metaObject()->className();
+      EXPECT_LE(control->geometry().bottom(), view.canvas()->y())
+          << control->metaObject()->className();
+    }
+  };
+  expectClearOfTheBanner(*twice);
 
   QTest::mouseClick(twice->textLabel(2), Qt::LeftButton);
   QTest::mouseClick(twice->switchButton(), Qt::LeftButton);
@@ -201,6 +214,7 @@ TEST_F(WindowsTest, TheZoomViewsStandInForTheEditorAndHandBack) {
   EXPECT_EQ(oneAndHalf->windowTitle(), QStringLiteral("クレストパッド 1.5X"));
   EXPECT_FALSE(editor->isVisible());
   EXPECT_EQ(editor->logic().selectedItem(), 2) << "chosen in the 2x view";
+  expectClearOfTheBanner(*oneAndHalf);
 
   EXPECT_FALSE(oneAndHalf->HandleClose(true));  // the close box: back
   EXPECT_EQ(editor->zoomView(), nullptr);
@@ -261,6 +275,39 @@ TEST_F(WindowsTest, ASendChoiceOpensTheSendWindowAndBackOpensAFreshStartScreen) 
   EXPECT_FALSE(Current<SendForm>()->HandleClose(true));
   EXPECT_NE(Current<OpenForm>(), nullptr);
   EXPECT_FALSE(navigator.ended());
+}
+
+// The desktop cannot show a PCX: the send window shows the raster library's
+// one-bit copy of it, and the picture stays chosen for the send.
+TEST_F(WindowsTest, APcxChosenInTheFileDialogIsPreviewedAndStaysChosen) {
+  rasterly_test::DotPicture picture(288, 130);
+  picture.FillRows(0, 4);
+  const fs::path pcx = staged.app.WriteRaw("pictures/shop.pcx", rasterly_test::Pcx(picture));
+  navigator.Start();
+  QTest::mouseClick(Current<OpenForm>()->choiceLabel(2), Qt::LeftButton);
+  SendForm* send = Current<SendForm>();
+  ASSERT_NE(send, nullptr);
+  // The open dialog is answered as a user would: the file chosen, 開く.
+  bool answered = false;
+  QTimer::singleShot(0, send, [&] {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    if (!dialog)
+      return;
+    dialog->selectFile(QString::fromStdString(pcx.string()));
+    QMetaObject::invokeMethod(dialog, "accept");
+    answered = true;
+  });
+  QTimer::singleShot(5000, send, [] {
+    if (QWidget* modal = QApplication::activeModalWidget())
+      modal->close();
+  });
+  QTest::mouseClick(send->loadPictureButton(), Qt::LeftButton);
+  ASSERT_TRUE(answered);
+  EXPECT_EQ(send->logic().sendPicture(), pcx);
+  const QImage shown = send->preview()->pixmap().toImage();
+  ASSERT_EQ(shown.size(), QSize(288, 130));
+  EXPECT_EQ(shown.pixelColor(7, 2), QColor(Qt::black));
+  EXPECT_EQ(shown.pixelColor(7, 100), QColor(Qt::white));
 }
 
 TEST_F(WindowsTest, TheStartScreensBackButtonEndsTheProgram) {

@@ -102,5 +102,29 @@ TEST_F(ZoomTest, LeavingBringsThePlacesAndTheSelectionBack) {
       << "the editor's graphic keeps the picture it showed";
 }
 
+// The font and size boxes show the style of the item selected in the view,
+// and a size chosen next goes to that item.
+TEST_F(ZoomTest, TheStyleBoxesFollowTheSelectionThatComesBack) {
+  for (const ZoomKind kind : {ZoomKind::kTwice, ZoomKind::kOneAndHalf}) {
+    const auto editor = Open(LogoType::kStoreName);
+    editor->InputFocused(1);
+    ASSERT_TRUE(editor->ChooseFont("IPAGothic"));
+    ASSERT_EQ(editor->sizeBoxText(), "18");
+    editor->ToggleBold();
+    ZoomFormLogic zoom(*editor, kind);
+    zoom.ClickTextLabel(0);
+    zoom.Leave();
+    EXPECT_EQ(editor->selectedItem(), 0);
+    EXPECT_EQ(editor->fontBoxText(), editor->textItem(0).style.fontName);
+    EXPECT_EQ(editor->sizeBoxText(), "24");
+    EXPECT_FALSE(editor->boldShown());
+    EXPECT_EQ(editor->inputColour(0), kSelectedColour);
+    editor->ChooseSize("36");
+    EXPECT_EQ(editor->textItem(0).style.size, 36);
+    EXPECT_EQ(editor->textItem(1).style.size, 18);
+    EXPECT_EQ(editor->sizeBoxText(), "36");
+  }
+}
+
 }  // namespace
 }  // namespace crestpad

@@ -15,6 +15,7 @@
 #include "rollkeep/screens/open_form.h"
 #include "rollkeep/screens/rollkeep_form.h"
 #include "rollkeep/screens/testing/screen_test.h"
+#include "tool_common/qt/form_artwork.h"
 #include "tool_common/qt/testing/whole_text_check.h"
 
 namespace rollkeep {
@@ -78,6 +79,38 @@ TEST_F(WindowsTest, ThePcSourceOpensTheViewerAndItsBackButtonTheStartWindowAgain
   Start()->HandleClose(true);
   EXPECT_TRUE(ended_);
   EXPECT_FALSE(suite.Has("mes_text.ini"));
+}
+
+// The banner runs unbroken over the viewer's width, with one rule below it;
+// nothing but the two titles sits on it or on its rule.
+TEST_F(WindowsTest, TheViewersControlsSitClearOfTheBanner) {
+  navigator.Start();
+  ClickSource(*Start(), 2);
+  RollkeepForm* viewer = Viewer();
+  ASSERT_NE(viewer, nullptr);
+  QWidget* client = viewer->centralWidget();
+  const QLabel* background = nullptr;
+  for (QWidget* control : client->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    const auto* label = qobject_cast<QLabel*>(control);
+    if (label && control->geometry() == client->rect()) {
+      background = label;
+      continue;
+    }
+    if (label && (label->text() == QStringLiteral("ロールキープ") ||
+                  label->text() == QStringLiteral("QR-M910"))) {
+      continue;
+    }
+    EXPECT_GE(control->y(), tool::kBannerHeight)
+        << control->metaObject()->className() << " " << control->objectName().toStdString()
+        << (label ? label->text().toStdString() : std::string());
+  }
+  ASSERT_NE(background, nullptr);
+  const QImage picture = background->pixmap().toImage();
+  ASSERT_EQ(picture.size(), client->size());
+  for (const int y : {2, 40, tool::kBannerHeight - 6}) {
+    for (int x = 0; x < picture.width(); x += 8)
+      ASSERT_LT(qGray(picture.pixel(x, y)), 128) << "the banner at " << x << "," << y;
+  }
 }
 
 TEST_F(WindowsTest, TheViewerShowsTheViewedPageAndTakesTypedDates) {

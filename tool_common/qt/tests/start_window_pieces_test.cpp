@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "tool_common/qt/form_artwork.h"
+#include "tool_common/qt/form_geometry.h"
 #include "tool_common/qt/form_labels.h"
 #include "tool_common/qt/main_form.h"
 
@@ -135,6 +136,26 @@ TEST(MainWindowSwitch, WithoutTheSessionsHooksOnlyEndEndsTheProgram) {
   EXPECT_TRUE(windows.ended());
   EXPECT_EQ(windows.current(), nullptr);
   EXPECT_EQ(ends, 1);
+}
+
+// A window hidden while another stands in for it (the logo editor behind a
+// zoom view) comes back where it was: only its first showing centres it.
+TEST(MainForm, IsCentredWhenFirstShownAndComesBackWhereItWas) {
+  MainWindowSwitch windows;
+  Host host(windows);
+  MainForm window(host);
+  window.resize(400, 300);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  const QPoint shown = window.pos();
+  CenterForm(window);
+  EXPECT_EQ(window.pos(), shown) << "centred";
+  const QPoint elsewhere = shown + QPoint(-37, 45);
+  window.move(elsewhere);
+  window.hide();
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  EXPECT_EQ(window.pos(), elsewhere);
 }
 
 TEST(MainForm, F1OpensTheManual) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFileDialog>
+#include <QFileSystemModel>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPushButton>
@@ -8,6 +10,7 @@
 #include <QStatusBar>
 #include <QTest>
 
+#include "platform/testing/temp_dir.h"
 #include "tool_common/fixed_text.h"
 #include "tool_common/qt/captions.h"
 #include "tool_common/qt/cp932_qstring.h"
@@ -27,6 +30,36 @@ TEST(QtUiServices, StandardButtonsSpeakJapanese) {
   EXPECT_TRUE(dialog.button(QMessageBox::Cancel)->text().startsWith(QStringLiteral("キャンセル")));
   PrepareMessageBox(dialog, {"t", "", MessageButtons::kOk, MessageIcon::kNone});
   EXPECT_TRUE(dialog.button(QMessageBox::Ok)->text().startsWith(QStringLiteral("OK")));
+}
+
+// Qt's own catalogue lacks the kinds of entry the file and folder dialogs
+// show in their type column; the suite supplies them beside it.
+TEST(QtUiServices, TheFileDialogsNameTheKindsOfEntryInJapanese) {
+  const testing_support::TempDir folder;
+  folder.MakeFolder("sub");
+  std::filesystem::create_directory_symlink(folder / "sub", folder / "link");
+  QFileDialog dialog(nullptr, QString(), QString::fromStdString(folder.path().string()));
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  auto* model = dialog.findChild<QFileSystemModel*>();
+  ASSERT_NE(model, nullptr);
+  struct Case {
+    std::string path;
+    const char* type;
+  };
+  const Case cases[] = {
+      {(folder / "sub").string(), "フォルダ"},
+      {(folder / "link").string(), "フォルダ"},
+      {"/", "ドライブ"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    const QModelIndex entry = model->index(QString::fromStdString(c.path));
+    ASSERT_TRUE(entry.isValid());
+    // The model learns an entry's kind on its own thread.
+    const QString expected = QString::fromUtf8(c.type);
+    QTest::qWaitFor([&] { return model->type(entry) == expected; }, 2000);
+    EXPECT_EQ(model->type(entry).toStdString(), c.type);
+  }
 }
 
 TEST(QtUiServices, BuildsTheBoxTheToolsAskFor) {
