@@ -87,8 +87,10 @@ TEST_F(DialogTest, ShowsThePeerAndCancelsOnce) {
   };
   ASSERT_EQ(fixture_.Load("RS,12,1,0,1\r\n/30-00/\r\n"), 0);
   Exec([&] {
-    QTRY_COMPARE(dialog_.peerLabel()->text().contains(QString::fromUtf8("ターミナル番号 = 000012")),
-                 true);
+    // Qt Test's own checks do not reach GoogleTest: wait, then expect.
+    EXPECT_TRUE(QTest::qWaitFor([this] {
+      return dialog_.peerLabel()->text().contains(QString::fromUtf8("ターミナル番号 = 000012"));
+    }));
     QTest::mouseClick(dialog_.cancelButton(), Qt::LeftButton);
     EXPECT_FALSE(dialog_.cancelButton()->isEnabled());
     QTest::mouseClick(dialog_.cancelButton(), Qt::LeftButton);
