@@ -11,8 +11,10 @@
 #include <cstring>
 
 #include "daysheet/tests/reading_files.h"
+#include "platform/process.h"
 #include "platform/testing/scoped_env.h"
 #include "platform/testing/temp_dir.h"
+#include "platform/testing/wait_for_exit.h"
 #include "tool_common/qt/printer_setup_dialog.h"
 #include "tool_common/qt/qt_printer.h"
 #include "tool_common/qt/testing/pdf_info.h"
@@ -103,6 +105,35 @@ TEST_F(DaysheetExportsTest, TheSetUpDialogGivesANewDeviceContextOrNothing) {
   ASSERT_TRUE(info);
   EXPECT_EQ(info->pages, 1);
   EXPECT_GT(info->widthPoints, info->heightPoints);
+}
+
+// The first report of a fresh process that runs in the Japanese locale, as
+// the tools do: there the desktop lists the IPA fonts by their Japanese
+// names.
+TEST(DaysheetOutsideCaller, TheFirstReportOfAJapaneseProcessIsDrawn) {
+  const testing_support::TempDir dir;
+  const std::filesystem::path reading = dir.MakeFolder("2025/06/15/14_30");
+  testing::ReadingFiles(reading).WriteSample();
+  const std::filesystem::path pdf = dir / "report.pdf";
+  const testing_support::ScopedEnv lang("LANG", "ja_JP.UTF-8");
+  const testing_support::ScopedEnv all("LC_ALL", std::nullopt);
+  const testing_support::ScopedEnv messages("LC_MESSAGES", std::nullopt);
+  const testing_support::ScopedEnv language("LANGUAGE", std::nullopt);
+  const testing_support::ScopedEnv platform("QT_QPA_PLATFORM", "offscreen");
+  const testing_support::ScopedEnv output(tool::kPrintPdfVariable, pdf.string());
+
+  auto caller = platform::ChildProcess::Start(DAYSHEET_OUTSIDE_CALLER,
+                                              {reading.string(), (dir / "result").string()});
+  ASSERT_TRUE(caller);
+  ASSERT_EQ(testing_support::WaitForExit(*caller), 0);
+  // The process ran Japanese (Qt and the font configuration read LANG), and
+  // its first report was drawn whole.
+  EXPECT_EQ(dir.Read("result"), "ja_JP " + std::to_string(NIPPO_OK) + "\n");
+  const auto pages = tool::testing::PdfPages(pdf);
+  ASSERT_TRUE(pages);
+  ASSERT_EQ(pages->size(), 1u);
+  for (const char* text : {"売上日報", "2025年6月15日(日)", "部門名19", "コメント"})
+    EXPECT_NE((*pages)[0].find(text), std::string::npos) << text;
 }
 
 TEST(DaysheetExports, NullHandlesAreRefused) {

@@ -64,6 +64,10 @@ class QtPrintDocument final : public PrintDocument {
     const QString named = FromCp932(family);
     const QString design = DesignFamily(named);
     const QString installed = design.isEmpty() ? named : design;
+    // Qt knows a family by its other names (in a Japanese locale the IPA
+    // fonts are listed as "IPAゴシック") only once its font list is loaded:
+    // load it before the first look-up.
+    QFontDatabase::families();
     if (!QFontDatabase::hasFamily(installed))
       return false;
     designFont_ = !design.isEmpty();
