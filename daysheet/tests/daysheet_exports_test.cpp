@@ -107,6 +107,30 @@ TEST_F(DaysheetExportsTest, TheSetUpDialogGivesANewDeviceContextOrNothing) {
   EXPECT_GT(info->widthPoints, info->heightPoints);
 }
 
+TEST_F(DaysheetExportsTest, AReadingFileThatCannotBeReadCountsAsMissing) {
+  printerDc_ = GetDefPrinterDC(&devMode_, name_);
+  ASSERT_NE(printerDc_, nullptr);
+  const std::filesystem::path reading = dir_.MakeFolder("2025/06/15/14_30");
+  testing::ReadingFiles(reading).WriteSample();
+  // The department file replaced by a folder, the transaction file failing
+  // with an I/O error.
+  std::filesystem::remove(reading / "DeptX1.csv");
+  std::filesystem::create_directory(reading / "DeptX1.csv");
+  std::filesystem::remove(reading / "TransX1.csv");
+  std::filesystem::create_symlink("/proc/self/mem", reading / "TransX1.csv");
+  ASSERT_EQ(PrintNippo(printerDc_, reading.c_str()), NIPPO_OK);
+
+  const auto pages = tool::testing::PdfPages(pdf_);
+  ASSERT_TRUE(pages);
+  ASSERT_EQ(pages->size(), 1u);
+  const std::string& page = (*pages)[0];
+  // The page of the files that could be read, the initial texts of the others.
+  for (const char* text : {"売上日報", "2025年6月15日(日)", "部門1", "部門20", "平均取引単価"})
+    EXPECT_NE(page.find(text), std::string::npos) << text;
+  EXPECT_EQ(page.find("部門名1"), std::string::npos);
+  EXPECT_EQ(page.find("176.36"), std::string::npos);
+}
+
 // The first report of a fresh process that runs in the Japanese locale, as
 // the tools do: there the desktop lists the IPA fonts by their Japanese
 // names.
