@@ -8,7 +8,6 @@
 
 #include "daysheet/report_files.h"
 #include "daysheet/report_numbers.h"
-#include "fieldkit/fieldkit.h"
 #include "platform/cp932.h"
 #include "platform/decimal.h"
 #include "tool_common/fixed_text.h"
@@ -30,8 +29,6 @@ constexpr int32_t kTransAmountColumn = 4;
 // The clock record: six fields of two characters.
 constexpr std::size_t kClockFieldChars = 2;
 constexpr std::size_t kClockFields = 6;
-// The option record: byte 16 holds the decimals of amounts.
-constexpr std::size_t kDecimalsAt = 32;
 
 void SetIfPresent(ReportCell* cell, const std::optional<std::string>& text) {
   if (cell && text)
@@ -77,8 +74,8 @@ void WriteKind(DailyReport& report, const DepartmentKind& kind, std::string_view
   }
   ReportCell* total = report.DepartmentCells(nextRow++);
   total[0].SetText(tool::FixedText(totalLabel));
-  total[1].SetText(ReportQuantityText(report.formats, kind.quantity));
-  total[2].SetText(ReportAmountText(report.formats, kind.amount));
+  total[1].SetText(report.formats.FormatQuantity(kind.quantity));
+  total[2].SetText(report.formats.FormatAmount(kind.amount));
 }
 
 }  // namespace
@@ -111,13 +108,8 @@ bool SetReportDateTime(DailyReport& report, std::string_view clockLine) {
 }
 
 void SetReportFormats(DailyReport& report, std::string_view optionLine) {
-  const std::string line(optionLine);
-  report.formats.integerQuantity = GetBinData(line.c_str(), 0, "0") != 0;
-  // A line without byte 16 has amounts without decimals.
-  report.formats.amountDecimals =
-      line.size() < kDecimalsAt + 2
-          ? 0
-          : static_cast<int32_t>(platform::LeadingDecimal(line.substr(kDecimalsAt, 2)));
+  if (const auto numbers = tool::ParseOptionRecord(optionLine))
+    report.formats = *numbers;
 }
 
 int32_t LoadDailyReportData(DailyReport& report, const fs::path& folder) {
@@ -160,10 +152,10 @@ void LoadTransCells(DailyReport& report, const fs::path& folder) {
     return;
   const int64_t average =
       grossSales != 0 && transactions != 0
-          ? RoundedQuotient(grossSales, transactions < 0 ? -transactions : transactions)
+          ? tool::RoundedQuotient(grossSales, transactions < 0 ? -transactions : transactions)
           : 0;
   if (ReportCell* cell = filled.SalesCell(kAverageRow, 2))
-    cell->SetText(ReportAmountText(filled.formats, average));
+    cell->SetText(filled.formats.FormatAmount(average));
   report = std::move(filled);
 }
 

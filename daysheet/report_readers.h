@@ -30,7 +30,8 @@ void LoadDepartmentCells(DailyReport& report, const std::filesystem::path& folde
 // The clock record's date and time texts; false for a line shorter than its
 // six fields.
 bool SetReportDateTime(DailyReport& report, std::string_view clockLine);
-// The option record's number formats.
+// The option record's number formats; a line shorter than the record holds
+// none, and the formats stay as they are.
 void SetReportFormats(DailyReport& report, std::string_view optionLine);
 
 }  // namespace daysheet

@@ -290,9 +290,10 @@ TEST_F(ReportReadersTest, ClockAndOptionRecords) {
   SetReportFormats(report, "01" + std::string(30, '0') + "03");
   EXPECT_TRUE(report.formats.integerQuantity);
   EXPECT_EQ(report.formats.amountDecimals, 3);
-  SetReportFormats(report, "FE" + std::string(30, 'F'));  // no byte 16
-  EXPECT_FALSE(report.formats.integerQuantity);
-  EXPECT_EQ(report.formats.amountDecimals, 0);
+  // A line without byte 16 is no option record: the formats stay.
+  SetReportFormats(report, "FE" + std::string(30, 'F'));
+  EXPECT_TRUE(report.formats.integerQuantity);
+  EXPECT_EQ(report.formats.amountDecimals, 3);
 }
 
 TEST_F(ReportReadersTest, AMissingFileLeavesWhatItWouldHaveWritten) {
