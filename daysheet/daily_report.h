@@ -44,6 +44,9 @@ struct DailyReport {
   std::array<ReportCell, kDepartmentCellCount> departmentCells;
   std::string dateText;
   std::string timeText;
+  // The reading's date and time for a file name ("20250615_1430"); empty
+  // without a clock record.
+  std::string fileStamp;
   tool::SalesNumbers formats;
 
   // The tables with their initial texts, empty date and time, thousandths and

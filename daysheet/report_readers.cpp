@@ -104,6 +104,12 @@ bool SetReportDateTime(DailyReport& report, std::string_view clockLine) {
                 static_cast<long long>(minute));
   report.dateText = platform::CutCp932(tool::FixedText(date), kDateTimeTextBytes);
   report.timeText = platform::CutCp932(tool::FixedText(time), kDateTimeTextBytes);
+  char stamp[64];
+  std::snprintf(stamp, sizeof stamp, "20%02lld%02lld%02lld_%02lld%02lld",
+                static_cast<long long>(year), static_cast<long long>(month),
+                static_cast<long long>(day), static_cast<long long>(hour),
+                static_cast<long long>(minute));
+  report.fileStamp = stamp;
   return true;
 }
 

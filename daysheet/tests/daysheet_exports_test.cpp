@@ -6,8 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 #include <cstring>
 
 #include "daysheet/tests/reading_files.h"
@@ -15,6 +20,7 @@
 #include "platform/testing/scoped_env.h"
 #include "platform/testing/temp_dir.h"
 #include "platform/testing/wait_for_exit.h"
+#include "tool_common/fixed_text.h"
 #include "tool_common/qt/printer_setup_dialog.h"
 #include "tool_common/qt/qt_printer.h"
 #include "tool_common/qt/testing/pdf_info.h"
@@ -104,7 +110,65 @@ TEST_F(DaysheetExportsTest, TheSetUpDialogGivesANewDeviceContextOrNothing) {
   const auto info = tool::testing::ReadPdfInfo(pdf_);
   ASSERT_TRUE(info);
   EXPECT_EQ(info->pages, 1);
-  EXPECT_GT(info->widthPoints, info->heightPoints);
+  // The report's page is laid out portrait: so it prints, whatever the set-up.
+  EXPECT_LT(info->widthPoints, info->heightPoints);
+}
+
+// Answers the next modal window, which must be Qt's "save as" dialog: the
+// folder and name it proposes, then the file chosen (nullopt: Cancel).
+void AnswerSaveAs(std::optional<std::filesystem::path> file, QString& proposed) {
+  QTimer::singleShot(0, [file, &proposed] {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    const auto* name = dialog->findChild<QLineEdit*>();
+    proposed = dialog->directory().absolutePath() + "/" + (name ? name->text() : QString());
+    if (!file) {
+      dialog->reject();
+      return;
+    }
+    dialog->selectFile(QString::fromStdString(file->string()));
+    QMetaObject::invokeMethod(dialog, "accept");
+  });
+}
+
+// A machine without a printer: "PDFファイル" asks for the file, proposing
+// the user's documents and a name after the reading.
+TEST(DaysheetPdfFile, TheReportIsSavedWhereTheUserSays) {
+  const testing_support::TempDir dir;
+  const std::filesystem::path documents = dir.MakeFolder("home/Documents");
+  const testing_support::ScopedEnv noPdf(tool::kPrintPdfVariable, std::nullopt);
+  const testing_support::ScopedEnv home("HOME", (dir / "home").string());
+  const testing_support::ScopedEnv config("XDG_CONFIG_HOME", (dir / "home/.config").string());
+  DaysheetDevMode* devMode = nullptr;
+  char name[DAYSHEET_DEVICE_NAME_SIZE] = {};
+  DaysheetDC* printerDc = GetDefPrinterDC(&devMode, name);
+  ASSERT_NE(printerDc, nullptr);
+  // The set-up dialog offers it whether or not the machine has a printer.
+  tool::testing::AnswerPrinterSetup([](tool::PrinterSetupDialog& dialog) {
+    QComboBox& names = *dialog.printerName();
+    names.setCurrentIndex(names.findText(QStringLiteral("PDFファイル")));
+    dialog.okButton()->click();
+  });
+  DaysheetDC* pdfDc = GetConfPrinterDC(devMode, name);
+  ASSERT_NE(pdfDc, nullptr);
+  DeletePrinterDC(printerDc);
+  EXPECT_EQ(std::string(name), tool::FixedText("PDFファイル"));
+
+  const std::filesystem::path reading = dir.MakeFolder("2025/06/15/14_30");
+  testing::ReadingFiles(reading).WriteSample();
+  QString proposed;
+  AnswerSaveAs(dir / "saved.pdf", proposed);
+  EXPECT_EQ(PrintNippo(pdfDc, reading.c_str()), NIPPO_OK);
+  EXPECT_EQ(proposed.toStdString(), (documents / "売上日報_20250615_1430.pdf").string());
+  const auto pages = tool::testing::PdfPages(dir / "saved.pdf");
+  ASSERT_TRUE(pages);
+  ASSERT_EQ(pages->size(), 1u);
+  EXPECT_NE((*pages)[0].find("部門名19"), std::string::npos);
+
+  AnswerSaveAs(std::nullopt, proposed);
+  EXPECT_EQ(PrintNippo(pdfDc, reading.c_str()), NIPPO_CANCELLED);
+  DeletePrinterDC(pdfDc);
+  FreeDevMode(devMode);
 }
 
 TEST_F(DaysheetExportsTest, AReadingFileThatCannotBeReadCountsAsMissing) {
