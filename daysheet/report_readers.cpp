@@ -44,9 +44,7 @@ std::string WeekdayMark(int64_t weekday) {
   return weekday >= 0 && weekday <= 6 ? kMarks[weekday] : "";
 }
 
-// The departments of DeptX1.csv for the page: a line marked " ＋部門" is a
-// plus department, one marked " －部門" a minus one, and a line without
-// either mark counts as both.
+// A department line's texts as the page shows them.
 struct DepartmentRow {
   std::optional<std::string> name;
   std::optional<std::string> quantity;
@@ -178,6 +176,8 @@ void LoadDepartmentCells(DailyReport& report, const fs::path& folder) {
   int32_t freeRows = kDepartmentRowsForLines;
   bool listing = true;
   for (auto line = reader->Next(); line; line = reader->Next()) {
+    // A line marked " ＋部門" is a plus department, one marked " －部門" a
+    // minus one, and a line without either mark counts as both.
     const std::optional<std::string> mark = GetCsvColumn(*line, kKindColumn);
     const bool isPlus = mark != minusMark;
     const bool isMinus = mark != plusMark;
