@@ -11,6 +11,8 @@
 #include <string>
 #include <string_view>
 
+#include "tool_common/sales_numbers.h"
+
 namespace daysheet {
 
 // 0 left, 1 centred, 2 right; the page draws any other value as left.
@@ -37,17 +39,15 @@ inline constexpr std::size_t kDepartmentCellCount = 72;
 inline constexpr int32_t kFirstDepartmentRow = 2;
 inline constexpr int32_t kLastDepartmentRow = 24;
 
-struct NumberFormats {
-  bool integerQuantity = false;  // quantities in whole units, else thousandths
-  int32_t amountDecimals = 0;    // 1 to 3 decimals of amounts, any other value none
-};
-
 struct DailyReport {
   std::array<ReportCell, kSalesCellCount> salesCells;
   std::array<ReportCell, kDepartmentCellCount> departmentCells;
   std::string dateText;
   std::string timeText;
-  NumberFormats formats;
+  // The reading's date and time for a file name ("20250615_1430"); empty
+  // without a clock record.
+  std::string fileStamp;
+  tool::SalesNumbers formats;
 
   // The tables with their initial texts, empty date and time, thousandths and
   // no decimals.

@@ -33,10 +33,12 @@ enum {
   NIPPO_ERR_PRINTER = 2,   // the printer did not take the document
   NIPPO_ERR_MARGIN = 3,  // an unprintable margin is wider than 200/256 inch: an empty page printed
   NIPPO_ERR_FONT = 4,    // the page font "ＭＳ ゴシック" is missing: an empty page printed
+  NIPPO_CANCELLED = 5,   // the user cancelled the question for the PDF file: nothing printed
 };
 
 // The default printer (the PDF file that QRM910_PRINT_PDF names, else the
-// system's default printer), without a dialog: stores a new device mode in
+// system's default printer, else "PDFファイル", which asks for the file when
+// printing), without a dialog: stores a new device mode in
 // *devModeOut, writes the printer's name into deviceName (at least
 // DAYSHEET_DEVICE_NAME_SIZE bytes; may be null) and returns a new device
 // context. Null when there is no printer (or devModeOut is null); neither
@@ -51,10 +53,11 @@ DAYSHEET_API DaysheetDC* GetDefPrinterDC(DaysheetDevMode** devModeOut, char* dev
 DAYSHEET_API DaysheetDC* GetConfPrinterDC(DaysheetDevMode* devMode, char* deviceName);
 
 // Prints the daily report of the reading folder (no trailing separator) on
-// the device context as one document "売上日報印字" of one page. Files of
-// the reading that are missing leave the page's initial texts in their
-// place. NIPPO_OK or one of the NIPPO_ERR_ results; the device context stays
-// the caller's.
+// the device context as one document "売上日報印字" of one page, portrait
+// whatever the device mode's orientation. Files of the reading that are
+// missing or cannot be read leave the page's initial texts in their place.
+// NIPPO_OK, NIPPO_CANCELLED or one of the NIPPO_ERR_ results; the device
+// context stays the caller's.
 DAYSHEET_API int32_t PrintNippo(DaysheetDC* printerDc, const char* readingFolder);
 
 // Free a device context or a device mode; null is ignored.

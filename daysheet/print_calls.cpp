@@ -56,7 +56,16 @@ int32_t PrintDailyReport(DaysheetDC* printerDc, const char* readingFolder) {
     return NIPPO_ERR_ARGUMENT;
   const DailyReport report = ReadDailyReport(*folder);
 
-  const auto document = printerDc->printer->BeginDocument(tool::FixedText("売上日報印字"));
+  // The page is laid out portrait; a file is named after the reading.
+  tool::DocumentOptions options;
+  options.portrait = true;
+  if (!report.fileStamp.empty())
+    options.fileName = tool::FixedText("売上日報_") + report.fileStamp;
+  const tool::DocumentStart start =
+      printerDc->printer->StartDocument(tool::FixedText("売上日報印字"), options);
+  if (start.cancelled)
+    return NIPPO_CANCELLED;
+  const auto& document = start.document;
   if (!document)
     return NIPPO_ERR_PRINTER;
   const PageResult page = DrawDailyReport(*document, report);

@@ -1,31 +1,59 @@
 #include "daysheet/report_files.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
 #include "platform/cp932.h"
 #include "platform/paths.h"
 
 namespace daysheet {
 
 std::optional<TextLineReader> TextLineReader::Open(const std::filesystem::path& file) {
-  std::ifstream stream(platform::ResolveCase(file), std::ios::binary);
-  if (!stream.is_open())
+  // Not blocking on a pipe: what is no regular file is no file to read.
+  platform::UniqueFd fd(
+      ::open(platform::ResolveCase(file).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+  struct stat status {};
+  if (!fd || ::fstat(fd.get(), &status) != 0 || !S_ISREG(status.st_mode))
     return std::nullopt;
-  return TextLineReader(std::move(stream));
+  return TextLineReader(std::move(fd));
+}
+
+int TextLineReader::NextByte() {
+  if (at_ == filled_) {
+    if (ended_ || failed_)
+      return -1;
+    ssize_t got = 0;
+    do {
+      got = ::read(fd_.get(), buffer_.data(), buffer_.size());
+    } while (got < 0 && errno == EINTR);
+    if (got <= 0) {
+      (got == 0 ? ended_ : failed_) = true;
+      return -1;
+    }
+    at_ = 0;
+    filled_ = static_cast<std::size_t>(got);
+  }
+  return static_cast<unsigned char>(buffer_[at_++]);
 }
 
 std::optional<std::string> TextLineReader::Next() {
-  std::streambuf* buffer = stream_.rdbuf();
-  if (!stream_.good() || buffer->sgetc() == std::char_traits<char>::eof())
+  int c = NextByte();
+  if (c < 0)
     return std::nullopt;
   std::string line;
   bool dropped = false;
-  for (int c = buffer->sbumpc(); c != std::char_traits<char>::eof() && c != '\n';
-       c = buffer->sbumpc()) {
+  for (; c >= 0 && c != '\n'; c = NextByte()) {
     // One byte more than kept, for a CR before the line feed.
     if (line.size() <= kLineBytes)
       line += static_cast<char>(c);
     else
       dropped = true;
   }
+  if (failed_)
+    return std::nullopt;
   if (!dropped && !line.empty() && line.back() == '\r')
     line.pop_back();
   line.resize(platform::CutCp932(line, kLineBytes).size());
@@ -36,7 +64,7 @@ std::optional<std::string> FirstLine(const std::filesystem::path& file) {
   auto reader = TextLineReader::Open(file);
   if (!reader)
     return std::nullopt;
-  return reader->Next();
+  return reader->Next();  // nullopt as well when the read failed
 }
 
 std::optional<std::string> GetCsvColumn(std::string_view line, int32_t n) {

@@ -4,10 +4,12 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "platform/unique_fd.h"
 
 namespace daysheet {
 
@@ -21,19 +23,31 @@ inline constexpr std::size_t kLineBytes = 1023;
 class TextLineReader {
  public:
   // The file found without regard to letter case; nullopt when it cannot be
-  // opened.
+  // opened or is no regular file (a folder, a pipe).
   static std::optional<TextLineReader> Open(const std::filesystem::path& file);
 
-  // The next line; nullopt at the end of the file.
+  // The next line; nullopt at the end of the file, or when the file could
+  // not be read on (failed() tells).
   std::optional<std::string> Next();
+  // A read failed (an I/O error): the file is one that cannot be read.
+  bool failed() const { return failed_; }
 
  private:
-  explicit TextLineReader(std::ifstream stream) : stream_(std::move(stream)) {}
+  explicit TextLineReader(platform::UniqueFd fd) : fd_(std::move(fd)), buffer_(kBufferBytes) {}
+  // The next byte; -1 at the end or on a failure.
+  int NextByte();
 
-  std::ifstream stream_;
+  static constexpr std::size_t kBufferBytes = 4096;
+  platform::UniqueFd fd_;
+  std::vector<char> buffer_;
+  std::size_t at_ = 0;
+  std::size_t filled_ = 0;
+  bool ended_ = false;
+  bool failed_ = false;
 };
 
-// The first line of a file; nullopt when the file cannot be opened or is empty.
+// The first line of a file; nullopt when the file cannot be opened or read,
+// or is empty.
 std::optional<std::string> FirstLine(const std::filesystem::path& file);
 
 // Column n (from 1) of a CSV line: columns are split at commas; a column

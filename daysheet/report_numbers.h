@@ -1,14 +1,13 @@
 #pragma once
 // The numbers of the daily report: values in the register's smallest unit
-// read from the report files' texts, and the two formats of the values that
-// the library computes (the average and the department totals). Texts copied
-// from the files are shown as they stand.
+// read from the report files' texts. The values that the library computes
+// (the average and the department totals) are written in the report's
+// formats (tool::SalesNumbers); texts copied from the files are shown as they
+// stand.
 
 #include <cstdint>
 #include <string>
 #include <string_view>
-
-#include "daysheet/daily_report.h"
 
 namespace daysheet {
 
@@ -22,13 +21,5 @@ int64_t SmallestUnits(std::string_view text);
 
 // a + b, held at the 64-bit limits.
 int64_t SaturatingAdd(int64_t a, int64_t b);
-
-// a / b for a positive b, rounded half away from zero.
-int64_t RoundedQuotient(int64_t a, int64_t b);
-
-// Whole units ("%d") or thousandths shown with three decimals.
-std::string ReportQuantityText(const NumberFormats& formats, int64_t value);
-// 1, 2 or 3 decimals as AmountDecimals says, any other value none.
-std::string ReportAmountText(const NumberFormats& formats, int64_t value);
 
 }  // namespace daysheet

@@ -3,10 +3,11 @@
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "daysheet/report_files.h"
 #include "daysheet/report_numbers.h"
-#include "fieldkit/fieldkit.h"
 #include "platform/cp932.h"
 #include "platform/decimal.h"
 #include "tool_common/fixed_text.h"
@@ -16,7 +17,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kDepartmentLines = 20;
 // Columns of DeptX1.csv.
 constexpr int32_t kNameColumn = 2;
 constexpr int32_t kQuantityColumn = 3;
@@ -29,8 +29,6 @@ constexpr int32_t kTransAmountColumn = 4;
 // The clock record: six fields of two characters.
 constexpr std::size_t kClockFieldChars = 2;
 constexpr std::size_t kClockFields = 6;
-// The option record: byte 16 holds the decimals of amounts.
-constexpr std::size_t kDecimalsAt = 32;
 
 void SetIfPresent(ReportCell* cell, const std::optional<std::string>& text) {
   if (cell && text)
@@ -46,40 +44,36 @@ std::string WeekdayMark(int64_t weekday) {
   return weekday >= 0 && weekday <= 6 ? kMarks[weekday] : "";
 }
 
-// One pass over DeptX1.csv: the departments of the lines not marked
-// skipMark from nextRow down, then their total; false when the file cannot
-// be opened.
-bool DepartmentPass(DailyReport& report, const fs::path& file, const std::string& skipMark,
-                    std::string_view totalLabel, int32_t& nextRow) {
-  auto reader = TextLineReader::Open(file);
-  if (!reader)
-    return false;
-  int64_t quantity = 0;
+// A department line's texts as the page shows them.
+struct DepartmentRow {
+  std::optional<std::string> name;
+  std::optional<std::string> quantity;
+  std::optional<std::string> amount;
+};
+
+struct DepartmentKind {
+  std::vector<DepartmentRow> rows;  // those that fit on the page, in file order
+  int64_t quantity = 0;             // totals of every department of the kind
   int64_t amount = 0;
-  for (int read = 0; read < kDepartmentLines; ++read) {
-    const std::optional<std::string> line = reader->Next();
-    if (!line)
-      break;
-    if (GetCsvColumn(*line, kKindColumn) == skipMark)
-      continue;
-    const auto quantityText = GetCsvColumn(*line, kQuantityColumn);
-    const auto amountText = GetCsvColumn(*line, kAmountColumn);
-    if (ReportCell* cells = report.DepartmentCells(nextRow)) {
-      SetIfPresent(&cells[0], GetCsvColumn(*line, kNameColumn));
-      SetIfPresent(&cells[1], quantityText);
-      SetIfPresent(&cells[2], amountText);
-    }
-    quantity = SaturatingAdd(quantity, UnitsOf(quantityText));
-    amount = SaturatingAdd(amount, UnitsOf(amountText));
-    ++nextRow;
+};
+
+// Rows 2 to 24 hold the departments, the two totals and the empty row
+// between the kinds.
+constexpr int32_t kDepartmentRowsForLines = kLastDepartmentRow - kFirstDepartmentRow + 1 - 3;
+
+// Writes a kind's rows and its total from nextRow down.
+void WriteKind(DailyReport& report, const DepartmentKind& kind, std::string_view totalLabel,
+               int32_t& nextRow) {
+  for (const DepartmentRow& row : kind.rows) {
+    ReportCell* cells = report.DepartmentCells(nextRow++);
+    SetIfPresent(&cells[0], row.name);
+    SetIfPresent(&cells[1], row.quantity);
+    SetIfPresent(&cells[2], row.amount);
   }
-  if (ReportCell* cells = report.DepartmentCells(nextRow)) {
-    cells[0].SetText(tool::FixedText(totalLabel));
-    cells[1].SetText(ReportQuantityText(report.formats, quantity));
-    cells[2].SetText(ReportAmountText(report.formats, amount));
-  }
-  ++nextRow;
-  return true;
+  ReportCell* total = report.DepartmentCells(nextRow++);
+  total[0].SetText(tool::FixedText(totalLabel));
+  total[1].SetText(report.formats.FormatQuantity(kind.quantity));
+  total[2].SetText(report.formats.FormatAmount(kind.amount));
 }
 
 }  // namespace
@@ -108,17 +102,18 @@ bool SetReportDateTime(DailyReport& report, std::string_view clockLine) {
                 static_cast<long long>(minute));
   report.dateText = platform::CutCp932(tool::FixedText(date), kDateTimeTextBytes);
   report.timeText = platform::CutCp932(tool::FixedText(time), kDateTimeTextBytes);
+  char stamp[64];
+  std::snprintf(stamp, sizeof stamp, "20%02lld%02lld%02lld_%02lld%02lld",
+                static_cast<long long>(year), static_cast<long long>(month),
+                static_cast<long long>(day), static_cast<long long>(hour),
+                static_cast<long long>(minute));
+  report.fileStamp = stamp;
   return true;
 }
 
 void SetReportFormats(DailyReport& report, std::string_view optionLine) {
-  const std::string line(optionLine);
-  report.formats.integerQuantity = GetBinData(line.c_str(), 0, "0") != 0;
-  // A line without byte 16 has amounts without decimals.
-  report.formats.amountDecimals =
-      line.size() < kDecimalsAt + 2
-          ? 0
-          : static_cast<int32_t>(platform::LeadingDecimal(line.substr(kDecimalsAt, 2)));
+  if (const auto numbers = tool::ParseOptionRecord(optionLine))
+    report.formats = *numbers;
 }
 
 int32_t LoadDailyReportData(DailyReport& report, const fs::path& folder) {
@@ -136,6 +131,8 @@ void LoadTransCells(DailyReport& report, const fs::path& folder) {
   auto reader = TextLineReader::Open(folder / "TransX1.csv");
   if (!reader)
     return;
+  // Filled on a copy: a file that cannot be read to its end changes nothing.
+  DailyReport filled = report;
   int64_t grossSales = 0;
   int64_t transactions = 0;
   int32_t number = 0;
@@ -147,33 +144,74 @@ void LoadTransCells(DailyReport& report, const fs::path& folder) {
     const auto count = GetCsvColumn(*line, kCountColumn);
     const auto amount = GetCsvColumn(*line, kTransAmountColumn);
     if (entry->countRow)
-      SetIfPresent(report.SalesCell(*entry->countRow, 1), count);
+      SetIfPresent(filled.SalesCell(*entry->countRow, 1), count);
     if (entry->amountRow)
-      SetIfPresent(report.SalesCell(*entry->amountRow, 2), amount);
+      SetIfPresent(filled.SalesCell(*entry->amountRow, 2), amount);
     if (number == kTransactionCountLine && count)
       transactions = platform::LeadingDecimal(*count);
     if (number == kGrossSalesLine)
       grossSales = UnitsOf(amount);
   }
+  if (reader->failed())
+    return;
   const int64_t average =
       grossSales != 0 && transactions != 0
-          ? RoundedQuotient(grossSales, transactions < 0 ? -transactions : transactions)
+          ? tool::RoundedQuotient(grossSales, transactions < 0 ? -transactions : transactions)
           : 0;
-  if (ReportCell* cell = report.SalesCell(kAverageRow, 2))
-    cell->SetText(ReportAmountText(report.formats, average));
+  if (ReportCell* cell = filled.SalesCell(kAverageRow, 2))
+    cell->SetText(filled.formats.FormatAmount(average));
+  report = std::move(filled);
 }
 
 void LoadDepartmentCells(DailyReport& report, const fs::path& folder) {
-  const fs::path file = folder / "DeptX1.csv";
-  int32_t nextRow = kFirstDepartmentRow;
-  if (!DepartmentPass(report, file, tool::FixedText(" －部門"), "＋部門計", nextRow))
+  auto reader = TextLineReader::Open(folder / "DeptX1.csv");
+  if (!reader)
     return;
-  if (ReportCell* cells = report.DepartmentCells(nextRow)) {
+  const std::string plusMark = tool::FixedText(" ＋部門");
+  const std::string minusMark = tool::FixedText(" －部門");
+  DepartmentKind plus;
+  DepartmentKind minus;
+  // Lines take rows in file order while the page has room for them; every
+  // line counts in its kind's total.
+  int32_t freeRows = kDepartmentRowsForLines;
+  bool listing = true;
+  for (auto line = reader->Next(); line; line = reader->Next()) {
+    // A line marked " ＋部門" is a plus department, one marked " －部門" a
+    // minus one, and a line without either mark counts as both.
+    const std::optional<std::string> mark = GetCsvColumn(*line, kKindColumn);
+    const bool isPlus = mark != minusMark;
+    const bool isMinus = mark != plusMark;
+    const DepartmentRow row{GetCsvColumn(*line, kNameColumn), GetCsvColumn(*line, kQuantityColumn),
+                            GetCsvColumn(*line, kAmountColumn)};
+    const int64_t quantity = UnitsOf(row.quantity);
+    const int64_t amount = UnitsOf(row.amount);
+    const int32_t needed = (isPlus ? 1 : 0) + (isMinus ? 1 : 0);
+    listing = listing && needed <= freeRows;
+    if (listing)
+      freeRows -= needed;
+    for (auto [counts, kind] : {std::pair{isPlus, &plus}, {isMinus, &minus}}) {
+      if (!counts)
+        continue;
+      kind->quantity = SaturatingAdd(kind->quantity, quantity);
+      kind->amount = SaturatingAdd(kind->amount, amount);
+      if (listing)
+        kind->rows.push_back(row);
+    }
+  }
+  // A file that cannot be read to its end is one that is missing.
+  if (reader->failed())
+    return;
+
+  // The initial rows are placeholders: rows that no department takes stay empty.
+  for (int32_t row = kFirstDepartmentRow; row <= kLastDepartmentRow; ++row) {
+    ReportCell* cells = report.DepartmentCells(row);
     for (int i = 0; i < 3; ++i)
       cells[i].SetText("");
   }
-  ++nextRow;
-  DepartmentPass(report, file, tool::FixedText(" ＋部門"), "－部門計", nextRow);
+  int32_t nextRow = kFirstDepartmentRow;
+  WriteKind(report, plus, "＋部門計", nextRow);
+  ++nextRow;  // the empty row between the kinds
+  WriteKind(report, minus, "－部門計", nextRow);
 }
 
 }  // namespace daysheet

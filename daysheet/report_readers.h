@@ -21,15 +21,17 @@ DailyReport ReadDailyReport(const std::filesystem::path& folder);
 int32_t LoadDailyReportData(DailyReport& report, const std::filesystem::path& folder);
 // TransX1.csv: the cells of its lines and the average per transaction.
 void LoadTransCells(DailyReport& report, const std::filesystem::path& folder);
-// DeptX1.csv in two passes: plus departments and their total, an empty row,
-// minus departments and their total, from row 2 down; rows below 24 are
-// dropped.
+// DeptX1.csv: from row 2 down the plus departments and their total, an
+// empty row, the minus departments and their total. Departments take rows
+// in file order while all of them and both totals fit in rows 2 to 24; the
+// totals count every department of the file; rows left over stay empty.
 void LoadDepartmentCells(DailyReport& report, const std::filesystem::path& folder);
 
 // The clock record's date and time texts; false for a line shorter than its
 // six fields.
 bool SetReportDateTime(DailyReport& report, std::string_view clockLine);
-// The option record's number formats.
+// The option record's number formats; a line shorter than the record holds
+// none, and the formats stay as they are.
 void SetReportFormats(DailyReport& report, std::string_view optionLine);
 
 }  // namespace daysheet

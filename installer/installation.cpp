@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "installer/desktop_entry.h"
+#include "installer/font_check.h"
 #include "installer/install_target.h"
 #include "installer/program_copy.h"
 
@@ -79,7 +80,7 @@ InstallOutcome Install(const fs::path& medium, const fs::path& target,
     failure = WriteDesktopEntry(target, applicationsFolder);
   if (!failure.empty())
     return {false, failure};
-  return {true, FinishingNotes(target, other)};
+  return {true, FinishingNotes(target, other) + MissingFontNotes(MissingFonts())};
 }
 
 std::string FinishingNotes(const fs::path& target, const std::optional<fs::path>& entryFolder) {

@@ -15,7 +15,9 @@ inline constexpr char kUdevRuleFile[] = "70-qrm910.rules";
 
 struct InstallOutcome {
   bool done = false;
-  std::string text;  // UTF-8: the finishing notes when done, else what went wrong
+  // UTF-8: the finishing notes when done (with the fonts to install when
+  // some are missing), else what went wrong.
+  std::string text;
 };
 
 // The one menu entry of the user's applications, when it starts another

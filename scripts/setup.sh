@@ -11,7 +11,7 @@ read -r -a extra_cmake_options <<<"${QRM910_CMAKE_OPTIONS:-}"
 required_packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-charts-dev libqt6opengl6-dev libgl-dev qt6-translations-l10n
-  nettle-dev
+  nettle-dev libfontconfig-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-ipafont-gothic poppler-utils xvfb xauth
   xdotool

@@ -7,6 +7,7 @@
 // dots, from the same corner. Texts and font names are code page 932.
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -98,6 +99,25 @@ class PrintDocument {
   virtual void DrawPicture(const DeviceRect& rect, const PrintPicture& picture) = 0;
 };
 
+// How a document is put on the paper, and what a printer that writes files
+// proposes to name the file.
+struct DocumentOptions {
+  // Portrait whatever the set-up's orientation: a page laid out for it.
+  bool portrait = false;
+  // The file's name without folder and extension (code page 932); empty:
+  // the title and today's date.
+  std::string fileName;
+  // The folder in which the file is proposed; empty, or no folder: the
+  // user's documents.
+  std::filesystem::path folder;
+};
+
+// What came of starting a document.
+struct DocumentStart {
+  std::unique_ptr<PrintDocument> document;  // null when none was started
+  bool cancelled = false;  // the user cancelled the question for the file: no failure
+};
+
 class Printer {
  public:
   virtual ~Printer() = default;
@@ -108,8 +128,13 @@ class Printer {
   // nothing): the choice serves every later print on this printer object.
   // False when the user cancelled it or it failed; nothing has changed then.
   virtual bool ShowPrinterSetup() = 0;
-  // A new document on the printer in use; null when it cannot be started.
-  virtual std::unique_ptr<PrintDocument> BeginDocument(std::string_view title) = 0;
+  // A new document on the printer in use. A printer that writes files asks
+  // for the file first.
+  virtual DocumentStart StartDocument(std::string_view title, const DocumentOptions& options) = 0;
+  // The same in the set-up's orientation; null when no document was started.
+  std::unique_ptr<PrintDocument> BeginDocument(std::string_view title) {
+    return StartDocument(title, {}).document;
+  }
   // A printer object of its own with this one's printer, paper and
   // orientation: a later set-up of either leaves the other as it is.
   virtual std::unique_ptr<Printer> Copy() = 0;

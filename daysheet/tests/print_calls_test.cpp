@@ -117,6 +117,9 @@ TEST_F(PrintCallsTest, PrintsTheReportAsOneDocumentOfOnePage) {
   ASSERT_EQ(fake_->documents().size(), 1u);
   const auto& document = fake_->documents()[0];
   EXPECT_EQ(Utf8(document.title), "売上日報印字");
+  // Portrait whatever the set-up; a file is named after the reading.
+  EXPECT_TRUE(document.options.portrait);
+  EXPECT_EQ(Utf8(document.options.fileName), "売上日報_20250615_1430");
   EXPECT_EQ(document.drawnPages.size(), 1u);
   EXPECT_TRUE(document.ended);
   EXPECT_TRUE(Shows(document, "2025年6月15日(日)"));
@@ -169,6 +172,9 @@ TEST_F(PrintCallsTest, APageThatCouldNotBeDrawnIsReported) {
     EXPECT_TRUE(document.drawnPages[0].texts.empty());
   }
 
+  printer.cancelsFileQuestion = true;
+  EXPECT_EQ(PrintDailyReport(printerDc, dir_.path().c_str()), NIPPO_CANCELLED);
+  printer.cancelsFileQuestion = false;
   printer.refusesDocuments = true;
   EXPECT_EQ(PrintDailyReport(printerDc, dir_.path().c_str()), NIPPO_ERR_PRINTER);
   EXPECT_EQ(PrintDailyReport(printerDc, nullptr), NIPPO_ERR_ARGUMENT);

@@ -144,7 +144,7 @@ TEST_F(ReportReadersTest, DepartmentsFillBothPassesFromRowTwo) {
   EXPECT_EQ(DepartmentRow(report, 24), "－部門計|0.000|16000000000");
 }
 
-TEST_F(ReportReadersTest, AShortDepartmentFileLeavesTheRowsBelowAsTheyWere) {
+TEST_F(ReportReadersTest, AShortDepartmentFileLeavesTheRowsBelowEmpty) {
   reading_.WriteDepartments({{"A", "1", "10", true},
                              {"B", "2", "20", false},
                              {"C", "3", "30", true},
@@ -157,22 +157,115 @@ TEST_F(ReportReadersTest, AShortDepartmentFileLeavesTheRowsBelowAsTheyWere) {
   EXPECT_EQ(DepartmentRow(report, 6), "||");
   EXPECT_EQ(DepartmentRow(report, 7), "B|2|20");
   EXPECT_EQ(DepartmentRow(report, 9), "－部門計|0.007|70");
-  EXPECT_EQ(DepartmentRow(report, 10), "部門9|0|0");
-  EXPECT_EQ(DepartmentRow(report, 12), "＋部門計|0|0");
+  // No placeholder and no second total below.
+  for (int32_t row = 10; row <= kLastDepartmentRow; ++row)
+    EXPECT_EQ(DepartmentRow(report, row), "||") << row;
 }
 
-TEST_F(ReportReadersTest, DepartmentRowsEndWithTheTable) {
-  // Lines without a mark count in both passes: 20 in each, more than the
-  // 23 rows the table has for them. Each pass reads 20 lines only.
+// The rows of the department table by name ("+" for "＋部門計", "-" for
+// "－部門計", "" for an empty row), from row 2 to 24.
+std::vector<std::string> DepartmentNames(const DailyReport& report) {
+  std::vector<std::string> names;
+  for (int32_t row = kFirstDepartmentRow; row <= kLastDepartmentRow; ++row) {
+    const std::string name = Utf8(report.DepartmentCells(row)[0].text);
+    names.push_back(name == "＋部門計" ? "+" : name == "－部門計" ? "-" : name);
+  }
+  return names;
+}
+
+TEST_F(ReportReadersTest, DepartmentsTakeTheRowsThatFitAndTheTotalsCountThemAll) {
+  struct Case {
+    const char* what;
+    std::string kinds;  // one department a character, in file order: + or -
+    std::vector<std::string> rows;
+    const char* plusTotal;
+    const char* minusTotal;
+  };
+  // Department n (from 1) is named "Dn" and sold n pieces for n x 10.
+  const std::vector<std::string> none;
+  const auto names = [](std::initializer_list<int> numbers) {
+    std::vector<std::string> list;
+    for (const int n : numbers)
+      list.push_back(n == 0 ? "" : "D" + std::to_string(n));
+    return list;
+  };
+  const auto join = [](std::vector<std::vector<std::string>> parts) {
+    std::vector<std::string> rows;
+    for (auto& part : parts)
+      rows.insert(rows.end(), part.begin(), part.end());
+    rows.resize(23);
+    return rows;
+  };
+  const Case cases[] = {
+      {"the installation's ten plus departments", std::string(10, '+'),
+       join({names({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}), {"+", ""}, {"-"}}), "55|550", "0|0"},
+      {"no department", "", join({{"+", ""}, {"-"}}), "0|0", "0|0"},
+      {"twelve plus and eight minus fill the page", std::string(12, '+') + std::string(8, '-'),
+       join({names({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}),
+             {"+", ""},
+             names({13, 14, 15, 16, 17, 18, 19, 20}),
+             {"-"}}),
+       "78|780", "132|1320"},
+      // 99 departments, the kinds in turn: the first twenty take the rows.
+      {"the register's 99 departments",
+       [] {
+         std::string kinds;
+         for (int n = 1; n <= 99; ++n)
+           kinds += n % 2 == 1 ? '+' : '-';
+         return kinds;
+       }(),
+       join({names({1, 3, 5, 7, 9, 11, 13, 15, 17, 19}),
+             {"+", ""},
+             names({2, 4, 6, 8, 10, 12, 14, 16, 18, 20}),
+             {"-"}}),
+       "2500|25000", "2450|24500"},
+      {"thirty plus departments, then one minus", std::string(30, '+') + "-",
+       join({names({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20}),
+             {"+", ""},
+             {"-"}}),
+       "465|4650", "31|310"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    reading_.WriteClock("250615001430");
+    reading_.WriteOption(true, 0);
+    std::vector<testing::Department> departments;
+    for (std::size_t i = 0; i < c.kinds.size(); ++i) {
+      const int n = static_cast<int>(i) + 1;
+      departments.push_back(
+          {"D" + std::to_string(n), std::to_string(n), std::to_string(n * 10), c.kinds[i] == '+'});
+    }
+    reading_.WriteDepartments(departments);
+    const DailyReport report = ReadDailyReport(dir_.path());
+    EXPECT_EQ(DepartmentNames(report), c.rows);
+    for (int32_t row = kFirstDepartmentRow; row <= kLastDepartmentRow; ++row) {
+      const std::string name = Utf8(report.DepartmentCells(row)[0].text);
+      const std::string values = DepartmentRow(report, row).substr(name.size() + 1);
+      if (name == "＋部門計")
+        EXPECT_EQ(values, c.plusTotal);
+      else if (name == "－部門計")
+        EXPECT_EQ(values, c.minusTotal);
+      else if (name.empty())
+        EXPECT_EQ(values, "|") << row;
+      else
+        EXPECT_EQ(values, name.substr(1) + "|" + name.substr(1) + "0") << row;
+    }
+  }
+}
+
+TEST_F(ReportReadersTest, ALineWithoutAMarkCountsAsBothKinds) {
+  // Each such line takes a row in both lists: ten of 23 lines fit.
   std::vector<std::string> lines;
   for (int i = 1; i <= 23; ++i)
     lines.push_back(std::to_string(i) + ",N" + std::to_string(i) + ",1,1,0,");
   reading_.WriteLines("DeptX1.csv", lines);
   const DailyReport report = ReadDailyReport(dir_.path());
-  EXPECT_EQ(DepartmentRow(report, 21), "N20|1|1");
-  EXPECT_EQ(DepartmentRow(report, 22), "＋部門計|0.020|20");
-  EXPECT_EQ(DepartmentRow(report, 23), "||");
-  EXPECT_EQ(DepartmentRow(report, 24), "N1|1|1");
+  EXPECT_EQ(DepartmentRow(report, 11), "N10|1|1");
+  EXPECT_EQ(DepartmentRow(report, 12), "＋部門計|0.023|23");
+  EXPECT_EQ(DepartmentRow(report, 13), "||");
+  EXPECT_EQ(DepartmentRow(report, 14), "N1|1|1");
+  EXPECT_EQ(DepartmentRow(report, 23), "N10|1|1");
+  EXPECT_EQ(DepartmentRow(report, 24), "－部門計|0.023|23");
 }
 
 TEST_F(ReportReadersTest, LongTextsAreCutWithinTheirCells) {
@@ -197,34 +290,51 @@ TEST_F(ReportReadersTest, ClockAndOptionRecords) {
   SetReportFormats(report, "01" + std::string(30, '0') + "03");
   EXPECT_TRUE(report.formats.integerQuantity);
   EXPECT_EQ(report.formats.amountDecimals, 3);
-  SetReportFormats(report, "FE" + std::string(30, 'F'));  // no byte 16
-  EXPECT_FALSE(report.formats.integerQuantity);
-  EXPECT_EQ(report.formats.amountDecimals, 0);
+  // A line without byte 16 is no option record: the formats stay.
+  SetReportFormats(report, "FE" + std::string(30, 'F'));
+  EXPECT_TRUE(report.formats.integerQuantity);
+  EXPECT_EQ(report.formats.amountDecimals, 3);
 }
 
 TEST_F(ReportReadersTest, AMissingFileLeavesWhatItWouldHaveWritten) {
-  for (const char* missing : {"mtimtbl.dat", "mopttbl.dat", "TransX1.csv", "DeptX1.csv"}) {
-    testing_support::TempDir dir;
-    const testing::ReadingFiles reading(dir.path());
-    reading.WriteSample();
-    std::filesystem::remove(dir / missing);
-    const DailyReport report = ReadDailyReport(dir.path());
-    const std::string name = missing;
-    SCOPED_TRACE(name);
-    // Without the clock record the option record is not read either.
-    EXPECT_EQ(report.dateText.empty(), name == "mtimtbl.dat");
-    const bool formatsRead = name != "mtimtbl.dat" && name != "mopttbl.dat";
-    EXPECT_EQ(report.formats.amountDecimals, formatsRead ? 2 : 0);
-    EXPECT_EQ(report.formats.integerQuantity, formatsRead);
-    EXPECT_EQ(SalesText(report, 2, 2), name == "TransX1.csv" ? "0" : "1234.50");
-    EXPECT_EQ(SalesText(report, 8, 2), name == "TransX1.csv" ? "0"
-                                       : formatsRead         ? "176.36"
-                                                             : "17636");
-    EXPECT_EQ(DepartmentRow(report, 2), name == "DeptX1.csv" ? "部門1|0|0" : "部門名1|1|1000");
-    EXPECT_EQ(DepartmentRow(report, 12), name == "DeptX1.csv" ? "＋部門計|0|0"
-                                         : formatsRead        ? "＋部門計|100|1000.00"
-                                                              : "＋部門計|0.100|100000");
-  }
+  // A file that cannot be read is one that is missing.
+  const std::pair<const char*, void (*)(const std::filesystem::path&)> howMissing[] = {
+      {"removed", [](const std::filesystem::path& file) { std::filesystem::remove(file); }},
+      {"a folder in its place",
+       [](const std::filesystem::path& file) {
+         std::filesystem::remove(file);
+         std::filesystem::create_directory(file);
+       }},
+      // Reading the process's memory from its start fails with an I/O error.
+      {"an I/O error",
+       [](const std::filesystem::path& file) {
+         std::filesystem::remove(file);
+         std::filesystem::create_symlink("/proc/self/mem", file);
+       }},
+  };
+  for (const auto& [how, makeMissing] : howMissing)
+    for (const char* missing : {"mtimtbl.dat", "mopttbl.dat", "TransX1.csv", "DeptX1.csv"}) {
+      testing_support::TempDir dir;
+      const testing::ReadingFiles reading(dir.path());
+      reading.WriteSample();
+      makeMissing(dir / missing);
+      const DailyReport report = ReadDailyReport(dir.path());
+      const std::string name = missing;
+      SCOPED_TRACE(name + ": " + how);
+      // Without the clock record the option record is not read either.
+      EXPECT_EQ(report.dateText.empty(), name == "mtimtbl.dat");
+      const bool formatsRead = name != "mtimtbl.dat" && name != "mopttbl.dat";
+      EXPECT_EQ(report.formats.amountDecimals, formatsRead ? 2 : 0);
+      EXPECT_EQ(report.formats.integerQuantity, formatsRead);
+      EXPECT_EQ(SalesText(report, 2, 2), name == "TransX1.csv" ? "0" : "1234.50");
+      EXPECT_EQ(SalesText(report, 8, 2), name == "TransX1.csv" ? "0"
+                                         : formatsRead         ? "176.36"
+                                                               : "17636");
+      EXPECT_EQ(DepartmentRow(report, 2), name == "DeptX1.csv" ? "部門1|0|0" : "部門名1|1|1000");
+      EXPECT_EQ(DepartmentRow(report, 12), name == "DeptX1.csv" ? "＋部門計|0|0"
+                                           : formatsRead        ? "＋部門計|100|1000.00"
+                                                                : "＋部門計|0.100|100000");
+    }
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// The daily report's number formats, CSV columns and line reading.
+// The daily report's reading of numbers, CSV columns and lines.
 
 #include <gtest/gtest.h>
 
@@ -13,27 +13,6 @@
 namespace daysheet {
 namespace {
 
-TEST(RoundedQuotient, RoundsHalfAwayFromZero) {
-  struct Case {
-    int64_t a, b, expected;
-  };
-  const Case cases[] = {
-      {1000, 3, 333},
-      {1000, 6, 167},
-      {-1000, 6, -167},
-      {1000, 4, 250},
-      {5, 10, 1},
-      {-5, 10, -1},
-      {4, 10, 0},
-      {-4, 10, 0},
-      {0, 7, 0},
-      // No overflow where ten times the remainder would pass 64 bits.
-      {std::numeric_limits<int64_t>::max(), std::numeric_limits<int64_t>::max() / 2 + 1, 2},
-  };
-  for (const Case& c : cases)
-    EXPECT_EQ(RoundedQuotient(c.a, c.b), c.expected) << c.a << " / " << c.b;
-}
-
 TEST(ReportNumbers, TextsReadInTheSmallestUnit) {
   EXPECT_EQ(KeepDigitsAndSigns("¥-1,234.50 "), "-123450");
   EXPECT_EQ(SmallestUnits("1234.50"), 123450);
@@ -44,30 +23,6 @@ TEST(ReportNumbers, TextsReadInTheSmallestUnit) {
   EXPECT_EQ(platform::LeadingDecimal("99999999999999999999"), std::numeric_limits<int64_t>::max());
   EXPECT_EQ(SaturatingAdd(std::numeric_limits<int64_t>::max(), 1),
             std::numeric_limits<int64_t>::max());
-}
-
-TEST(ReportNumbers, QuantityAndAmountFormats) {
-  struct Case {
-    bool integerQuantity;
-    int32_t decimals;
-    int64_t value;
-    const char* quantity;
-    const char* amount;
-  };
-  const Case cases[] = {
-      {true, 0, 3750, "3750", "3750"},
-      {false, 1, 3750, "3.750", "375.0"},
-      {false, 2, -5, "-0.005", "-0.05"},
-      {true, 3, 0, "0", "0.000"},
-      {true, 2, 0, "0", "0.00"},
-      {true, 4, 12345, "12345", "12345"},  // only 1 to 3 decimals are formats
-      {true, 0, 4000000000LL, "4000000000", "4000000000"},
-  };
-  for (const Case& c : cases) {
-    const NumberFormats formats{c.integerQuantity, c.decimals};
-    EXPECT_EQ(ReportQuantityText(formats, c.value), c.quantity) << c.value;
-    EXPECT_EQ(ReportAmountText(formats, c.value), c.amount) << c.value << " " << c.decimals;
-  }
 }
 
 TEST(GetCsvColumn, SplitsAtCommasAndUnquotes) {

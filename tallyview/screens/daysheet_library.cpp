@@ -77,9 +77,11 @@ bool DaysheetLibrary::Configure(std::string& name) {
   return true;
 }
 
-void DaysheetLibrary::Print(const std::string& readingPath) {
-  if (const Exports* exports = Bind(); exports && printerDc_)
-    exports->printNippo(printerDc_, readingPath.c_str());
+int32_t DaysheetLibrary::Print(const std::string& readingPath) {
+  const Exports* exports = Bind();
+  if (!exports || !printerDc_)
+    return NIPPO_ERR_PRINTER;
+  return exports->printNippo(printerDc_, readingPath.c_str());
 }
 
 void DaysheetLibrary::Close() {

@@ -20,7 +20,7 @@ class DaysheetLibrary final : public DailyReportPrinter {
 
   bool OpenDefault(std::string& name) override;
   bool Configure(std::string& name) override;
-  void Print(const std::string& readingPath) override;
+  int32_t Print(const std::string& readingPath) override;
   void Close() override;
 
  private:

@@ -1,6 +1,67 @@
 #include "tallyview/screens/print_window_logic.h"
 
+#include <algorithm>
+#include <cctype>
+#include <vector>
+
+#include "daysheet/daysheet.h"
+#include "platform/paths.h"
+#include "tool_common/fixed_text.h"
+
 namespace tallyview {
+
+namespace {
+
+bool AllDigits(const std::string& text) {
+  return std::all_of(text.begin(), text.end(),
+                     [](unsigned char c) { return std::isdigit(c) != 0; });
+}
+
+}  // namespace
+
+std::optional<std::string> DailyReportFailure(int32_t result) {
+  switch (result) {
+    case NIPPO_OK:
+    case NIPPO_CANCELLED:
+      return std::nullopt;
+    case NIPPO_ERR_FONT:
+      return tool::FixedText(
+          "日報の文字のフォント（IPAゴシック）が見つからないため、日報を描けませんでした。"
+          "白紙が1枚印刷されています。\n"
+          "パッケージ fonts-ipafont-gothic をインストールしてから、もう一度印刷してください。\n"
+          "  sudo apt install fonts-ipafont-gothic");
+    case NIPPO_ERR_MARGIN:
+      return tool::FixedText(
+          "プリンタの印刷できない余白が広すぎる（約2cmを超える）ため、日報を描けませんでした。"
+          "白紙が1枚印刷されています。\n"
+          "プリンタの設定で、ほかの用紙かプリンタを選んでください。");
+    case NIPPO_ERR_ARGUMENT:
+      return tool::FixedText("売上データのフォルダを読めないため、日報を印刷できませんでした。");
+    default:
+      return tool::FixedText(
+          "プリンタが日報の印刷を受け付けませんでした。プリンタの設定を確かめてください。");
+  }
+}
+
+std::string ReadingFileStamp(const std::string& readingPath) {
+  std::vector<std::string> parts(1);
+  for (const char c : readingPath) {
+    if (c == '/' || c == '\\')
+      parts.emplace_back();
+    else
+      parts.back() += c;
+  }
+  if (parts.size() < 4)
+    return {};
+  const std::string& year = parts[parts.size() - 4];
+  const std::string& month = parts[parts.size() - 3];
+  const std::string& day = parts[parts.size() - 2];
+  const std::string& time = parts.back();
+  if (year.size() != 4 || month.size() != 2 || day.size() != 2 || time.size() != 5 ||
+      time[2] != '_' || !AllDigits(year + month + day + time.substr(0, 2) + time.substr(3)))
+    return {};
+  return year + month + day + "_" + time.substr(0, 2) + time.substr(3);
+}
 
 PrintWindowLogic::PrintWindowLogic(Navigator& navigator, const ViewerPrint* viewer,
                                    tool::Printer& printer, DailyReportPrinter& daily)
@@ -41,6 +102,12 @@ void PrintWindowLogic::NoPrinter() {
   canPrint_ = false;
 }
 
+void PrintWindowLogic::Warn(const std::string& text) {
+  navigator_.ui().ShowMessage({text,
+                               navigator_.catalogue().GetMesText("ViewSales", "titPrinterDvv"),
+                               tool::MessageButtons::kOk, tool::MessageIcon::kWarning});
+}
+
 void PrintWindowLogic::SetUp() {
   if (!canPrint_)
     return;
@@ -57,22 +124,35 @@ void PrintWindowLogic::SetUp() {
 void PrintWindowLogic::Print() {
   if (!canPrint_)
     return;
+  const SalesState& state = navigator_.session().state;
   if (dailyReportMode_) {
-    daily_.Print(navigator_.session().state.readingPath);
+    if (const auto failure = DailyReportFailure(daily_.Print(state.readingPath)))
+      Warn(*failure);
     return;
   }
-  const std::unique_ptr<tool::PrintDocument> document =
-      printer_.BeginDocument(viewer_->heading.title);
-  if (!document)
+  // A PDF file is proposed in the export folder, named after the report and
+  // its reading.
+  tool::DocumentOptions options;
+  const std::string stamp = ReadingFileStamp(state.readingPath);
+  options.fileName = viewer_->heading.title + (stamp.empty() ? "" : "_" + stamp);
+  options.folder = platform::PathFromCp932(state.csvOutDir).value_or(std::filesystem::path());
+  const tool::DocumentStart start = printer_.StartDocument(viewer_->heading.title, options);
+  if (start.cancelled)
     return;
-  if (viewer_->showMode != 0) {
-    if (viewer_->charts)
-      PrintCharts(*document, viewer_->heading, viewer_->charts());
+  bool printed = false;
+  if (start.document) {
+    tool::PrintDocument& document = *start.document;
+    if (viewer_->showMode != 0)
+      printed = viewer_->charts ? PrintCharts(document, viewer_->heading, viewer_->charts())
+                                : document.EndDocument();
     else
-      document->EndDocument();
-  } else if (viewer_->grid) {
-    PrintGridListing(*document, viewer_->heading, *viewer_->grid, viewer_->kind);
+      printed = viewer_->grid
+                    ? PrintGridListing(document, viewer_->heading, *viewer_->grid, viewer_->kind)
+                    : document.EndDocument();
   }
+  if (!printed)
+    Warn(tool::FixedText(
+        "プリンタが印刷を受け付けませんでした。プリンタの設定を確かめてください。"));
 }
 
 }  // namespace tallyview

@@ -5,6 +5,7 @@
 // its two charts (on the tool's printer object). This is the window's logic;
 // the widget (print_window.h) only shows it. Texts are code page 932.
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -25,11 +26,20 @@ class DailyReportPrinter {
   // GetConfPrinterDC: the set-up dialog; true when it gave a new device
   // context, which replaces the one in use (that one deleted first).
   virtual bool Configure(std::string& name) = 0;
-  // PrintNippo on the device context in use.
-  virtual void Print(const std::string& readingPath) = 0;
+  // PrintNippo on the device context in use: its result (NIPPO_OK, ...);
+  // NIPPO_ERR_PRINTER without a device context.
+  virtual int32_t Print(const std::string& readingPath) = 0;
   // DeleteDC and GlobalFree of the handles in use.
   virtual void Close() = 0;
 };
+
+// What the user is told when the daily report did not come out whole
+// (PrintNippo's result); nullopt for a report printed or cancelled.
+std::optional<std::string> DailyReportFailure(int32_t result);
+
+// The reading folder's date and time for a file name ("20240315_0930"), from
+// its path ".../2024/03/15/09_30"; empty for a path of another shape.
+std::string ReadingFileStamp(const std::string& readingPath);
 
 class PrintWindowLogic {
  public:
@@ -52,11 +62,13 @@ class PrintWindowLogic {
   // cmdSetting. The name shown follows the new choice; a cancelled set-up
   // changes nothing.
   void SetUp();
-  // cmdOK: prints; the window then closes.
+  // cmdOK: prints; the window then closes. What kept the print from
+  // coming out whole is told (a cancelled question for the PDF file is not).
   void Print();
 
  private:
   void NoPrinter();
+  void Warn(const std::string& text);
 
   Navigator& navigator_;
   const ViewerPrint* viewer_;

@@ -2,16 +2,22 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDate>
+#include <QDir>
+#include <QFile>
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
 #include <QPrinterInfo>
+#include <QStandardPaths>
 #include <algorithm>
 #include <cmath>
 
+#include "tool_common/fixed_text.h"
 #include "tool_common/qt/cp932_qstring.h"
 #include "tool_common/qt/printer_setup_dialog.h"
+#include "tool_common/qt/qt_save_file_picker.h"
 #include "tool_common/tool_paths.h"
 
 namespace tool {
@@ -47,16 +53,78 @@ bool IsPdfEntry(const QString& name) {
   return pdf && *pdf == name;
 }
 
+bool IsPdfFilePrinter(const QString& name) {
+  return name == QString::fromUtf8(kPdfFilePrinter);
+}
+
+// A PDF printer on A4 paper.
+std::unique_ptr<QPrinter> PdfPrinter() {
+  auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  printer->setOutputFormat(QPrinter::PdfFormat);
+  printer->setPageSize(QPageSize(QPageSize::A4));
+  return printer;
+}
+
+// What a printer is set to, and a choice of AvailablePrinters set on one;
+// asksForFile: the printer is "PDFファイル".
+PrinterSetupChoice ChoiceOf(const QPrinter& printer, bool asksForFile) {
+  PrinterSetupChoice choice;
+  choice.printer = asksForFile ? std::string(kPdfFilePrinter)
+                   : printer.outputFormat() == QPrinter::PdfFormat
+                       ? printer.outputFileName().toStdString()
+                       : printer.printerName().toStdString();
+  choice.paper = printer.pageLayout().pageSize().key().toStdString();
+  choice.orientation = printer.pageLayout().orientation() == QPageLayout::Landscape
+                           ? PageOrientation::kLandscape
+                           : PageOrientation::kPortrait;
+  return choice;
+}
+
+void ApplyChoice(const PrinterSetupChoice& choice, QPrinter& printer) {
+  const QString name = QString::fromStdString(choice.printer);
+  if (IsPdfFilePrinter(name)) {
+    printer.setOutputFormat(QPrinter::PdfFormat);
+  } else if (IsPdfEntry(name)) {
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(name);
+  } else {
+    printer.setOutputFormat(QPrinter::NativeFormat);
+    printer.setPrinterName(name);
+  }
+  const std::vector<QPageSize> sizes = PaperSizesOf(name);
+  const auto size = std::find_if(sizes.begin(), sizes.end(), [&](const QPageSize& s) {
+    return s.key().toStdString() == choice.paper;
+  });
+  if (size != sizes.end())
+    printer.setPageSize(*size);
+  printer.setPageOrientation(choice.orientation == PageOrientation::kLandscape
+                                 ? QPageLayout::Landscape
+                                 : QPageLayout::Portrait);
+}
+
+// A file name without what no file name may hold: folder separators, the
+// characters other desktops refuse, control characters, and blanks and dots
+// at its ends.
+QString FileNameOf(const QString& text) {
+  QString name;
+  for (const QChar c : text)
+    name += c.unicode() < 0x20 || QStringLiteral("/\\:*?\"<>|").contains(c) ? QChar('_') : c;
+  while (!name.isEmpty() && (name.front() == ' ' || name.front() == '.'))
+    name.remove(0, 1);
+  while (!name.isEmpty() && (name.back() == ' ' || name.back() == '.'))
+    name.chop(1);
+  return name.isEmpty() ? QStringLiteral("print") : name;
+}
+
 class QtPrintDocument final : public PrintDocument {
  public:
-  QtPrintDocument(QPrinter& printer, std::string_view title) : printer_(printer) {
+  // restore: the page layout the printer gets back once the document ends.
+  QtPrintDocument(QPrinter& printer, std::string_view title, std::optional<QPageLayout> restore)
+      : printer_(printer), restore_(std::move(restore)) {
     printer_.setDocName(FromCp932(title));
     painter_.begin(&printer_);
   }
-  ~QtPrintDocument() override {
-    if (painter_.isActive())
-      painter_.end();
-  }
+  ~QtPrintDocument() override { End(); }
 
   bool started() const { return painter_.isActive(); }
 
@@ -64,6 +132,10 @@ class QtPrintDocument final : public PrintDocument {
     const QString named = FromCp932(family);
     const QString design = DesignFamily(named);
     const QString installed = design.isEmpty() ? named : design;
+    // Qt knows a family by its other names (in a Japanese locale the IPA
+    // fonts are listed as "IPAゴシック") only once its font list is loaded:
+    // load it before the first look-up.
+    QFontDatabase::families();
     if (!QFontDatabase::hasFamily(installed))
       return false;
     designFont_ = !design.isEmpty();
@@ -95,7 +167,7 @@ class QtPrintDocument final : public PrintDocument {
 
   void NewPage() override { printer_.newPage(); }
 
-  bool EndDocument() override { return painter_.end(); }
+  bool EndDocument() override { return End(); }
 
   DeviceCaps Device() override {
     const QRect paper = printer_.paperRect(QPrinter::DevicePixel).toRect();
@@ -167,14 +239,23 @@ class QtPrintDocument final : public PrintDocument {
   }
   static double Pixels(int32_t twips, int dpi) { return twips * dpi / kTwipsPerInch; }
 
+  bool End() {
+    const bool ended = !painter_.isActive() || painter_.end();
+    if (restore_)
+      printer_.setPageLayout(*std::exchange(restore_, std::nullopt));
+    return ended;
+  }
+
   QPrinter& printer_;
+  std::optional<QPageLayout> restore_;
   QPainter painter_;
   bool designFont_ = false;
 };
 
 }  // namespace
 
-QtPrinter::QtPrinter() = default;
+QtPrinter::QtPrinter(std::shared_ptr<SaveFilePicker> files)
+    : files_(files ? std::move(files) : std::make_shared<QtSaveFilePicker>()) {}
 QtPrinter::~QtPrinter() = default;
 
 std::optional<std::filesystem::path> QtPrinter::PdfFile() {
@@ -194,16 +275,19 @@ QPrinter* QtPrinter::Current() {
     return printer_.get();
   }
   const QPrinterInfo system = QPrinterInfo::defaultPrinter();
-  if (system.isNull())
-    return nullptr;
+  if (system.isNull()) {
+    printer_ = PdfPrinter();
+    asksForFile_ = true;
+    return printer_.get();
+  }
   printer_ = std::make_unique<QPrinter>(system, QPrinter::HighResolution);
   return printer_.get();
 }
 
 std::optional<std::string> QtPrinter::DeviceName() {
   QPrinter* printer = Current();
-  if (!printer)
-    return std::nullopt;
+  if (asksForFile_)
+    return tool::FixedText(kPdfFilePrinter);
   if (printer->outputFormat() == QPrinter::PdfFormat)
     return NarrowPath(printer->outputFileName().toStdString());
   return ToCp932(printer->printerName()).value_or(std::string());
@@ -211,44 +295,72 @@ std::optional<std::string> QtPrinter::DeviceName() {
 
 bool QtPrinter::ShowPrinterSetup() {
   QPrinter* printer = Current();
-  const auto choice = ChoosePrinterSetup(printer ? ChoiceOf(*printer) : PrinterSetupChoice{},
-                                         QApplication::activeWindow());
+  const auto choice =
+      ChoosePrinterSetup(ChoiceOf(*printer, asksForFile_), QApplication::activeWindow());
   if (!choice)
     return false;
-  if (!printer_)
-    printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-  ApplyChoice(*choice, *printer_);
+  ApplyChoice(*choice, *printer);
+  asksForFile_ = IsPdfFilePrinter(QString::fromStdString(choice->printer));
   return true;
 }
 
-std::unique_ptr<PrintDocument> QtPrinter::BeginDocument(std::string_view title) {
+std::filesystem::path QtPrinter::ProposedFile(std::string_view title,
+                                              const DocumentOptions& options) const {
+  std::filesystem::path folder = options.folder;
+  std::error_code error;
+  if (folder.empty() || !std::filesystem::is_directory(folder, error)) {
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    folder =
+        QFile::encodeName(QDir(documents).exists() ? documents : QDir::homePath()).toStdString();
+  }
+  const QString name =
+      options.fileName.empty()
+          ? FromCp932(title) + "_" + QDate::currentDate().toString(QStringLiteral("yyyyMMdd"))
+          : FromCp932(options.fileName);
+  return folder / QFile::encodeName(FileNameOf(name) + ".pdf").toStdString();
+}
+
+DocumentStart QtPrinter::StartDocument(std::string_view title, const DocumentOptions& options) {
   QPrinter* printer = Current();
-  if (!printer)
-    return nullptr;
-  auto document = std::make_unique<QtPrintDocument>(*printer, title);
+  if (asksForFile_) {
+    const std::optional<std::filesystem::path> file =
+        files_->PickSaveFile(tool::FixedText("PDFファイルに印刷"), ProposedFile(title, options),
+                             tool::FixedText("PDFファイル (*.pdf)"));
+    if (!file)
+      return {nullptr, true};
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(QFile::decodeName(file->c_str()));
+  }
+  std::optional<QPageLayout> restore;
+  if (options.portrait && printer->pageLayout().orientation() != QPageLayout::Portrait) {
+    restore = printer->pageLayout();
+    printer->setPageOrientation(QPageLayout::Portrait);
+  }
+  auto document = std::make_unique<QtPrintDocument>(*printer, title, std::move(restore));
   if (!document->started())
-    return nullptr;
-  return document;
+    return {};
+  return {std::move(document), false};
 }
 
 std::unique_ptr<Printer> QtPrinter::Copy() {
-  auto copy = std::make_unique<QtPrinter>();
-  if (QPrinter* printer = Current()) {
-    copy->printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    if (printer->outputFormat() == QPrinter::PdfFormat) {
-      copy->printer_->setOutputFormat(QPrinter::PdfFormat);
+  auto copy = std::make_unique<QtPrinter>(files_);
+  copy->asksForFile_ = asksForFile_;
+  QPrinter* printer = Current();
+  copy->printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  if (printer->outputFormat() == QPrinter::PdfFormat) {
+    copy->printer_->setOutputFormat(QPrinter::PdfFormat);
+    if (!asksForFile_)
       copy->printer_->setOutputFileName(printer->outputFileName());
-    } else {
-      copy->printer_->setPrinterName(printer->printerName());
-    }
-    copy->printer_->setPageLayout(printer->pageLayout());
+  } else {
+    copy->printer_->setPrinterName(printer->printerName());
   }
+  copy->printer_->setPageLayout(printer->pageLayout());
   return copy;
 }
 
 std::vector<QPageSize> PaperSizesOf(const QString& printerName) {
   std::vector<QPageSize> sizes;
-  if (IsPdfEntry(printerName)) {
+  if (IsPdfEntry(printerName) || IsPdfFilePrinter(printerName)) {
     for (const QPageSize::PageSizeId id : kPdfPapers)
       sizes.emplace_back(id);
     return sizes;
@@ -277,39 +389,10 @@ std::vector<PrinterEntry> AvailablePrinters() {
   }
   for (const QPrinterInfo& info : QPrinterInfo::availablePrinters())
     describe(info.printerName(), info.makeAndModel(), info.location(), info.defaultPageSize());
+  describe(QString::fromUtf8(kPdfFilePrinter),
+           QCoreApplication::translate("QPrintDialog", "Print to File (PDF)"), QString(),
+           QPageSize(QPageSize::A4));
   return entries;
-}
-
-PrinterSetupChoice ChoiceOf(const QPrinter& printer) {
-  PrinterSetupChoice choice;
-  choice.printer = (printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName()
-                                                                  : printer.printerName())
-                       .toStdString();
-  choice.paper = printer.pageLayout().pageSize().key().toStdString();
-  choice.orientation = printer.pageLayout().orientation() == QPageLayout::Landscape
-                           ? PageOrientation::kLandscape
-                           : PageOrientation::kPortrait;
-  return choice;
-}
-
-void ApplyChoice(const PrinterSetupChoice& choice, QPrinter& printer) {
-  const QString name = QString::fromStdString(choice.printer);
-  if (IsPdfEntry(name)) {
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(name);
-  } else {
-    printer.setOutputFormat(QPrinter::NativeFormat);
-    printer.setPrinterName(name);
-  }
-  const std::vector<QPageSize> sizes = PaperSizesOf(name);
-  const auto size = std::find_if(sizes.begin(), sizes.end(), [&](const QPageSize& s) {
-    return s.key().toStdString() == choice.paper;
-  });
-  if (size != sizes.end())
-    printer.setPageSize(*size);
-  printer.setPageOrientation(choice.orientation == PageOrientation::kLandscape
-                                 ? QPageLayout::Landscape
-                                 : QPageLayout::Portrait);
 }
 
 }  // namespace tool

@@ -75,13 +75,16 @@ bool FakePrinter::ShowPrinterSetup() {
   return true;
 }
 
-std::unique_ptr<PrintDocument> FakePrinter::BeginDocument(std::string_view title) {
+DocumentStart FakePrinter::StartDocument(std::string_view title, const DocumentOptions& options) {
   if (!deviceName || refusesDocuments)
-    return nullptr;
+    return {};
+  if (cancelsFileQuestion)
+    return {nullptr, true};
   PrintedDocument document;
   document.title = std::string(title);
+  document.options = options;
   shared_->documents.push_back(std::move(document));
-  return std::make_unique<FakePrintDocument>(*this, shared_->documents.size() - 1);
+  return {std::make_unique<FakePrintDocument>(*this, shared_->documents.size() - 1), false};
 }
 
 std::unique_ptr<Printer> FakePrinter::Copy() {

@@ -61,6 +61,7 @@ struct DrawnPage {
 
 struct PrintedDocument {
   std::string title;
+  DocumentOptions options;
   std::string fontFamily;
   double fontPoints = 0;
   std::vector<std::vector<PrintedText>> pages{{}};  // PrintText, in twips
@@ -80,7 +81,7 @@ class FakePrinter : public Printer {
 
   std::optional<std::string> DeviceName() override { return deviceName; }
   bool ShowPrinterSetup() override;
-  std::unique_ptr<PrintDocument> BeginDocument(std::string_view title) override;
+  DocumentStart StartDocument(std::string_view title, const DocumentOptions& options) override;
   std::unique_ptr<Printer> Copy() override;
 
   const std::vector<PrintedDocument>& documents() const { return shared_->documents; }
@@ -95,9 +96,11 @@ class FakePrinter : public Printer {
   // all round. A font's line height is its size in dots (points x dots per
   // inch / 72, rounded); a text is half of that wide per byte.
   DeviceCaps device{600, 600, 100, 100, 4961, 7016, 4761, 6816};
-  // Families (code page 932) that SetFont refuses; true: BeginDocument fails.
+  // Families (code page 932) that SetFont refuses; true: StartDocument fails.
   std::set<std::string> missingFonts;
   bool refusesDocuments = false;
+  // The user cancels the question for the file of each document.
+  bool cancelsFileQuestion = false;
 
  private:
   friend class FakePrintDocument;

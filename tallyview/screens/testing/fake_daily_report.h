@@ -27,11 +27,15 @@ class FakeDailyReport final : public DailyReportPrinter {
     name = *chosen;
     return true;
   }
-  void Print(const std::string& readingPath) override { printed.push_back(readingPath); }
+  int32_t Print(const std::string& readingPath) override {
+    printed.push_back(readingPath);
+    return result;
+  }
   void Close() override { ++closed; }
 
   std::optional<std::string> printer = std::string("Daily Printer");
   std::optional<std::string> chosen;
+  int32_t result = 0;  // NIPPO_OK
   int open = 0;
   int configured = 0;
   int closed = 0;

@@ -5,6 +5,7 @@
 
 #include <deque>
 
+#include "daysheet/daysheet.h"
 #include "tallyview/screens/filter_dialogs_logic.h"
 #include "tallyview/screens/print_window_logic.h"
 #include "tallyview/screens/reading_chooser_logic.h"
@@ -605,6 +606,85 @@ TEST_F(ReportLogicTest, TheViewerPrintsItsListOrItsCharts) {
   EXPECT_EQ(printer.documents()[1].drawnPages[0].pictures.size(), 2u);
   EXPECT_EQ(chartsDrawn, 1);
   EXPECT_EQ(daily.open, 0);
+  EXPECT_TRUE(suite.ui.messages().empty());
+}
+
+TEST_F(ReportLogicTest, ADailyReportThatCouldNotBeDrawnIsExplained) {
+  struct Case {
+    int32_t result;
+    const char* told;  // a part of the message; null: none
+  };
+  const Case cases[] = {
+      {NIPPO_OK, nullptr},
+      {NIPPO_CANCELLED, nullptr},
+      {NIPPO_ERR_FONT, "sudo apt install fonts-ipafont-gothic"},
+      {NIPPO_ERR_MARGIN, "余白"},
+      {NIPPO_ERR_PRINTER, "プリンタが日報の印刷を受け付けませんでした。"},
+      {NIPPO_ERR_ARGUMENT, "売上データのフォルダを読めない"},
+  };
+  state().dailyReportMode = true;
+  tool::testing::FakePrinter printer;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.result);
+    suite.ui.ClearCalls();
+    FakeDailyReport daily;
+    daily.result = c.result;
+    PrintWindowLogic(navigator, nullptr, printer, daily).Print();
+    ASSERT_EQ(daily.printed.size(), 1u);
+    if (!c.told) {
+      EXPECT_TRUE(suite.ui.messages().empty());
+      continue;
+    }
+    ASSERT_EQ(suite.ui.messages().size(), 1u);
+    const tool::MessageBox box = suite.ui.messages()[0];
+    EXPECT_NE(box.text.find(FixedText(c.told)), std::string::npos);
+    EXPECT_EQ(box.title, FixedText("プリンタ"));
+    EXPECT_EQ(box.icon, tool::MessageIcon::kWarning);
+  }
+}
+
+TEST_F(ReportLogicTest, AListingToAFileIsNamedAfterTheReportAndItsReading) {
+  FakeDailyReport daily;
+  tool::testing::FakePrinter printer;
+  SalesGrid grid;
+  grid.SetColumns({{"c", 1000}});
+  const ViewerPrint viewer{0, &grid, ReportKind::kDept, {FixedText("部門別"), "D", "H"}, {}};
+  state().readingPath = "/x/DATA/Sales-Report/2024/03/15/09_30";
+  state().csvOutDir = "/x/UserData";
+  PrintWindowLogic(navigator, &viewer, printer, daily).Print();
+  ASSERT_EQ(printer.documents().size(), 1u);
+  const tool::DocumentOptions& options = printer.documents()[0].options;
+  EXPECT_EQ(options.fileName, FixedText("部門別_20240315_0930"));
+  EXPECT_EQ(options.folder, "/x/UserData");
+  EXPECT_FALSE(options.portrait);  // the set-up's orientation
+  EXPECT_TRUE(suite.ui.messages().empty());
+
+  // A cancelled question for the file prints nothing and tells nothing; a
+  // printer that refuses the document is told.
+  printer.cancelsFileQuestion = true;
+  PrintWindowLogic(navigator, &viewer, printer, daily).Print();
+  EXPECT_TRUE(suite.ui.messages().empty());
+  printer.cancelsFileQuestion = false;
+  printer.refusesDocuments = true;
+  PrintWindowLogic(navigator, &viewer, printer, daily).Print();
+  ASSERT_EQ(suite.ui.messages().size(), 1u);
+  EXPECT_EQ(suite.ui.messages()[0].text,
+            FixedText("プリンタが印刷を受け付けませんでした。プリンタの設定を確かめてください。"));
+  EXPECT_EQ(printer.documents().size(), 1u);
+}
+
+TEST(ReadingFileStamp, TakesTheDateAndTimeOfAReadingFolder) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"/x/2024/03/15/09_30", "20240315_0930"},
+      {"C:\\app\\DATA\\Sales-Report\\2099\\12\\31\\23_59", "20991231_2359"},
+      {"2024/03/15/09_30", "20240315_0930"},
+      {"/x/2024/03/15/0930", ""},
+      {"/x/24/03/15/09_30", ""},
+      {"/x/2024/0a/15/09_30", ""},
+      {"", ""},
+  };
+  for (const auto& [path, stamp] : cases)
+    EXPECT_EQ(ReadingFileStamp(path), stamp) << path;
 }
 
 }  // namespace

@@ -3,15 +3,27 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
+#include <QDate>
 #include <QDialog>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QPrinterInfo>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTimer>
 #include <algorithm>
 
+#include "platform/files.h"
 #include "platform/testing/scoped_env.h"
 #include "platform/testing/temp_dir.h"
 #include "tool_common/fixed_text.h"
+#include "tool_common/qt/printer_setup_dialog.h"
+#include "tool_common/qt/qt_save_file_picker.h"
+#include "tool_common/qt/testing/pdf_info.h"
+#include "tool_common/qt/testing/printer_setup_answer.h"
 #include "tool_common/testing/pdf_text.h"
+#include "tool_common/testing/scripted_save_file_picker.h"
 
 namespace tool {
 namespace {
@@ -107,15 +119,121 @@ TEST_F(QtPrinterTest, ACancelledSetUpChangesNothing) {
   EXPECT_EQ(printer.DeviceName(), pdf_.string());
 }
 
-TEST(QtPrinter, WithoutAPdfFileItUsesTheSystemsDefaultPrinter) {
+TEST(QtPrinter, WithoutAPdfFileItUsesTheSystemsDefaultPrinterElseAPdfFile) {
   testing_support::ScopedEnv noPdf(kPrintPdfVariable, std::nullopt);
   EXPECT_EQ(QtPrinter::PdfFile(), std::nullopt);
   QtPrinter printer;
   const QPrinterInfo system = QPrinterInfo::defaultPrinter();
   if (system.isNull())
-    EXPECT_EQ(printer.DeviceName(), std::nullopt);  // the dialog then says there is no printer
+    EXPECT_EQ(printer.DeviceName(), FixedText("PDFファイル"));
   else
     EXPECT_EQ(printer.DeviceName(), system.printerName().toStdString());
+}
+
+// Chooses "PDFファイル" in the printer's set-up dialog, in the orientation.
+void ChoosePdfFile(QtPrinter& printer, PageOrientation orientation) {
+  testing::AnswerPrinterSetup([orientation](PrinterSetupDialog& dialog) {
+    // The last of the list, after the system's printers.
+    QComboBox& names = *dialog.printerName();
+    EXPECT_EQ(names.itemText(names.count() - 1), QStringLiteral("PDFファイル"));
+    names.setCurrentIndex(names.count() - 1);
+    (orientation == PageOrientation::kPortrait ? dialog.portrait() : dialog.landscape())->click();
+    dialog.okButton()->click();
+  });
+  ASSERT_TRUE(printer.ShowPrinterSetup());
+}
+
+TEST(QtPrinter, APdfFilePrinterAsksForTheFileOfEachDocument) {
+  testing_support::ScopedEnv noPdf(kPrintPdfVariable, std::nullopt);
+  const testing_support::TempDir dir;
+  auto files = std::make_shared<testing::ScriptedSaveFilePicker>();
+  QtPrinter printer(files);
+  ChoosePdfFile(printer, PageOrientation::kPortrait);
+  EXPECT_EQ(printer.DeviceName(), FixedText("PDFファイル"));
+
+  // Proposed in the folder given, named after the document and today.
+  files->QueueFile(dir / "chosen.pdf");
+  DocumentOptions inFolder;
+  inFolder.folder = dir.path();
+  DocumentStart start = printer.StartDocument(FixedText("一覧"), inFolder);
+  ASSERT_NE(start.document, nullptr);
+  EXPECT_FALSE(start.cancelled);
+  ASSERT_EQ(files->showings().size(), 1u);
+  const auto& showing = files->showings()[0];
+  EXPECT_EQ(showing.title, FixedText("PDFファイルに印刷"));
+  EXPECT_EQ(showing.filter, FixedText("PDFファイル (*.pdf)"));
+  const std::string today = QDate::currentDate().toString(QStringLiteral("yyyyMMdd")).toStdString();
+  EXPECT_EQ(showing.initialFile, dir / ("一覧_" + today + ".pdf"));
+  start.document->PrintText(0, 0, FixedText("PDFに印刷"));
+  ASSERT_TRUE(start.document->EndDocument());
+  const auto pages = tool::testing::PdfPages(dir / "chosen.pdf");
+  ASSERT_TRUE(pages);
+  EXPECT_NE((*pages)[0].find("PDFに印刷"), std::string::npos);
+
+  // A name of the caller's without the characters no file name holds; a
+  // folder that does not exist gives way to the user's documents.
+  files->QueueFile(std::nullopt);
+  DocumentOptions named;
+  named.fileName = FixedText("売上/1:2*3?_20250615");
+  named.folder = dir / "gone";
+  start = printer.StartDocument("t", named);
+  EXPECT_TRUE(start.cancelled);
+  EXPECT_EQ(start.document, nullptr);
+  ASSERT_EQ(files->showings().size(), 2u);
+  EXPECT_EQ(files->showings()[1].initialFile.filename(), "売上_1_2_3__20250615.pdf");
+  EXPECT_NE(files->showings()[1].initialFile.parent_path(), dir / "gone");
+  EXPECT_EQ(printer.DeviceName(), FixedText("PDFファイル"));  // still asks
+}
+
+TEST_F(QtPrinterTest, APortraitDocumentIsPortraitWhateverTheSetUpButOnlyItself) {
+  QtPrinter printer;
+  testing::AnswerPrinterSetup([](PrinterSetupDialog& dialog) {
+    dialog.landscape()->click();
+    dialog.okButton()->click();
+  });
+  ASSERT_TRUE(printer.ShowPrinterSetup());
+  const auto pageOf = [&](bool portrait) {
+    DocumentOptions options;
+    options.portrait = portrait;
+    DocumentStart start = printer.StartDocument("page", options);
+    EXPECT_NE(start.document, nullptr);
+    if (start.document)
+      start.document->EndDocument();
+    const auto info = tool::testing::ReadPdfInfo(pdf_);
+    return info ? std::optional(info->widthPoints < info->heightPoints) : std::nullopt;
+  };
+  EXPECT_EQ(pageOf(false), false);  // landscape as set up
+  EXPECT_EQ(pageOf(true), true);
+  EXPECT_EQ(pageOf(false), false);  // the set-up's orientation is back
+}
+
+// Qt's own "save as" dialog: the folder and name proposed, and the extension
+// added to a name typed without one.
+TEST(QtSaveFilePicker, ProposesTheFileAndAddsTheExtension) {
+  const testing_support::TempDir dir;
+  QtSaveFilePicker picker;
+  QString shownFolder;
+  QString shownName;
+  QTimer::singleShot(0, [&] {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    shownFolder = dialog->directory().absolutePath();
+    if (auto* name = dialog->findChild<QLineEdit*>())
+      shownName = name->text();
+    dialog->selectFile(QString::fromStdString((dir / "typed").string()));
+    QMetaObject::invokeMethod(dialog, "accept");
+  });
+  const auto file = picker.PickSaveFile(FixedText("PDFファイルに印刷"), dir / "報告_20250615.pdf",
+                                        FixedText("PDFファイル (*.pdf)"));
+  EXPECT_EQ(shownFolder.toStdString(), dir.path().string());
+  EXPECT_EQ(shownName, QStringLiteral("報告_20250615.pdf"));
+  EXPECT_EQ(file, dir / "typed.pdf");
+
+  QTimer::singleShot(0, [] {
+    if (QWidget* dialog = QApplication::activeModalWidget())
+      static_cast<QDialog*>(dialog)->reject();
+  });
+  EXPECT_EQ(picker.PickSaveFile("t", dir / "x.pdf", "PDF (*.pdf)"), std::nullopt);
 }
 
 }  // namespace

@@ -91,8 +91,11 @@ bool RecordListPrint::PrintRecordList() {
     if (last < first)
       first = last = -1;
   }
-  const std::unique_ptr<tool::PrintDocument> document =
-      printer_.BeginDocument(session_.tables.screenTitle);
+  const tool::DocumentStart start = printer_.StartDocument(session_.tables.screenTitle, {});
+  // Cancelling the question for a PDF file prints nothing and keeps the dialog.
+  if (start.cancelled)
+    return false;
+  const std::unique_ptr<tool::PrintDocument>& document = start.document;
   bool printed = false;
   if (document) {
     const bool any = first > 0 && last > 0;

@@ -33,7 +33,8 @@ class RecordListPrint {
   void ChooseAllRecords(bool all) { allRecords_ = all; }
 
   // PrintRecordList: false when the range is refused (its message has been
-  // shown); true after a print run, also one that printed no record.
+  // shown) or the user cancelled the question for a PDF file; true after a
+  // print run, also one that printed no record.
   bool PrintRecordList();
 
   // The printer set-up; a cancel changes nothing.

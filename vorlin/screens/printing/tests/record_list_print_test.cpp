@@ -201,5 +201,19 @@ TEST_F(RecordListPrintTest, APrinterThatCannotPrintIsReported) {
   EXPECT_EQ(ui.messages()[0].title, FixedText("印刷"));
 }
 
+TEST_F(RecordListPrintTest, CancellingTheQuestionForAPdfFileKeepsTheDialog) {
+  RecordListPrint& print = OpenPluList({1, 2});
+  ASSERT_TRUE(print.Load());
+  printer_.cancelsFileQuestion = true;
+  EXPECT_FALSE(print.PrintRecordList());
+  EXPECT_TRUE(printer_.documents().empty());
+  EXPECT_TRUE(ui.messages().empty());
+
+  printer_.cancelsFileQuestion = false;
+  EXPECT_TRUE(print.PrintRecordList());
+  ASSERT_EQ(printer_.documents().size(), 1u);
+  EXPECT_EQ(PrintedCodes(), (std::vector<std::string>{"1", "2"}));
+}
+
 }  // namespace
 }  // namespace vorlin

@@ -1,0 +1,91 @@
+// The register's sales numbers that the sales tool and the daily report share.
+
+#include "tool_common/sales_numbers.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <string>
+
+namespace tool {
+namespace {
+
+TEST(RoundedQuotient, RoundsHalfAwayFromZero) {
+  struct Case {
+    int64_t a, b, expected;
+  };
+  const Case cases[] = {
+      {1000, 3, 333},
+      {1000, 6, 167},
+      {-1000, 6, -167},
+      {1000, 4, 250},
+      {5, 10, 1},
+      {-5, 10, -1},
+      {4, 10, 0},
+      {-4, 10, 0},
+      {0, 7, 0},
+      // No overflow where ten times the remainder would pass 64 bits.
+      {std::numeric_limits<int64_t>::max(), std::numeric_limits<int64_t>::max() / 2 + 1, 2},
+      {std::numeric_limits<int64_t>::max(), 2, std::numeric_limits<int64_t>::max() / 2 + 1},
+      {std::numeric_limits<int64_t>::min(), 3, std::numeric_limits<int64_t>::min() / 3 - 1},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(RoundedQuotient(c.a, c.b), c.expected) << c.a << " / " << c.b;
+}
+
+TEST(SalesNumbers, QuantitiesAndAmountsAsTheOptionsSay) {
+  struct Case {
+    bool integerQuantity;
+    int16_t decimals;
+    int64_t value;
+    const char* quantity;
+    const char* amount;
+  };
+  const Case cases[] = {
+      {true, 0, 3750, "3750", "3750"},
+      {false, 1, 3750, "3.750", "375.0"},
+      {false, 2, -5, "-0.005", "-0.05"},
+      {true, 3, 0, "0", "0.000"},
+      {true, 2, 0, "0", "0.00"},
+      {true, 4, 12345, "12345", "12345"},  // only 1 to 3 decimals are formats
+      {true, -1, 12345, "12345", "12345"},
+      {true, 0, 4000000000LL, "4000000000", "4000000000"},
+      // The 64-bit limits, where a total is held.
+      {false, 2, std::numeric_limits<int64_t>::min(), "-9223372036854775.808",
+       "-92233720368547758.08"},
+      {true, 3, std::numeric_limits<int64_t>::max(), "9223372036854775807", "9223372036854775.807"},
+  };
+  for (const Case& c : cases) {
+    const SalesNumbers numbers{c.integerQuantity, c.decimals};
+    EXPECT_EQ(numbers.FormatQuantity(c.value), c.quantity) << c.value;
+    EXPECT_EQ(numbers.FormatAmount(c.value), c.amount) << c.value << " " << c.decimals;
+  }
+}
+
+TEST(SalesNumbers, AverageHeldAtTheLimits) {
+  const SalesNumbers thousandths{false, 0};
+  // amount x 1000 passes 64 bits: the scaled amount is held at the limit.
+  EXPECT_EQ(thousandths.FormatAverage(std::numeric_limits<int64_t>::max() / 10, 1000),
+            "9223372036854776");
+  EXPECT_EQ((SalesNumbers{true, 0}.FormatAverage(100, std::numeric_limits<int64_t>::min())), "0");
+}
+
+TEST(SalesNumbers, AnOptionRecordShorterThanItsSeventeenBytesHoldsNoOptions) {
+  struct Case {
+    std::string line;
+    std::optional<SalesNumbers> numbers;
+  };
+  const Case cases[] = {
+      {"", std::nullopt},
+      {"01" + std::string(30, '0'), std::nullopt},  // 16 bytes: no byte 16
+      {"01" + std::string(30, '0') + "0", std::nullopt},
+      {"01" + std::string(30, '0') + "02", SalesNumbers{true, 2}},
+      {"FE" + std::string(30, '0') + "0300", SalesNumbers{false, 3}},
+      {"03" + std::string(30, 'F') + "07", SalesNumbers{true, 7}},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(ParseOptionRecord(c.line), c.numbers) << c.line;
+}
+
+}  // namespace
+}  // namespace tool
