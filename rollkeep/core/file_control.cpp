@@ -51,12 +51,12 @@ class MonthMerge {
     }
     while (pending_ && !EarlierThan(record, *pending_)) {
       if (SameMoment(*pending_, record))
-        momentHeaders_.insert(pending_->header);
+        momentHeaders_.emplace(pending_->header());
       writer_.Write(*pending_);
       if (!Advance())
         return false;
     }
-    if (momentHeaders_.insert(record.header).second)
+    if (momentHeaders_.emplace(record.header()).second)
       writer_.Write(record);
     return true;
   }
@@ -160,7 +160,7 @@ bool FileControl::SortRecords() {
   const fs::path file = SortedPath();
   platform::DeleteFileQuietly(file);
   std::stable_sort(importRecords_.begin(), importRecords_.end(), EarlierThan);
-  JournalWriter writer(file);
+  JournalWriter writer(file, JournalWriter::Flush::kNone);
   for (const JournalRecord& record : importRecords_)
     writer.Write(record);
   return writer.Finish() || Fail(file);
@@ -204,7 +204,7 @@ bool FileControl::ExtractRange(JournalDate start, JournalDate end) {
   platform::DeleteFileQuietly(file);
   if (end < start)
     std::swap(start, end);
-  JournalWriter writer(file);
+  JournalWriter writer(file, JournalWriter::Flush::kNone);
   if (!writer.IsOpen())
     return Fail(file);
   const YearMonth last = MonthOf(end);
@@ -240,18 +240,20 @@ bool FileControl::BuildPages() {
   if (!reader.IsOpen())
     return Fail(file);
   int counter = 0;
+  std::array<char, kLineChars + 1> line{};
   std::array<char, 1000> text{};
   JournalRecord record;
   for (ReadOutcome outcome = reader.ReadWithText(record); outcome != ReadOutcome::kEnd;
        outcome = reader.ReadWithText(record)) {
     if (outcome != ReadOutcome::kRecord)
       return Fail(file);
-    for (const std::string& line : record.lines) {
+    for (std::size_t i = 0; i < record.TextLines(); ++i) {
       if (counter == kPageLines) {
         pages_.emplace_back();
         counter = 0;
       }
-      XchgStrECRtoPC(line.c_str(), text.data(), 1);
+      record.Line(i).copy(line.data(), kLineChars);
+      XchgStrECRtoPC(line.data(), text.data(), 1);
       pages_.back().append(text.data(), strnlen(text.data(), text.size()));
       pages_.back() += "\r\n";
       ++counter;

@@ -35,20 +35,26 @@ class JournalReader {
   ReadOutcome ReadWithText(JournalRecord& record);
 
  private:
-  // Reads one line of 48 characters; false at the end of the file or on an error.
-  bool ReadLine(std::string& line);
+  // Appends the next count bytes of the file to text; false when fewer
+  // remained or on an error (text then holds what there was).
+  bool Append(std::size_t count, std::string& text);
 
   struct Closer {
     void operator()(std::FILE* file) const { std::fclose(file); }
   };
+  // The stream's buffer, declared first so that it outlives the stream.
+  std::unique_ptr<char[]> buffer_;
   std::unique_ptr<std::FILE, Closer> file_;
 };
 
 // Writes a journal file that replaces the file at its path only when Finish
 // succeeds: until then, and after any failure, the old file stays whole.
+// Archives are flushed to the device before they replace the old file; work
+// files need not be.
 class JournalWriter {
  public:
-  explicit JournalWriter(const std::filesystem::path& file);
+  using Flush = platform::ReplacingFileWriter::Flush;
+  explicit JournalWriter(const std::filesystem::path& file, Flush flush = Flush::kToDevice);
   bool IsOpen() const { return file_.IsOpen(); }
 
   // WriteRecord: appends the header and the text lines of a record with text;
@@ -59,7 +65,7 @@ class JournalWriter {
   bool Finish();
 
  private:
-  bool Flush();
+  bool WriteBuffer();
 
   platform::ReplacingFileWriter file_;
   std::string buffer_;

@@ -60,8 +60,7 @@ JournalDate SerialDate(int year, int month, int day) {
 }
 
 bool ParseHeader(std::string_view header, JournalRecord& record) {
-  record.header = std::string(header);
-  record.lines.clear();
+  record.text.assign(header);
   if (header.size() != kLineChars)
     return false;
   record.kind = std::string(header.substr(0, 2));

@@ -30,11 +30,11 @@ TEST_F(LoadTest, StopsAtTheEndRecordAndKeepsRecordsWithoutTextUntilWritten) {
   ASSERT_TRUE(files_.LoadRecords());
   const auto& records = files_.importRecords();
   ASSERT_EQ(records.size(), 3u);
-  EXPECT_EQ(records[0].header, JournalHeaderLine(a, 3));
-  EXPECT_EQ(records[0].lines.size(), 2u);
-  EXPECT_EQ(records[0].lines[0], register_model::JournalTextLine("1-1"));
+  EXPECT_EQ(records[0].header(), JournalHeaderLine(a, 3));
+  EXPECT_EQ(records[0].TextLines(), 2u);
+  EXPECT_EQ(records[0].Line(0), register_model::JournalTextLine("1-1"));
   EXPECT_EQ(records[1].lineCount, 1);
-  EXPECT_EQ(records[2].lines.size(), 1u);
+  EXPECT_EQ(records[2].TextLines(), 1u);
 
   ASSERT_TRUE(files_.SortRecords());
   EXPECT_EQ(Temp("$EJFILE.DAT"), Records({a, b}));
