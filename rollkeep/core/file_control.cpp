@@ -31,9 +31,10 @@ YearMonth MonthOf(JournalDate date) {
 
 // One month's archive merged with the import records of that month, written
 // beside the archive and put in its place only when all of it was written.
-// Archive records flow through in their order; each import record joins
-// them after the archive's records of its date and time, unless one of
-// those is the same record.
+// Archive records flow through whole and in their order, so that the archive
+// only ever grows; each import record joins them after the archive's records
+// of its date and time, unless one of those is the same record. An archive
+// with a record that cannot be read whole is left as it is.
 class MonthMerge {
  public:
   explicit MonthMerge(const fs::path& archive) : archive_(archive), writer_(archive) {
@@ -52,7 +53,7 @@ class MonthMerge {
     while (pending_ && !EarlierThan(record, *pending_)) {
       if (SameMoment(*pending_, record))
         momentHeaders_.emplace(pending_->header());
-      writer_.Write(*pending_);
+      writer_.Copy(*pending_);
       if (!Advance())
         return false;
     }
@@ -64,7 +65,7 @@ class MonthMerge {
   // The rest of the archive, then the merged month in its place.
   bool Finish() {
     while (pending_) {
-      writer_.Write(*pending_);
+      writer_.Copy(*pending_);
       if (!Advance())
         return false;
     }
@@ -73,14 +74,16 @@ class MonthMerge {
   }
 
  private:
-  // The next archive record with text becomes pending; none at the end.
+  // The next archive record becomes pending; none at the end. False when
+  // the archive holds a record that cannot be read whole.
   bool Advance() {
     pending_.reset();
     JournalRecord record;
-    const ReadOutcome outcome = reader_->ReadWithText(record);
-    if (outcome == ReadOutcome::kRecord)
+    const ReadOutcome outcome = reader_->Read(record);
+    if (outcome == ReadOutcome::kRecord || outcome == ReadOutcome::kNoText)
       pending_ = std::move(record);
-    return outcome == ReadOutcome::kRecord || outcome == ReadOutcome::kEnd;
+    return outcome != ReadOutcome::kCutShort && outcome != ReadOutcome::kMalformed &&
+           outcome != ReadOutcome::kFailed;
   }
 
   fs::path archive_;
@@ -148,6 +151,7 @@ bool FileControl::LoadRecords() {
         importRecords_.push_back(std::move(record));
         break;
       case ReadOutcome::kEnd:
+      case ReadOutcome::kCutShort:
         return true;
       case ReadOutcome::kMalformed:
       case ReadOutcome::kFailed:
@@ -213,7 +217,7 @@ bool FileControl::ExtractRange(JournalDate start, JournalDate end) {
     if (platform::IsFile(archive)) {
       JournalReader reader(archive);
       JournalRecord record;
-      for (ReadOutcome outcome = reader.ReadWithText(record); outcome != ReadOutcome::kEnd;
+      for (ReadOutcome outcome = reader.ReadWithText(record); !EndsTheRecords(outcome);
            outcome = reader.ReadWithText(record)) {
         if (outcome != ReadOutcome::kRecord)
           return Fail(archive);
@@ -243,7 +247,7 @@ bool FileControl::BuildPages() {
   std::array<char, kLineChars + 1> line{};
   std::array<char, 1000> text{};
   JournalRecord record;
-  for (ReadOutcome outcome = reader.ReadWithText(record); outcome != ReadOutcome::kEnd;
+  for (ReadOutcome outcome = reader.ReadWithText(record); !EndsTheRecords(outcome);
        outcome = reader.ReadWithText(record)) {
     if (outcome != ReadOutcome::kRecord)
       return Fail(file);

@@ -31,8 +31,11 @@ ReadOutcome JournalReader::Read(JournalRecord& record) {
     return ReadOutcome::kFailed;
   char header[kLineChars];
   const std::size_t got = std::fread(header, 1, kLineChars, file_.get());
-  if (got != kLineChars)
-    return std::ferror(file_.get()) ? ReadOutcome::kFailed : ReadOutcome::kEnd;
+  if (got != kLineChars) {
+    if (std::ferror(file_.get()))
+      return ReadOutcome::kFailed;
+    return got == 0 ? ReadOutcome::kEnd : ReadOutcome::kCutShort;
+  }
   JournalRecord read;
   if (!ParseHeader(std::string_view(header, kLineChars), read))
     return ReadOutcome::kMalformed;
@@ -43,7 +46,7 @@ ReadOutcome JournalReader::Read(JournalRecord& record) {
   const auto length = static_cast<std::size_t>(read.lineCount) * kLineChars;
   read.text.reserve(length);
   if (!Append(length - kLineChars, read.text))
-    return std::ferror(file_.get()) ? ReadOutcome::kFailed : ReadOutcome::kEnd;
+    return std::ferror(file_.get()) ? ReadOutcome::kFailed : ReadOutcome::kCutShort;
   record = std::move(read);
   return ReadOutcome::kRecord;
 }
@@ -65,6 +68,10 @@ bool JournalWriter::Write(const JournalRecord& record) {
   if (!record.HasText() ||
       record.text.size() != static_cast<std::size_t>(record.lineCount) * kLineChars)
     return false;
+  return Copy(record);
+}
+
+bool JournalWriter::Copy(const JournalRecord& record) {
   buffer_ += record.text;
   if (buffer_.size() >= kFlushBytes)
     return WriteBuffer();

@@ -16,10 +16,18 @@ namespace rollkeep {
 enum class ReadOutcome {
   kRecord,     // a record with text lines
   kNoText,     // the end record, or a record with a line count of 1: its header is filled
-  kEnd,        // the end of the file; a record cut short by it is never used
+  kEnd,        // the end of the file, after the last whole record
+  kCutShort,   // a header or text line ran past the end of the file; never used
   kMalformed,  // a header whose line count cannot be read
   kFailed,     // the file could not be read
 };
+
+// The end of the records that a reader of a journal or a range takes: a
+// record cut short by the end of the file is never used. (A merge refuses an
+// archive that holds one instead.)
+inline bool EndsTheRecords(ReadOutcome outcome) {
+  return outcome == ReadOutcome::kEnd || outcome == ReadOutcome::kCutShort;
+}
 
 class JournalReader {
  public:
@@ -27,8 +35,8 @@ class JournalReader {
   explicit JournalReader(const std::filesystem::path& file);
   bool IsOpen() const { return file_ != nullptr; }
 
-  // ReadRecord: the next record into record. On kEnd, kMalformed and kFailed
-  // the record is not to be used.
+  // ReadRecord: the next record into record. On kEnd, kCutShort, kMalformed
+  // and kFailed the record is not to be used.
   ReadOutcome Read(JournalRecord& record);
   // The next record with text lines: records without text are passed over,
   // so the outcome is never kNoText.
@@ -61,6 +69,9 @@ class JournalWriter {
   // false, writing nothing, for one without. A failed write is false and
   // makes Finish fail.
   bool Write(const JournalRecord& record);
+  // Appends a record as it was read, with or without text: what an archive
+  // holds passes through a merge whole.
+  bool Copy(const JournalRecord& record);
   // The whole file put in place; false when any write failed.
   bool Finish();
 
