@@ -134,14 +134,26 @@ bool FileControl::ImportJournal() {
 
 bool FileControl::LoadRecords() {
   importRecords_.clear();
+  damage_.reset();
   const fs::path file = JournalPath();
   if (!platform::IsFile(file))
     return Fail(file);
   JournalReader reader(file);
   JournalRecord record;
+  JournalDamage lastGood;
+  // Only the first damage is told: where the journal stopped being whole.
+  const auto damaged = [&] {
+    if (!damage_)
+      damage_ = lastGood;
+  };
   for (;;) {
     switch (reader.Read(record)) {
       case ReadOutcome::kRecord:
+        if (!record.validDate) {
+          damaged();
+          break;
+        }
+        lastGood = {record.date, record.minutes};
         importRecords_.push_back(std::move(record));
         break;
       case ReadOutcome::kNoText:
@@ -154,6 +166,8 @@ bool FileControl::LoadRecords() {
       case ReadOutcome::kCutShort:
         return true;
       case ReadOutcome::kMalformed:
+        damaged();
+        return true;
       case ReadOutcome::kFailed:
         return Fail(file);
     }

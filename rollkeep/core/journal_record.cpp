@@ -68,17 +68,25 @@ bool ParseHeader(std::string_view header, JournalRecord& record) {
   const int second = LeadingDecimal(header.substr(4, 2));
   const int third = LeadingDecimal(header.substr(6, 2));
   record.dateOrder = static_cast<int16_t>(LeadingHex(header.substr(28, 2)));
+  int year = 0;
+  int month = 0;
+  int day = 0;
   switch (record.dateOrder) {
     case 0:  // month, day, year
-      record.date = SerialDate(2000 + third, first, second);
+      year = third, month = first, day = second;
       break;
     case 1:  // day, month, year
-      record.date = SerialDate(2000 + third, second, first);
+      year = third, month = second, day = first;
       break;
     default:  // year, month, day
-      record.date = SerialDate(2000 + first, second, third);
+      year = first, month = second, day = third;
       break;
   }
+  record.date = SerialDate(2000 + year, month, day);
+  record.validDate = std::chrono::year_month_day(std::chrono::year(2000 + year),
+                                                 std::chrono::month(static_cast<unsigned>(month)),
+                                                 std::chrono::day(static_cast<unsigned>(day)))
+                         .ok();
   record.minutes = LeadingDecimal(header.substr(10, 2)) * 60 + LeadingDecimal(header.substr(12, 2));
   // Little-endian: the high byte is characters 47-48.
   const int high = WholeHex(header.substr(46, 2));

@@ -29,7 +29,8 @@ struct JournalRecord {
   std::string text;
   std::string kind;  // characters 1-2 of the header
   JournalDate date{};
-  int32_t minutes = 0;  // hour * 60 + minute, as read (an hour of 25 stays later than 23:59)
+  bool validDate = false;  // the date digits name a day of 2000-2099, without roll-over
+  int32_t minutes = 0;     // hour * 60 + minute, as read (an hour of 25 stays later than 23:59)
   int16_t dateOrder = 0;
   int32_t lineCount = 0;  // header line included
 
