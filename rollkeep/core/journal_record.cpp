@@ -68,19 +68,17 @@ bool ParseHeader(std::string_view header, JournalRecord& record) {
   const int second = LeadingDecimal(header.substr(4, 2));
   const int third = LeadingDecimal(header.substr(6, 2));
   record.dateOrder = static_cast<int16_t>(LeadingHex(header.substr(28, 2)));
-  int year = 0;
-  int month = 0;
-  int day = 0;
-  switch (record.dateOrder) {
-    case 0:  // month, day, year
-      year = third, month = first, day = second;
-      break;
-    case 1:  // day, month, year
-      year = third, month = second, day = first;
-      break;
-    default:  // year, month, day
-      year = first, month = second, day = third;
-      break;
+  // Any other order: year, month, day.
+  int year = first;
+  int month = second;
+  int day = third;
+  if (record.dateOrder == 0) {  // month, day, year
+    year = third;
+    month = first;
+    day = second;
+  } else if (record.dateOrder == 1) {  // day, month, year
+    year = third;
+    day = first;
   }
   record.date = SerialDate(2000 + year, month, day);
   record.validDate = std::chrono::year_month_day(std::chrono::year(2000 + year),
