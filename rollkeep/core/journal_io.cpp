@@ -1,5 +1,7 @@
 #include "rollkeep/core/journal_io.h"
 
+#include <algorithm>
+
 #include "platform/paths.h"
 
 namespace rollkeep {
@@ -19,11 +21,19 @@ JournalReader::JournalReader(const std::filesystem::path& file)
 }
 
 bool JournalReader::Append(std::size_t count, std::string& text) {
-  const std::size_t had = text.size();
-  text.resize(had + count);
-  const std::size_t got = std::fread(text.data() + had, 1, count, file_.get());
-  text.resize(had + got);
-  return got == count;
+  // In pieces: a header that claims more lines than the file holds costs no
+  // more memory than the file.
+  while (count > 0) {
+    const std::size_t piece = std::min(count, kReadBufferBytes);
+    const std::size_t had = text.size();
+    text.resize(had + piece);
+    const std::size_t got = std::fread(text.data() + had, 1, piece, file_.get());
+    text.resize(had + got);
+    if (got != piece)
+      return false;
+    count -= piece;
+  }
+  return true;
 }
 
 ReadOutcome JournalReader::Read(JournalRecord& record) {
@@ -44,7 +54,7 @@ ReadOutcome JournalReader::Read(JournalRecord& record) {
     return ReadOutcome::kNoText;
   }
   const auto length = static_cast<std::size_t>(read.lineCount) * kLineChars;
-  read.text.reserve(length);
+  read.text.reserve(std::min(length, kReadBufferBytes));
   if (!Append(length - kLineChars, read.text))
     return std::ferror(file_.get()) ? ReadOutcome::kFailed : ReadOutcome::kCutShort;
   record = std::move(read);
