@@ -44,7 +44,7 @@ class MonthMerge {
 
   bool Begin() { return writer_.IsOpen() && (!reader_ || (reader_->IsOpen() && Advance())); }
 
-  bool Add(JournalRecord& record) {
+  bool Add(const JournalRecord& record) {
     const Moment moment{record.date, record.minutes};
     if (moment != moment_) {
       moment_ = moment;
@@ -126,10 +126,25 @@ bool FileControl::ImportJournal() {
   failedFile_.clear();
   if (!LoadRecords())
     return false;
-  const bool sorted = SortRecords();
+  bool merged = false;
+  if (SortRecords()) {
+    // The records just written to the sorted import, taken from memory
+    // rather than read back.
+    std::size_t next = 0;
+    merged = Merge(
+        [&](const JournalRecord*& record) {
+          if (next == sortedOrder_.size())
+            return ReadOutcome::kEnd;
+          record = &importRecords_[sortedOrder_[next++]];
+          return ReadOutcome::kRecord;
+        },
+        SortedPath());
+  }
   importRecords_.clear();
   importRecords_.shrink_to_fit();
-  return sorted && MergeIntoArchive();
+  sortedOrder_.clear();
+  sortedOrder_.shrink_to_fit();
+  return merged;
 }
 
 bool FileControl::LoadRecords() {
@@ -177,10 +192,21 @@ bool FileControl::LoadRecords() {
 bool FileControl::SortRecords() {
   const fs::path file = SortedPath();
   platform::DeleteFileQuietly(file);
-  std::stable_sort(importRecords_.begin(), importRecords_.end(), EarlierThan);
+  // The records with text ordered by their places, not moved: by date and
+  // time, and in their received order within one moment.
+  sortedOrder_.clear();
+  for (std::size_t i = 0; i < importRecords_.size(); ++i) {
+    if (importRecords_[i].HasText())
+      sortedOrder_.push_back(i);
+  }
+  std::sort(sortedOrder_.begin(), sortedOrder_.end(), [&](std::size_t a, std::size_t b) {
+    const JournalRecord& first = importRecords_[a];
+    const JournalRecord& second = importRecords_[b];
+    return EarlierThan(first, second) || (SameMoment(first, second) && a < b);
+  });
   JournalWriter writer(file, JournalWriter::Flush::kNone);
-  for (const JournalRecord& record : importRecords_)
-    writer.Write(record);
+  for (const std::size_t i : sortedOrder_)
+    writer.Write(importRecords_[i]);
   return writer.Finish() || Fail(file);
 }
 
@@ -189,15 +215,26 @@ bool FileControl::MergeIntoArchive() {
   JournalReader reader(sorted);
   if (!reader.IsOpen())
     return Fail(sorted);
+  JournalRecord read;
+  return Merge(
+      [&](const JournalRecord*& record) {
+        record = &read;
+        return reader.ReadWithText(read);
+      },
+      sorted);
+}
+
+bool FileControl::Merge(const NextImportRecord& next, const fs::path& source) {
   std::optional<YearMonth> openMonth;
   std::optional<MonthMerge> merge;
-  JournalRecord record;
   for (;;) {
-    const ReadOutcome outcome = reader.ReadWithText(record);
+    const JournalRecord* handed = nullptr;
+    const ReadOutcome outcome = next(handed);
     if (outcome == ReadOutcome::kEnd)
       break;
     if (outcome != ReadOutcome::kRecord)
-      return Fail(sorted);
+      return Fail(source);
+    const JournalRecord& record = *handed;
     const YearMonth month = MonthOf(record.date);
     if (month != openMonth) {
       if (merge && !merge->Finish())

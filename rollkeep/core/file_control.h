@@ -9,11 +9,13 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "rollkeep/core/journal_io.h"
 #include "rollkeep/core/journal_record.h"
 
 namespace rollkeep {
@@ -57,7 +59,8 @@ class FileControl {
   // of 2000-2099 is passed over; damage() tells where.
   bool LoadRecords();
   // SortRecords: the loaded records with text to TEMP/$EJFILE.DAT, ordered by
-  // date and time, records of the same moment in their received order.
+  // date and time, records of the same moment in their received order
+  // (importRecords() keeps the received order).
   bool SortRecords();
   // MergeIntoArchive: TEMP/$EJFILE.DAT into the archive files of its months.
   // An import record that the month's archive already holds (the same header
@@ -91,11 +94,19 @@ class FileControl {
   std::filesystem::path ArchivePath(int year, unsigned month) const;
 
  private:
+  // The import's next record in date and time order: kRecord and the
+  // record, kEnd after the last, any other outcome when it cannot be read.
+  using NextImportRecord = std::function<ReadOutcome(const JournalRecord*&)>;
+  // MergeIntoArchive over the records that next hands out; source names
+  // them when they cannot be read.
+  bool Merge(const NextImportRecord& next, const std::filesystem::path& source);
   bool Fail(const std::filesystem::path& file);
 
   std::filesystem::path tempDir_;
   std::filesystem::path dataDir_;
   std::vector<JournalRecord> importRecords_;
+  // SortRecords' order: the places in importRecords_ of the records with text.
+  std::vector<std::size_t> sortedOrder_;
   std::optional<JournalDamage> damage_;
   std::vector<std::string> pages_;
   int32_t totalLines_ = 0;
