@@ -97,7 +97,8 @@ bool ReplaceFileAtomically(const fs::path& path, std::string_view content) {
   return writer.IsOpen() && writer.Write(content) && writer.Commit();
 }
 
-ReplacingFileWriter::ReplacingFileWriter(const fs::path& target) : target_(ResolveCase(target)) {
+ReplacingFileWriter::ReplacingFileWriter(const fs::path& target, Flush flush)
+    : target_(ResolveCase(target)), flush_(flush) {
   std::random_device random;
   temporary_ =
       target_.parent_path() / (".~" + target_.filename().string() + "." + std::to_string(random()));
@@ -115,7 +116,7 @@ bool ReplacingFileWriter::Write(std::string_view bytes) {
 bool ReplacingFileWriter::Commit() {
   if (fd_ < 0)
     return false;
-  const bool flushed = ::fsync(fd_) == 0;
+  const bool flushed = flush_ == Flush::kNone || ::fsync(fd_) == 0;
   const int fd = std::exchange(fd_, -1);
   if (::close(fd) != 0 || !flushed || ::rename(temporary_.c_str(), target_.c_str()) != 0) {
     ::unlink(temporary_.c_str());

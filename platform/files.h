@@ -27,7 +27,11 @@ bool ReplaceFileAtomically(const std::filesystem::path& path, std::string_view c
 // it was.
 class ReplacingFileWriter {
  public:
-  explicit ReplacingFileWriter(const std::filesystem::path& target);
+  // Whether Commit flushes the file to the device before the rename: a file
+  // that keeps the user's data must outlive a crash; a work file need not.
+  enum class Flush { kToDevice, kNone };
+
+  explicit ReplacingFileWriter(const std::filesystem::path& target, Flush flush = Flush::kToDevice);
   ~ReplacingFileWriter();
   ReplacingFileWriter(const ReplacingFileWriter&) = delete;
   ReplacingFileWriter& operator=(const ReplacingFileWriter&) = delete;
@@ -35,7 +39,8 @@ class ReplacingFileWriter {
   // False when the temporary file could not be created.
   bool IsOpen() const { return fd_ >= 0; }
   bool Write(std::string_view bytes);
-  // Flushes to the device and renames into place; false on any failure.
+  // Flushes to the device (unless told not to) and renames into place;
+  // false on any failure.
   bool Commit();
 
  private:
@@ -44,6 +49,7 @@ class ReplacingFileWriter {
   std::filesystem::path target_;
   std::filesystem::path temporary_;
   int fd_ = -1;
+  Flush flush_;
 };
 
 // Removes a file; a missing file or any error is ignored.

@@ -31,9 +31,10 @@ YearMonth MonthOf(JournalDate date) {
 
 // One month's archive merged with the import records of that month, written
 // beside the archive and put in its place only when all of it was written.
-// Archive records flow through in their order; each import record joins
-// them after the archive's records of its date and time, unless one of
-// those is the same record.
+// Archive records flow through whole and in their order, so that the archive
+// only ever grows; each import record joins them after the archive's records
+// of its date and time, unless one of those is the same record. An archive
+// with a record that cannot be read whole is left as it is.
 class MonthMerge {
  public:
   explicit MonthMerge(const fs::path& archive) : archive_(archive), writer_(archive) {
@@ -43,7 +44,7 @@ class MonthMerge {
 
   bool Begin() { return writer_.IsOpen() && (!reader_ || (reader_->IsOpen() && Advance())); }
 
-  bool Add(JournalRecord& record) {
+  bool Add(const JournalRecord& record) {
     const Moment moment{record.date, record.minutes};
     if (moment != moment_) {
       moment_ = moment;
@@ -51,12 +52,12 @@ class MonthMerge {
     }
     while (pending_ && !EarlierThan(record, *pending_)) {
       if (SameMoment(*pending_, record))
-        momentHeaders_.insert(pending_->header);
-      writer_.Write(*pending_);
+        momentHeaders_.emplace(pending_->header());
+      writer_.Copy(*pending_);
       if (!Advance())
         return false;
     }
-    if (momentHeaders_.insert(record.header).second)
+    if (momentHeaders_.emplace(record.header()).second)
       writer_.Write(record);
     return true;
   }
@@ -64,7 +65,7 @@ class MonthMerge {
   // The rest of the archive, then the merged month in its place.
   bool Finish() {
     while (pending_) {
-      writer_.Write(*pending_);
+      writer_.Copy(*pending_);
       if (!Advance())
         return false;
     }
@@ -73,14 +74,16 @@ class MonthMerge {
   }
 
  private:
-  // The next archive record with text becomes pending; none at the end.
+  // The next archive record becomes pending; none at the end. False when
+  // the archive holds a record that cannot be read whole.
   bool Advance() {
     pending_.reset();
     JournalRecord record;
-    const ReadOutcome outcome = reader_->ReadWithText(record);
-    if (outcome == ReadOutcome::kRecord)
+    const ReadOutcome outcome = reader_->Read(record);
+    if (outcome == ReadOutcome::kRecord || outcome == ReadOutcome::kNoText)
       pending_ = std::move(record);
-    return outcome == ReadOutcome::kRecord || outcome == ReadOutcome::kEnd;
+    return outcome != ReadOutcome::kCutShort && outcome != ReadOutcome::kMalformed &&
+           outcome != ReadOutcome::kFailed;
   }
 
   fs::path archive_;
@@ -123,22 +126,49 @@ bool FileControl::ImportJournal() {
   failedFile_.clear();
   if (!LoadRecords())
     return false;
-  const bool sorted = SortRecords();
+  bool merged = false;
+  if (SortRecords()) {
+    // The records just written to the sorted import, taken from memory
+    // rather than read back.
+    std::size_t next = 0;
+    merged = Merge(
+        [&](const JournalRecord*& record) {
+          if (next == sortedOrder_.size())
+            return ReadOutcome::kEnd;
+          record = &importRecords_[sortedOrder_[next++]];
+          return ReadOutcome::kRecord;
+        },
+        SortedPath());
+  }
   importRecords_.clear();
   importRecords_.shrink_to_fit();
-  return sorted && MergeIntoArchive();
+  sortedOrder_.clear();
+  sortedOrder_.shrink_to_fit();
+  return merged;
 }
 
 bool FileControl::LoadRecords() {
   importRecords_.clear();
+  damage_.reset();
   const fs::path file = JournalPath();
   if (!platform::IsFile(file))
     return Fail(file);
   JournalReader reader(file);
   JournalRecord record;
+  JournalDamage lastGood;
+  // Only the first damage is told: where the journal stopped being whole.
+  const auto damaged = [&] {
+    if (!damage_)
+      damage_ = lastGood;
+  };
   for (;;) {
     switch (reader.Read(record)) {
       case ReadOutcome::kRecord:
+        if (!record.validDate) {
+          damaged();
+          break;
+        }
+        lastGood = {record.date, record.minutes};
         importRecords_.push_back(std::move(record));
         break;
       case ReadOutcome::kNoText:
@@ -148,8 +178,11 @@ bool FileControl::LoadRecords() {
         importRecords_.push_back(std::move(record));
         break;
       case ReadOutcome::kEnd:
+      case ReadOutcome::kCutShort:
         return true;
       case ReadOutcome::kMalformed:
+        damaged();
+        return true;
       case ReadOutcome::kFailed:
         return Fail(file);
     }
@@ -159,10 +192,21 @@ bool FileControl::LoadRecords() {
 bool FileControl::SortRecords() {
   const fs::path file = SortedPath();
   platform::DeleteFileQuietly(file);
-  std::stable_sort(importRecords_.begin(), importRecords_.end(), EarlierThan);
-  JournalWriter writer(file);
-  for (const JournalRecord& record : importRecords_)
-    writer.Write(record);
+  // The records with text ordered by their places, not moved: by date and
+  // time, and in their received order within one moment.
+  sortedOrder_.clear();
+  for (std::size_t i = 0; i < importRecords_.size(); ++i) {
+    if (importRecords_[i].HasText())
+      sortedOrder_.push_back(i);
+  }
+  std::sort(sortedOrder_.begin(), sortedOrder_.end(), [&](std::size_t a, std::size_t b) {
+    const JournalRecord& first = importRecords_[a];
+    const JournalRecord& second = importRecords_[b];
+    return EarlierThan(first, second) || (SameMoment(first, second) && a < b);
+  });
+  JournalWriter writer(file, JournalWriter::Flush::kNone);
+  for (const std::size_t i : sortedOrder_)
+    writer.Write(importRecords_[i]);
   return writer.Finish() || Fail(file);
 }
 
@@ -171,15 +215,26 @@ bool FileControl::MergeIntoArchive() {
   JournalReader reader(sorted);
   if (!reader.IsOpen())
     return Fail(sorted);
+  JournalRecord read;
+  return Merge(
+      [&](const JournalRecord*& record) {
+        record = &read;
+        return reader.ReadWithText(read);
+      },
+      sorted);
+}
+
+bool FileControl::Merge(const NextImportRecord& next, const fs::path& source) {
   std::optional<YearMonth> openMonth;
   std::optional<MonthMerge> merge;
-  JournalRecord record;
   for (;;) {
-    const ReadOutcome outcome = reader.ReadWithText(record);
+    const JournalRecord* handed = nullptr;
+    const ReadOutcome outcome = next(handed);
     if (outcome == ReadOutcome::kEnd)
       break;
     if (outcome != ReadOutcome::kRecord)
-      return Fail(sorted);
+      return Fail(source);
+    const JournalRecord& record = *handed;
     const YearMonth month = MonthOf(record.date);
     if (month != openMonth) {
       if (merge && !merge->Finish())
@@ -204,7 +259,7 @@ bool FileControl::ExtractRange(JournalDate start, JournalDate end) {
   platform::DeleteFileQuietly(file);
   if (end < start)
     std::swap(start, end);
-  JournalWriter writer(file);
+  JournalWriter writer(file, JournalWriter::Flush::kNone);
   if (!writer.IsOpen())
     return Fail(file);
   const YearMonth last = MonthOf(end);
@@ -213,7 +268,7 @@ bool FileControl::ExtractRange(JournalDate start, JournalDate end) {
     if (platform::IsFile(archive)) {
       JournalReader reader(archive);
       JournalRecord record;
-      for (ReadOutcome outcome = reader.ReadWithText(record); outcome != ReadOutcome::kEnd;
+      for (ReadOutcome outcome = reader.ReadWithText(record); !EndsTheRecords(outcome);
            outcome = reader.ReadWithText(record)) {
         if (outcome != ReadOutcome::kRecord)
           return Fail(archive);
@@ -240,18 +295,20 @@ bool FileControl::BuildPages() {
   if (!reader.IsOpen())
     return Fail(file);
   int counter = 0;
+  std::array<char, kLineChars + 1> line{};
   std::array<char, 1000> text{};
   JournalRecord record;
-  for (ReadOutcome outcome = reader.ReadWithText(record); outcome != ReadOutcome::kEnd;
+  for (ReadOutcome outcome = reader.ReadWithText(record); !EndsTheRecords(outcome);
        outcome = reader.ReadWithText(record)) {
     if (outcome != ReadOutcome::kRecord)
       return Fail(file);
-    for (const std::string& line : record.lines) {
+    for (std::size_t i = 0; i < record.TextLines(); ++i) {
       if (counter == kPageLines) {
         pages_.emplace_back();
         counter = 0;
       }
-      XchgStrECRtoPC(line.c_str(), text.data(), 1);
+      record.Line(i).copy(line.data(), kLineChars);
+      XchgStrECRtoPC(line.data(), text.data(), 1);
       pages_.back().append(text.data(), strnlen(text.data(), text.size()));
       pages_.back() += "\r\n";
       ++counter;

@@ -9,10 +9,13 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "rollkeep/core/journal_io.h"
 #include "rollkeep/core/journal_record.h"
 
 namespace rollkeep {
@@ -31,6 +34,16 @@ std::string ArchiveName(int year, unsigned month);
 // WriteDescriptor: the layout header text written to path; false on a file error.
 bool WriteDescriptor(const std::filesystem::path& path);
 
+// Where a received journal turned out damaged: a record whose length cannot
+// be read (nothing after it can be), or one whose date is no day of
+// 2000-2099 (skipped). The records before it were taken.
+struct JournalDamage {
+  // The last record read whole before the damage; none when the first
+  // record was damaged.
+  std::optional<JournalDate> lastGoodDate;
+  int32_t lastGoodMinutes = 0;  // hour * 60 + minute
+};
+
 class FileControl {
  public:
   // tempDir and dataDir: the tool's TEMP/ and DATA/ folders.
@@ -41,11 +54,13 @@ class FileControl {
   // records changes no archive and succeeds.
   bool ImportJournal();
   // LoadRecords: TEMP/EJFILE.DAT into importRecords(), up to the end record.
-  // False when the file is missing, cannot be read or holds a record whose
-  // length cannot be read.
+  // False when the file is missing or cannot be read. A record whose length
+  // cannot be read ends the loading there, and a record whose date is no day
+  // of 2000-2099 is passed over; damage() tells where.
   bool LoadRecords();
   // SortRecords: the loaded records with text to TEMP/$EJFILE.DAT, ordered by
-  // date and time, records of the same moment in their received order.
+  // date and time, records of the same moment in their received order
+  // (importRecords() keeps the received order).
   bool SortRecords();
   // MergeIntoArchive: TEMP/$EJFILE.DAT into the archive files of its months.
   // An import record that the month's archive already holds (the same header
@@ -65,6 +80,8 @@ class FileControl {
   bool WithinLineLimit() const { return totalLines_ <= kLineLimit; }
 
   const std::vector<JournalRecord>& importRecords() const { return importRecords_; }
+  // The damage of the last loaded journal; nullopt when it was whole.
+  const std::optional<JournalDamage>& damage() const { return damage_; }
   const std::vector<std::string>& pages() const { return pages_; }
   int32_t totalLines() const { return totalLines_; }
   // The file of the last failure (for the user's message); empty when none is known.
@@ -77,11 +94,20 @@ class FileControl {
   std::filesystem::path ArchivePath(int year, unsigned month) const;
 
  private:
+  // The import's next record in date and time order: kRecord and the
+  // record, kEnd after the last, any other outcome when it cannot be read.
+  using NextImportRecord = std::function<ReadOutcome(const JournalRecord*&)>;
+  // MergeIntoArchive over the records that next hands out; source names
+  // them when they cannot be read.
+  bool Merge(const NextImportRecord& next, const std::filesystem::path& source);
   bool Fail(const std::filesystem::path& file);
 
   std::filesystem::path tempDir_;
   std::filesystem::path dataDir_;
   std::vector<JournalRecord> importRecords_;
+  // SortRecords' order: the places in importRecords_ of the records with text.
+  std::vector<std::size_t> sortedOrder_;
+  std::optional<JournalDamage> damage_;
   std::vector<std::string> pages_;
   int32_t totalLines_ = 0;
   std::filesystem::path failedFile_;

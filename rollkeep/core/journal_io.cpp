@@ -1,40 +1,62 @@
 #include "rollkeep/core/journal_io.h"
 
+#include <algorithm>
+
 #include "platform/paths.h"
 
 namespace rollkeep {
 namespace {
 
-constexpr std::size_t kFlushBytes = 1 << 18;
+// Buffers of a size that the heap serves without mapping fresh pages.
+constexpr std::size_t kFlushBytes = 1 << 15;
+constexpr std::size_t kReadBufferBytes = 1 << 16;
 
 }  // namespace
 
 JournalReader::JournalReader(const std::filesystem::path& file)
-    : file_(std::fopen(platform::ResolveCase(file).c_str(), "rbe")) {}
+    : buffer_(std::make_unique_for_overwrite<char[]>(kReadBufferBytes)),
+      file_(std::fopen(platform::ResolveCase(file).c_str(), "rbe")) {
+  if (file_)
+    std::setvbuf(file_.get(), buffer_.get(), _IOFBF, kReadBufferBytes);
+}
 
-bool JournalReader::ReadLine(std::string& line) {
-  line.resize(kLineChars);
-  return std::fread(line.data(), 1, kLineChars, file_.get()) == kLineChars;
+bool JournalReader::Append(std::size_t count, std::string& text) {
+  // In pieces: a header that claims more lines than the file holds costs no
+  // more memory than the file.
+  while (count > 0) {
+    const std::size_t piece = std::min(count, kReadBufferBytes);
+    const std::size_t had = text.size();
+    text.resize(had + piece);
+    const std::size_t got = std::fread(text.data() + had, 1, piece, file_.get());
+    text.resize(had + got);
+    if (got != piece)
+      return false;
+    count -= piece;
+  }
+  return true;
 }
 
 ReadOutcome JournalReader::Read(JournalRecord& record) {
   if (!file_)
     return ReadOutcome::kFailed;
-  std::string header;
-  if (!ReadLine(header))
-    return std::ferror(file_.get()) ? ReadOutcome::kFailed : ReadOutcome::kEnd;
+  char header[kLineChars];
+  const std::size_t got = std::fread(header, 1, kLineChars, file_.get());
+  if (got != kLineChars) {
+    if (std::ferror(file_.get()))
+      return ReadOutcome::kFailed;
+    return got == 0 ? ReadOutcome::kEnd : ReadOutcome::kCutShort;
+  }
   JournalRecord read;
-  if (!ParseHeader(header, read))
+  if (!ParseHeader(std::string_view(header, kLineChars), read))
     return ReadOutcome::kMalformed;
   if (read.IsEnd() || !read.HasText()) {
     record = std::move(read);
     return ReadOutcome::kNoText;
   }
-  read.lines.resize(static_cast<std::size_t>(read.lineCount - 1));
-  for (std::string& line : read.lines) {
-    if (!ReadLine(line))
-      return std::ferror(file_.get()) ? ReadOutcome::kFailed : ReadOutcome::kEnd;
-  }
+  const auto length = static_cast<std::size_t>(read.lineCount) * kLineChars;
+  read.text.reserve(std::min(length, kReadBufferBytes));
+  if (!Append(length - kLineChars, read.text))
+    return std::ferror(file_.get()) ? ReadOutcome::kFailed : ReadOutcome::kCutShort;
   record = std::move(read);
   return ReadOutcome::kRecord;
 }
@@ -47,22 +69,26 @@ ReadOutcome JournalReader::ReadWithText(JournalRecord& record) {
   }
 }
 
-JournalWriter::JournalWriter(const std::filesystem::path& file) : file_(file) {
+JournalWriter::JournalWriter(const std::filesystem::path& file, Flush flush) : file_(file, flush) {
   failed_ = !file_.IsOpen();
+  buffer_.reserve(2 * kFlushBytes);
 }
 
 bool JournalWriter::Write(const JournalRecord& record) {
-  if (!record.HasText() || record.lines.size() != static_cast<std::size_t>(record.lineCount - 1))
+  if (!record.HasText() ||
+      record.text.size() != static_cast<std::size_t>(record.lineCount) * kLineChars)
     return false;
-  buffer_ += record.header;
-  for (const std::string& line : record.lines)
-    buffer_ += line;
+  return Copy(record);
+}
+
+bool JournalWriter::Copy(const JournalRecord& record) {
+  buffer_ += record.text;
   if (buffer_.size() >= kFlushBytes)
-    return Flush();
+    return WriteBuffer();
   return !failed_;
 }
 
-bool JournalWriter::Flush() {
+bool JournalWriter::WriteBuffer() {
   if (!failed_ && !buffer_.empty() && !file_.Write(buffer_))
     failed_ = true;
   buffer_.clear();
@@ -70,7 +96,7 @@ bool JournalWriter::Flush() {
 }
 
 bool JournalWriter::Finish() {
-  return Flush() && file_.Commit();
+  return WriteBuffer() && file_.Commit();
 }
 
 }  // namespace rollkeep

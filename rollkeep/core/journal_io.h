@@ -16,10 +16,18 @@ namespace rollkeep {
 enum class ReadOutcome {
   kRecord,     // a record with text lines
   kNoText,     // the end record, or a record with a line count of 1: its header is filled
-  kEnd,        // the end of the file; a record cut short by it is never used
+  kEnd,        // the end of the file, after the last whole record
+  kCutShort,   // a header or text line ran past the end of the file; never used
   kMalformed,  // a header whose line count cannot be read
   kFailed,     // the file could not be read
 };
+
+// The end of the records that a reader of a journal or a range takes: a
+// record cut short by the end of the file is never used. (A merge refuses an
+// archive that holds one instead.)
+inline bool EndsTheRecords(ReadOutcome outcome) {
+  return outcome == ReadOutcome::kEnd || outcome == ReadOutcome::kCutShort;
+}
 
 class JournalReader {
  public:
@@ -27,39 +35,48 @@ class JournalReader {
   explicit JournalReader(const std::filesystem::path& file);
   bool IsOpen() const { return file_ != nullptr; }
 
-  // ReadRecord: the next record into record. On kEnd, kMalformed and kFailed
-  // the record is not to be used.
+  // ReadRecord: the next record into record. On kEnd, kCutShort, kMalformed
+  // and kFailed the record is not to be used.
   ReadOutcome Read(JournalRecord& record);
   // The next record with text lines: records without text are passed over,
   // so the outcome is never kNoText.
   ReadOutcome ReadWithText(JournalRecord& record);
 
  private:
-  // Reads one line of 48 characters; false at the end of the file or on an error.
-  bool ReadLine(std::string& line);
+  // Appends the next count bytes of the file to text; false when fewer
+  // remained or on an error (text then holds what there was).
+  bool Append(std::size_t count, std::string& text);
 
   struct Closer {
     void operator()(std::FILE* file) const { std::fclose(file); }
   };
+  // The stream's buffer, declared first so that it outlives the stream.
+  std::unique_ptr<char[]> buffer_;
   std::unique_ptr<std::FILE, Closer> file_;
 };
 
 // Writes a journal file that replaces the file at its path only when Finish
 // succeeds: until then, and after any failure, the old file stays whole.
+// Archives are flushed to the device before they replace the old file; work
+// files need not be.
 class JournalWriter {
  public:
-  explicit JournalWriter(const std::filesystem::path& file);
+  using Flush = platform::ReplacingFileWriter::Flush;
+  explicit JournalWriter(const std::filesystem::path& file, Flush flush = Flush::kToDevice);
   bool IsOpen() const { return file_.IsOpen(); }
 
   // WriteRecord: appends the header and the text lines of a record with text;
   // false, writing nothing, for one without. A failed write is false and
   // makes Finish fail.
   bool Write(const JournalRecord& record);
+  // Appends a record as it was read, with or without text: what an archive
+  // holds passes through a merge whole.
+  bool Copy(const JournalRecord& record);
   // The whole file put in place; false when any write failed.
   bool Finish();
 
  private:
-  bool Flush();
+  bool WriteBuffer();
 
   platform::ReplacingFileWriter file_;
   std::string buffer_;

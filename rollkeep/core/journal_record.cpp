@@ -60,8 +60,7 @@ JournalDate SerialDate(int year, int month, int day) {
 }
 
 bool ParseHeader(std::string_view header, JournalRecord& record) {
-  record.header = std::string(header);
-  record.lines.clear();
+  record.text.assign(header);
   if (header.size() != kLineChars)
     return false;
   record.kind = std::string(header.substr(0, 2));
@@ -69,17 +68,23 @@ bool ParseHeader(std::string_view header, JournalRecord& record) {
   const int second = LeadingDecimal(header.substr(4, 2));
   const int third = LeadingDecimal(header.substr(6, 2));
   record.dateOrder = static_cast<int16_t>(LeadingHex(header.substr(28, 2)));
-  switch (record.dateOrder) {
-    case 0:  // month, day, year
-      record.date = SerialDate(2000 + third, first, second);
-      break;
-    case 1:  // day, month, year
-      record.date = SerialDate(2000 + third, second, first);
-      break;
-    default:  // year, month, day
-      record.date = SerialDate(2000 + first, second, third);
-      break;
+  // Any other order: year, month, day.
+  int year = first;
+  int month = second;
+  int day = third;
+  if (record.dateOrder == 0) {  // month, day, year
+    year = third;
+    month = first;
+    day = second;
+  } else if (record.dateOrder == 1) {  // day, month, year
+    year = third;
+    day = first;
   }
+  record.date = SerialDate(2000 + year, month, day);
+  record.validDate = std::chrono::year_month_day(std::chrono::year(2000 + year),
+                                                 std::chrono::month(static_cast<unsigned>(month)),
+                                                 std::chrono::day(static_cast<unsigned>(day)))
+                         .ok();
   record.minutes = LeadingDecimal(header.substr(10, 2)) * 60 + LeadingDecimal(header.substr(12, 2));
   // Little-endian: the high byte is characters 47-48.
   const int high = WholeHex(header.substr(46, 2));

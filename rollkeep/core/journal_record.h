@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace rollkeep {
 
@@ -25,20 +24,33 @@ using JournalDate = std::chrono::sys_days;
 JournalDate SerialDate(int year, int month, int day);
 
 struct JournalRecord {
-  std::string header;              // the header line; the record's identity
-  std::vector<std::string> lines;  // the text lines, lineCount - 1 of them
-  std::string kind;                // characters 1-2 of the header
+  // The header line, then the text lines as far as they were read, in one
+  // string: a record is read, kept and written as one piece.
+  std::string text;
+  std::string kind;  // characters 1-2 of the header
   JournalDate date{};
-  int32_t minutes = 0;  // hour * 60 + minute, as read (an hour of 25 stays later than 23:59)
+  bool validDate = false;  // the date digits name a day of 2000-2099, without roll-over
+  int32_t minutes = 0;     // hour * 60 + minute, as read (an hour of 25 stays later than 23:59)
   int16_t dateOrder = 0;
   int32_t lineCount = 0;  // header line included
+
+  // The header line: the record's identity.
+  std::string_view header() const { return std::string_view(text).substr(0, kLineChars); }
+  // The text lines held: lineCount - 1 once the record has been read whole.
+  std::size_t TextLines() const {
+    return text.size() < kLineChars ? 0 : text.size() / kLineChars - 1;
+  }
+  std::string_view Line(std::size_t index) const {
+    return std::string_view(text).substr((index + 1) * kLineChars, kLineChars);
+  }
 
   bool IsEnd() const { return kind == kEndKind; }
   // Only records with text lines are ever written.
   bool HasText() const { return lineCount > 1; }
 };
 
-// Fills every field but the text lines from a header line of 48 characters.
+// Fills every field from a header line of 48 characters; the text holds the
+// header alone.
 // False when the line count is no hexadecimal number or is 0: such a record
 // cannot be read (its length is unknown). The end record is always readable.
 bool ParseHeader(std::string_view header, JournalRecord& record);

@@ -2,10 +2,12 @@
 // (TEMP/EJFILE.DAT) imported into the monthly archives, and an archive
 // (DATA/Rollkeep/2403.LNK) read back in a range of days and paged. The input is
 // the received journal, then a NUL byte and the archive's content (none: no
-// archive).
+// archive). An archive only ever grows: an import keeps every line it held,
+// in its order, or leaves it as it was.
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 #include "platform/files.h"
@@ -27,6 +29,23 @@ std::size_t LineCount(std::string_view page) {
   return lines;
 }
 
+// Whether every 48-character line of before is a line of after, in the same
+// order (after may hold more lines between them).
+bool KeepsEveryLine(std::string_view before, std::string_view after) {
+  constexpr std::size_t kLine = rollkeep::kLineChars;
+  if (before.size() % kLine != 0 || after.size() % kLine != 0)
+    return false;
+  std::size_t at = 0;
+  for (std::size_t line = 0; line < before.size(); line += kLine) {
+    while (at < after.size() && after.substr(at, kLine) != before.substr(line, kLine))
+      at += kLine;
+    if (at == after.size())
+      return false;
+    at += kLine;
+  }
+  return true;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
@@ -43,7 +62,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     platform::WriteWholeFile(archives / "2403.LNK", input.substr(split + 1));
 
   rollkeep::FileControl files(temp, folder / "DATA");
+  const auto before = platform::ReadWholeFile(archives / "2403.LNK");
   files.ImportJournal();
+  if (before) {
+    const auto after = platform::ReadWholeFile(archives / "2403.LNK");
+    FuzzCheck(after.has_value());
+    FuzzCheck(after->size() >= before->size());
+    FuzzCheck(*after == *before || KeepsEveryLine(*before, *after));
+  }
 
   using namespace std::chrono;
   if (files.ExtractRange(sys_days(2024y / March / 1), sys_days(2024y / March / 31)) &&

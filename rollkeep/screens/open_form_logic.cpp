@@ -1,5 +1,10 @@
 #include "rollkeep/screens/open_form_logic.h"
 
+#include <chrono>
+#include <cstdio>
+
+#include "rollkeep/core/journal_dates.h"
+#include "tool_common/fixed_text.h"
 #include "tool_common/tool_paths.h"
 
 namespace rollkeep {
@@ -42,7 +47,11 @@ bool OpenFormLogic::Receive(JournalSource source) {
   RollkeepSession& session = navigator_.session();
   switch (source) {
     case JournalSource::kRegister:
-      if (!session.WriteCommand(JournalJob::kRead) || !session.communicator.RunCommunicator())
+      if (!session.WriteCommand(JournalJob::kRead)) {
+        session.ShowCommandFileError();
+        return false;
+      }
+      if (!session.communicator.RunCommunicator())
         return false;
       break;
     case JournalSource::kSdCard:
@@ -52,10 +61,13 @@ bool OpenFormLogic::Receive(JournalSource source) {
     case JournalSource::kPc:
       return true;
   }
-  if (session.files.ImportJournal())
-    return true;
-  ShowImportFailure();
-  return false;
+  if (!session.files.ImportJournal()) {
+    ShowImportFailure();
+    return false;
+  }
+  if (session.files.damage())
+    ShowJournalDamage(*session.files.damage());
+  return true;
 }
 
 void OpenFormLogic::ShowImportFailure() {
@@ -66,6 +78,22 @@ void OpenFormLogic::ShowImportFailure() {
     text += "\n" + tool::NarrowPath(session.files.failedFile());
   navigator_.ui().ShowMessage({std::move(text), navigator_.catalogue().GetMessage(kWarningTitle, 1),
                                tool::MessageButtons::kOk, tool::MessageIcon::kError});
+}
+
+void OpenFormLogic::ShowJournalDamage(const JournalDamage& damage) {
+  std::string where = "最初の記録から";
+  if (damage.lastGoodDate) {
+    char time[16];
+    std::snprintf(time, sizeof time, " %02d:%02d", damage.lastGoodMinutes / 60,
+                  damage.lastGoodMinutes % 60);
+    where =
+        ShortDateText(std::chrono::year_month_day(*damage.lastGoodDate)) + time + " の記録の次から";
+  }
+  navigator_.ui().ShowMessage(
+      {tool::FixedText("受信した電子ジャーナルは、" + where +
+                       "壊れていました。\n壊れた記録はパソコンに保存していません。"),
+       tool::FixedText(navigator_.session().profile().fixedTitle), tool::MessageButtons::kOk,
+       tool::MessageIcon::kWarning});
 }
 
 void OpenFormLogic::Close() {

@@ -36,8 +36,9 @@ class OpenFormLogic {
 
   // The click of a source label: the journal fetched and merged into the
   // archive, then the viewer opened. True when the window handed over; false
-  // when it stays (the failure has been shown, except for a command file that
-  // could not be written or a cancelled drive choice).
+  // when it stays (the failure has been shown, except for a cancelled drive
+  // choice). A journal damaged from one record on is archived up to there,
+  // and the user told where, before the viewer opens.
   bool Fetch(JournalSource source);
 
   // The back button and the close box: the decoded INI files removed, the
@@ -48,6 +49,7 @@ class OpenFormLogic {
  private:
   bool Receive(JournalSource source);
   void ShowImportFailure();
+  void ShowJournalDamage(const JournalDamage& damage);
 
   Navigator& navigator_;
   int redSource_ = -1;

@@ -2,6 +2,8 @@
 
 #include "platform/files.h"
 #include "rollkeep/core/journal_dates.h"
+#include "tool_common/fixed_text.h"
+#include "tool_common/tool_paths.h"
 
 namespace rollkeep {
 
@@ -67,13 +69,14 @@ std::string RollkeepFormLogic::PageLabel() const {
 }
 
 bool RollkeepFormLogic::View() {
-  FileControl& files = navigator_.session().files;
+  RollkeepSession& session = navigator_.session();
+  FileControl& files = session.files;
+  bool extracted = false;
   {
     tool::BusyPointer busy(navigator_.ui());
     ResetView();
-    if (!files.ExtractRange(startDate_, endDate_) || !files.BuildPages())
-      return false;
-    if (!files.pages().front().empty()) {
+    extracted = files.ExtractRange(startDate_, endDate_) && files.BuildPages();
+    if (extracted && !files.pages().front().empty()) {
       currentPage_ = 1;
       pageCount_ = static_cast<int>(files.pages().size());
       rowLabel_ = std::to_string(files.totalLines());
@@ -81,6 +84,14 @@ bool RollkeepFormLogic::View() {
       ShowPage();
       return true;
     }
+  }
+  if (!extracted) {
+    navigator_.ui().ShowMessage(
+        {tool::FixedText("電子ジャーナルのファイルを読み書きできないため、表示できません。\n") +
+             tool::NarrowPath(files.failedFile()),
+         tool::FixedText(session.profile().fixedTitle), tool::MessageButtons::kOk,
+         tool::MessageIcon::kError});
+    return false;
   }
   const tool::TextCatalogue& catalogue = navigator_.catalogue();
   navigator_.ui().ShowMessage({catalogue.GetMessage(kWarningMessage, 4),

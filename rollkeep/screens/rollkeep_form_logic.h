@@ -44,7 +44,8 @@ class RollkeepFormLogic {
   void PickDate(int index);
 
   // View: the range extracted and its first page shown; false when nothing
-  // is shown (no record in the range: message "mes4").
+  // is shown (no record in the range: message "mes4"; an archive or the
+  // range's file that cannot be read or written: a message naming it).
   bool View();
   void NextPage();
   void PrevPage();

@@ -1,5 +1,7 @@
 #include "tool_common/qt/qt_process_waiter.h"
 
+#include <signal.h>
+
 #include <QCoreApplication>
 #include <QEvent>
 #include <QEventLoop>
@@ -67,8 +69,11 @@ void QtProcessWaiter::WaitUntilEnded(platform::ChildProcess& process) {
     poll.start();
     loop.exec();
   }
-  // The loop also ends when the application quits; the process is still
-  // waited for, so that nothing is read before it has ended.
+  // The loop also ends when the application quits (the desktop ending the
+  // tool): the process gets the termination too (the communicator takes it
+  // as Cancel) and is waited for, so that nothing is read before it has ended.
+  if (!process.HasEnded())
+    ::kill(process.id(), SIGTERM);
   process.Wait();
 }
 

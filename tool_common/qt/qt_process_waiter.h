@@ -2,7 +2,8 @@
 // The wait for the communicator on Qt: the event loop keeps the windows
 // painted between short pauses, while every input of the user (mouse buttons,
 // keys, the wheel, a window's close box) is dropped, so that no second run
-// starts and no window is left until the process has ended.
+// starts and no window is left until the process has ended. When the
+// application quits meanwhile, the process is ended too (SIGTERM) and waited for.
 
 #include "tool_common/process_wait.h"
 

@@ -2,6 +2,9 @@
 // record archived once, and an archive that is replaced whole or not at all.
 #include <gtest/gtest.h>
 
+#include <span>
+#include <utility>
+
 #include "data/model/journal_days.h"
 #include "rollkeep/core/file_control.h"
 #include "rollkeep/core/testing/file_size_limit.h"
@@ -101,6 +104,46 @@ TEST_F(ArchiveMergeTest, AnArchiveThatCannotBeReadIsLeftAsItWas) {
   EXPECT_EQ(files_.failedFile(), folder_ / "DATA/Rollkeep/2403.LNK");
   EXPECT_EQ(Archive("2403"), broken);
   EXPECT_EQ(ArchiveFolder(), std::vector<std::string>{"2403.LNK"});
+}
+
+// A record that cannot be read whole would end the archive early, and the
+// merge would drop every record after it: the month's import is refused and
+// its archive stays byte for byte as it was.
+TEST_F(ArchiveMergeTest, AnArchiveWithARecordCutShortRefusesItsMonthAndStaysAsItWas) {
+  std::vector<JournalEntry> tenDays;
+  for (int day = 1; day <= 10; ++day)
+    tenDays.push_back(Entry(2024, 3, day, 10, 0, day));
+  const std::string firstFive = Records(std::span(tenDays).first(5));
+  const std::string lastFive = Records(std::span(tenDays).last(5));
+  // Its header claims 255 lines; one text line follows.
+  const std::string claimsMore =
+      register_model::JournalHeaderLine(Entry(2024, 3, 1, 9, 0, 99), 255) +
+      register_model::JournalTextLine("99-1");
+  const std::string lastCut = Records({Entry(2024, 3, 11, 10, 0, 11, 3)});
+  const std::pair<std::string_view, std::string> cases[] = {
+      {"first", claimsMore + firstFive + lastFive},
+      {"in the middle", firstFive + claimsMore + lastFive},
+      {"last, its lines cut", firstFive + lastFive + lastCut.substr(0, lastCut.size() - 48)},
+      {"last, its header cut", firstFive + lastFive + lastCut.substr(0, 20)},
+  };
+  for (const auto& [where, archive] : cases) {
+    WriteArchive("2403", archive);
+    EXPECT_FALSE(Import(Records({Entry(2024, 3, 15, 9, 0, 50)}))) << where;
+    EXPECT_EQ(files_.failedFile(), folder_ / "DATA/Rollkeep/2403.LNK") << where;
+    EXPECT_EQ(Archive("2403"), archive) << where;
+    EXPECT_EQ(ArchiveFolder(), std::vector<std::string>{"2403.LNK"}) << where;
+  }
+}
+
+// Nothing an archive holds is dropped by a merge, not even records that no
+// import writes (a header without text, an end record).
+TEST_F(ArchiveMergeTest, RecordsWithoutTextInAnArchiveStayInIt) {
+  const auto headerOnly = Entry(2024, 3, 30, 9, 0, 1, 0);
+  const auto archived = Entry(2024, 3, 30, 10, 0, 2);
+  const auto received = Entry(2024, 3, 30, 9, 30, 3);
+  WriteArchive("2403", Records({headerOnly, archived}) + JournalEndLine());
+  ASSERT_TRUE(Import(Records({received})));
+  EXPECT_EQ(Archive("2403"), Records({headerOnly, received, archived}) + JournalEndLine());
 }
 
 // A disk that fills up while April is written: March, finished before, keeps

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "platform/cp932.h"
 #include "rollkeep/core/testing/journal_files.h"
 #include "rollkeep/core/tests/journal_fixture.h"
@@ -13,6 +15,7 @@ namespace rollkeep {
 namespace {
 
 using namespace std::chrono;
+namespace fs = std::filesystem;
 using register_model::JournalEndLine;
 using register_model::JournalHeaderLine;
 using testing::Entry;
@@ -30,11 +33,11 @@ TEST_F(LoadTest, StopsAtTheEndRecordAndKeepsRecordsWithoutTextUntilWritten) {
   ASSERT_TRUE(files_.LoadRecords());
   const auto& records = files_.importRecords();
   ASSERT_EQ(records.size(), 3u);
-  EXPECT_EQ(records[0].header, JournalHeaderLine(a, 3));
-  EXPECT_EQ(records[0].lines.size(), 2u);
-  EXPECT_EQ(records[0].lines[0], register_model::JournalTextLine("1-1"));
+  EXPECT_EQ(records[0].header(), JournalHeaderLine(a, 3));
+  EXPECT_EQ(records[0].TextLines(), 2u);
+  EXPECT_EQ(records[0].Line(0), register_model::JournalTextLine("1-1"));
   EXPECT_EQ(records[1].lineCount, 1);
-  EXPECT_EQ(records[2].lines.size(), 1u);
+  EXPECT_EQ(records[2].TextLines(), 1u);
 
   ASSERT_TRUE(files_.SortRecords());
   EXPECT_EQ(Temp("$EJFILE.DAT"), Records({a, b}));
@@ -54,15 +57,77 @@ TEST_F(LoadTest, ARecordCutShortByTheEndOfTheFileIsNotUsed) {
   EXPECT_EQ(files_.importRecords().size(), 1u);
 }
 
-TEST_F(LoadTest, FailsForAMissingJournalAndForALineCountThatCannotBeRead) {
+TEST_F(LoadTest, FailsForAMissingJournal) {
   EXPECT_FALSE(files_.ImportJournal());
   EXPECT_EQ(files_.failedFile(), files_.JournalPath());
+  EXPECT_FALSE(files_.damage());
+}
 
-  std::string header = JournalHeaderLine(Entry(2024, 3, 30, 9, 12, 1), 2);
-  header.replace(44, 4, "0000");
-  WriteJournal(Records({Entry(2024, 3, 30, 9, 0, 9)}) + header + std::string(48, '2'));
-  EXPECT_FALSE(files_.ImportJournal());
-  EXPECT_EQ(ArchiveFolder(), std::vector<std::string>{});
+// The register keeps a damaged record until its journal is cleared: the
+// records before it are archived, so that no fetch loses them, and where the
+// damage began is told.
+TEST_F(LoadTest, AJournalDamagedFromOneRecordOnKeepsTheRecordsBeforeIt) {
+  const auto a = Entry(2024, 3, 29, 18, 5, 1);
+  const auto b = Entry(2024, 3, 30, 9, 0, 2);
+  const auto after = Entry(2024, 3, 30, 9, 12, 3);
+  for (std::string_view count : {"0000", "ZZ00", "03G0"}) {
+    std::string damaged = Records({after});
+    damaged.replace(44, 4, count);
+    WriteJournal(Records({a, b}) + damaged + Records({Entry(2024, 3, 31, 9, 0, 4)}) +
+                 JournalEndLine());
+    ASSERT_TRUE(files_.ImportJournal()) << count;
+    EXPECT_EQ(Archive("2403"), Records({a, b})) << count;
+    ASSERT_TRUE(files_.damage()) << count;
+    EXPECT_EQ(files_.damage()->lastGoodDate, sys_days(2024y / March / 30)) << count;
+    EXPECT_EQ(files_.damage()->lastGoodMinutes, 9 * 60) << count;
+  }
+
+  // Damaged from the first record on: nothing to archive, and no record before it.
+  WriteJournal(Records({after}).replace(44, 4, "0000"));
+  ASSERT_TRUE(files_.ImportJournal());
+  ASSERT_TRUE(files_.damage());
+  EXPECT_FALSE(files_.damage()->lastGoodDate);
+
+  WriteJournal(Records({a}) + JournalEndLine());
+  ASSERT_TRUE(files_.ImportJournal());
+  EXPECT_FALSE(files_.damage());
+}
+
+// A date that no calendar has would roll over into another month's archive
+// (year 99 month 13 into "10001.LNK", 00/00/00 into "0-111.LNK"): such a
+// record is damage, kept nowhere; the records around it are archived.
+TEST_F(LoadTest, ARecordWhoseDateIsNoDayOf2000To2099IsSkippedAsDamage) {
+  const auto before = Entry(2024, 3, 10, 9, 0, 1);
+  const auto after = Entry(2024, 3, 20, 9, 0, 2);
+  struct Case {
+    std::string_view date;  // characters 3-8 of the header
+    std::string_view order;
+    bool valid;
+  };
+  const Case cases[] = {
+      {"991301", "02", false}, {"000000", "02", false}, {"240230", "02", false},
+      {"230229", "02", false}, {"240100", "02", false}, {"240132", "02", false},
+      {"133124", "00", false}, {"311324", "01", false}, {"24A115", "02", false},
+      {"240229", "02", true},  {"000101", "02", true},  {"991231", "02", true},
+      {"123199", "00", true},  {"311299", "01", true},  {"A10315", "02", true},
+  };
+  for (const Case& c : cases) {
+    for (const auto& entry : fs::directory_iterator(folder_ / "DATA/Rollkeep"))
+      fs::remove(entry.path());
+    std::string odd = Records({Entry(2024, 3, 15, 9, 0, 3)});
+    odd.replace(2, 6, c.date).replace(28, 2, c.order);
+    WriteJournal(Records({before}) + odd + Records({after}) + JournalEndLine());
+    ASSERT_TRUE(files_.ImportJournal()) << c.date;
+    if (c.valid) {
+      EXPECT_FALSE(files_.damage()) << c.date;
+      EXPECT_EQ(ArchiveFolder().size(), 2u) << c.date;  // its own month's and March 2024's
+      continue;
+    }
+    EXPECT_EQ(ArchiveFolder(), std::vector<std::string>{"2403.LNK"}) << c.date;
+    EXPECT_EQ(Archive("2403"), Records({before, after})) << c.date;
+    ASSERT_TRUE(files_.damage()) << c.date;
+    EXPECT_EQ(files_.damage()->lastGoodDate, sys_days(2024y / March / 10)) << c.date;
+  }
 }
 
 TEST_F(LoadTest, SortsByDateThenTimeKeepingTheReceivedOrderOfEqualMoments) {

@@ -50,7 +50,7 @@ TEST(JournalHeader, ReadsTimeKindAndLineCount) {
   EXPECT_EQ(record.kind, "05");
   EXPECT_EQ(record.minutes, 9 * 60 + 5);
   EXPECT_EQ(record.lineCount, 3);
-  EXPECT_EQ(record.header.size(), kLineChars);
+  EXPECT_EQ(record.header().size(), kLineChars);
 
   ASSERT_TRUE(ParseHeader(Header("240330", "0905", "02", "0001"), record));
   EXPECT_EQ(record.lineCount, 256);

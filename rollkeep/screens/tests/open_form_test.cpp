@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <utility>
 
 #include "data/testing/journal_data.h"
 #include "platform/files.h"
@@ -85,16 +86,57 @@ TEST_F(OpenFormTest, AFailedRunOrCommandFileKeepsTheWindowAndTheArchive) {
             FixedText("レジスタとＵＳＢで接続できませんでした。"
                       "ＵＳＢケーブルとレジスタの電源を確認してください。"));
 
-  // A command file that cannot be written starts no run and shows nothing.
+  // A command file that cannot be written starts no run; the user is told which.
   fs::remove(suite.path() / "TEMP/COMMAND1.CMD");
   fs::create_directory(suite.path() / "TEMP/COMMAND1.CMD");
   suite.ui.ClearCalls();
   EXPECT_FALSE(logic.Fetch(JournalSource::kRegister));
   EXPECT_EQ(communicator.Runs().size(), 1u);
-  EXPECT_TRUE(suite.ui.messages().empty());
+  EXPECT_EQ(suite.ui.messages(),
+            (std::vector<MessageBox>{{FixedText("通信用のコマンドファイルを書き込めないため、"
+                                                "レジスタと通信できません。\n") +
+                                          Temp() + "COMMAND1.CMD",
+                                      FixedText("ロールキープ"), MessageButtons::kOk,
+                                      MessageIcon::kError}}));
 
   EXPECT_TRUE(navigator.handOvers.empty());
   EXPECT_FALSE(suite.Has("DATA/Rollkeep/2403.LNK"));
+}
+
+// A damaged journal stays in the register until it is cleared: the records
+// before the damage are archived, the user is told where it began, and the
+// viewer opens on what was kept.
+TEST_F(OpenFormTest, AJournalDamagedFromOneRecordOnKeepsTheRecordsBeforeItAndTellsWhere) {
+  const auto a = Entry(2024, 3, 29, 18, 5, 1);
+  const auto b = Entry(2024, 3, 30, 9, 7, 2);
+  const auto c = Entry(2024, 3, 31, 10, 0, 3);
+  std::string unreadableCount = testing::Records({Entry(2024, 3, 30, 9, 30, 9)});
+  unreadableCount.replace(44, 4, "ZZ00");
+  std::string noSuchDay = testing::Records({Entry(2024, 3, 30, 9, 30, 9)});
+  noSuchDay.replace(2, 6, "991301");
+  const std::pair<std::string, std::string> cases[] = {
+      {unreadableCount, testing::Records({a, b})},
+      {noSuchDay, testing::Records({a, b, c})},
+  };
+  for (const auto& [damage, archived] : cases) {
+    fs::remove(suite.path() / "DATA/Rollkeep/2403.LNK");
+    suite.ui.ClearCalls();
+    DataSet journal = register_data::ModelJournalSet();
+    journal.parts.at(0) = testing::Records({a, b}) + damage + testing::Records({c}) +
+                          register_model::JournalEndLine();
+    SupplyJournal(journal);
+
+    ASSERT_TRUE(logic.Fetch(JournalSource::kRegister)) << damage;
+    EXPECT_EQ(suite.Read("DATA/Rollkeep/2403.LNK"), archived) << damage;
+    EXPECT_EQ(suite.ui.messages(),
+              (std::vector<MessageBox>{
+                  {FixedText("受信した電子ジャーナルは、2024/03/30 09:07 の記録の次から"
+                             "壊れていました。\n壊れた記録はパソコンに保存していません。"),
+                   FixedText("ロールキープ"), MessageButtons::kOk, MessageIcon::kWarning}}))
+        << damage;
+  }
+  EXPECT_EQ(navigator.handOvers,
+            (std::vector<MainWindow>{MainWindow::kViewer, MainWindow::kViewer}));
 }
 
 TEST_F(OpenFormTest, ThePcSourceOpensTheViewerOnTheArchiveAsItIs) {

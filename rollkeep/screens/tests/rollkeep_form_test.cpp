@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <utility>
 
 #include "data/testing/journal_data.h"
 #include "platform/cp932.h"
@@ -149,6 +151,37 @@ TEST_F(RollkeepFormTest, PagesHoldAThousandLines) {
   logic.PrevPage();
   EXPECT_EQ(logic.PageLabel(), "1/2");
   EXPECT_EQ(Lines(logic.pageText()), 1000u);
+}
+
+// An archive that cannot be read, or a range that cannot be written, is told
+// with the file's name; nothing is shown.
+TEST_F(RollkeepFormTest, AViewWhoseExtractionFailsNamesTheFile) {
+  std::string unreadable = Records({Entry(2024, 3, 30, 10, 0, 1)});
+  unreadable.replace(44, 2, "XY");
+  const std::string archive = suite.path().string() + "DATA/Rollkeep/2403.LNK";
+  const std::string range = Temp() + "EJFILE.DAT";
+  const std::pair<std::function<void()>, std::string> cases[] = {
+      {[&] { suite.app.WriteRaw("DATA/Rollkeep/2403.LNK", unreadable); }, archive},
+      {[&] {
+         Archive("2403", {Entry(2024, 3, 30, 10, 0, 1)});
+         fs::create_directory(suite.path() / "TEMP/EJFILE.DAT");
+       },
+       range},
+  };
+  for (const auto& [arrange, file] : cases) {
+    suite.ui.ClearCalls();
+    arrange();
+    EXPECT_FALSE(ViewRange("2024/03/30", "2024/03/30")) << file;
+    EXPECT_EQ(
+        suite.ui.messages(),
+        (std::vector<MessageBox>{
+            {FixedText("電子ジャーナルのファイルを読み書きできないため、表示できません。\n") + file,
+             FixedText("ロールキープ"), MessageButtons::kOk, MessageIcon::kError}}))
+        << file;
+    EXPECT_EQ(logic.PageLabel(), "0/0");
+    EXPECT_FALSE(logic.transfersEnabled());
+    EXPECT_FALSE(suite.ui.busy());
+  }
 }
 
 // Print acts on the range of the last view, whatever the boxes show since.

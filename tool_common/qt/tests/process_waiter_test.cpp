@@ -1,12 +1,17 @@
 #include "tool_common/qt/qt_process_waiter.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/resource.h>
 
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <chrono>
+#include <filesystem>
+
+#include "platform/testing/temp_dir.h"
+#include "tool_common/qt/termination_signals.h"
 
 namespace tool {
 namespace {
@@ -57,6 +62,36 @@ TEST(QtProcessWaiter, KeepsTheWindowsServedButTakesNoInputUntilTheProcessEnds) {
   // Afterwards the window takes input again.
   QTest::mouseClick(&window, Qt::LeftButton);
   EXPECT_EQ(clicks, 1);
+}
+
+// The desktop ending the tool while the communicator runs: the termination
+// goes on to the communicator (which takes it as Cancel and ends), and the
+// wait returns once it has ended.
+TEST(QtProcessWaiter, PassesTheDesktopsTerminationOnToTheProcessAndWaitsForItsEnd) {
+  QuitOnTerminationSignals();
+  const testing_support::TempDir folder;
+  const auto ready = folder / "ready";
+  // Stands for the communicator: ends with its cancel code on SIGTERM, else
+  // on its own after about ten seconds.
+  auto process = platform::ChildProcess::Start(
+      "sh", {"-c",
+             "trap 'exit 113' TERM; : > \"$0\"; i=0; while [ $i -lt 200 ]; do sleep 0.05; "
+             "i=$((i+1)); done",
+             ready.string()});
+  ASSERT_TRUE(process);
+  QTimer signalOnceReady;
+  QObject::connect(&signalOnceReady, &QTimer::timeout, [&] {
+    if (std::filesystem::exists(ready)) {
+      signalOnceReady.stop();
+      ::raise(SIGTERM);
+    }
+  });
+  signalOnceReady.start(10);
+
+  QtProcessWaiter waiter;
+  waiter.WaitUntilEnded(*process);
+  EXPECT_TRUE(TerminationRequested());
+  EXPECT_EQ(process->ExitCode(), 113) << "the process did not get the termination";
 }
 
 TEST(QtProcessWaiter, ReturnsAtOnceForAnEndedProcess) {
