@@ -178,8 +178,9 @@ bool FileControl::LoadRecords() {
         importRecords_.push_back(std::move(record));
         break;
       case ReadOutcome::kEnd:
-      case ReadOutcome::kCutShort:
         return true;
+      // The register sends whole records: one cut short is damage too.
+      case ReadOutcome::kCutShort:
       case ReadOutcome::kMalformed:
         damaged();
         return true;

@@ -49,12 +49,17 @@ TEST_F(LoadTest, AJournalBeginningWithTheEndRecordHoldsNoRecord) {
   EXPECT_TRUE(files_.importRecords().empty());
 }
 
-TEST_F(LoadTest, ARecordCutShortByTheEndOfTheFileIsNotUsed) {
+TEST_F(LoadTest, ARecordCutShortByTheEndOfTheFileIsNotUsedAndTold) {
   const std::string whole = Records({Entry(2024, 3, 30, 9, 12, 1)});
   const std::string cut = Records({Entry(2024, 3, 30, 9, 13, 2, 3)});
-  WriteJournal(whole + cut.substr(0, cut.size() - 10));
-  ASSERT_TRUE(files_.LoadRecords());
-  EXPECT_EQ(files_.importRecords().size(), 1u);
+  for (const std::size_t keep : {std::size_t{10}, cut.size() - 10}) {
+    WriteJournal(whole + cut.substr(0, keep));
+    ASSERT_TRUE(files_.LoadRecords()) << keep;
+    EXPECT_EQ(files_.importRecords().size(), 1u) << keep;
+    ASSERT_TRUE(files_.damage()) << keep;
+    EXPECT_EQ(files_.damage()->lastGoodDate, sys_days(2024y / March / 30)) << keep;
+    EXPECT_EQ(files_.damage()->lastGoodMinutes, 9 * 60 + 12) << keep;
+  }
 }
 
 TEST_F(LoadTest, FailsForAMissingJournal) {
