@@ -46,7 +46,7 @@ std::string Reason(const Viewer& viewer, platform::OpenFailure failure) {
              (noun == "フォルダ" ? "フォルダを作るか、別のフォルダを指定してください。"
                                  : "ソフトウェアをもう一度インストールしてください。");
     case platform::OpenFailure::kNoOpener:
-      return "ファイルやフォルダを開くプログラム xdg-open がありません。\n"
+      return "ファイルやフォルダを開く xdg-open がありません。\n"
              "xdg-utils をインストールしてください。\n"
              "  sudo apt install xdg-utils";
     case platform::OpenFailure::kNoProgram:

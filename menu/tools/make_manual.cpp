@@ -22,12 +22,14 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QTextTable>
 #include <QUrl>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <iostream>
+#include <set>
 #include <vector>
 
 #include "tool_common/qt/form_fonts.h"
@@ -37,13 +39,13 @@ namespace {
 const QString kTitle = QStringLiteral("QR-M910 PCツール 操作説明書");
 constexpr double kBodyPoints = 10.5;
 // A picture's width in the PDF: its pixels at this share, at most the width.
-constexpr double kPictureShare = 0.75;
-constexpr int kMaxPictureWidth = 640;  // CSS pixels: 170 mm
+constexpr double kPictureShare = 0.7;
+constexpr int kMaxPictureWidth = 620;  // CSS pixels: 164 mm
 constexpr int kFooterPoints = 9;
 
 struct Heading {
   int level = 2;
-  QString id;
+  QString id;  // empty: not in the table of contents
   QString text;
   int page = 0;
 };
@@ -53,18 +55,27 @@ QString PlainText(QString html) {
   return html.simplified();
 }
 
-// The h2 and h3 headings that carry an id, in the page's order.
+const QRegularExpression& HeadingTag() {
+  static const QRegularExpression heading(
+      QStringLiteral("<h([1-6])((?: id=\"([^\"]+)\")?[^>]*)>(.*?)</h\\1>"),
+      QRegularExpression::DotMatchesEverythingOption);
+  return heading;
+}
+
+// Every heading of the page, in order; those of levels 2 and 3 with an id
+// make the table of contents.
 std::vector<Heading> HeadingsOf(const QString& html) {
   std::vector<Heading> headings;
-  static const QRegularExpression heading(
-      QStringLiteral("<h([23]) id=\"([^\"]+)\"[^>]*>(.*?)</h\\1>"),
-      QRegularExpression::DotMatchesEverythingOption);
-  for (auto it = heading.globalMatch(html); it.hasNext();) {
+  for (auto it = HeadingTag().globalMatch(html); it.hasNext();) {
     const QRegularExpressionMatch match = it.next();
     headings.push_back(
-        {match.captured(1).toInt(), match.captured(2), PlainText(match.captured(3))});
+        {match.captured(1).toInt(), match.captured(3), PlainText(match.captured(4))});
   }
   return headings;
+}
+
+bool InContents(const Heading& heading) {
+  return !heading.id.isEmpty() && (heading.level == 2 || heading.level == 3);
 }
 
 // The table of contents with the pages found so far, in place of the page's
@@ -72,6 +83,8 @@ std::vector<Heading> HeadingsOf(const QString& html) {
 QString WithContentsTable(const QString& html, const std::vector<Heading>& headings) {
   QString table = QStringLiteral("<table class=\"toc\" width=\"100%\" cellspacing=\"0\">");
   for (const Heading& heading : headings) {
+    if (!InContents(heading))
+      continue;
     const QString page = heading.page > 0 ? QString::number(heading.page) : QStringLiteral("0");
     if (heading.level == 2) {
       table +=
@@ -90,6 +103,24 @@ QString WithContentsTable(const QString& html, const std::vector<Heading>& headi
   static const QRegularExpression nav(QStringLiteral("<nav[^>]*>.*?</nav>"),
                                       QRegularExpression::DotMatchesEverythingOption);
   result.replace(nav, table);
+  return result;
+}
+
+// The headings of the given positions (in the page's order) start a page.
+QString WithPageBreaks(const QString& html, const std::set<std::size_t>& before) {
+  QString result;
+  qsizetype last = 0;
+  std::size_t index = 0;
+  for (auto it = HeadingTag().globalMatch(html); it.hasNext(); ++index) {
+    const QRegularExpressionMatch match = it.next();
+    if (!before.count(index))
+      continue;
+    const qsizetype attributes = match.capturedStart(2);
+    result += html.mid(last, attributes - last);
+    result += QStringLiteral(" style=\"page-break-before: always\"");
+    last = attributes;
+  }
+  result += html.mid(last);
   return result;
 }
 
@@ -132,31 +163,40 @@ class Manual {
     document_.setBaseUrl(QUrl::fromLocalFile(folder + QLatin1Char('/')));
   }
 
-  // Lays the page out; the page of each heading found (headings in order).
-  void Layout(const QString& html, std::vector<Heading>& headings) {
+  // Lays the page out: the page of each heading (headings in the page's
+  // order), and the positions of the headings that end a page while the text
+  // under them begins the next.
+  std::set<std::size_t> Layout(const QString& html, std::vector<Heading>& headings) {
     document_.setHtml(html);
     SpaceTableCells();
     document_.setPageSize(body_);
-    std::size_t next = 0;
-    for (QTextBlock block = document_.begin(); block.isValid() && next < headings.size();
-         block = block.next()) {
-      const int level = block.blockFormat().headingLevel();
-      if (level != headings[next].level || block.text().simplified() != headings[next].text)
+    std::set<std::size_t> stranded;
+    std::size_t index = 0;
+    for (QTextBlock block = document_.begin(); block.isValid(); block = block.next()) {
+      if (block.blockFormat().headingLevel() == 0)
         continue;
-      const QRectF place = document_.documentLayout()->blockBoundingRect(block);
-      headings[next++].page = static_cast<int>(place.top() / body_.height()) + 1;
+      if (index >= headings.size() || block.text().simplified() != headings[index].text) {
+        std::cerr << "make_manual: the headings of the laid out page differ from the page's\n";
+        std::exit(1);
+      }
+      headings[index].page = PageOf(block) + 1;
+      if (block.next().isValid() && PageOf(block.next()) != PageOf(block))
+        stranded.insert(index);
+      ++index;
     }
-    if (next != headings.size()) {
-      std::cerr << "make_manual: the heading \"" << headings[next].text.toStdString()
-                << "\" was not found in the laid out page\n";
+    if (index != headings.size()) {
+      std::cerr << "make_manual: a heading was not found in the laid out page\n";
       std::exit(1);
     }
+    return stranded;
   }
 
   int pageCount() const { return document_.pageCount(); }
 
   void Print() {
     QPainter painter(&writer_);
+    // The windows' pictures keep every pixel (no JPEG).
+    painter.setRenderHint(QPainter::LosslessImageRendering);
     QFont footerFont = tool::DesignFont(tool::DesignFace::kProportionalGothic, kFooterPoints);
     footerFont.setPointSizeF(kFooterPoints);
     const int pages = document_.pageCount();
@@ -183,10 +223,21 @@ class Manual {
   }
 
  private:
-  // Lengths of the page's tables are pixels of the screen; on the writer's
-  // dots every cell gets the room around its text that a browser gives it.
+  int PageOf(qreal y) const { return static_cast<int>(y / body_.height()); }
+
+  // The page of a block's first line (a block that does not fit begins on
+  // one page, its margin there, and puts its lines on the next).
+  int PageOf(const QTextBlock& block) const {
+    qreal top = document_.documentLayout()->blockBoundingRect(block).top();
+    if (const QTextLayout* lines = block.layout(); lines && lines->lineCount() > 0)
+      top += lines->lineAt(0).y();
+    return PageOf(top);
+  }
+
+  // Every cell gets the room around its text that a browser gives it (in
+  // pixels of the screen, which the layout scales to the writer's dots).
   void SpaceTableCells() {
-    const qreal padding = writer_.resolution() * 3.0 / 72.0;
+    constexpr qreal padding = 4;
     std::vector<QTextTable*> tables;
     for (QTextBlock block = document_.begin(); block.isValid(); block = block.next()) {
       QTextTable* table = QTextCursor(block).currentTable();
@@ -260,16 +311,20 @@ int main(int argc, char** argv) {
   writer.setTitle(kTitle);
   writer.setCreator(QStringLiteral("QR-M910 PC suite"));
 
-  // The table of contents names the pages; laid out again until they stay.
+  // The table of contents names the pages, and a heading that would end a
+  // page starts the next: laid out again until the pages stay.
   Manual manual(writer, folder);
   std::vector<Heading> headings = HeadingsOf(source);
+  std::set<std::size_t> breaks;
   bool settled = false;
-  for (int round = 0; round < 4 && !settled; ++round) {
+  for (int round = 0; round < 16 && !settled; ++round) {
     const std::vector<Heading> before = headings;
-    manual.Layout(WithContentsTable(source, headings), headings);
-    settled = true;
+    const std::set<std::size_t> stranded =
+        manual.Layout(WithPageBreaks(WithContentsTable(source, headings), breaks), headings);
+    settled = std::includes(breaks.begin(), breaks.end(), stranded.begin(), stranded.end());
     for (std::size_t i = 0; i < headings.size(); ++i)
       settled = settled && headings[i].page == before[i].page;
+    breaks.insert(stranded.begin(), stranded.end());
   }
   if (!settled) {
     std::cerr << "make_manual: the pages of the table of contents do not settle\n";
