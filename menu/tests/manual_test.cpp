@@ -68,12 +68,19 @@ std::optional<std::pair<int, int>> PngSize(const fs::path& file) {
 class ManualTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    const auto read = tool::testing::PdfPages(kManual);
+    // Read from a copy: the reader leaves its text beside the PDF, and the
+    // tests run at once.
+    std::error_code ec;
+    fs::copy_file(kManual, copy_, ec);
+    ASSERT_FALSE(ec) << "no manual at " << kManual;
+    const auto read = tool::testing::PdfPages(copy_);
     ASSERT_TRUE(read) << "no readable PDF at " << kManual;
     pages_ = *read;
     text_ = Whole(pages_);
   }
 
+  testing_support::TempDir temp_;
+  const fs::path copy_ = temp_ / "QR_M910Manual.pdf";
   std::vector<std::string> pages_;
   std::string text_;
 };
@@ -181,7 +188,7 @@ TEST_F(ManualTest, ShowsThePicturesOfTheWindowsThatTheHelpPageShows) {
     expected.insert(*size);
   }
   // pdfimages -list: page, num, type, width, height, ...
-  const std::string list = OutputOf({"pdfimages", "-list", kManual.string()});
+  const std::string list = OutputOf({"pdfimages", "-list", copy_.string()});
   ASSERT_FALSE(list.empty()) << "pdfimages failed";
   std::multiset<std::pair<int, int>> embedded;
   std::istringstream rows(list);
@@ -199,7 +206,7 @@ TEST_F(ManualTest, ShowsThePicturesOfTheWindowsThatTheHelpPageShows) {
 }
 
 TEST_F(ManualTest, EmbedsTheIpaFontsAndSpellsTheLogosAsTheLogoMakerDoes) {
-  const std::string fonts = OutputOf({"pdffonts", kManual.string()});
+  const std::string fonts = OutputOf({"pdffonts", copy_.string()});
   ASSERT_FALSE(fonts.empty()) << "pdffonts failed";
   std::istringstream rows(fonts);
   std::string row;
