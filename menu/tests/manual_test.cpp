@@ -106,6 +106,16 @@ TEST_F(ManualTest, TheTableOfContentsNamesThePageOfEveryHeading) {
         "6. ロゴ作成（クレストパッド）", "7. 通信と、そのメッセージ", "8. 困ったときは"})
     EXPECT_TRUE(contents.count(chapter)) << chapter << " is not in the table of contents";
   EXPECT_GT(contents.size(), 30u) << "the sections are listed too";
+  // Every section the text refers to, as (4.7) or "2.3 title", exists.
+  std::set<std::string> sections;
+  for (const auto& [heading, page] : contents)
+    sections.insert(heading.substr(0, heading.find(' ')));
+  const std::regex reference(R"(（(\d\.\d)）|「(\d\.\d) )");
+  for (auto it = std::sregex_iterator(text_.begin(), text_.end(), reference);
+       it != std::sregex_iterator(); ++it) {
+    const std::string section = (*it)[1].matched ? (*it)[1] : (*it)[2];
+    EXPECT_TRUE(sections.count(section)) << "the text refers to a section " << section;
+  }
   for (const auto& [heading, page] : contents) {
     ASSERT_GE(page, 1);
     ASSERT_LE(page, static_cast<int>(pages_.size())) << heading;
