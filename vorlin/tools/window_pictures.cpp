@@ -56,7 +56,8 @@ void TakePictures(platform::PictureAlbum& album) {
   auto* select = Current<vorlin::SelectFileForm>(navigator);
   select->allItemButton()->click();
   album.Take(*select, "vorlin_select.png");
-  QTest::mouseClick(select->sourceLabel(3), Qt::LeftButton, {}, QPoint(5, 5));  // the initial values
+  QTest::mouseClick(select->sourceLabel(3), Qt::LeftButton, {},
+                    QPoint(5, 5));  // the initial values
 
   auto* home = Current<vorlin::StartForm>(navigator);
   album.Take(*home, "vorlin_home.png");
