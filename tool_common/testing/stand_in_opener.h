@@ -22,8 +22,6 @@ class StandInOpener {
 
   // The URLs handed to the stand-in so far, in order.
   std::vector<std::string> urls() const;
-  // The working folders it was started in, in order.
-  std::vector<std::string> workingFolders() const;
 
  private:
   explicit StandInOpener(std::optional<int> exitCode);
