@@ -162,3 +162,20 @@ function(qrm910_add_fuzzer name)
   target_link_options(${name} PRIVATE -fsanitize=fuzzer)
   add_dependencies(fuzzers ${name})
 endfunction()
+
+# A build step that opens a deliverable's real windows on the offscreen
+# platform and saves pictures of them for the help page and the manual; it is
+# run by data/ (the help's pictures) as
+#   <program> <staged program folder> <pictures folder>
+# and writes the PICTURES named here; NEEDS names the targets that stage what
+# it opens besides the installation data.
+#   qrm910_add_help_pictures(name SOURCES ... LIBS ... PICTURES name.png ... [NEEDS target ...])
+function(qrm910_add_help_pictures name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;PICTURES;NEEDS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  qrm910_warnings(${name})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} window_pictures)
+  set_property(GLOBAL APPEND PROPERTY QRM910_HELP_PICTURE_STEPS ${name})
+  set_property(GLOBAL PROPERTY QRM910_HELP_PICTURES_OF_${name} ${ARG_PICTURES})
+  set_property(GLOBAL PROPERTY QRM910_HELP_PICTURES_NEED_${name} ${ARG_NEEDS})
+endfunction()

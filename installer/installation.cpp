@@ -109,7 +109,13 @@ std::string FinishingNotes(const fs::path& target, const std::optional<fs::path>
          "\n"
          "■ シリアルケーブル（RS-232）で接続するとき\n"
          "次のコマンドでユーザーを dialout グループに加え、ログインし直してください。\n"
-         "  sudo usermod -aG dialout \"$USER\"\n";
+         "  sudo usermod -aG dialout \"$USER\"\n"
+         "\n"
+         "■ デスクトップに必要なもの\n"
+         "ヘルプと操作説明書を開くには xdg-utils（xdg-open）とウェブブラウザとPDFビューアが、"
+         "売上集計の「フォルダを開く」にはファイルマネージャが要ります。"
+         "足りないときは、たとえば次のコマンドでインストールしてください。\n"
+         "  sudo apt install xdg-utils firefox-esr evince\n";
 }
 
 }  // namespace installer

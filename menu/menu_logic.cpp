@@ -56,8 +56,8 @@ void MenuLogic::Click(int index) {
   if (!IsButton(index) || toolRunning_)
     return;
   if (index == kManualButton) {
-    // The open verb's failures (no viewer, no manual) are not reported.
-    ui_.OpenHelpFile(appDir_ / kManualFile, {});
+    // A manual that cannot be opened is told to the user with what to install.
+    ui_.OpenDocument(appDir_ / kManualFile, {});
     return;
   }
   RunTool(index);

@@ -128,19 +128,38 @@ void ChildProcess::Wait() {
   exitCode_ = rc == pid_ ? DecodeStatus(status).value_or(-1) : -1;
 }
 
-bool ShellOpen(const fs::path& document, const fs::path& workingFolder) {
+ShellOpening ShellOpen(const fs::path& target, const fs::path& workingFolder) {
   std::error_code ec;
-  const fs::path absolute = fs::absolute(document, ec);
-  if (ec)
-    return false;
-  return ChildProcess::Start("xdg-open", {absolute.string()}, workingFolder).has_value();
+  if (target.empty() || !fs::exists(target, ec))
+    return {std::nullopt, OpenFailure::kMissing};
+  // A working folder that is gone does not keep the document from opening.
+  const fs::path folder = fs::is_directory(workingFolder, ec) ? workingFolder : fs::path();
+  std::optional<ChildProcess> opener = ChildProcess::Start("xdg-open", {FileUrl(target)}, folder);
+  if (!opener)
+    return {std::nullopt, OpenFailure::kNoOpener};
+  return {std::move(opener), std::nullopt};
 }
 
-std::string FolderUrl(const fs::path& folder) {
+std::optional<OpenFailure> OpenFailureOfExit(int exitCode) {
+  // xdg-open's exit codes: 2 a file does not exist, 3 no program for the
+  // type ("a required tool could not be found"), 1 and 4 other failures.
+  switch (exitCode) {
+    case 0:
+      return std::nullopt;
+    case 2:
+      return OpenFailure::kMissing;
+    case 3:
+      return OpenFailure::kNoProgram;
+    default:
+      return OpenFailure::kFailed;
+  }
+}
+
+std::string FileUrl(const fs::path& path) {
   std::error_code ec;
-  const std::string path = fs::absolute(folder, ec).lexically_normal().string();
+  const std::string absolute = fs::absolute(path, ec).lexically_normal().string();
   std::string url = "file://";
-  for (const char c : path) {
+  for (const char c : absolute) {
     const auto byte = static_cast<unsigned char>(c);
     const bool kept = (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') ||
                       (byte >= '0' && byte <= '9') || c == '-' || c == '.' || c == '_' ||
@@ -155,13 +174,6 @@ std::string FolderUrl(const fs::path& folder) {
     }
   }
   return url;
-}
-
-std::optional<ChildProcess> ExploreFolder(const fs::path& folder) {
-  std::error_code ec;
-  if (folder.empty() || !fs::is_directory(folder, ec))
-    return std::nullopt;
-  return ChildProcess::Start("xdg-open", {FolderUrl(folder)}, {});
 }
 
 }  // namespace platform

@@ -44,21 +44,33 @@ class ChildProcess {
   std::optional<int> exitCode_;
 };
 
-// Opens a document with the desktop's "open" verb (xdg-open), not waiting for
-// the viewer. False when xdg-open could not be started; what the viewer does
-// with the document is not reported.
-bool ShellOpen(const std::filesystem::path& document,
-               const std::filesystem::path& workingFolder = {});
+// Why the desktop's "open" verb could not open a file or folder.
+enum class OpenFailure {
+  kMissing,    // the file or folder does not exist
+  kNoOpener,   // xdg-open could not be started (xdg-utils is not installed)
+  kNoProgram,  // xdg-open found no program for the file's type
+  kFailed,     // xdg-open or the program it started failed
+};
 
-// A folder's absolute path as a "file://" URL, every byte outside the
+// A started open verb, or why nothing was started.
+struct ShellOpening {
+  std::optional<ChildProcess> opener;  // the running xdg-open
+  std::optional<OpenFailure> failure;  // set when nothing was started
+};
+
+// Opens an existing file or folder with the desktop's "open" verb: xdg-open on
+// its "file://" URL (so that no handler takes it for an option or a web
+// address), started in workingFolder (empty: this process's folder) and not
+// waited for. Callers may watch the opener's end (OpenFailureOfExit) or leave
+// it to run.
+ShellOpening ShellOpen(const std::filesystem::path& target,
+                       const std::filesystem::path& workingFolder = {});
+
+// What the exit code of an ended xdg-open says: nullopt for success.
+std::optional<OpenFailure> OpenFailureOfExit(int exitCode);
+
+// A path's absolute form as a "file://" URL, every byte outside the
 // unreserved characters and "/" percent-encoded.
-std::string FolderUrl(const std::filesystem::path& folder);
-
-// Opens a folder in the desktop's file manager (xdg-open on its "file://"
-// URL, so that no handler can take it for an option or a web address); the
-// started xdg-open, which callers may leave to run. Nullopt, starting
-// nothing, when the path names no existing folder; nullopt too when xdg-open
-// could not be started.
-std::optional<ChildProcess> ExploreFolder(const std::filesystem::path& folder);
+std::string FileUrl(const std::filesystem::path& path);
 
 }  // namespace platform

@@ -15,6 +15,8 @@ required_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-ipafont-gothic poppler-utils xvfb xauth
   xdotool
+  # The desktop's open verb (xdg-open): the help page, the manual, folders.
+  xdg-utils
 )
 # Only for the sanitizer build (scripts/test.sh --sanitize).
 sanitizer_packages=(clang libclang-rt-14-dev)

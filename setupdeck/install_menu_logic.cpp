@@ -1,6 +1,7 @@
 #include "setupdeck/install_menu_logic.h"
 
 #include "launcher_common/single_copy.h"
+#include "tool_common/desktop_open.h"
 #include "tool_common/fixed_text.h"
 
 namespace setupdeck {
@@ -37,8 +38,8 @@ InstallMenuLogic::InstallMenuLogic(std::filesystem::path programFolder,
 
 bool InstallMenuLogic::Command(int id) {
   if (id == kReadMeButton) {
-    // A missing page or viewer is the desktop's to report.
-    ui_.OpenHelpFile(programFolder_ / kReadMeFile, {});
+    // A page that cannot be opened is told to the user with what to install.
+    ui_.OpenDocument(programFolder_ / kReadMeFile, {});
     return false;
   }
   if (id != kInstallButton)
@@ -52,9 +53,16 @@ bool InstallMenuLogic::Command(int id) {
       std::string(kTitle), tool::MessageButtons::kYesNo, tool::MessageIcon::kNone};
   if (ui_.ShowMessage(warning) != tool::Answer::kYes)
     return false;
-  // The menu closes whether or not the installer could start.
-  starter_.Start(programFolder_ / kInstallerFile, {});
-  return true;
+  const std::filesystem::path installer = programFolder_ / kInstallerFile;
+  if (starter_.Start(installer, {}))
+    return true;
+  // Closing now would look like an installation under way: the menu stays.
+  ui_.ShowMessage({tool::FixedText("インストーラを起動できませんでした。\n") +
+                       tool::DisplayPath(installer) + "\n\n" +
+                       tool::FixedText("インストールメニューと同じフォルダに setup "
+                                       "があり、実行できるか確かめてください。"),
+                   std::string(kTitle), tool::MessageButtons::kOk, tool::MessageIcon::kError});
+  return false;
 }
 
 }  // namespace setupdeck

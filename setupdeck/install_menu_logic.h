@@ -1,7 +1,8 @@
 #pragma once
 // The install menu: two picture buttons, one that opens the read-me page
 // install.html and one that, after a warning about the USB cable, starts the
-// installer and closes the menu. Both files lie beside the program. This is
+// installer and closes the menu (or, when the installer cannot start, says so
+// and stays). Both files lie beside the program. This is
 // the window's logic; the widget (install_menu_window.h) only shows it.
 // Texts are code page 932.
 

@@ -6,7 +6,7 @@ void ShowHelpFile(UiServices& ui, const ToolPaths& paths, const ToolProfile& pro
   const std::filesystem::path workingFolder = profile.helpStartsInProgramFolder
                                                   ? WithoutTrailingSeparator(paths.appDir)
                                                   : std::filesystem::path("/");
-  ui.OpenHelpFile(paths.helpFile, workingFolder);
+  ui.OpenDocument(paths.helpFile, workingFolder);
 }
 
 }  // namespace tool

@@ -1,5 +1,5 @@
 #pragma once
-// ShowHelpFile: the tool's manual, opened with the desktop's viewer.
+// ShowHelpFile: the tool's help page, opened in the desktop's browser.
 
 #include "tool_common/tool_paths.h"
 #include "tool_common/tool_profile.h"

@@ -25,7 +25,7 @@ ToolPaths InitPaths(const ToolProfile& profile, const fs::path& appDir) {
   paths.dataDir = Folder(paths.appDir, profile.dataFolder);
   paths.tempDir = Folder(paths.appDir, profile.tempFolder);
   paths.iniStoreDir = Folder(Folder(paths.appDir, "INI-data"), profile.iniStoreFolder);
-  paths.helpFile = paths.appDir / "QR_M910Manual1.chm";
+  paths.helpFile = paths.appDir / "QR_M910Manual1.html";
   return paths;
 }
 

@@ -17,7 +17,7 @@ struct ToolPaths {
   std::filesystem::path dataDir;          // appDir + "DATA/" (as the tool spells it)
   std::filesystem::path tempDir;          // appDir + "TEMP/" (as the tool spells it)
   std::filesystem::path iniStoreDir;      // appDir + "INI-data/<tool>/"
-  std::filesystem::path helpFile;         // appDir + "QR_M910Manual1.chm"
+  std::filesystem::path helpFile;         // appDir + "QR_M910Manual1.html"
 };
 
 // InitPaths: the folder paths of a tool whose program folder is appDir.

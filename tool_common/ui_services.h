@@ -1,6 +1,6 @@
 #pragma once
 // The services a window's logic asks of the desktop: message boxes and
-// questions, beeps, the help file and the hourglass pointer. Windows get a Qt
+// questions, beeps, the open verb and the hourglass pointer. Windows get a Qt
 // implementation; tests a scripted fake, so that no test waits on a modal box.
 // Texts are code page 932.
 
@@ -36,8 +36,11 @@ class UiServices {
   // Shows a modal message box and returns the button pressed.
   virtual Answer ShowMessage(const MessageBox& box) = 0;
   virtual void Beep() = 0;
-  // Opens a help file with the desktop's viewer; errors are ignored.
-  virtual void OpenHelpFile(const std::filesystem::path& file,
+  // Opens a file or folder with the desktop's open verb (the help page, the
+  // manual, a folder), the opener started in workingFolder (empty: the
+  // program's); when it cannot be opened the user is told which file or
+  // folder it was and what to install (desktop_open.h).
+  virtual void OpenDocument(const std::filesystem::path& target,
                             const std::filesystem::path& workingFolder) = 0;
   // The hourglass pointer on (true) or back to the normal pointer.
   virtual void SetBusy(bool busy) = 0;

@@ -124,7 +124,7 @@ TEST(StagedSuite, InitialValuesAndOptionHeaders) {
 }
 
 TEST(StagedSuite, HelpFile) {
-  EXPECT_EQ(platform::ReadWholeFile(SuiteDir() / "QR_M910Manual1.chm"),
+  EXPECT_EQ(platform::ReadWholeFile(SuiteDir() / "QR_M910Manual1.html"),
             platform::ReadWholeFile(DataSourceDir() / "help/QR_M910Manual1.html"));
 }
 

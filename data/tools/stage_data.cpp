@@ -54,7 +54,7 @@ constexpr std::string_view kFolders[] = {
 
 constexpr std::string_view kHelpSource = "help/QR_M910Manual1.html";
 // The tools open the manual under this name with the desktop's open verb.
-constexpr std::string_view kHelpFile = "QR_M910Manual1.chm";
+constexpr std::string_view kHelpFile = "QR_M910Manual1.html";
 
 struct Failure {
   std::string message;

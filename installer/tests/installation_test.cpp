@@ -59,6 +59,9 @@ TEST_F(InstallationTest, InstallsTheProgramFolderWithoutTheMediumsOwnFiles) {
   EXPECT_NE(outcome.text.find("sudo cp '" + (target / "70-qrm910.rules").string() + "'"),
             std::string::npos);
   EXPECT_NE(outcome.text.find("dialout"), std::string::npos);
+  // And what the desktop needs to open the help, the manual and folders.
+  for (const char* needed : {"xdg-utils", "ウェブブラウザ", "PDFビューア", "ファイルマネージャ"})
+    EXPECT_NE(outcome.text.find(needed), std::string::npos) << needed;
 }
 
 TEST_F(InstallationTest, AnUpdateReplacesTheProgramsAndKeepsTheUsersData) {

@@ -1,20 +1,252 @@
-// The manual that the build typesets beside the menu.
+// The manual that the build typesets beside the menu from the help page and
+// the pictures of the windows, read back with poppler's tools.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <numeric>
+#include <regex>
+#include <set>
+#include <sstream>
 
+#include "platform/files.h"
+#include "platform/process.h"
+#include "platform/testing/temp_dir.h"
 #include "tool_common/testing/pdf_text.h"
 
 namespace {
 
-TEST(Manual, IsAJapanesePdfOnEachToolAndOnConnectingTheRegister) {
-  const auto pages = tool::testing::PdfPages(QRM910_MANUAL);
-  ASSERT_TRUE(pages) << "no readable PDF at " << QRM910_MANUAL;
-  EXPECT_GT(pages->size(), 1u);
-  const std::string text = std::accumulate(pages->begin(), pages->end(), std::string());
-  for (const char* expected : {"操作説明書", "設定ツール", "売上集計", "電子ジャーナル", "ロゴ作成",
-                               "70-qrm910.rules", "dialout"})
-    EXPECT_NE(text.find(expected), std::string::npos) << expected;
+namespace fs = std::filesystem;
+
+const fs::path kSuite = QRM910_SUITE_DIR;
+const fs::path kManual = kSuite / "QR_M910Manual.pdf";
+const fs::path kHelpPage = kSuite / "QR_M910Manual1.html";
+
+// What a program prints on its standard output (through a shell only to
+// redirect it: the arguments are passed as they are).
+std::string OutputOf(const std::vector<std::string>& command) {
+  const testing_support::TempDir temp;
+  const fs::path out = temp / "out.txt";
+  std::vector<std::string> arguments{"-c", "out=\"$1\"; shift; \"$@\" > \"$out\"", "sh",
+                                     out.string()};
+  arguments.insert(arguments.end(), command.begin(), command.end());
+  auto process = platform::ChildProcess::Start("/bin/sh", arguments);
+  if (!process)
+    return {};
+  process->Wait();
+  return process->ExitCode() == 0 ? platform::ReadWholeFile(out).value_or("") : "";
+}
+
+std::string Whole(const std::vector<std::string>& pages) {
+  return std::accumulate(pages.begin(), pages.end(), std::string());
+}
+
+// The pictures the help page shows, as their sources name them.
+std::vector<std::string> PicturesOfHelpPage() {
+  const std::string page = platform::ReadWholeFile(kHelpPage).value_or("");
+  const std::regex image("<img [^>]*src=\"([^\"]+)\"");
+  std::vector<std::string> pictures;
+  for (auto it = std::sregex_iterator(page.begin(), page.end(), image);
+       it != std::sregex_iterator(); ++it)
+    pictures.push_back((*it)[1]);
+  return pictures;
+}
+
+// Width and height of a PNG file from its header; nullopt for another file.
+std::optional<std::pair<int, int>> PngSize(const fs::path& file) {
+  const std::string bytes = platform::ReadWholeFile(file).value_or("");
+  if (bytes.size() < 24 || bytes.compare(0, 8, "\x89PNG\r\n\x1a\n") != 0)
+    return std::nullopt;
+  auto number = [&bytes](std::size_t at) {
+    int value = 0;
+    for (std::size_t i = at; i < at + 4; ++i)
+      value = value * 256 + static_cast<unsigned char>(bytes[i]);
+    return value;
+  };
+  return std::pair{number(16), number(20)};
+}
+
+class ManualTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    // Read from a copy: the reader leaves its text beside the PDF, and the
+    // tests run at once.
+    std::error_code ec;
+    fs::copy_file(kManual, copy_, ec);
+    ASSERT_FALSE(ec) << "no manual at " << kManual;
+    const auto read = tool::testing::PdfPages(copy_);
+    ASSERT_TRUE(read) << "no readable PDF at " << kManual;
+    pages_ = *read;
+    text_ = Whole(pages_);
+  }
+
+  testing_support::TempDir temp_;
+  const fs::path copy_ = temp_ / "QR_M910Manual.pdf";
+  std::vector<std::string> pages_;
+  std::string text_;
+};
+
+// Each line of the table of contents names a heading and the page it is on.
+TEST_F(ManualTest, TheTableOfContentsNamesThePageOfEveryHeading) {
+  const std::regex line(R"(^\s*(\d\.(?:\d )?\s*\S.*?)\s{2,}(\d+)\s*$)");
+  std::map<std::string, int> contents;
+  // The contents begin on the second page and end before the first chapter.
+  for (std::size_t p = 1; p < pages_.size(); ++p) {
+    if (contents.count("1. はじめに") && static_cast<int>(p) + 1 >= contents["1. はじめに"])
+      break;
+    std::istringstream page(pages_[p]);
+    for (std::string text; std::getline(page, text);) {
+      std::smatch match;
+      if (std::regex_match(text, match, line))
+        contents[match[1]] = std::stoi(match[2]);
+    }
+  }
+  for (const char* chapter :
+       {"1. はじめに", "2. インストールとレジスタの接続", "3. 設定ツール（ヴォルリン）",
+        "4. 売上集計（タリービュー）", "5. 電子ジャーナル（ロールキープ）",
+        "6. ロゴ作成（クレストパッド）", "7. 通信と、そのメッセージ", "8. 困ったときは"})
+    EXPECT_TRUE(contents.count(chapter)) << chapter << " is not in the table of contents";
+  EXPECT_GT(contents.size(), 30u) << "the sections are listed too";
+  // Every section the text refers to, as (4.7) or "2.3 title", exists.
+  std::set<std::string> sections;
+  for (const auto& [heading, page] : contents)
+    sections.insert(heading.substr(0, heading.find(' ')));
+  const std::regex reference(R"(（(\d\.\d)）|「(\d\.\d) )");
+  for (auto it = std::sregex_iterator(text_.begin(), text_.end(), reference);
+       it != std::sregex_iterator(); ++it) {
+    const std::string section = (*it)[1].matched ? (*it)[1] : (*it)[2];
+    EXPECT_TRUE(sections.count(section)) << "the text refers to a section " << section;
+  }
+  for (const auto& [heading, page] : contents) {
+    ASSERT_GE(page, 1);
+    ASSERT_LE(page, static_cast<int>(pages_.size())) << heading;
+    EXPECT_NE(pages_[page - 1].find(heading), std::string::npos)
+        << heading << " is not on page " << page;
+  }
+}
+
+// The manual tells how to do each tool's everyday tasks with the captions
+// the windows show, and how to connect the register.
+TEST_F(ManualTest, TellsEachToolsEverydayTasks) {
+  const std::map<std::string, std::vector<std::string>> tasks = {
+      {"install",
+       {"setupdeck", "70-qrm910.rules", "udevadm control --reload-rules", "/dev/N920J001",
+        "dialout", "usermod -aG dialout", "/dev/ttyS0", "49152", "TALVO/QRM910", "xdg-utils"}},
+      {"programming",
+       {"◆レジスタから", "◆初期値から", "全項目", "パソコンへ", "レジスタへ", "新規作成",
+        "貼り付け", "特殊文字入力", "左揃え", "もう一度送信しますか？"}},
+      {"sales",
+       {"◆ＳＤカードから", "年」「月」「日」「時刻", "期間計2", "この列で並べ替えますか？",
+        "グラフ1", "グラフ2", "範囲指定", "部門選択", "一括 CSV 保存", "フォルダを開く", "日報印字",
+        "オプション", "202403152130部門期間計１.csv"}},
+      {"journal",
+       {"◆レジスタから取り込む", "開始日", "カレンダー", "表示", "レジで印字", "35000行",
+        "レジのジャーナル消去", "2403.LNK"}},
+      {"logos",
+       {"◆店名ロゴ", "◆領収証ロゴ", "サンプルデータから選択", "ファイルから選択", "縦書き",
+        "拡大2倍", "印刷密度", "保存終了", "印字率制限を超えた", "編集/削除", "レジスタへ送信",
+        "SDカードへ保存", "TENMEI", "RYOUSYU"}},
+  };
+  for (const auto& [part, phrases] : tasks) {
+    for (const std::string& phrase : phrases)
+      EXPECT_NE(text_.find(phrase), std::string::npos) << part << ": " << phrase;
+  }
+}
+
+// Every result code that the communicator's message table knows is in the
+// manual's table of codes, with what to do.
+TEST_F(ManualTest, SaysWhatToDoForEveryResultCodeOfTheCommunicator) {
+  const auto table = platform::ReadWholeFile(QRM910_RESULT_MESSAGES);
+  ASSERT_TRUE(table);
+  // The section itself, after its line in the table of contents.
+  const std::size_t start = text_.rfind("7.3 通信記録と結果コード");
+  ASSERT_NE(start, std::string::npos);
+  const std::string codes = text_.substr(start, text_.find("8. 困ったときは", start) - start);
+  std::set<std::string> listed;
+  const std::regex cell(R"((?:^|\n)\s*((?:\d+, )*\d+)\s)");
+  for (auto it = std::sregex_iterator(codes.begin(), codes.end(), cell);
+       it != std::sregex_iterator(); ++it) {
+    std::istringstream numbers(std::regex_replace(std::string((*it)[1]), std::regex(","), " "));
+    for (std::string code; numbers >> code;)
+      listed.insert(code);
+  }
+  std::istringstream lines(*table);
+  int known = 0;
+  for (std::string entry; std::getline(lines, entry);) {
+    std::smatch match;
+    if (!std::regex_match(entry, match, std::regex(R"((\d+) \d .*)")))
+      continue;
+    ++known;
+    const std::string code = match[1];
+    // 113 and 151 are the run's cancel and success, which the log writes as 36 and 00.
+    const std::string logged = code == "113" ? "36" : code == "151" ? "00" : code;
+    EXPECT_TRUE(listed.count(logged)) << "result code " << code << " is not explained";
+  }
+  EXPECT_GT(known, 20) << "the message table was read";
+  EXPECT_NE(codes.find("pw.log"), std::string::npos);
+}
+
+// The pictures are the real windows' pictures that the build took: each one
+// the help page shows lies in help/ beside it and is in the PDF at its size.
+TEST_F(ManualTest, ShowsThePicturesOfTheWindowsThatTheHelpPageShows) {
+  const std::vector<std::string> pictures = PicturesOfHelpPage();
+  ASSERT_FALSE(pictures.empty());
+  std::multiset<std::pair<int, int>> expected;
+  for (const std::string& picture : pictures) {
+    EXPECT_EQ(picture.rfind("help/", 0), 0u) << picture;
+    const auto size = PngSize(kSuite / picture);
+    ASSERT_TRUE(size) << picture << " is no PNG picture beside the help page";
+    expected.insert(*size);
+  }
+  // pdfimages -list: page, num, type, width, height, ...
+  const std::string list = OutputOf({"pdfimages", "-list", copy_.string()});
+  ASSERT_FALSE(list.empty()) << "pdfimages failed";
+  std::multiset<std::pair<int, int>> embedded;
+  std::istringstream rows(list);
+  for (std::string row; std::getline(rows, row);) {
+    std::istringstream fields(row);
+    int page = 0;
+    int number = 0;
+    std::string type;
+    int width = 0;
+    int height = 0;
+    if (fields >> page >> number >> type >> width >> height && type == "image")
+      embedded.insert({width, height});
+  }
+  EXPECT_EQ(embedded, expected);
+}
+
+TEST_F(ManualTest, EmbedsTheIpaFontsAndSpellsTheLogosAsTheLogoMakerDoes) {
+  const std::string fonts = OutputOf({"pdffonts", copy_.string()});
+  ASSERT_FALSE(fonts.empty()) << "pdffonts failed";
+  std::istringstream rows(fonts);
+  std::string row;
+  std::getline(rows, row);
+  std::getline(rows, row);
+  int count = 0;
+  for (; std::getline(rows, row); ++count) {
+    EXPECT_EQ(row.rfind("IPA", 0), 0u) << row;
+    EXPECT_NE(row.find(" yes "), std::string::npos) << "not embedded: " << row;
+  }
+  EXPECT_GT(count, 0);
+  // One spelling of the receipt logo, the logo maker's.
+  EXPECT_NE(text_.find("領収証ロゴ"), std::string::npos);
+  EXPECT_EQ(text_.find("領収書ロゴ"), std::string::npos);
+  const std::string page = platform::ReadWholeFile(kHelpPage).value_or("");
+  EXPECT_EQ(page.find("領収書ロゴ"), std::string::npos);
+}
+
+// The build step makes the same file from the same help page and pictures.
+TEST_F(ManualTest, TypesettingAgainGivesTheSameBytes) {
+  const testing_support::TempDir temp;
+  const fs::path again = temp / "again.pdf";
+  auto run = platform::ChildProcess::Start(
+      "/usr/bin/env",
+      {"QT_QPA_PLATFORM=offscreen", QRM910_MAKE_MANUAL, kHelpPage.string(), again.string()});
+  ASSERT_TRUE(run);
+  run->Wait();
+  ASSERT_EQ(run->ExitCode(), 0);
+  EXPECT_TRUE(platform::ReadWholeFile(again) == platform::ReadWholeFile(kManual))
+      << "the manual differs from one run to the next";
 }
 
 }  // namespace

@@ -94,7 +94,7 @@ TEST_F(MenuLogicTest, AToolThatCannotStartLeavesTheMenuVisibleWithoutAMessage) {
 TEST_F(MenuLogicTest, TheFifthButtonOpensTheManualBesideTheMenu) {
   logic.Click(kManualButton);
   ASSERT_EQ(ui.calls().size(), 1u);
-  EXPECT_EQ(ui.calls()[0].kind, tool::testing::UiCall::Kind::kHelp);
+  EXPECT_EQ(ui.calls()[0].kind, tool::testing::UiCall::Kind::kOpen);
   EXPECT_EQ(ui.calls()[0].file, appDir / "QR_M910Manual.pdf");
   EXPECT_EQ(ui.calls()[0].workingFolder, fs::path());
   EXPECT_TRUE(starter.started.empty());

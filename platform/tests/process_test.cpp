@@ -47,34 +47,94 @@ TEST(ChildProcess, AMissingProgramDoesNotStart) {
   EXPECT_FALSE(ChildProcess::Start("/bin/true", {}, dir / "no-such-folder"));
 }
 
-TEST(ExploreFolder, OpensOnlyAnExistingFolderAsAFileUrl) {
-  const TempDir temp;
-  const auto tools = temp.path() / "bin";
-  std::filesystem::create_directories(tools);
-  // A stand-in for xdg-open that keeps its arguments.
-  temp.Write("bin/xdg-open", "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$0.args\"\n");
-  std::filesystem::permissions(tools / "xdg-open", std::filesystem::perms::owner_all);
-  const testing_support::ScopedEnv path("PATH", tools.string() + ":/usr/bin:/bin");
+// A folder on PATH that holds a stand-in for xdg-open written by the test.
+class StandInOpener {
+ public:
+  explicit StandInOpener(const std::string& script) {
+    std::filesystem::create_directories(bin_);
+    if (!script.empty()) {
+      temp_.Write("bin/xdg-open", "#!/bin/sh\n" + script);
+      std::filesystem::permissions(bin_ / "xdg-open", std::filesystem::perms::owner_all);
+    }
+  }
+  const TempDir& temp() const { return temp_; }
+  std::filesystem::path Record() const { return bin_ / "record"; }
 
-  EXPECT_FALSE(ExploreFolder(temp.path() / "missing"));
-  EXPECT_FALSE(ExploreFolder(temp.Write("plain.txt", "x")));
-  EXPECT_FALSE(ExploreFolder(""));
-  EXPECT_FALSE(std::filesystem::exists(tools / "xdg-open.args")) << "nothing was started";
+ private:
+  TempDir temp_;
+  std::filesystem::path bin_ = temp_.path() / "bin";
+  // Only the stand-in's folder: the machine's own xdg-open is never found
+  // (the stand-ins use the shell's built-in commands alone).
+  testing_support::ScopedEnv path_{"PATH", bin_.string()};
+};
 
+TEST(ShellOpen, HandsAFileOrFolderToXdgOpenAsAFileUrlInTheWorkingFolder) {
+  const StandInOpener stand_in("{ pwd; printf '%s\\n' \"$@\"; } >> \"${0%/*}/record\"\n");
+  const TempDir& temp = stand_in.temp();
   std::filesystem::create_directories(temp.path() / "-h 売上");
-  std::optional<ChildProcess> opener = ExploreFolder(temp.path() / "-h 売上");
-  ASSERT_TRUE(opener);
-  opener->Wait();
-  const std::optional<std::string> args = ReadWholeFile(tools / "xdg-open.args");
-  ASSERT_TRUE(args);
-  EXPECT_EQ(*args, FolderUrl(temp.path() / "-h 売上") + "\n");
+  const std::filesystem::path page = temp.Write("help/QR_M910Manual1.html", "<html>");
+
+  struct Case {
+    std::filesystem::path target;
+    std::filesystem::path workingFolder;
+    std::string pwd;
+  };
+  for (const Case& c :
+       {Case{temp.path() / "-h 売上", "/", "/"},
+        Case{page, temp.path() / "help", (temp.path() / "help").string()},
+        Case{page, temp.path() / "gone", std::filesystem::current_path().string()}}) {
+    std::filesystem::remove(stand_in.Record());
+    ShellOpening opening = ShellOpen(c.target, c.workingFolder);
+    ASSERT_TRUE(opening.opener) << c.target;
+    EXPECT_FALSE(opening.failure);
+    opening.opener->Wait();
+    EXPECT_EQ(opening.opener->ExitCode(), 0);
+    EXPECT_EQ(ReadWholeFile(stand_in.Record()), c.pwd + "\n" + FileUrl(c.target) + "\n");
+  }
 }
 
-TEST(ExploreFolder, TheUrlEncodesEveryByteThatCouldBeReadOtherwise) {
-  EXPECT_EQ(FolderUrl("/home/shop/UserData"), "file:///home/shop/UserData");
-  EXPECT_EQ(FolderUrl("/tmp/a b/%x?#;&"), "file:///tmp/a%20b/%25x%3F%23%3B%26");
-  EXPECT_EQ(FolderUrl("/tmp/売"), "file:///tmp/%E5%A3%B2");
-  EXPECT_EQ(FolderUrl("/tmp/x/../y/"), "file:///tmp/y/");
+TEST(ShellOpen, SaysWhyNothingWasStarted) {
+  const TempDir temp;
+  {
+    const StandInOpener stand_in(": > \"${0%/*}/record\"\n");
+    for (const std::filesystem::path& missing :
+         {temp.path() / "missing.pdf", std::filesystem::path()}) {
+      const ShellOpening opening = ShellOpen(missing);
+      EXPECT_FALSE(opening.opener);
+      EXPECT_EQ(opening.failure, OpenFailure::kMissing);
+    }
+    EXPECT_FALSE(std::filesystem::exists(stand_in.Record())) << "nothing was started";
+  }
+  const StandInOpener none("");
+  const ShellOpening opening = ShellOpen(temp.Write("manual.pdf", "%PDF"));
+  EXPECT_FALSE(opening.opener);
+  EXPECT_EQ(opening.failure, OpenFailure::kNoOpener);
+}
+
+TEST(ShellOpen, AFailingXdgOpenEndsWithTheCodeThatSaysWhy) {
+  struct Case {
+    int exitCode;
+    std::optional<OpenFailure> failure;
+  };
+  for (const Case& c :
+       {Case{0, std::nullopt}, Case{1, OpenFailure::kFailed}, Case{2, OpenFailure::kMissing},
+        Case{3, OpenFailure::kNoProgram}, Case{4, OpenFailure::kFailed}}) {
+    const StandInOpener stand_in("exit " + std::to_string(c.exitCode) + "\n");
+    ShellOpening opening = ShellOpen(stand_in.temp().Write("page.html", "<html>"));
+    ASSERT_TRUE(opening.opener);
+    opening.opener->Wait();
+    ASSERT_EQ(opening.opener->ExitCode(), c.exitCode);
+    EXPECT_EQ(OpenFailureOfExit(c.exitCode), c.failure) << c.exitCode;
+  }
+  // Ended by a signal (the -1 of ExitCode).
+  EXPECT_EQ(OpenFailureOfExit(-1), OpenFailure::kFailed);
+}
+
+TEST(FileUrl, EncodesEveryByteThatCouldBeReadOtherwise) {
+  EXPECT_EQ(FileUrl("/home/shop/UserData"), "file:///home/shop/UserData");
+  EXPECT_EQ(FileUrl("/tmp/a b/%x?#;&"), "file:///tmp/a%20b/%25x%3F%23%3B%26");
+  EXPECT_EQ(FileUrl("/tmp/売"), "file:///tmp/%E5%A3%B2");
+  EXPECT_EQ(FileUrl("/tmp/x/../y/"), "file:///tmp/y/");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "launcher_common/testing/recording_starter.h"
+#include "platform/files.h"
 #include "tool_common/fixed_text.h"
 #include "tool_common/testing/scripted_ui.h"
 
@@ -57,7 +58,7 @@ class InstallMenuLogicTest : public ::testing::Test {
 TEST_F(InstallMenuLogicTest, TheReadMeButtonOpensTheReadMePageBesideTheProgram) {
   EXPECT_FALSE(logic.Command(kReadMeButton));
   ASSERT_EQ(ui.calls().size(), 1u);
-  EXPECT_EQ(ui.calls()[0].kind, tool::testing::UiCall::Kind::kHelp);
+  EXPECT_EQ(ui.calls()[0].kind, tool::testing::UiCall::Kind::kOpen);
   EXPECT_EQ(ui.calls()[0].file, folder / "install.html");
   EXPECT_TRUE(starter.started.empty());
 }
@@ -69,16 +70,34 @@ TEST_F(InstallMenuLogicTest, NoToTheWarningStartsNothingAndKeepsTheMenu) {
   EXPECT_TRUE(starter.started.empty());
 }
 
-TEST_F(InstallMenuLogicTest, YesStartsTheInstallerAndClosesTheMenuEvenWhenItCannotStart) {
+TEST_F(InstallMenuLogicTest, YesStartsTheInstallerAndClosesTheMenuOnlyWhenItStarted) {
+  const tool::MessageBox refusal{
+      tool::FixedText(
+          "インストーラを起動できませんでした。\n/media/cdrom/setup\n\n"
+          "インストールメニューと同じフォルダに setup があり、実行できるか確かめてください。"),
+      "QR-M910 Miltona", tool::MessageButtons::kOk, tool::MessageIcon::kError};
   for (const bool startable : {true, false}) {
     starter.started.clear();
     starter.startable = startable;
+    ui.ClearCalls();
     ui.QueueAnswer(tool::Answer::kYes);
-    EXPECT_TRUE(logic.Command(kInstallButton));
+    EXPECT_EQ(logic.Command(kInstallButton), startable);
     const RecordingStarter::Started installer{folder / "setup", {}};
     EXPECT_EQ(starter.started, std::vector{installer});
+    std::vector<tool::MessageBox> shown{Warning()};
+    if (!startable)
+      shown.push_back(refusal);
+    EXPECT_EQ(ui.messages(), shown) << startable;
   }
   EXPECT_TRUE(ui.scriptUsedUp());
+}
+
+TEST(ReadMePage, NamesWhatTheDesktopNeedsToOpenTheHelpTheManualAndFolders) {
+  const std::optional<std::string> page = platform::ReadWholeFile(QRM910_READ_ME);
+  ASSERT_TRUE(page);
+  for (const char* needed : {"xdg-utils", "ウェブブラウザ", "PDFビューア", "ファイルマネージャ",
+                             "sudo apt install xdg-utils"})
+    EXPECT_NE(page->find(needed), std::string::npos) << needed;
 }
 
 TEST(ClaimInstallMenu, ASecondInstallMenuSaysSoAndEnds) {

@@ -74,7 +74,8 @@ class Navigator {
   // (RangeChosen, DeptChosen) and set the filter of the session's state.
   virtual bool ShowRangeDialog() = 0;
   virtual bool ShowDeptDialog() = 0;
-  // The "explore" verb on a folder (code page 932); nothing is reported.
+  // The folder (code page 932) opened in the file manager; a folder that
+  // cannot be opened is told to the user with what to install.
   virtual void ExploreFolder(const std::string& folder) = 0;
 
   // ShowHelpFile: the tool's manual.

@@ -4,7 +4,6 @@
 #include <QColorDialog>
 
 #include "platform/paths.h"
-#include "platform/process.h"
 #include "tallyview/screens/daysheet_library.h"
 #include "tallyview/screens/filter_dialogs.h"
 #include "tallyview/screens/print_window.h"
@@ -94,8 +93,8 @@ bool QtNavigator::ShowDeptDialog() {
 }
 
 void QtNavigator::ExploreFolder(const std::string& folder) {
-  if (const auto path = platform::PathFromCp932(folder))
-    platform::ExploreFolder(*path);
+  // A folder that cannot be opened is told to the user.
+  ui().OpenDocument(platform::PathFromCp932(folder).value_or(folder), {});
 }
 
 }  // namespace tallyview

@@ -3,8 +3,8 @@
 #include <QApplication>
 #include <QCursor>
 
-#include "platform/process.h"
 #include "tool_common/qt/cp932_qstring.h"
+#include "tool_common/qt/desktop_opener.h"
 
 namespace tool {
 
@@ -94,9 +94,11 @@ void QtUiServices::Beep() {
   QApplication::beep();
 }
 
-void QtUiServices::OpenHelpFile(const std::filesystem::path& file,
+void QtUiServices::OpenDocument(const std::filesystem::path& target,
                                 const std::filesystem::path& workingFolder) {
-  platform::ShellOpen(file, workingFolder);
+  // The report may come after this object is gone: it needs none of it.
+  OpenOnDesktop(target, workingFolder,
+                [](const MessageBox& box) { QtUiServices().ShowMessage(box); });
 }
 
 void QtUiServices::SetBusy(bool busy) {

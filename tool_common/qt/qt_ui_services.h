@@ -1,6 +1,6 @@
 #pragma once
 // UiServices on Qt Widgets: QMessageBox, the application's beep, the desktop's
-// viewer for help files and the application's override cursor.
+// open verb (desktop_opener.h) and the application's override cursor.
 
 #include <QMessageBox>
 
@@ -12,7 +12,7 @@ class QtUiServices : public UiServices {
  public:
   Answer ShowMessage(const MessageBox& box) override;
   void Beep() override;
-  void OpenHelpFile(const std::filesystem::path& file,
+  void OpenDocument(const std::filesystem::path& target,
                     const std::filesystem::path& workingFolder) override;
   void SetBusy(bool busy) override;
 };

@@ -36,9 +36,11 @@ void ScriptedUi::Beep() {
   calls_.push_back({UiCall::Kind::kBeep, {}, Answer::kOk, {}, {}, false});
 }
 
-void ScriptedUi::OpenHelpFile(const std::filesystem::path& file,
+void ScriptedUi::OpenDocument(const std::filesystem::path& target,
                               const std::filesystem::path& workingFolder) {
-  calls_.push_back({UiCall::Kind::kHelp, {}, Answer::kOk, file, workingFolder, false});
+  calls_.push_back({UiCall::Kind::kOpen, {}, Answer::kOk, target, workingFolder, false});
+  if (opener_)
+    opener_->OpenDocument(target, workingFolder);
 }
 
 void ScriptedUi::SetBusy(bool busy) {

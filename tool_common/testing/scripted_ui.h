@@ -13,12 +13,12 @@
 namespace tool::testing {
 
 struct UiCall {
-  enum class Kind { kMessage, kBeep, kHelp, kBusy };
+  enum class Kind { kMessage, kBeep, kOpen, kBusy };
   Kind kind;
   MessageBox message;  // kMessage
   Answer answer = Answer::kOk;
-  std::filesystem::path file;           // kHelp
-  std::filesystem::path workingFolder;  // kHelp
+  std::filesystem::path file;           // kOpen: the file or folder
+  std::filesystem::path workingFolder;  // kOpen
   bool busy = false;                    // kBusy
 };
 
@@ -33,10 +33,13 @@ class ScriptedUi : public UiServices {
   // From now on message boxes are shown by shower, a real one that the test
   // answers on the screen, and still recorded; nullptr returns to the script.
   void ShowMessagesThrough(UiServices* shower) { shower_ = shower; }
+  // From now on files and folders are also opened through opener (a real one,
+  // with a stand-in of the open verb); nullptr: only recorded.
+  void OpenDocumentsThrough(UiServices* opener) { opener_ = opener; }
 
   Answer ShowMessage(const MessageBox& box) override;
   void Beep() override;
-  void OpenHelpFile(const std::filesystem::path& file,
+  void OpenDocument(const std::filesystem::path& target,
                     const std::filesystem::path& workingFolder) override;
   void SetBusy(bool busy) override;
 
@@ -53,6 +56,7 @@ class ScriptedUi : public UiServices {
   std::vector<UiCall> calls_;
   std::deque<std::optional<Answer>> script_;  // nullopt: the box is closed
   UiServices* shower_ = nullptr;
+  UiServices* opener_ = nullptr;
   int busyDepth_ = 0;
 };
 

@@ -23,7 +23,7 @@ TEST(InitPaths, BuildsEveryFolderFromTheProgramFolder) {
   EXPECT_EQ(vorlin.dataDir, "/opt/qr/DATA/");
   EXPECT_EQ(vorlin.tempDir, "/opt/qr/TEMP/");
   EXPECT_EQ(vorlin.iniStoreDir, "/opt/qr/INI-data/Vorlin/");
-  EXPECT_EQ(vorlin.helpFile, "/opt/qr/QR_M910Manual1.chm");
+  EXPECT_EQ(vorlin.helpFile, "/opt/qr/QR_M910Manual1.html");
 
   const ToolPaths crestpad = InitPaths(kCrestpadProfile, "/opt/qr/");
   EXPECT_EQ(crestpad.dataDir, "/opt/qr/Data/");
@@ -139,10 +139,10 @@ TEST(ShowHelpFile, OpensTheManualFromTheToolsWorkingFolder) {
   ShowHelpFile(ui, InitPaths(kVorlinProfile, "/opt/qr/"), kVorlinProfile);
   ShowHelpFile(ui, InitPaths(kCrestpadProfile, "/opt/qr/"), kCrestpadProfile);
   ASSERT_EQ(ui.calls().size(), 2u);
-  EXPECT_EQ(ui.calls()[0].kind, testing::UiCall::Kind::kHelp);
-  EXPECT_EQ(ui.calls()[0].file, "/opt/qr/QR_M910Manual1.chm");
+  EXPECT_EQ(ui.calls()[0].kind, testing::UiCall::Kind::kOpen);
+  EXPECT_EQ(ui.calls()[0].file, "/opt/qr/QR_M910Manual1.html");
   EXPECT_EQ(ui.calls()[0].workingFolder, "/");
-  EXPECT_EQ(ui.calls()[1].file, "/opt/qr/QR_M910Manual1.chm");
+  EXPECT_EQ(ui.calls()[1].file, "/opt/qr/QR_M910Manual1.html");
   EXPECT_EQ(ui.calls()[1].workingFolder, "/opt/qr");
 }
 

@@ -27,7 +27,7 @@ std::string RasterText(const rasterly_test::DotPicture& picture) {
 StagedCrestpad::StagedCrestpad() {
   register_data::CopyFromSuite(
       {"INI-data/crestpad", "INI-data/preset.ini", "DATA/crestpad", "Communicator/_CNVFILTB.INI",
-       "Communicator/_CNVRAMTB.INI", "QR_M910Manual1.chm"},
+       "Communicator/_CNVRAMTB.INI", "QR_M910Manual1.html"},
       app.path());
   const std::vector<std::string> arguments{std::string(tool::kLaunchToken)};
   session = CrestpadSession::Start(arguments, ui, app.path());

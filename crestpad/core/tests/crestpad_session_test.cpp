@@ -66,7 +66,7 @@ TEST(CrestpadStart, DecodesItsSettingsAndTheEndRemovesThem) {
 
   staged.session->ShowHelpFile();
   ASSERT_EQ(staged.ui.calls().size(), 1u);
-  EXPECT_EQ(staged.ui.calls()[0].file, staged.path() / "QR_M910Manual1.chm");
+  EXPECT_EQ(staged.ui.calls()[0].file, staged.path() / "QR_M910Manual1.html");
   EXPECT_EQ(staged.ui.calls()[0].workingFolder, staged.path().parent_path());
 
   staged.session->RemoveDecodedIniFiles();

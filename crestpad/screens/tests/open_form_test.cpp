@@ -70,7 +70,7 @@ TEST_F(OpenFormTest, BackEndsTheProgramAndDeletesTheDecodedSettings) {
   OpenFormLogic logic(navigator);
   logic.Help();
   ASSERT_EQ(staged.ui.calls().size(), 1u);
-  EXPECT_EQ(staged.ui.calls()[0].kind, tool::testing::UiCall::Kind::kHelp);
+  EXPECT_EQ(staged.ui.calls()[0].kind, tool::testing::UiCall::Kind::kOpen);
   EXPECT_EQ(staged.ui.calls()[0].workingFolder, staged.path().parent_path());
   logic.Back();
   EXPECT_TRUE(navigator.ended());

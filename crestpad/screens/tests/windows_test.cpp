@@ -28,11 +28,13 @@
 #include "crestpad/screens/testing/screen_test.h"
 #include "crestpad/screens/zoom_form.h"
 #include "platform/files.h"
+#include "platform/process.h"
 #include "platform/testing/scoped_env.h"
 #include "platform/testing/temp_dir.h"
 #include "rasterly/tests/test_pictures.h"
 #include "tool_common/fixed_text.h"
 #include "tool_common/qt/form_artwork.h"
+#include "tool_common/qt/testing/help_urls.h"
 #include "tool_common/qt/testing/whole_text_check.h"
 
 namespace crestpad {
@@ -356,6 +358,15 @@ TEST_F(WindowsTest, ThePictureFolderIsTheDesktopsWhenItExists) {
   EXPECT_EQ(navigator.PicturesFolder(), fs::path()) << "not there yet";
   const fs::path pictures = home.MakeFolder("写真");
   EXPECT_EQ(navigator.PicturesFolder(), pictures);
+}
+
+TEST_F(WindowsTest, F1AndTheHelpPictureOpenTheHelpPageInTheBrowser) {
+  navigator.Start();
+  auto* form = dynamic_cast<OpenForm*>(navigator.current());
+  ASSERT_TRUE(form);
+  const std::string page = platform::FileUrl(staged.path() / "QR_M910Manual1.html");
+  EXPECT_EQ(tool::testing::HelpUrls(*form, *form->helpPicture(), staged.ui),
+            (std::vector{page, page}));
 }
 
 }  // namespace

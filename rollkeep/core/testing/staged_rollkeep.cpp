@@ -14,7 +14,7 @@ namespace fs = std::filesystem;
 StagedRollkeep::StagedRollkeep() {
   register_data::CopyFromSuite(
       {"INI-data/Rollkeep", "INI-data/preset.ini", "Communicator/_CNVFILTB.INI",
-       "Communicator/_CNVRAMTB.INI", "QR_M910Manual1.chm"},
+       "Communicator/_CNVRAMTB.INI", "QR_M910Manual1.html"},
       app.path());
   fs::create_directories(app.path() / "DATA/Rollkeep");
   const std::vector<std::string> arguments{std::string(tool::kLaunchToken)};

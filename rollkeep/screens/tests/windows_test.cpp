@@ -11,11 +11,13 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "platform/process.h"
 #include "rollkeep/core/testing/journal_files.h"
 #include "rollkeep/screens/open_form.h"
 #include "rollkeep/screens/rollkeep_form.h"
 #include "rollkeep/screens/testing/screen_test.h"
 #include "tool_common/qt/form_artwork.h"
+#include "tool_common/qt/testing/help_urls.h"
 #include "tool_common/qt/testing/whole_text_check.h"
 
 namespace rollkeep {
@@ -138,6 +140,15 @@ TEST_F(WindowsTest, TheViewerShowsTheViewedPageAndTakesTypedDates) {
   EXPECT_FALSE(viewer->nextButton()->isEnabled());
   EXPECT_TRUE(viewer->pageText()->isReadOnly());
   EXPECT_EQ(tool::testing::ClippedTexts(*viewer), std::vector<std::string>{});
+}
+
+TEST_F(WindowsTest, F1AndTheHelpPictureOpenTheHelpPageInTheBrowser) {
+  navigator.Start();
+  auto* form = dynamic_cast<OpenForm*>(navigator.current());
+  ASSERT_TRUE(form);
+  const std::string page = platform::FileUrl(suite.path() / "QR_M910Manual1.html");
+  EXPECT_EQ(tool::testing::HelpUrls(*form, *form->helpPicture(), suite.ui),
+            (std::vector{page, page}));
 }
 
 }  // namespace

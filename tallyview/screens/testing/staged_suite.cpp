@@ -11,7 +11,7 @@ namespace tallyview::testing {
 
 StagedSuite::StagedSuite() {
   register_data::CopyFromSuite({"INI-data", "DATA/Sales-Report", "Communicator/_CNVFILTB.INI",
-                                "Communicator/_CNVRAMTB.INI", "QR_M910Manual1.chm"},
+                                "Communicator/_CNVRAMTB.INI", "QR_M910Manual1.html"},
                                app.path());
   const std::vector<std::string> arguments{std::string(tool::kLaunchToken)};
   session = TallyviewSession::Start(arguments, ui, app.path());

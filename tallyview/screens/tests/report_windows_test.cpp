@@ -112,6 +112,26 @@ TEST_F(ReportWindowsTest, TheReportMenuShowsItsWholeTextsAndOpensAView) {
   ASSERT_TRUE(dynamic_cast<ReportMenu*>(navigator.current()));
 }
 
+TEST_F(ReportWindowsTest, OpenFolderOpensTheExportFolderOnTheDesktopFromTheMenuAndTheViewer) {
+  const std::filesystem::path folder = suite.path() / "UserData";
+  suite.session->state.csvOutDir = tool::NarrowPath(folder);
+  ReportMenu* menu = Show<ReportMenu>(SalesWindow::kReportMenu);
+  ASSERT_TRUE(menu);
+  suite.ui.ClearCalls();
+  QTest::mouseClick(menu->folderButton(), Qt::LeftButton);
+  QTest::mouseClick(menu->viewButton(ReportKind::kDept, 1), Qt::LeftButton);
+  Settle();
+  auto* viewer = dynamic_cast<Viewer*>(navigator.current());
+  ASSERT_TRUE(viewer);
+  QTest::mouseClick(viewer->folderButton(), Qt::LeftButton);
+  std::vector<std::filesystem::path> opened;
+  for (const tool::testing::UiCall& call : suite.ui.calls()) {
+    if (call.kind == tool::testing::UiCall::Kind::kOpen)
+      opened.push_back(call.file);
+  }
+  EXPECT_EQ(opened, (std::vector{folder, folder}));
+}
+
 TEST_F(ReportWindowsTest, FromThePcTheChooserLeadsToTheMenuAndBack) {
   testing::StoreReading(suite.path(), "2024/03/16/10_00", "");
   navigator.Start();

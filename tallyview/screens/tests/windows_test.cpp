@@ -12,11 +12,13 @@
 #include <QTest>
 
 #include "data/testing/sales_day_sets.h"
+#include "platform/process.h"
 #include "platform/testing/temp_dir.h"
 #include "tallyview/screens/sales_form.h"
 #include "tallyview/screens/sel_data_dir_form.h"
 #include "tallyview/screens/testing/screen_test.h"
 #include "tool_common/fixed_text.h"
+#include "tool_common/qt/testing/help_urls.h"
 #include "tool_common/qt/testing/whole_text_check.h"
 #include "tool_common/testing/fake_communicator.h"
 
@@ -153,6 +155,15 @@ TEST_F(WindowsTest, CancelLeavesTheExportFolder) {
   QTest::mouseClick(dialog.cancelButton(), Qt::LeftButton);
   EXPECT_EQ(dialog.result(), QDialog::Rejected);
   EXPECT_EQ(suite.session->state.csvOutDir, "/home/shop/csv");
+}
+
+TEST_F(WindowsTest, F1AndTheHelpPictureOpenTheHelpPageInTheBrowser) {
+  navigator.Start();
+  auto* form = dynamic_cast<SalesForm*>(navigator.current());
+  ASSERT_TRUE(form);
+  const std::string page = platform::FileUrl(suite.path() / "QR_M910Manual1.html");
+  EXPECT_EQ(tool::testing::HelpUrls(*form, *form->helpPicture(), suite.ui),
+            (std::vector{page, page}));
 }
 
 }  // namespace

@@ -69,7 +69,7 @@ class VorlinStartTest : public ::testing::Test {
                                                "TEMP/PLU.dat", "TEMP/PLU.fds"};
   static constexpr const char* kKept[] = {
       "TEMP/COMMAND1.CMD", "TEMP/PORVENT.LOG", "DATA/Vorlin/CUR-data/Dept.dat",
-      "DATA/Dept.002",     "Other.ini",        "QR_M910Manual1.chm"};
+      "DATA/Dept.002",     "Other.ini",        "QR_M910Manual1.html"};
 
   testing_support::ScopedEnv key_{"QRM910_SCRAMBLE_KEY", "t3stKey"};
   ProgramFolder app_;
@@ -170,7 +170,7 @@ TEST_F(VorlinStartTest, TheEndRoadDeletesWorkFilesAndEveryDecodedIniFile) {
   for (const char* kept :
        {"INI-data/Vorlin/DispPgm.INI", "INI-data/Vorlin/readme.txt", "INI-data/preset.ini",
         "Communicator/_CNVFILTB.INI", "Communicator/_CNVRAMTB.INI", "TEMP/COMMAND1.CMD",
-        "TEMP/PORVENT.LOG", "DATA/Vorlin/CUR-data/Dept.dat", "QR_M910Manual1.chm"}) {
+        "TEMP/PORVENT.LOG", "DATA/Vorlin/CUR-data/Dept.dat", "QR_M910Manual1.html"}) {
     EXPECT_TRUE(app_.Exists(kept)) << kept;
   }
 }
@@ -229,7 +229,7 @@ TEST_F(VorlinStartTest, AsksWhetherToSaveAndCountsAClosedBoxAsCancel) {
                               tool::MessageButtons::kYesNoCancel, tool::MessageIcon::kQuestion}));
 
   session->ShowHelpFile();
-  EXPECT_EQ(ui_.calls().back().file, app_.path() / "QR_M910Manual1.chm");
+  EXPECT_EQ(ui_.calls().back().file, app_.path() / "QR_M910Manual1.html");
 }
 
 }  // namespace

@@ -12,7 +12,7 @@ namespace vorlin::testing {
 
 StagedSuite::StagedSuite() {
   register_data::CopyFromSuite({"INI-data", "DATA/Vorlin", "Communicator/_CNVFILTB.INI",
-                                "Communicator/_CNVRAMTB.INI", "QR_M910Manual1.chm"},
+                                "Communicator/_CNVRAMTB.INI", "QR_M910Manual1.html"},
                                app.path());
   const std::vector<std::string> arguments{std::string(tool::kLaunchToken)};
   session = VorlinSession::Start(arguments, ui, app.path());

@@ -10,7 +10,9 @@
 #include <QTableWidget>
 #include <QTest>
 
+#include "platform/process.h"
 #include "tool_common/fixed_text.h"
+#include "tool_common/qt/testing/help_urls.h"
 #include "vorlin/screens/select_file_form.h"
 #include "vorlin/screens/start_form.h"
 #include "vorlin/screens/template_form.h"
@@ -217,6 +219,15 @@ TEST_F(WindowsTest, TheCloseBoxOfTheHomeCardReturnsToTheDataSourceWindow) {
   navigator.current()->HandleClose(true);
   EXPECT_TRUE(navigator.ended());
   EXPECT_FALSE(suite.app.Exists("Mes_Text.INI"));
+}
+
+TEST_F(WindowsTest, F1AndTheHelpPictureOpenTheHelpPageInTheBrowser) {
+  navigator.Start();
+  auto* select = dynamic_cast<SelectFileForm*>(navigator.current());
+  ASSERT_TRUE(select);
+  const std::string page = platform::FileUrl(suite.path() / "QR_M910Manual1.html");
+  EXPECT_EQ(tool::testing::HelpUrls(*select, *select->helpPicture(), suite.ui),
+            (std::vector{page, page}));
 }
 
 }  // namespace

@@ -194,7 +194,7 @@ TEST_F(StartFormTest, HelpAndAbout) {
   suite.ui.ClearCalls();
   logic.Help();
   ASSERT_EQ(suite.ui.calls().size(), 1u);
-  EXPECT_EQ(suite.ui.calls()[0].file, suite.path() / "QR_M910Manual1.chm");
+  EXPECT_EQ(suite.ui.calls()[0].file, suite.path() / "QR_M910Manual1.html");
 }
 
 }  // namespace
