@@ -20,8 +20,9 @@ int main(int argc, char** argv) {
   tool::ToolApplication application(1, qtArgs);
   platform::PictureAlbum album(argv[1]);
   installer::QtFolderPicker picker;
-  installer::SetupFormLogic logic("/media/cdrom", "/home/shop/.local/share/qrm910",
-                                  "/home/shop/.local/share/applications", picker);
+  installer::QtQuestion question;
+  installer::SetupFormLogic logic("/media/cdrom", {"/home/shop/.local/share/qrm910", {}},
+                                  "/home/shop/.local/share/applications", picker, question);
   installer::SetupForm form(logic);
   form.show();
   album.Take(form, "setup.png");
