@@ -2,14 +2,35 @@
 // Whole-file helpers. Every path is resolved without regard to letter case
 // before it is used (see ResolveCase).
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+
+#include "platform/unique_fd.h"
 
 namespace platform {
 
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path);
+
+// A file read from its start a piece at a time, for files too big to hold whole.
+class FileReader {
+ public:
+  explicit FileReader(const std::filesystem::path& path);
+
+  // False when the file could not be opened for reading.
+  bool IsOpen() const { return fd_.valid(); }
+  // The file's size as it is now (it may still change); nullopt when unknown.
+  std::optional<std::uint64_t> Size() const;
+  // Fills bytes from the file and returns how many were read: fewer only at
+  // the file's end. Nullopt on a read error.
+  std::optional<std::size_t> Read(std::span<char> bytes);
+
+ private:
+  UniqueFd fd_;
+};
 
 // Creates or empties the file and writes content; false when any byte failed.
 bool WriteWholeFile(const std::filesystem::path& path, std::string_view content);
@@ -35,6 +56,9 @@ class ReplacingFileWriter {
   // False when the temporary file could not be created.
   bool IsOpen() const { return fd_ >= 0; }
   bool Write(std::string_view bytes);
+  // Overwrites bytes already written, from offset on; the end of the file
+  // where Write goes on stays where it was.
+  bool WriteAt(std::uint64_t offset, std::string_view bytes);
   // Flushes to the device and renames into place; false on any failure.
   bool Commit();
 
