@@ -228,8 +228,11 @@ int ScrambleFiles(const fs::path& sourcePattern, const fs::path& destination, co
     if (!source.IsOpen())
       continue;
     // The output goes beside its target and replaces it only once complete,
-    // so an output that is also the source is read whole before it goes.
-    platform::ReplacingFileWriter output(intoFolder ? destination / entry.name : destination);
+    // so an output that is also the source is read whole before it goes. A
+    // new output is not flushed to the device: the tools decode their stores
+    // into new files at every start, and those are gone again at the end.
+    platform::ReplacingFileWriter output(intoFolder ? destination / entry.name : destination,
+                                         platform::ReplaceFlush::kOverAFile);
     if (!output.IsOpen())
       continue;
     const des_ctx context = MakeContext(key);

@@ -32,7 +32,8 @@ enum class ScrambleDirection { kEncode, kDecode };
 // destination: an existing folder receives files of the same names, anything
 // else is the output file itself. Unreadable sources and unwritable outputs
 // are skipped. Each output is replaced atomically, so an output that is also
-// the source is never lost. Returns the number of files written.
+// the source is never lost; one that replaces a file is flushed to the device
+// first. Returns the number of files written.
 int ScrambleFiles(const std::filesystem::path& sourcePattern,
                   const std::filesystem::path& destination, const DesKey& key,
                   ScrambleDirection direction);

@@ -127,7 +127,8 @@ bool ReplaceFileAtomically(const fs::path& path, std::string_view content) {
   return writer.IsOpen() && writer.Write(content) && writer.Commit();
 }
 
-ReplacingFileWriter::ReplacingFileWriter(const fs::path& target) : target_(ResolveCase(target)) {
+ReplacingFileWriter::ReplacingFileWriter(const fs::path& target, ReplaceFlush flush)
+    : target_(ResolveCase(target)), flush_(flush) {
   std::random_device random;
   temporary_ =
       target_.parent_path() / (".~" + target_.filename().string() + "." + std::to_string(random()));
@@ -161,7 +162,9 @@ bool ReplacingFileWriter::WriteAt(std::uint64_t offset, std::string_view bytes) 
 bool ReplacingFileWriter::Commit() {
   if (fd_ < 0)
     return false;
-  const bool flushed = ::fsync(fd_) == 0;
+  struct stat existing {};
+  const bool flush = flush_ == ReplaceFlush::kAlways || ::lstat(target_.c_str(), &existing) == 0;
+  const bool flushed = !flush || ::fsync(fd_) == 0;
   const int fd = std::exchange(fd_, -1);
   if (::close(fd) != 0 || !flushed || ::rename(temporary_.c_str(), target_.c_str()) != 0) {
     ::unlink(temporary_.c_str());

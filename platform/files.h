@@ -42,13 +42,22 @@ bool AppendToFile(const std::filesystem::path& path, std::string_view content);
 // the old file or the new one, never a part of either.
 bool ReplaceFileAtomically(const std::filesystem::path& path, std::string_view content);
 
+// Whether Commit flushes the new content to the device before the rename.
+enum class ReplaceFlush {
+  kAlways,
+  // Only when it replaces a file, whose content a crash before the write-back
+  // could otherwise take; a new file is written back as any plain write is.
+  kOverAFile,
+};
+
 // The streaming form of ReplaceFileAtomically: bytes go to a temporary file
 // beside the target, and Commit renames it into place. Destroyed without a
 // successful Commit, it removes the temporary file and leaves the target as
 // it was.
 class ReplacingFileWriter {
  public:
-  explicit ReplacingFileWriter(const std::filesystem::path& target);
+  explicit ReplacingFileWriter(const std::filesystem::path& target,
+                               ReplaceFlush flush = ReplaceFlush::kAlways);
   ~ReplacingFileWriter();
   ReplacingFileWriter(const ReplacingFileWriter&) = delete;
   ReplacingFileWriter& operator=(const ReplacingFileWriter&) = delete;
@@ -59,7 +68,8 @@ class ReplacingFileWriter {
   // Overwrites bytes already written, from offset on; the end of the file
   // where Write goes on stays where it was.
   bool WriteAt(std::uint64_t offset, std::string_view bytes);
-  // Flushes to the device and renames into place; false on any failure.
+  // Flushes to the device (as asked) and renames into place; false on any
+  // failure.
   bool Commit();
 
  private:
@@ -67,6 +77,7 @@ class ReplacingFileWriter {
 
   std::filesystem::path target_;
   std::filesystem::path temporary_;
+  ReplaceFlush flush_;
   int fd_ = -1;
 };
 
