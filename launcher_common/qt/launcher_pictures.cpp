@@ -7,8 +7,11 @@ QPixmap LauncherPictures::Picture(const QString& name) const {
 }
 
 ButtonPictures LauncherPictures::Button(const QString& base) const {
-  return {Picture(base + QStringLiteral("_normal")), Picture(base + QStringLiteral("_lit")),
-          Picture(base + QStringLiteral("_pressed"))};
+  auto maker = [pictures = *this, base](const QString& look) -> PictureMaker {
+    return [pictures, name = base + look] { return pictures.Picture(name); };
+  };
+  return {maker(QStringLiteral("_normal")), maker(QStringLiteral("_lit")),
+          maker(QStringLiteral("_pressed"))};
 }
 
 }  // namespace launcher

@@ -15,7 +15,7 @@ class LauncherPictures {
   explicit LauncherPictures(QString prefix) : prefix_(std::move(prefix)) {}
 
   QPixmap Picture(const QString& name) const;
-  // <base>_normal, <base>_lit and <base>_pressed.
+  // <base>_normal, <base>_lit and <base>_pressed, each read when first shown.
   ButtonPictures Button(const QString& base) const;
 
  private:
