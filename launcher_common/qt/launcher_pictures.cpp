@@ -1,9 +1,20 @@
 #include "launcher_common/qt/launcher_pictures.h"
 
+#include <QResource>
+
+#include "launcher_common/qt/raw_picture.h"
+
 namespace launcher {
 
 QPixmap LauncherPictures::Picture(const QString& name) const {
   return QPixmap(QStringLiteral(":/%1/%2.png").arg(prefix_, name));
+}
+
+QPixmap LauncherPictures::Background(const QString& name) const {
+  const QResource resource(QStringLiteral(":/%1/%2.rgb32").arg(prefix_, name));
+  if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression)
+    return {};
+  return QPixmap::fromImage(RawPicture(resource.data(), resource.size()), Qt::NoFormatConversion);
 }
 
 ButtonPictures LauncherPictures::Button(const QString& base) const {
