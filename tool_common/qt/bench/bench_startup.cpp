@@ -148,9 +148,10 @@ void BM_StartUp(benchmark::State& state, const std::string& name,
   state.counters["x_bare"] = bareBest > 0 ? best / bareBest : 0;
 }
 
-// Ten starts each, timed by the report, not by the loop.
+// Twenty starts each (and as many of the bare program), timed by the report,
+// not by the loop: on a shared machine the best of fewer is mostly luck.
 void Timed(benchmark::internal::Benchmark* benchmark) {
-  benchmark->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+  benchmark->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
 }
 
 const std::vector<std::string> kToken{std::string(tool::kLaunchToken)};
