@@ -23,6 +23,7 @@ DesKey DeriveKey(std::string_view keyText);
 // gives a text of 1 to 7 characters.
 std::optional<std::string> ConfiguredKeyText();
 
+// plain holds at most 4 GiB - 1 bytes, what the length field can state.
 std::string Scramble(std::string_view plain, const DesKey& key);
 std::string Unscramble(std::string_view scrambled, const DesKey& key);
 
