@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <bit>
 #include <cstdlib>
+#include <span>
+#include <vector>
 
 #include "platform/files.h"
 #include "platform/paths.h"
@@ -26,6 +28,136 @@ des_ctx MakeContext(const DesKey& key) {
   // not weak, so the result needs no check.
   des_set_key(&context, key.data());
   return context;
+}
+
+// The largest plain content the length field can state.
+constexpr uint64_t kMaxLength = UINT32_MAX;
+// Files are ciphered a piece at a time through a buffer of this size (whole
+// blocks), so that neither a whole file nor a copy of it is ever held.
+constexpr std::size_t kChunk = 64 * 1024;
+static_assert(kChunk % kBlock == 0);
+
+std::size_t RoundUpToBlock(std::size_t size) {
+  return (size + kBlock - 1) / kBlock * kBlock;
+}
+
+std::string LengthField(uint64_t length) {
+  std::string field(kLengthField, '\0');
+  for (std::size_t i = 0; i < kLengthField; ++i)
+    field[i] = static_cast<char>((length >> (8 * i)) & 0xFF);
+  return field;
+}
+
+// The length field read from its bytes; a field cut short counts what it holds.
+uint32_t LengthOf(std::string_view field) {
+  uint32_t length = 0;
+  for (std::size_t i = 0; i < kLengthField && i < field.size(); ++i)
+    length |= static_cast<uint32_t>(static_cast<unsigned char>(field[i])) << (8 * i);
+  return length;
+}
+
+uint8_t* Bytes(std::span<char> chunk) {
+  return reinterpret_cast<uint8_t*>(chunk.data());
+}
+
+// Reads the bytes of a string in order, as platform::FileReader reads a file.
+class ViewReader {
+ public:
+  explicit ViewReader(std::string_view bytes) : rest_(bytes) {}
+  std::optional<std::size_t> operator()(std::span<char> out) {
+    const std::size_t count = std::min(out.size(), rest_.size());
+    std::copy_n(rest_.begin(), count, out.begin());
+    rest_.remove_prefix(count);
+    return count;
+  }
+
+ private:
+  std::string_view rest_;
+};
+
+struct StringAppender {
+  std::string& out;
+  bool operator()(std::string_view bytes) const {
+    out.append(bytes);
+    return true;
+  }
+};
+
+// Enciphers everything read, the last block filled up with zeros, and writes
+// the blocks. Returns the count of plain bytes read; nullopt when a read or a
+// write failed or the content is longer than a length field can state.
+template <typename Read, typename Write>
+std::optional<uint64_t> EncipherAll(const des_ctx& context, Read&& read, Write&& write) {
+  std::vector<char> buffer(kChunk);
+  const std::span<char> chunk(buffer);
+  uint64_t total = 0;
+  while (true) {
+    const std::optional<std::size_t> got = read(chunk);
+    if (!got)
+      return std::nullopt;
+    total += *got;
+    if (total > kMaxLength)
+      return std::nullopt;
+    const std::size_t padded = RoundUpToBlock(*got);
+    std::fill(chunk.begin() + *got, chunk.begin() + padded, '\0');
+    des_encrypt(&context, padded, Bytes(chunk), Bytes(chunk));
+    if (!write(std::string_view(chunk.data(), padded)))
+      return std::nullopt;
+    if (*got < chunk.size())
+      return total;
+  }
+}
+
+// Deciphers the blocks read until length bytes are out or the source ends. A
+// block cut short is deciphered with zeros for its missing bytes; blocks
+// beyond length are never read. False when a read or a write failed.
+template <typename Read, typename Write>
+bool DecipherAll(const des_ctx& context, uint32_t length, Read&& read, Write&& write) {
+  std::vector<char> buffer(std::min(kChunk, RoundUpToBlock(length)));
+  uint64_t left = length;
+  while (left > 0) {
+    const std::span<char> chunk =
+        std::span(buffer).first(std::min<uint64_t>(buffer.size(), RoundUpToBlock(left)));
+    const std::optional<std::size_t> got = read(chunk);
+    if (!got)
+      return false;
+    const std::size_t padded = RoundUpToBlock(*got);
+    std::fill(chunk.begin() + *got, chunk.begin() + padded, '\0');
+    des_decrypt(&context, padded, Bytes(chunk), Bytes(chunk));
+    const auto kept = static_cast<std::size_t>(std::min<uint64_t>(padded, left));
+    if (!write(std::string_view(chunk.data(), kept)))
+      return false;
+    left -= kept;
+    if (*got < chunk.size())
+      break;
+  }
+  return true;
+}
+
+bool EncodeFile(const des_ctx& context, platform::FileReader& source,
+                platform::ReplacingFileWriter& output) {
+  // A file too long for the length field is not read at all.
+  if (const auto size = source.Size(); size && *size > kMaxLength)
+    return false;
+  auto read = [&](std::span<char> chunk) { return source.Read(chunk); };
+  auto write = [&](std::string_view blocks) { return output.Write(blocks); };
+  // The length field is written last: it states the bytes actually read,
+  // also of a file that changed size while it was read.
+  if (!output.Write(LengthField(0)))
+    return false;
+  const std::optional<uint64_t> length = EncipherAll(context, read, write);
+  return length && output.WriteAt(0, LengthField(*length));
+}
+
+bool DecodeFile(const des_ctx& context, platform::FileReader& source,
+                platform::ReplacingFileWriter& output) {
+  char field[kLengthField];
+  const std::optional<std::size_t> got = source.Read(field);
+  if (!got)
+    return false;
+  auto read = [&](std::span<char> chunk) { return source.Read(chunk); };
+  auto write = [&](std::string_view bytes) { return output.Write(bytes); };
+  return DecipherAll(context, LengthOf(std::string_view(field, *got)), read, write);
 }
 
 fs::path LibraryFolder() {
@@ -67,37 +199,20 @@ std::optional<std::string> ConfiguredKeyText() {
 }
 
 std::string Scramble(std::string_view plain, const DesKey& key) {
-  const std::size_t padded = (plain.size() + kBlock - 1) / kBlock * kBlock;
-  std::string out(kLengthField + padded, '\0');
-  const auto length = static_cast<uint32_t>(plain.size());
-  for (std::size_t i = 0; i < kLengthField; ++i)
-    out[i] = static_cast<char>((length >> (8 * i)) & 0xFF);
-  std::copy(plain.begin(), plain.end(), out.begin() + kLengthField);
-  const des_ctx context = MakeContext(key);
-  auto* blocks = reinterpret_cast<uint8_t*>(out.data() + kLengthField);
-  des_encrypt(&context, padded, blocks, blocks);
+  std::string out = LengthField(plain.size());
+  out.reserve(kLengthField + RoundUpToBlock(plain.size()));
+  EncipherAll(MakeContext(key), ViewReader(plain), StringAppender{out});
   return out;
 }
 
 std::string Unscramble(std::string_view scrambled, const DesKey& key) {
-  uint32_t length = 0;
-  for (std::size_t i = 0; i < kLengthField && i < scrambled.size(); ++i)
-    length |= static_cast<uint32_t>(static_cast<unsigned char>(scrambled[i])) << (8 * i);
-  const std::string_view body =
-      scrambled.size() > kLengthField ? scrambled.substr(kLengthField) : std::string_view();
-  // A body cut inside a block is read with zeros for the missing bytes; blocks
-  // beyond the stated length are ignored, and a short body ends the content.
-  const std::size_t needed = (std::size_t{length} + kBlock - 1) / kBlock * kBlock;
-  const std::size_t present = (body.size() + kBlock - 1) / kBlock * kBlock;
-  std::string out(std::min(needed, present), '\0');
-  // The body of an empty or cut file is empty: copy_n takes no bytes from it,
-  // where memcpy would be handed its null data.
-  std::copy_n(body.begin(), std::min(out.size(), body.size()), out.begin());
-  const des_ctx context = MakeContext(key);
-  auto* blocks = reinterpret_cast<uint8_t*>(out.data());
-  des_decrypt(&context, out.size(), blocks, blocks);
-  if (out.size() > length)
-    out.resize(length);
+  ViewReader reader(scrambled);
+  char field[kLengthField];
+  const std::size_t got = *reader(field);
+  const uint32_t length = LengthOf(std::string_view(field, got));
+  std::string out;
+  out.reserve(std::min<std::size_t>(length, scrambled.size()));
+  DecipherAll(MakeContext(key), length, reader, StringAppender{out});
   return out;
 }
 
@@ -109,13 +224,21 @@ int ScrambleFiles(const fs::path& sourcePattern, const fs::path& destination, co
   for (const platform::FoundEntry& entry : platform::FindEntries(sourcePattern)) {
     if (entry.isFolder)
       continue;
-    const auto content = platform::ReadWholeFile(sourceFolder / entry.name);
-    if (!content)
+    platform::FileReader source(sourceFolder / entry.name);
+    if (!source.IsOpen())
       continue;
-    const std::string output = direction == ScrambleDirection::kEncode ? Scramble(*content, key)
-                                                                       : Unscramble(*content, key);
-    const fs::path target = intoFolder ? destination / entry.name : destination;
-    if (platform::ReplaceFileAtomically(target, output))
+    // The output goes beside its target and replaces it only once complete,
+    // so an output that is also the source is read whole before it goes. A
+    // new output is not flushed to the device: the tools decode their stores
+    // into new files at every start, and those are gone again at the end.
+    platform::ReplacingFileWriter output(intoFolder ? destination / entry.name : destination,
+                                         platform::ReplaceFlush::kOverAFile);
+    if (!output.IsOpen())
+      continue;
+    const des_ctx context = MakeContext(key);
+    const bool done = direction == ScrambleDirection::kEncode ? EncodeFile(context, source, output)
+                                                              : DecodeFile(context, source, output);
+    if (done && output.Commit())
       ++written;
   }
   return written;

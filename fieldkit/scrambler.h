@@ -23,6 +23,7 @@ DesKey DeriveKey(std::string_view keyText);
 // gives a text of 1 to 7 characters.
 std::optional<std::string> ConfiguredKeyText();
 
+// plain holds at most 4 GiB - 1 bytes, what the length field can state.
 std::string Scramble(std::string_view plain, const DesKey& key);
 std::string Unscramble(std::string_view scrambled, const DesKey& key);
 
@@ -32,7 +33,8 @@ enum class ScrambleDirection { kEncode, kDecode };
 // destination: an existing folder receives files of the same names, anything
 // else is the output file itself. Unreadable sources and unwritable outputs
 // are skipped. Each output is replaced atomically, so an output that is also
-// the source is never lost. Returns the number of files written.
+// the source is never lost; one that replaces a file is flushed to the device
+// first. Returns the number of files written.
 int ScrambleFiles(const std::filesystem::path& sourcePattern,
                   const std::filesystem::path& destination, const DesKey& key,
                   ScrambleDirection direction);

@@ -8,6 +8,7 @@
 // The pictures live in a static library: registered here, before their use.
 static launcher::LauncherPictures MenuPictures() {
   Q_INIT_RESOURCE(menu_pictures);
+  Q_INIT_RESOURCE(menu_backgrounds);
   return launcher::LauncherPictures(QStringLiteral("menu"));
 }
 
@@ -15,7 +16,7 @@ namespace menu {
 
 MenuForm::MenuForm(MenuLogic& logic, QWidget* parent)
     : launcher::PictureWindow(QString::fromLatin1(kCaption.data(), kCaption.size()),
-                              MenuPictures().Picture(QStringLiteral("background")), parent),
+                              MenuPictures().Background(QStringLiteral("background")), parent),
       logic_(logic) {
   const launcher::LauncherPictures pictures = MenuPictures();
   setWindowIcon(QIcon(pictures.Picture(QStringLiteral("icon"))));

@@ -1,6 +1,7 @@
 #include "platform/files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -65,13 +66,42 @@ bool WriteWithFlags(const fs::path& path, std::string_view content, int flags) {
 }  // namespace
 
 std::optional<std::string> ReadWholeFile(const fs::path& path) {
-  FileDescriptor fd(::open(ResolveCase(path).c_str(), O_RDONLY | O_CLOEXEC));
-  if (!fd.valid())
+  FileReader reader(path);
+  if (!reader.IsOpen())
     return std::nullopt;
   std::string content;
+  // Room for the whole file at once; a file that grows meanwhile still
+  // reads to its end.
+  if (const auto size = reader.Size(); size && *size < content.max_size())
+    content.reserve(static_cast<std::size_t>(*size));
   char buffer[65536];
   while (true) {
-    const ssize_t got = ::read(fd.get(), buffer, sizeof buffer);
+    const auto got = reader.Read(buffer);
+    if (!got)
+      return std::nullopt;
+    content.append(buffer, *got);
+    if (*got < sizeof buffer)
+      break;
+  }
+  return content;
+}
+
+FileReader::FileReader(const fs::path& path)
+    : fd_(::open(ResolveCase(path).c_str(), O_RDONLY | O_CLOEXEC)) {}
+
+std::optional<std::uint64_t> FileReader::Size() const {
+  struct stat status {};
+  if (!fd_.valid() || ::fstat(fd_.get(), &status) != 0 || status.st_size < 0)
+    return std::nullopt;
+  return static_cast<std::uint64_t>(status.st_size);
+}
+
+std::optional<std::size_t> FileReader::Read(std::span<char> bytes) {
+  if (!fd_.valid())
+    return std::nullopt;
+  std::size_t filled = 0;
+  while (filled < bytes.size()) {
+    const ssize_t got = ::read(fd_.get(), bytes.data() + filled, bytes.size() - filled);
     if (got < 0) {
       if (errno == EINTR)
         continue;
@@ -79,9 +109,9 @@ std::optional<std::string> ReadWholeFile(const fs::path& path) {
     }
     if (got == 0)
       break;
-    content.append(buffer, static_cast<std::size_t>(got));
+    filled += static_cast<std::size_t>(got);
   }
-  return content;
+  return filled;
 }
 
 bool WriteWholeFile(const fs::path& path, std::string_view content) {
@@ -97,7 +127,7 @@ bool ReplaceFileAtomically(const fs::path& path, std::string_view content) {
   return writer.IsOpen() && writer.Write(content) && writer.Commit();
 }
 
-ReplacingFileWriter::ReplacingFileWriter(const fs::path& target, Flush flush)
+ReplacingFileWriter::ReplacingFileWriter(const fs::path& target, ReplaceFlush flush)
     : target_(ResolveCase(target)), flush_(flush) {
   std::random_device random;
   temporary_ =
@@ -113,10 +143,29 @@ bool ReplacingFileWriter::Write(std::string_view bytes) {
   return fd_ >= 0 && WriteAll(fd_, bytes);
 }
 
+bool ReplacingFileWriter::WriteAt(std::uint64_t offset, std::string_view bytes) {
+  if (fd_ < 0)
+    return false;
+  while (!bytes.empty()) {
+    const ssize_t written = ::pwrite(fd_, bytes.data(), bytes.size(), static_cast<off_t>(offset));
+    if (written < 0) {
+      if (errno == EINTR)
+        continue;
+      return false;
+    }
+    bytes.remove_prefix(static_cast<std::size_t>(written));
+    offset += static_cast<std::uint64_t>(written);
+  }
+  return true;
+}
+
 bool ReplacingFileWriter::Commit() {
   if (fd_ < 0)
     return false;
-  const bool flushed = flush_ == Flush::kNone || ::fsync(fd_) == 0;
+  struct stat existing {};
+  const bool flush = flush_ == ReplaceFlush::kAlways || (flush_ == ReplaceFlush::kOverAFile &&
+                                                         ::lstat(target_.c_str(), &existing) == 0);
+  const bool flushed = !flush || ::fsync(fd_) == 0;
   const int fd = std::exchange(fd_, -1);
   if (::close(fd) != 0 || !flushed || ::rename(temporary_.c_str(), target_.c_str()) != 0) {
     ::unlink(temporary_.c_str());

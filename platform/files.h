@@ -2,14 +2,35 @@
 // Whole-file helpers. Every path is resolved without regard to letter case
 // before it is used (see ResolveCase).
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+
+#include "platform/unique_fd.h"
 
 namespace platform {
 
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path);
+
+// A file read from its start a piece at a time, for files too big to hold whole.
+class FileReader {
+ public:
+  explicit FileReader(const std::filesystem::path& path);
+
+  // False when the file could not be opened for reading.
+  bool IsOpen() const { return fd_.valid(); }
+  // The file's size as it is now (it may still change); nullopt when unknown.
+  std::optional<std::uint64_t> Size() const;
+  // Fills bytes from the file and returns how many were read: fewer only at
+  // the file's end. Nullopt on a read error.
+  std::optional<std::size_t> Read(std::span<char> bytes);
+
+ private:
+  UniqueFd fd_;
+};
 
 // Creates or empties the file and writes content; false when any byte failed.
 bool WriteWholeFile(const std::filesystem::path& path, std::string_view content);
@@ -21,17 +42,24 @@ bool AppendToFile(const std::filesystem::path& path, std::string_view content);
 // the old file or the new one, never a part of either.
 bool ReplaceFileAtomically(const std::filesystem::path& path, std::string_view content);
 
+// Whether Commit flushes the new content to the device before the rename.
+enum class ReplaceFlush {
+  kAlways,
+  // Only when it replaces a file, whose content a crash before the write-back
+  // could otherwise take; a new file is written back as any plain write is.
+  kOverAFile,
+  // Never: a work file that a crash may take.
+  kNever,
+};
+
 // The streaming form of ReplaceFileAtomically: bytes go to a temporary file
 // beside the target, and Commit renames it into place. Destroyed without a
 // successful Commit, it removes the temporary file and leaves the target as
 // it was.
 class ReplacingFileWriter {
  public:
-  // Whether Commit flushes the file to the device before the rename: a file
-  // that keeps the user's data must outlive a crash; a work file need not.
-  enum class Flush { kToDevice, kNone };
-
-  explicit ReplacingFileWriter(const std::filesystem::path& target, Flush flush = Flush::kToDevice);
+  explicit ReplacingFileWriter(const std::filesystem::path& target,
+                               ReplaceFlush flush = ReplaceFlush::kAlways);
   ~ReplacingFileWriter();
   ReplacingFileWriter(const ReplacingFileWriter&) = delete;
   ReplacingFileWriter& operator=(const ReplacingFileWriter&) = delete;
@@ -39,8 +67,11 @@ class ReplacingFileWriter {
   // False when the temporary file could not be created.
   bool IsOpen() const { return fd_ >= 0; }
   bool Write(std::string_view bytes);
-  // Flushes to the device (unless told not to) and renames into place;
-  // false on any failure.
+  // Overwrites bytes already written, from offset on; the end of the file
+  // where Write goes on stays where it was.
+  bool WriteAt(std::uint64_t offset, std::string_view bytes);
+  // Flushes to the device (as asked) and renames into place; false on any
+  // failure.
   bool Commit();
 
  private:
@@ -48,8 +79,8 @@ class ReplacingFileWriter {
 
   std::filesystem::path target_;
   std::filesystem::path temporary_;
+  ReplaceFlush flush_;
   int fd_ = -1;
-  Flush flush_;
 };
 
 // Removes a file; a missing file or any error is ignored.

@@ -59,6 +59,14 @@ fs::path ResolveCase(const fs::path& path) {
   std::error_code ec;
   if (path.empty() || fs::exists(fs::symlink_status(path, ec)))
     return path;
+  // Mostly only the last name differs in case (a file named by a program
+  // that ignores case): its folder, found as given, is not walked again.
+  const fs::path leaf = path.filename();
+  if (!leaf.empty() && leaf != "." && leaf != ".." && path.has_parent_path() &&
+      fs::is_directory(fs::status(path.parent_path(), ec))) {
+    const auto found = FindNameIgnoringCase(path.parent_path(), leaf.string());
+    return found ? path.parent_path() / *found : path;
+  }
   fs::path resolved = path.root_path();
   bool stillResolving = true;
   for (const fs::path& part : path.relative_path()) {

@@ -8,6 +8,7 @@
 // The pictures live in a static library: registered here, before their use.
 static launcher::LauncherPictures InstallMenuPictures() {
   Q_INIT_RESOURCE(setupdeck_pictures);
+  Q_INIT_RESOURCE(setupdeck_backgrounds);
   return launcher::LauncherPictures(QStringLiteral("setupdeck"));
 }
 
@@ -15,7 +16,8 @@ namespace setupdeck {
 
 InstallMenuWindow::InstallMenuWindow(InstallMenuLogic& logic, QWidget* parent)
     : launcher::PictureWindow(QString::fromLatin1(kCaption.data(), kCaption.size()),
-                              InstallMenuPictures().Picture(QStringLiteral("background")), parent),
+                              InstallMenuPictures().Background(QStringLiteral("background")),
+                              parent),
       logic_(logic),
       readMe_(AddButton(kReadMeButton, kReadMeButtonTop)),
       install_(AddButton(kInstallButton, kInstallButtonTop)) {

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/profile.h"
 
@@ -36,10 +37,23 @@ std::string IniText::Get(std::string_view section, std::string_view key,
     const auto relative = platform::PathFromCp932(std::string(base) + std::string(suffix) + ".ini");
     if (!relative)
       return {};
-    if (auto value = ReadValue(section, key, bufferSize_, iniDir_ / *relative))
+    if (auto value = ReadValue(section, key, bufferSize_, FileOf(*relative)))
       return *value;
   }
   return {};
+}
+
+fs::path IniText::FileOf(const fs::path& relative) const {
+  const fs::path asked = iniDir_ / relative;
+  if (const auto known = found_.find(asked); known != found_.end()) {
+    if (platform::IsFile(known->second))
+      return known->second;
+    found_.erase(known);  // gone, or replaced under another case
+  }
+  fs::path file = platform::ResolveCase(asked);
+  if (platform::IsFile(file))
+    found_.emplace(asked, file);
+  return file;
 }
 
 std::string IniText::GetWin(std::string_view section, std::string_view key,

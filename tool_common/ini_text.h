@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -28,8 +29,14 @@ class IniText {
   std::size_t bufferSize() const { return bufferSize_; }
 
  private:
+  std::filesystem::path FileOf(const std::filesystem::path& relative) const;
+
   std::filesystem::path iniDir_;
   std::size_t bufferSize_;
+  // The files found for the names asked for, without regard to case: a
+  // start reads some files dozens of times, and finding a name of another
+  // case lists the folder.
+  mutable std::map<std::filesystem::path, std::filesystem::path> found_;
 };
 
 }  // namespace tool

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <nettle/des.h>
 
+#include <cstdint>
+#include <filesystem>
 #include <string>
 
 #include "fieldkit/fieldkit.h"
@@ -101,7 +103,7 @@ TEST_F(ScrambleExports, RoundTripsFilesOfEverySize) {
   dir_.MakeFolder("plain");
   dir_.MakeFolder("scrambled");
   dir_.MakeFolder("back");
-  const std::size_t sizes[] = {0, 1, 7, 8, 9, 100000};
+  const std::size_t sizes[] = {0, 1, 7, 8, 9, 65535, 65537, 100000};
   for (const std::size_t size : sizes)
     dir_.Write("plain/f" + std::to_string(size) + ".INI", Pattern(size));
   ASSERT_EQ(ScrambleEnc((dir_ / "plain/*.INI").c_str(), (dir_ / "scrambled").c_str()), 0);
@@ -119,6 +121,33 @@ TEST_F(ScrambleExports, AnOutputThatIsTheSourceKeepsItsContent) {
   EXPECT_EQ(dir_.Read("Data.INI").size(), 4u + 16u);
   ASSERT_EQ(ScrambleDec(file.c_str(), (dir_ / "data.ini").c_str()), 0);
   EXPECT_EQ(dir_.Read("Data.INI"), "[S]\r\nk=v\r\n");
+}
+
+TEST_F(ScrambleExports, TheLengthFieldCountsTheBytesReadNotTheSizeTheFileClaimed) {
+  // The system's status files claim a size of 0 and hold text.
+  ASSERT_EQ(std::filesystem::file_size("/proc/self/status"), 0u);
+  ASSERT_EQ(ScrambleEnc("/proc/self/status", (dir_ / "status.bin").c_str()), 0);
+  const std::string scrambled = dir_.Read("status.bin");
+  ASSERT_GE(scrambled.size(), 4u);
+  const uint32_t length = static_cast<unsigned char>(scrambled[0]) |
+                          static_cast<unsigned char>(scrambled[1]) << 8 |
+                          static_cast<unsigned char>(scrambled[2]) << 16 |
+                          static_cast<uint32_t>(static_cast<unsigned char>(scrambled[3])) << 24;
+  EXPECT_GT(length, 0u);
+  EXPECT_EQ(scrambled.size(), 4 + (length + 7) / 8 * 8);
+  ASSERT_EQ(ScrambleDec((dir_ / "status.bin").c_str(), (dir_ / "status.txt").c_str()), 0);
+  const std::string back = dir_.Read("status.txt");
+  EXPECT_EQ(back.size(), length);
+  EXPECT_EQ(back.substr(0, 5), "Name:");
+}
+
+TEST_F(ScrambleExports, AFileLongerThanTheLengthFieldCanStateIsSkipped) {
+  // Sparse: no data is stored, and none is read.
+  const auto big = dir_.Write("big.bin", "");
+  std::filesystem::resize_file(big, std::uintmax_t{UINT32_MAX} + 9);
+  dir_.Write("out.bin", "kept");
+  EXPECT_EQ(ScrambleEnc(big.c_str(), (dir_ / "out.bin").c_str()), 0);
+  EXPECT_EQ(dir_.Read("out.bin"), "kept");
 }
 
 TEST_F(ScrambleExports, SkipsFoldersAndUnreadableMatchesAndRefusesEmptyArguments) {

@@ -25,17 +25,21 @@ bool IsMoveKey(int key) {
 }  // namespace
 
 PictureButton::PictureButton(ButtonPictures pictures, LookChooser chooser, QWidget* parent)
-    : QAbstractButton(parent), pictures_(std::move(pictures)), chooser_(std::move(chooser)) {
+    : QAbstractButton(parent), makers_(std::move(pictures)), chooser_(std::move(chooser)) {
   setMouseTracking(true);
   setFocusPolicy(Qt::NoFocus);
 }
 
 const QPixmap& PictureButton::picture(ButtonLook look) const {
-  return pictures_[static_cast<std::size_t>(look)];
+  const auto index = static_cast<std::size_t>(look);
+  std::optional<QPixmap>& picture = pictures_[index];
+  if (!picture)
+    picture = makers_[index] ? makers_[index]() : QPixmap();
+  return *picture;
 }
 
 QSize PictureButton::sizeHint() const {
-  return pictures_[0].size();
+  return picture(ButtonLook::kNormal).size();
 }
 
 void PictureButton::paintEvent(QPaintEvent*) {

@@ -7,13 +7,17 @@
 #include <QPixmap>
 #include <array>
 #include <functional>
+#include <optional>
 
 #include "launcher_common/button_look.h"
 
 namespace launcher {
 
-// Normal, lit and pressed, in the order of ButtonLook.
-using ButtonPictures = std::array<QPixmap, 3>;
+// Makes one picture of a button.
+using PictureMaker = std::function<QPixmap()>;
+// Normal, lit and pressed, in the order of ButtonLook. Each is made when it
+// is first shown: a start draws only the pictures it shows.
+using ButtonPictures = std::array<PictureMaker, 3>;
 
 class PictureButton : public QAbstractButton {
  public:
@@ -23,6 +27,7 @@ class PictureButton : public QAbstractButton {
 
   // The picture a paint shows now.
   ButtonLook look() const { return chooser_(*this); }
+  // Made on the first call for the look.
   const QPixmap& picture(ButtonLook look) const;
 
   // Called on every move of the mouse over the button, pressed or not.
@@ -39,7 +44,8 @@ class PictureButton : public QAbstractButton {
   bool event(QEvent* event) override;
 
  private:
-  ButtonPictures pictures_;
+  ButtonPictures makers_;
+  mutable std::array<std::optional<QPixmap>, 3> pictures_;
   LookChooser chooser_;
   std::function<void()> onMouseMove_;
   std::function<void(int)> onMoveKey_;

@@ -4,18 +4,23 @@
 
 #include <QTest>
 #include <QWidget>
+#include <array>
 #include <vector>
 
 namespace launcher {
 namespace {
 
+QPixmap SolidPicture(Qt::GlobalColor colour) {
+  QPixmap picture(40, 20);
+  picture.fill(colour);
+  return picture;
+}
+
 ButtonPictures Solid() {
   ButtonPictures pictures;
   const Qt::GlobalColor colours[] = {Qt::white, Qt::yellow, Qt::red};
-  for (std::size_t i = 0; i < pictures.size(); ++i) {
-    pictures[i] = QPixmap(40, 20);
-    pictures[i].fill(colours[i]);
-  }
+  for (std::size_t i = 0; i < pictures.size(); ++i)
+    pictures[i] = [colour = colours[i]] { return SolidPicture(colour); };
   return pictures;
 }
 
@@ -28,6 +33,30 @@ TEST(PictureButton, PaintsThePictureItsOwnerChooses) {
   EXPECT_EQ(button.grab().toImage().pixelColor(20, 10), QColor(Qt::yellow));
   chosen = ButtonLook::kPressed;
   EXPECT_EQ(button.grab().toImage().pixelColor(20, 10), QColor(Qt::red));
+}
+
+TEST(PictureButton, MakesEachPictureOnceWhenItIsFirstShown) {
+  QWidget window;
+  std::array<int, 3> made{};
+  ButtonPictures pictures;
+  const Qt::GlobalColor colours[] = {Qt::white, Qt::yellow, Qt::red};
+  for (std::size_t i = 0; i < pictures.size(); ++i) {
+    pictures[i] = [&made, i, colour = colours[i]] {
+      ++made[i];
+      return SolidPicture(colour);
+    };
+  }
+  ButtonLook chosen = ButtonLook::kNormal;
+  PictureButton button(
+      std::move(pictures), [&](const PictureButton&) { return chosen; }, &window);
+  button.setGeometry(0, 0, 40, 20);
+  EXPECT_EQ(button.sizeHint(), QSize(40, 20));
+  EXPECT_EQ(button.grab().toImage().pixelColor(20, 10), QColor(Qt::white));
+  EXPECT_EQ(made, (std::array<int, 3>{1, 0, 0}));
+  chosen = ButtonLook::kPressed;
+  EXPECT_EQ(button.grab().toImage().pixelColor(20, 10), QColor(Qt::red));
+  EXPECT_EQ(button.grab().toImage().pixelColor(20, 10), QColor(Qt::red));
+  EXPECT_EQ(made, (std::array<int, 3>{1, 0, 1}));
 }
 
 TEST(PictureButton, MoveKeysGoToTheOwnerAndNoFurther) {

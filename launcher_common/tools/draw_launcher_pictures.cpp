@@ -8,8 +8,11 @@
 //   background | <name> | <title> | <subtitle> | <model> | <prompt> | <top of the first button>
 //   button     | <name> | <caption>        (<name>_normal.png, _lit.png, _pressed.png)
 //   icon       | <name> | <size in pixels>
-// Each picture is <name>.png in the output folder, in the resource as
-// :/<prefix>/<name>.png.
+// Each picture is <name>.png in the output folder, in the resource file
+// <prefix>_pictures.qrc as :/<prefix>/<name>.png; a background is
+// <name>.rgb32 (launcher_common/qt/raw_picture.h), alone in
+// <prefix>_backgrounds.qrc as :/<prefix>/<name>.rgb32, compiled without
+// compression.
 
 #include <QFile>
 #include <QGuiApplication>
@@ -19,6 +22,7 @@
 #include <optional>
 
 #include "launcher_common/qt/artwork.h"
+#include "launcher_common/qt/raw_picture.h"
 
 namespace {
 
@@ -29,35 +33,61 @@ class PictureWriter {
   explicit PictureWriter(QString folder) : folder_(std::move(folder)) {}
 
   bool Write(const QString& name, const std::optional<QImage>& image) {
-    if (!image) {
-      std::cerr << "draw_launcher_pictures: a text of " << name.toStdString()
-                << " does not fit its place\n";
+    if (!Drawn(name, image))
       return false;
-    }
     const QString file = name + QStringLiteral(".png");
-    if (!image->save(folder_ + QLatin1Char('/') + file, "PNG")) {
-      std::cerr << "draw_launcher_pictures: cannot write " << file.toStdString() << "\n";
-      return false;
-    }
+    if (!image->save(folder_ + QLatin1Char('/') + file, "PNG"))
+      return CannotWrite(file);
     files_ << file;
     return true;
   }
 
-  bool WriteResource(const QString& prefix) const {
-    QFile qrc(folder_ + QLatin1Char('/') + prefix + QStringLiteral("_pictures.qrc"));
+  bool WriteBackground(const QString& name, const std::optional<QImage>& image) {
+    if (!Drawn(name, image))
+      return false;
+    const QString file = name + QStringLiteral(".rgb32");
+    QFile raw(folder_ + QLatin1Char('/') + file);
+    const QByteArray bytes = launcher::RawPictureBytes(*image);
+    if (!raw.open(QIODevice::WriteOnly | QIODevice::Truncate) || raw.write(bytes) != bytes.size())
+      return CannotWrite(file);
+    backgrounds_ << file;
+    return true;
+  }
+
+  bool WriteResources(const QString& prefix) const {
+    return WriteResource(prefix + QStringLiteral("_pictures.qrc"), prefix, files_) &&
+           WriteResource(prefix + QStringLiteral("_backgrounds.qrc"), prefix, backgrounds_);
+  }
+
+ private:
+  static bool Drawn(const QString& name, const std::optional<QImage>& image) {
+    if (!image) {
+      std::cerr << "draw_launcher_pictures: a text of " << name.toStdString()
+                << " does not fit its place\n";
+    }
+    return image.has_value();
+  }
+
+  static bool CannotWrite(const QString& file) {
+    std::cerr << "draw_launcher_pictures: cannot write " << file.toStdString() << "\n";
+    return false;
+  }
+
+  bool WriteResource(const QString& name, const QString& prefix, const QStringList& files) const {
+    QFile qrc(folder_ + QLatin1Char('/') + name);
     if (!qrc.open(QIODevice::WriteOnly | QIODevice::Truncate))
       return false;
     QTextStream out(&qrc);
     out << "<RCC>\n  <qresource prefix=\"/" << prefix << "\">\n";
-    for (const QString& file : files_)
+    for (const QString& file : files)
       out << "    <file>" << file << "</file>\n";
     out << "  </qresource>\n</RCC>\n";
     return out.status() == QTextStream::Ok;
   }
 
- private:
   QString folder_;
   QStringList files_;
+  QStringList backgrounds_;
 };
 
 bool DrawLine(const QStringList& fields, PictureWriter& writer) {
@@ -66,7 +96,8 @@ bool DrawLine(const QStringList& fields, PictureWriter& writer) {
   if (kind == QLatin1String("background") && fields.size() == 7) {
     bool number = false;
     const int promptBottom = fields[6].toInt(&number);
-    return number && writer.Write(name, launcher::DrawBackground({fields[2], fields[3], fields[4],
+    return number &&
+           writer.WriteBackground(name, launcher::DrawBackground({fields[2], fields[3], fields[4],
                                                                   fields[5], promptBottom}));
   }
   if (kind == QLatin1String("button") && fields.size() == 3) {
@@ -115,8 +146,8 @@ int main(int argc, char** argv) {
       return 1;
     }
   }
-  if (!writer.WriteResource(QString::fromLocal8Bit(argv[3]))) {
-    std::cerr << "draw_launcher_pictures: cannot write the resource file\n";
+  if (!writer.WriteResources(QString::fromLocal8Bit(argv[3]))) {
+    std::cerr << "draw_launcher_pictures: cannot write the resource files\n";
     return 1;
   }
   return 0;

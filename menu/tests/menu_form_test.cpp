@@ -4,6 +4,7 @@
 
 #include <QTest>
 
+#include "launcher_common/qt/artwork.h"
 #include "launcher_common/qt/qt_program_starter.h"
 #include "launcher_common/testing/stub_program.h"
 #include "platform/testing/temp_dir.h"
@@ -38,6 +39,16 @@ TEST_F(MenuFormTest, IsThe800By600PictureMenuWithWholeTexts) {
   EXPECT_EQ(form.button(0)->geometry(), QRect(405, 241, 363, 57));
   EXPECT_EQ(form.button(4)->geometry(), QRect(405, 468, 363, 57));
   EXPECT_TRUE(tool::testing::ClippedTexts(form).empty());
+}
+
+TEST_F(MenuFormTest, ShowsTheBackgroundTheBuildDrew) {
+  const QImage shown = form.grab().toImage();
+  const auto drawn = launcher::DrawBackground(
+      {QStringLiteral("T"), QStringLiteral("S"), QStringLiteral("M"), QStringLiteral("P"), 241});
+  ASSERT_TRUE(drawn);
+  // Points of the band and of the light part that no text or button covers.
+  for (const QPoint point : {QPoint(4, 4), QPoint(600, 100), QPoint(20, 300), QPoint(795, 595)})
+    EXPECT_EQ(shown.pixelColor(point), drawn->pixelColor(point)) << point.x() << "," << point.y();
 }
 
 TEST_F(MenuFormTest, AStartedToolHidesTheMenuUntilItsProcessEnds) {

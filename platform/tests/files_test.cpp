@@ -63,6 +63,37 @@ TEST(Files, AStreamingReplacementDroppedBeforeCommitLeavesTheTargetAlone) {
   EXPECT_FALSE(ReplacingFileWriter(dir / "missing/x").IsOpen());
 }
 
+TEST(Files, AReaderFillsEachPieceUntilTheEnd) {
+  TempDir dir;
+  dir.Write("data.bin", "0123456789");
+  FileReader reader(dir / "DATA.BIN");
+  ASSERT_TRUE(reader.IsOpen());
+  EXPECT_EQ(reader.Size(), 10u);
+  char piece[4];
+  std::string read;
+  for (const std::size_t expected : {4u, 4u, 2u, 0u}) {
+    const auto got = reader.Read(piece);
+    ASSERT_EQ(got, expected);
+    read.append(piece, *got);
+  }
+  EXPECT_EQ(read, "0123456789");
+  EXPECT_FALSE(FileReader(dir / "missing").IsOpen());
+  EXPECT_FALSE(FileReader(dir / "missing").Read(piece));
+  // A folder opens but cannot be read.
+  EXPECT_FALSE(FileReader(dir.path()).Read(piece));
+}
+
+TEST(Files, AStreamingReplacementOverwritesWhatItWroteBeforeGoingOn) {
+  TempDir dir;
+  ReplacingFileWriter writer(dir / "set.dat");
+  ASSERT_TRUE(writer.Write("????body"));
+  ASSERT_TRUE(writer.WriteAt(0, "HEAD"));
+  ASSERT_TRUE(writer.Write("+tail"));
+  ASSERT_TRUE(writer.Commit());
+  EXPECT_EQ(dir.Read("set.dat"), "HEADbody+tail");
+  EXPECT_FALSE(writer.WriteAt(0, "x"));  // committed: nothing is open any more
+}
+
 TEST(Files, DeletesQuietlyAndProbes) {
   TempDir dir;
   dir.Write("A.txt", "");

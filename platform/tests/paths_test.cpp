@@ -41,6 +41,10 @@ TEST(ResolveCase, FindsEachComponentWithoutRegardToCase) {
   // Missing components keep their spelling, existing ones are still resolved.
   EXPECT_EQ(ResolveCase(dir / "data/VORLIN/new/File.txt"), dir / "Data/Vorlin/new/File.txt");
   EXPECT_EQ(ResolveCase(dir / "data/"), dir / "Data/");
+  // Only the last name differs, or is missing from a folder found as given.
+  EXPECT_EQ(ResolveCase(dir / "Data/Vorlin/DEPT.dat"), dir / "Data/Vorlin/Dept.DAT");
+  EXPECT_EQ(ResolveCase(dir / "Data/Vorlin/none.txt"), dir / "Data/Vorlin/none.txt");
+  EXPECT_EQ(ResolveCase(dir / "Data/Vorlin/.."), dir / "Data/Vorlin/..");
 }
 
 TEST(FindEntries, ListsMatchesInNameOrderWithFolderFlags) {

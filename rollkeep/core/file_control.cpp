@@ -205,7 +205,7 @@ bool FileControl::SortRecords() {
     const JournalRecord& second = importRecords_[b];
     return EarlierThan(first, second) || (SameMoment(first, second) && a < b);
   });
-  JournalWriter writer(file, JournalWriter::Flush::kNone);
+  JournalWriter writer(file, platform::ReplaceFlush::kNever);
   for (const std::size_t i : sortedOrder_)
     writer.Write(importRecords_[i]);
   return writer.Finish() || Fail(file);
@@ -260,7 +260,7 @@ bool FileControl::ExtractRange(JournalDate start, JournalDate end) {
   platform::DeleteFileQuietly(file);
   if (end < start)
     std::swap(start, end);
-  JournalWriter writer(file, JournalWriter::Flush::kNone);
+  JournalWriter writer(file, platform::ReplaceFlush::kNever);
   if (!writer.IsOpen())
     return Fail(file);
   const YearMonth last = MonthOf(end);

@@ -69,7 +69,8 @@ ReadOutcome JournalReader::ReadWithText(JournalRecord& record) {
   }
 }
 
-JournalWriter::JournalWriter(const std::filesystem::path& file, Flush flush) : file_(file, flush) {
+JournalWriter::JournalWriter(const std::filesystem::path& file, platform::ReplaceFlush flush)
+    : file_(file, flush) {
   failed_ = !file_.IsOpen();
   buffer_.reserve(2 * kFlushBytes);
 }

@@ -61,8 +61,8 @@ class JournalReader {
 // files need not be.
 class JournalWriter {
  public:
-  using Flush = platform::ReplacingFileWriter::Flush;
-  explicit JournalWriter(const std::filesystem::path& file, Flush flush = Flush::kToDevice);
+  explicit JournalWriter(const std::filesystem::path& file,
+                         platform::ReplaceFlush flush = platform::ReplaceFlush::kAlways);
   bool IsOpen() const { return file_.IsOpen(); }
 
   // WriteRecord: appends the header and the text lines of a record with text;

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QLinearGradient>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
 #include "tool_common/qt/form_fonts.h"
@@ -36,6 +37,50 @@ class ClickablePicture : public QLabel {
   std::function<void()> click_;
 };
 
+// The band, its rule and the light part below, drawn within the painter's clip.
+void PaintBackground(QPainter& painter, QSize size, const QRegion& lightAreas) {
+  const QRect whole(QPoint(0, 0), size);
+  QLinearGradient light(0, kBandHeight, 0, size.height());
+  light.setColorAt(0, QColor(0xF4, 0xF7, 0xFB));
+  light.setColorAt(1, QColor(0xD5, 0xDF, 0xEC));
+  painter.fillRect(whole, light);
+  const QRegion band = QRegion(0, 0, size.width(), kBandHeight).subtracted(lightAreas);
+  // The rule follows the band's lower edges.
+  const QRegion rule = band.translated(0, kRuleHeight).subtracted(band);
+  QLinearGradient dark(0, 0, size.width(), 0);
+  dark.setColorAt(0, QColor(0x12, 0x2E, 0x5C));
+  dark.setColorAt(1, QColor(0x2F, 0x5F, 0x9E));
+  painter.save();
+  painter.setClipRegion(band, Qt::IntersectClip);
+  painter.fillRect(whole, dark);
+  painter.restore();
+  painter.save();
+  painter.setClipRegion(rule, Qt::IntersectClip);
+  painter.fillRect(whole, QColor(0xE0, 0x8A, 0x1E));
+  painter.restore();
+}
+
+// The background drawn straight into the window where it is exposed: a
+// picture of the whole client area, and the copy a label makes to stretch
+// it, would each cost as much memory as the window itself.
+class BackgroundArea : public QLabel {
+ public:
+  BackgroundArea(QWidget* client, QRegion lightAreas)
+      : QLabel(client), lightAreas_(std::move(lightAreas)) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    QPainter painter(this);
+    painter.setClipRegion(event->region());
+    PaintBackground(painter, size(), lightAreas_);
+  }
+
+ private:
+  QRegion lightAreas_;
+};
+
 }  // namespace
 
 QPixmap DrawnPicture(QSize size, const std::function<void(QPainter&, qreal, qreal)>& draw) {
@@ -44,26 +89,6 @@ QPixmap DrawnPicture(QSize size, const std::function<void(QPainter&, qreal, qrea
   QPainter painter(&picture);
   painter.setRenderHint(QPainter::Antialiasing);
   draw(painter, size.width(), size.height());
-  return picture;
-}
-
-QPixmap BackgroundPicture(QSize size, const QRegion& lightAreas) {
-  QPixmap picture(size);
-  QPainter painter(&picture);
-  QLinearGradient light(0, kBandHeight, 0, size.height());
-  light.setColorAt(0, QColor(0xF4, 0xF7, 0xFB));
-  light.setColorAt(1, QColor(0xD5, 0xDF, 0xEC));
-  painter.fillRect(picture.rect(), light);
-  const QRegion band = QRegion(0, 0, size.width(), kBandHeight).subtracted(lightAreas);
-  // The rule follows the band's lower edges.
-  const QRegion rule = band.translated(0, kRuleHeight).subtracted(band);
-  QLinearGradient dark(0, 0, size.width(), 0);
-  dark.setColorAt(0, QColor(0x12, 0x2E, 0x5C));
-  dark.setColorAt(1, QColor(0x2F, 0x5F, 0x9E));
-  painter.setClipRegion(band);
-  painter.fillRect(picture.rect(), dark);
-  painter.setClipRegion(rule);
-  painter.fillRect(picture.rect(), QColor(0xE0, 0x8A, 0x1E));
   return picture;
 }
 
@@ -90,10 +115,8 @@ QPixmap HelpPicture(QSize size) {
 
 QLabel* BackgroundLabel(QWidget* client, const QRegion& lightAreas) {
   const QSize size = TwipsSize(kClientWidthTwips, kClientHeightTwips);
-  auto* label = new QLabel(client);
+  auto* label = new BackgroundArea(client, lightAreas);
   label->setGeometry(QRect(QPoint(0, 0), size));
-  label->setPixmap(BackgroundPicture(size, lightAreas));
-  label->setScaledContents(true);
   return label;
 }
 

@@ -22,17 +22,15 @@ QPixmap DrawnPicture(QSize size, const std::function<void(QPainter&, qreal, qrea
 // the rule along its lower edge: a window's other controls sit below it.
 inline constexpr int kBannerHeight = 84;
 
-// The background of a main window: a dark band behind the white titles at
-// the top (1200 twips), light below. lightAreas are cut out of the band, for
-// dark texts placed within its height.
-QPixmap BackgroundPicture(QSize size, const QRegion& lightAreas = QRegion());
 // A cash register.
 QPixmap RegisterPicture(QSize size);
 // The help picture: a "?" on a button face.
 QPixmap HelpPicture(QSize size);
 
-// The background picture of a first window (its Image3) stretched over the
-// whole client area of 12000 by 9000 twips.
+// The background of a first window (its Image3) over the whole client area
+// of 12000 by 9000 twips: a dark band behind the white titles at the top
+// (1200 twips), light below. lightAreas are cut out of the band, for dark
+// texts placed within its height.
 QLabel* BackgroundLabel(QWidget* client, const QRegion& lightAreas = QRegion());
 // The help picture at its place, with the pointing hand; a left click
 // released over it calls click (the window's ShowHelpFile).

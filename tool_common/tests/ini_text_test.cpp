@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "tool_common/fixed_text.h"
 #include "tool_common/testing/program_folder.h"
 
@@ -67,6 +69,17 @@ TEST(GetIniText, FindsBaseNamesWithFoldersAndOtherLetterCase) {
   const IniText ini(app.path(), 1100);
   EXPECT_EQ(ini.Get("SD Card Control Config", "SelectDrive", "INI-data\\preset"), "1");
   EXPECT_EQ(ini.Get("plu", "TITLE", "PGM_Text"), FixedText("PLU設定"));
+}
+
+TEST(GetIniText, FindsAFileAgainOnceItIsReplacedUnderAnotherCase) {
+  ProgramFolder app;
+  app.WriteText("PGM_TEXT.INI", "[PLU]\ntitle=first\n");
+  const IniText ini(app.path(), 1100);
+  EXPECT_EQ(ini.Get("PLU", "title", "PGM_Text"), "first");
+  std::filesystem::remove(app.path() / "PGM_TEXT.INI");
+  EXPECT_EQ(ini.Get("PLU", "title", "PGM_Text"), "");
+  app.WriteText("pgm_text.ini", "[PLU]\ntitle=second\n");
+  EXPECT_EQ(ini.Get("PLU", "title", "PGM_Text"), "second");
 }
 
 TEST(GetWinIniText, ReadsTheWindowsFolderWithoutFallBacks) {

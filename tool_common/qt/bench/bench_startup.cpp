@@ -3,7 +3,10 @@
 // tools with the launch token as the menu starts them. The program reports the
 // moment through the descriptor that QRM910_FIRST_WINDOW_FD names and is then
 // ended as the desktop ends it (SIGTERM), so that every start finds the folder
-// as an installation leaves it. Goal: under 0.3 s each.
+// as an installation leaves it. A bare Qt Widgets program that shows one
+// label starts beside each of them, start for start, as the baseline:
+// x_bare is the program's best start over the bare program's best start in
+// the same run (goal: 1.3 at most).
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <poll.h>
@@ -92,37 +95,70 @@ Launch StartOnce(const fs::path& program, const std::vector<std::string>& argume
   return launch;
 }
 
-void BM_StartUp(benchmark::State& state, const std::string& name,
-                const std::vector<std::string>& arguments) {
-  const fs::path program = Suite().Program(name);
-  // One start first, untimed: the page cache then holds the program and its libraries.
-  StartOnce(program, arguments);
-  double best = 0;
-  for (auto _ : state) {
-    const Launch launch = StartOnce(program, arguments);
-    if (!launch.shown) {
-      state.SkipWithError("no window was shown");
-      break;
-    }
-    if (launch.exitCode != 0) {
-      state.SkipWithError("the program did not end cleanly on SIGTERM");
-      break;
-    }
-    const double seconds = std::chrono::duration<double>(*launch.shown).count();
-    state.SetIterationTime(seconds);
-    best = best == 0 ? seconds : std::min(best, seconds);
-  }
-  state.counters["best_ms"] = best * 1000;
+struct Program {
+  fs::path path;
+  std::vector<std::string> arguments;
+  // The suite's programs end with exit code 0 on SIGTERM; the bare program
+  // is simply ended by the signal.
+  bool endsCleanly = true;
+};
+
+Program Bare() {
+  return {BARE_PROGRAM, {}, false};
 }
 
-// Ten starts each, timed by the report, not by the loop.
+// The time to the first window of one start; the error when there was none.
+std::optional<double> TimedStart(const Program& program, benchmark::State& state) {
+  const Launch launch = StartOnce(program.path, program.arguments);
+  if (!launch.shown) {
+    state.SkipWithError(("no window was shown: " + program.path.string()).c_str());
+    return std::nullopt;
+  }
+  if (program.endsCleanly && launch.exitCode != 0) {
+    state.SkipWithError("the program did not end cleanly on SIGTERM");
+    return std::nullopt;
+  }
+  return std::chrono::duration<double>(*launch.shown).count();
+}
+
+void BM_StartUp(benchmark::State& state, const std::string& name,
+                const std::vector<std::string>& arguments) {
+  // The suite's copy also sets the environment every start runs in.
+  const SuiteCopy& suite = Suite();
+  const Program program =
+      name == "bare_label" ? Bare() : Program{suite.Program(name), arguments, true};
+  const Program bare = Bare();
+  // One start of each first, untimed: the page cache then holds the programs
+  // and their libraries.
+  StartOnce(program.path, program.arguments);
+  StartOnce(bare.path, bare.arguments);
+  double best = 0;
+  double bareBest = 0;
+  for (auto _ : state) {
+    const auto seconds = TimedStart(program, state);
+    const auto bareSeconds = seconds ? TimedStart(bare, state) : std::nullopt;
+    if (!bareSeconds)
+      break;
+    state.SetIterationTime(*seconds);
+    best = best == 0 ? *seconds : std::min(best, *seconds);
+    bareBest = bareBest == 0 ? *bareSeconds : std::min(bareBest, *bareSeconds);
+  }
+  state.counters["best_ms"] = best * 1000;
+  state.counters["bare_best_ms"] = bareBest * 1000;
+  state.counters["x_bare"] = bareBest > 0 ? best / bareBest : 0;
+}
+
+// Twenty starts each (and as many of the bare program), timed by the report,
+// not by the loop: on a shared machine the best of fewer is mostly luck.
 void Timed(benchmark::internal::Benchmark* benchmark) {
-  benchmark->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+  benchmark->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
 }
 
 const std::vector<std::string> kToken{std::string(tool::kLaunchToken)};
 const std::vector<std::string> kNone;
 
+// The bare program against itself: how far apart two equal starts fall.
+BENCHMARK_CAPTURE(BM_StartUp, bare_label, "bare_label", kNone)->Apply(Timed);
 BENCHMARK_CAPTURE(BM_StartUp, vorlin, "vorlin", kToken)->Apply(Timed);
 BENCHMARK_CAPTURE(BM_StartUp, tallyview, "tallyview", kToken)->Apply(Timed);
 BENCHMARK_CAPTURE(BM_StartUp, rollkeep, "rollkeep", kToken)->Apply(Timed);
