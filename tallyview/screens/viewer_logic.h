@@ -69,9 +69,9 @@ class ViewerLogic {
   void PrevPage();
 
   // cmdRange and cmdDept: the dialog, and the PLU rows loaded afresh when it
-  // was accepted (the earlier sort is not kept).
-  void ChooseRange();
-  void ChooseDept();
+  // was accepted (the earlier sort is not kept). True when they were.
+  bool ChooseRange();
+  bool ChooseDept();
 
   // cmdPrint: the print window; charts draws the two charts when it prints
   // them.
