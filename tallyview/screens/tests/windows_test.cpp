@@ -76,20 +76,23 @@ TEST_F(WindowsTest, AClickOnTheRegisterHandsOverToTheReportMenu) {
   for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
     fake.Supply(entry.path().filename().string(), folder.Read(entry.path().filename().string()));
   int menus = 0;
-  navigator.Register(SalesWindow::kReportMenu, nullptr);
+  navigator.Register(SalesWindow::kReportMenu, [&menus](QtNavigator& n) {
+    return std::make_unique<PlaceholderForm>(n, menus);
+  });
+  std::filesystem::create_directories(suite.path() / "DATA/Sales-Report/2024/03/15/21_30");
   QPointer<SalesMainForm> first = StartFirstWindow();
   ASSERT_TRUE(first);
 
-  // Without a report menu the first window stays, ready for another try.
+  // Not overwriting the stored reading leaves the first window, ready for
+  // another try.
+  suite.ui.QueueAnswer(tool::Answer::kNo);
   QTest::mouseClick(dynamic_cast<SalesForm*>(first.data())->sourceLabel(0), Qt::LeftButton);
   Settle();
   ASSERT_FALSE(first.isNull());
   EXPECT_EQ(navigator.current(), first.data());
   EXPECT_TRUE(first->client()->isEnabled());
+  EXPECT_EQ(menus, 0);
 
-  navigator.Register(SalesWindow::kReportMenu, [&menus](QtNavigator& n) {
-    return std::make_unique<PlaceholderForm>(n, menus);
-  });
   suite.ui.QueueAnswer(tool::Answer::kYes);  // the reading is stored already
   QTest::mouseClick(dynamic_cast<SalesForm*>(first.data())->sourceLabel(0), Qt::LeftButton);
   Settle();
