@@ -152,6 +152,20 @@ TEST_F(SalesFormTest, AFetchFromTheCardIsArchivedAndOpensTheReports) {
   EXPECT_EQ(suite.ui.messages().back(), Declined());
 }
 
+TEST_F(SalesFormTest, ADamagedSetOnTheCardArchivesNothing) {
+  const testing_support::TempDir drives;
+  register_data::WriteCardSets(day_, drives.MakeFolder("card"));
+  platform::WriteWholeFile(drives / "card/TALVO/QRM910/URIAGE/Plu.fds", "FFFF\r\n");
+  const ScopedEnv card("QRM910_DRIVES", (drives / "card").string());
+  SalesFormLogic logic(navigator);
+  EXPECT_FALSE(logic.ChooseSource(SalesSource::kSdCard));
+  const MessageBox unread{FixedText("ＳＤカードのデータを読み込めませんでした。"),
+                          FixedText("ＳＤカード"), MessageButtons::kOk, MessageIcon::kError};
+  EXPECT_EQ(suite.ui.messages(), std::vector<MessageBox>{unread});
+  EXPECT_TRUE(navigator.handOvers().empty());
+  EXPECT_FALSE(fs::exists(suite.path() / "DATA/Sales-Report/2024"));
+}
+
 TEST_F(SalesFormTest, ThePcOpensTheReadingChooser) {
   SalesFormLogic logic(navigator);
   EXPECT_TRUE(logic.ChooseSource(SalesSource::kPc));
