@@ -53,6 +53,14 @@ void CheckWholeSet(std::string_view base, const fs::path& sources) {
   FuzzCheck(records->size() > 0 && records->size() * recordChars == data->size());
 }
 
+// A converter writes all the files of its kind or none of them.
+void CheckReports(const fs::path& reading, ReportKind kind, bool converted) {
+  for (const tallyview::ReportFile& file : tallyview::kReportFiles) {
+    if (file.kind == kind)
+      FuzzCheck(fs::exists(reading / tallyview::ReportFileName(kind, file.total)) == converted);
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
