@@ -51,7 +51,7 @@ class SalesGrid {
   std::vector<GridRow> rows() const;
   int rowCount() const { return static_cast<int>(rows_.size()); }
   // The cell of data row (from 0) and column; "" outside the grid. It stays
-  // until the rows change.
+  // until the rows or the columns change.
   const std::string& Cell(int row, int column) const;
 
   // The generic sort of every data row by the column: two cells compare as
