@@ -6,15 +6,18 @@
 // report menu, and then times its View button until the viewer's grid has
 // been painted. With more PLUs than the list shows at first (codes above
 // 9999) the range is then widened to every code, and the time runs until the
-// grid has been painted again. peak_MiB is the process's peak resident size;
-// peak_vs_empty compares it with the same process on an empty report (goals:
-// 10,000 PLUs under 0.1 s, 100,000 under 0.3 s, the peak within 1.3 times).
+// grid has been painted again. cpu_ms is the process's CPU time in that span
+// (on a loaded machine the wall time also holds the waits for a core);
+// peak_MiB is the process's peak resident size; peak_vs_empty compares it
+// with the same process on an empty report (goals: 10,000 PLUs under 0.1 s,
+// 100,000 under 0.3 s, the peak within 1.3 times).
 //
 // BM_OpenViewer, BM_SortByHeader, BM_DrawChartPage: in one process with the
 // reading stored before the timing, the viewer opened in a fresh window and
 // drawn, the grid sorted by a header click (the question answered Yes), and a
 // page of bar charts built and drawn (both charts).
 #include <benchmark/benchmark.h>
+#include <time.h>
 
 #include <QAbstractItemModel>
 #include <QApplication>
@@ -154,6 +157,13 @@ class ViewerFixture {
   tallyview::QtNavigator navigator_{*suite_.session, *suite_.acquisition, suite_.folders};
 };
 
+// The CPU time of the process so far.
+std::chrono::nanoseconds ProcessCpuTime() {
+  timespec now{};
+  ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
+}
+
 // The process's peak resident size in KiB (VmHWM).
 long PeakResidentKib() {
   std::ifstream status("/proc/self/status");
@@ -166,7 +176,8 @@ long PeakResidentKib() {
 }
 
 // The child's part: argv is --first-open <PLUs> <report> <result file>. It
-// writes "<nanoseconds> <peak KiB> <rows shown>" into the result file.
+// writes "<nanoseconds> <CPU nanoseconds> <peak KiB> <rows shown>" into the
+// result file.
 int RunFirstOpen(int argc, char** argv) {
   if (argc != 5)
     return 2;
@@ -175,25 +186,31 @@ int RunFirstOpen(int argc, char** argv) {
   int qtArgc = 1;
   QApplication application(qtArgc, argv);
   long long nanoseconds = -1;
+  long long cpuNanoseconds = -1;
   int rows = -1;
   {
     ViewerFixture fixture{std::filesystem::path(argv[3])};
     const Clock::time_point start = Clock::now();
+    const std::chrono::nanoseconds cpuStart = ProcessCpuTime();
     tallyview::Viewer* viewer = fixture.Open();
     if (viewer && plus > kFirstRange && !fixture.Widen(*viewer, plus - 1))
       viewer = nullptr;
     const Clock::time_point end = Clock::now();
+    const std::chrono::nanoseconds cpuEnd = ProcessCpuTime();
     if (viewer) {
       nanoseconds = std::chrono::duration_cast<std::chrono::nanoseconds>(end - start).count();
+      cpuNanoseconds = (cpuEnd - cpuStart).count();
       rows = viewer->grid()->model()->rowCount();
     }
   }
-  std::ofstream(argv[4]) << nanoseconds << ' ' << PeakResidentKib() << ' ' << rows << '\n';
+  std::ofstream(argv[4]) << nanoseconds << ' ' << cpuNanoseconds << ' ' << PeakResidentKib() << ' '
+                         << rows << '\n';
   return nanoseconds < 0 ? 1 : 0;
 }
 
 struct FirstOpen {
   double seconds = 0;
+  double cpuSeconds = 0;
   double peakMib = 0;
   int rows = 0;
 };
@@ -220,11 +237,14 @@ std::optional<FirstOpen> FirstOpenInFreshProcess(int plus) {
   child->Wait();
   std::istringstream line(platform::ReadWholeFile(result).value_or(""));
   long long nanoseconds = -1;
+  long long cpuNanoseconds = -1;
   long peakKib = -1;
   FirstOpen open;
-  if (!(line >> nanoseconds >> peakKib >> open.rows) || nanoseconds < 0 || child->ExitCode() != 0)
+  if (!(line >> nanoseconds >> cpuNanoseconds >> peakKib >> open.rows) || nanoseconds < 0 ||
+      child->ExitCode() != 0)
     return std::nullopt;
   open.seconds = static_cast<double>(nanoseconds) * 1e-9;
+  open.cpuSeconds = static_cast<double>(cpuNanoseconds) * 1e-9;
   open.peakMib = static_cast<double>(peakKib) / 1024;
   return open;
 }
@@ -235,6 +255,7 @@ void BM_FirstOpenInFreshProcess(benchmark::State& state) {
   // The empty viewer's peak, the reference of the memory goal.
   const std::optional<FirstOpen> empty = FirstOpenInFreshProcess(0);
   double peak = 0;
+  double cpu = 0;
   for (auto _ : state) {
     const std::optional<FirstOpen> open = FirstOpenInFreshProcess(plus);
     if (!open || open->rows != plus || !empty) {
@@ -243,8 +264,11 @@ void BM_FirstOpenInFreshProcess(benchmark::State& state) {
     }
     state.SetIterationTime(open->seconds);
     peak += open->peakMib;
+    cpu += open->cpuSeconds;
   }
-  peak /= static_cast<double>(state.iterations());
+  const auto iterations = static_cast<double>(state.iterations());
+  peak /= iterations;
+  state.counters["cpu_ms"] = cpu / iterations * 1000;
   state.counters["peak_MiB"] = peak;
   state.counters["peak_vs_empty"] = peak / empty->peakMib;
 }

@@ -47,11 +47,11 @@ bool Before(const std::string& a, const std::string& b) {
   return a < b;
 }
 
-// A cell the window can show at once: bounded, and no double-byte character
-// cut in two at its end.
-bool Bounded(const std::string& cell) {
+// A cell the window can show at once: bounded, and, when the line is whole
+// code page 932 text, whole text too (the bound cuts no character in two).
+bool Bounded(const std::string& cell, bool wholeLine) {
   return cell.size() <= tallyview::kMostCellBytes &&
-         platform::CutCp932(cell, cell.size()).size() == cell.size();
+         (!wholeLine || platform::Cp932ToUtf16(cell).has_value());
 }
 
 }  // namespace
@@ -68,9 +68,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   tallyview::ForEachLine(file, [&](std::string_view line) {
     rows.push_back(tallyview::ReportRowCells(kind, line));
     const tallyview::GridRow& cells = rows.back();
+    const bool wholeLine = platform::Cp932ToUtf16(line).has_value();
     FuzzCheck(cells.size() == CellsOf(kind));
     for (std::size_t c = 0; c < cells.size(); ++c) {
-      FuzzCheck(Bounded(cells[c]));
+      FuzzCheck(Bounded(cells[c], wholeLine));
       FuzzCheck(tallyview::ReportRowCell(kind, line, static_cast<int>(c)) == cells[c]);
     }
     tallyview::PluCode(line);
