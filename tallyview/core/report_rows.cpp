@@ -96,16 +96,14 @@ std::string MakeCell(const LineFields& fields, CellSource source) {
   return {};
 }
 
-// The text of the file and its lines, each kept where keep says so.
+// The lines of the text, each kept where keep says so.
 template <typename Keep>
-ReportLines ReadLines(const std::filesystem::path& file, ReportKind kind, Keep keep) {
+ReportLines LinesOf(ReportText shared, ReportKind kind, Keep keep) {
   ReportLines report;
   report.kind = kind;
-  std::optional<std::string> content = platform::ReadWholeFile(file);
-  if (!content)
-    return report;
-  report.text = std::move(*content);
-  const std::string_view text(report.text);
+  if (shared)
+    report.text = std::move(shared);
+  const std::string_view text(*report.text);
   // One allocation for the lines' places, touched only as far as lines are kept.
   report.lines.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
   ForEachLine(text, [&](std::string_view line) {
@@ -168,12 +166,24 @@ std::vector<int> GridLeftColumns(ReportKind kind) {
   return {};
 }
 
+ReportText ReadReportText(const std::filesystem::path& file) {
+  return std::make_shared<const std::string>(platform::ReadWholeFile(file).value_or(""));
+}
+
+ReportLines ReportLinesOf(ReportText text, ReportKind kind) {
+  return LinesOf(std::move(text), kind, [](std::string_view) { return true; });
+}
+
 ReportLines ReadReportLines(const std::filesystem::path& file, ReportKind kind) {
-  return ReadLines(file, kind, [](std::string_view) { return true; });
+  return ReportLinesOf(ReadReportText(file), kind);
 }
 
 ReportLines ReadPluLines(const std::filesystem::path& file, const PluFilter& filter) {
-  return ReadLines(file, ReportKind::kPlu, [&filter](std::string_view line) {
+  return PluLinesOf(ReadReportText(file), filter);
+}
+
+ReportLines PluLinesOf(ReportText text, const PluFilter& filter) {
+  return LinesOf(std::move(text), ReportKind::kPlu, [&filter](std::string_view line) {
     const LineFields fields = FieldsOf(line, filter.dept.empty() ? 1 : 5);
     const double code = WholeNumber(fields[0]);
     if (code > filter.max || code < filter.min)

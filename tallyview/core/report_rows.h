@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -49,22 +50,30 @@ struct LineSpan {
   std::size_t size = 0;
 };
 
+// A report file's text as it was read, shared by the rows made of it; empty
+// when the file cannot be read.
+using ReportText = std::shared_ptr<const std::string>;
+ReportText ReadReportText(const std::filesystem::path& file);
+
 // A report file as the viewer keeps it: the file's text and, in file order,
 // the lines that give its rows; a row's cells are cut from its line when
 // they are first asked for.
 struct ReportLines {
   ReportKind kind = ReportKind::kTrans;
-  std::string text;
+  ReportText text = std::make_shared<const std::string>();
   std::vector<LineSpan> lines;
 
   std::string_view Line(std::size_t n) const {
-    return std::string_view(text).substr(lines[n].begin, lines[n].size);
+    return std::string_view(*text).substr(lines[n].begin, lines[n].size);
   }
 };
 
-// LoadReportRows: every line of the file; none when the file cannot be read.
-ReportLines ReadReportLines(const std::filesystem::path& file, ReportKind kind);
+// LoadReportRows: every line of the text.
+ReportLines ReportLinesOf(ReportText text, ReportKind kind);
 // LoadPluRows: the lines of the PLUs that pass the filter.
+ReportLines PluLinesOf(ReportText text, const PluFilter& filter);
+// The same, of the file read afresh (no line when it cannot be read).
+ReportLines ReadReportLines(const std::filesystem::path& file, ReportKind kind);
 ReportLines ReadPluLines(const std::filesystem::path& file, const PluFilter& filter);
 
 // The same with every row's cells made at once.

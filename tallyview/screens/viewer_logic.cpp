@@ -34,10 +34,12 @@ const std::string& ViewerLogic::readingTime() const {
 
 void ViewerLogic::LoadRows() {
   const SalesState& state = navigator_.session().state;
-  const std::filesystem::path file =
-      platform::PathFromCp932(state.reportCsvPath).value_or(std::filesystem::path());
-  grid_.SetReport(kind_ == ReportKind::kPlu ? ReadPluLines(file, state.pluFilter)
-                                            : ReadReportLines(file, kind_));
+  if (!report_) {
+    const std::optional<std::filesystem::path> file = platform::PathFromCp932(state.reportCsvPath);
+    report_ = file ? ReadReportText(*file) : ReportText();
+  }
+  grid_.SetReport(kind_ == ReportKind::kPlu ? PluLinesOf(report_, state.pluFilter)
+                                            : ReportLinesOf(report_, kind_));
 }
 
 void ViewerLogic::SetStatusHint() {

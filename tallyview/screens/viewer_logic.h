@@ -93,6 +93,8 @@ class ViewerLogic {
 
   Navigator& navigator_;
   ReportKind kind_;
+  // ReportCsvPath read once at the opening; a filter picks its lines anew.
+  ReportText report_;
   std::optional<ChartColumns> chartColumns_;
   SalesGrid grid_;
   ShowMode showMode_ = ShowMode::kList;
