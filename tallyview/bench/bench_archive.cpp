@@ -21,7 +21,7 @@ void BM_ArchiveLargeReading(benchmark::State& state) {
 
   for (auto _ : state) {
     ui.QueueAnswer(tool::Answer::kYes);  // from the second round on, the reading is stored
-    if (!tallyview::ArchiveReading(session))
+    if (tallyview::ArchiveReading(session) != tallyview::ArchiveOutcome::kStored)
       state.SkipWithError("the reading was not archived");
     ui.ClearCalls();
   }

@@ -2,8 +2,10 @@
 
 #include <cctype>
 
+#include "fieldkit/fieldkit.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "tallyview/core/data_set_reader.h"
 #include "tool_common/command_file.h"
 #include "tool_common/work_files.h"
 
@@ -80,10 +82,14 @@ void Acquisition::ClearTempDataFiles() {
 bool Acquisition::ReadSalesFromSdCard() {
   ClearTempDataFiles();
   card_.BeginBatch();
+  const fs::path& temp = session_.paths().tempDir;
   for (const std::string_view base : kCardOrder) {
-    if (!card_.GetSdFile("URIAGE/" + std::string(base),
-                         session_.paths().tempDir / std::string(base)))
+    if (!card_.GetSdFile("URIAGE/" + std::string(base), temp / std::string(base)))
       return false;
+    if (!DataSetIsWhole(base, temp)) {
+      card_.ShowSdCardError(SDCARD_COPY_FAILED);
+      return false;
+    }
   }
   card_.ShowAllRead();
   return true;

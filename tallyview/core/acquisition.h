@@ -53,7 +53,8 @@ class Acquisition {
   void ClearTempDataFiles();
   // ReadSalesFromSdCard: ClearTempDataFiles, then the nine sets copied from the
   // card's URIAGE/ in card order, stopping at the first that fails (after its
-  // message); when all were copied, the message that the card was read.
+  // message); a set copied damaged (DataSetIsWhole) fails as one the card
+  // could not give. When all were copied, the message that the card was read.
   bool ReadSalesFromSdCard();
 
   tool::CommunicatorRun& communicator() { return communicator_; }

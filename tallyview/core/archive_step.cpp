@@ -42,35 +42,37 @@ bool CopyWhole(const fs::path& from, const fs::path& to) {
 
 }  // namespace
 
-bool ArchiveReading(TallyviewSession& session) {
+ArchiveOutcome ArchiveReading(TallyviewSession& session) {
   const fs::path& sources = session.paths().tempDir;
-  const std::optional<ClockRecord> clock = ReadRegisterClock(sources);
+  // A clock that names no real moment would name a folder no window can show.
+  const std::optional<ClockRecord> clock = ReadValidRegisterClock(sources);
   // A reading is never stored with options that are not its own.
   const std::optional<SalesNumbers> numbers = ReadMachineOptions(sources);
   if (!clock || !numbers)
-    return false;
+    return ArchiveOutcome::kFailed;
 
   std::optional<fs::path> folder = session.salesArchiveDir();
   for (const std::string& name :
        {"20" + TwoDigits(clock->year), TwoDigits(clock->month), TwoDigits(clock->day)}) {
     folder = FolderBelow(*folder, name);
     if (!folder)
-      return false;
+      return ArchiveOutcome::kFailed;
   }
   const fs::path reading =
       platform::ResolveCase(*folder / (TwoDigits(clock->hour) + "_" + TwoDigits(clock->minute)));
   if (platform::IsFolder(reading)) {
     if (!AskOverwrite(session))
-      return false;
+      return ArchiveOutcome::kDeclined;
   } else if (!FolderBelow(*folder, reading.filename().string())) {
-    return false;
+    return ArchiveOutcome::kFailed;
   }
 
   SalesState& state = session.state;
   state.readingPath = tool::NarrowPath(reading);
   state.readingDateText = ReadingDateText(*clock);
   state.readingTimeText = ReadingTimeText(*clock);
-  return ConvertAllReports(session, sources, reading, *numbers);
+  return ConvertAllReports(session, sources, reading, *numbers) ? ArchiveOutcome::kStored
+                                                                : ArchiveOutcome::kFailed;
 }
 
 bool ConvertAllReports(TallyviewSession& session, const fs::path& sources, const fs::path& reading,

@@ -9,13 +9,20 @@
 
 namespace tallyview {
 
-// ArchiveReading: true when the reading was stored and converted; then it is
-// the current reading (ReadingPath, its date and time texts, its number
-// formats and department names). False, after no message of its own, when the
-// clock or the machine options cannot be read (nothing is made), a folder
-// cannot be made, the user declines to overwrite the stored reading of that
-// minute (it stays as it was), or a register file cannot be copied.
-bool ArchiveReading(TallyviewSession& session);
+enum class ArchiveOutcome {
+  kStored,    // stored and converted: the current reading
+  kDeclined,  // the user chose not to overwrite the stored reading of that minute
+  kFailed,
+};
+
+// ArchiveReading: kStored when the reading was stored and converted; then it
+// is the current reading (ReadingPath, its date and time texts, its number
+// formats and department names). kDeclined when the user declines to
+// overwrite the stored reading of that minute (it stays as it was). kFailed,
+// after no message of its own, when the clock is missing or names no real
+// date and time, or the machine options cannot be read (nothing is made in
+// these cases), a folder cannot be made, or a register file cannot be copied.
+ArchiveOutcome ArchiveReading(TallyviewSession& session);
 
 // ConvertAllReports: the five converters from the fetched data sets in
 // sources into the reading folder, with the reading's number formats, then

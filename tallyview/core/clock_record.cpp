@@ -1,5 +1,6 @@
 #include "tallyview/core/clock_record.h"
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 
@@ -14,15 +15,45 @@ namespace {
 // Six bytes of two hexadecimal characters each.
 constexpr std::size_t kClockChars = 12;
 
+// The weekday's two characters, the only ones a valid clock may hold other
+// than decimal digits.
+constexpr std::size_t kWeekdayChars = 6;
+
+std::optional<ClockRecord> ClockOf(const std::string& line) {
+  if (line.size() < kClockChars)
+    return std::nullopt;
+  const char* text = line.c_str();
+  const auto byte = [text](int index) { return static_cast<int16_t>(GetPackData(text, index, 1)); };
+  return ClockRecord{byte(0), byte(1), byte(2), byte(3), byte(4), byte(5)};
+}
+
+bool IsRealDateTime(const std::string& line, const ClockRecord& clock) {
+  for (std::size_t i = 0; i < kClockChars; ++i) {
+    const bool weekday = i == kWeekdayChars || i == kWeekdayChars + 1;
+    if (!weekday && (line[i] < '0' || line[i] > '9'))
+      return false;
+  }
+  const std::chrono::year_month_day date{std::chrono::year(2000 + clock.year),
+                                         std::chrono::month(static_cast<unsigned>(clock.month)),
+                                         std::chrono::day(static_cast<unsigned>(clock.day))};
+  return date.ok() && clock.hour <= 23 && clock.minute <= 59;
+}
+
 }  // namespace
 
 std::optional<ClockRecord> ReadRegisterClock(const std::filesystem::path& folder) {
   const std::optional<std::string> line = ReadFirstLine(folder / "mtimtbl.dat");
-  if (!line || line->size() < kClockChars)
+  return line ? ClockOf(*line) : std::nullopt;
+}
+
+std::optional<ClockRecord> ReadValidRegisterClock(const std::filesystem::path& folder) {
+  const std::optional<std::string> line = ReadFirstLine(folder / "mtimtbl.dat");
+  if (!line)
     return std::nullopt;
-  const char* text = line->c_str();
-  const auto byte = [text](int index) { return static_cast<int16_t>(GetPackData(text, index, 1)); };
-  return ClockRecord{byte(0), byte(1), byte(2), byte(3), byte(4), byte(5)};
+  const std::optional<ClockRecord> clock = ClockOf(*line);
+  if (!clock || !IsRealDateTime(*line, *clock))
+    return std::nullopt;
+  return clock;
 }
 
 std::string TwoDigits(int value) {

@@ -26,6 +26,12 @@ struct ClockRecord {
 // shorter than the six bytes.
 std::optional<ClockRecord> ReadRegisterClock(const std::filesystem::path& folder);
 
+// The same, only when the clock names a real date and time: the year, month,
+// day, hour and minute each two decimal digits, a month of 1 to 12, a day of
+// that month in 20YY, an hour of 0 to 23 and a minute of 0 to 59 (the
+// weekday is not read for this); nullopt otherwise.
+std::optional<ClockRecord> ReadValidRegisterClock(const std::filesystem::path& folder);
+
 // A value as two decimal digits ("05"; a negative one keeps its sign, "-01").
 std::string TwoDigits(int value);
 

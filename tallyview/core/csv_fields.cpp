@@ -73,6 +73,22 @@ std::string GetQuotedCsvField(int n, std::string_view line) {
   return {};
 }
 
+void QuotedCsvFields(std::string_view line, std::span<std::string_view> fields) {
+  std::size_t start = 0;
+  bool ended = false;
+  for (std::string_view& field : fields) {
+    if (ended) {
+      field = {};
+      continue;
+    }
+    const std::size_t end = FieldEnd(line, start);
+    const std::size_t stop = end == std::string_view::npos ? line.size() : end;
+    field = TrimBlanks(line.substr(start, stop - start));
+    ended = end == std::string_view::npos;
+    start = end + 1;
+  }
+}
+
 std::string UnquoteCsvField(std::string_view text) {
   if (text.size() < 2 || text.front() != '"' || text.back() != '"')
     return std::string(text);

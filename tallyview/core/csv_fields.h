@@ -2,6 +2,7 @@
 // The text fields of the report files (SalesCsv): register texts written as
 // quoted CSV fields, and the splitter with which the tool reads a line back.
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,9 @@ std::string Quoted(std::string_view text);
 // outside double quotes; the field keeps its quotes and doubled quotes, and
 // loses the blanks around it; "" when the line has fewer fields.
 std::string GetQuotedCsvField(int n, std::string_view line);
+// The first fields.size() fields of a line as GetQuotedCsvField gives them,
+// read in one pass, as views of the line.
+void QuotedCsvFields(std::string_view line, std::span<std::string_view> fields);
 
 // UnquoteCsvField: a text of two or more characters between double quotes
 // loses them and each doubled quote inside becomes one; any other text comes

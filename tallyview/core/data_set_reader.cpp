@@ -1,5 +1,7 @@
 #include "tallyview/core/data_set_reader.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <vector>
 
 #include "fieldkit/fieldkit.h"
@@ -13,6 +15,8 @@ namespace {
 
 // Where the widths begin in a header line: byte 9, character 19 counted from 1.
 constexpr std::size_t kWidthsStart = 18;
+// The most parts a data set has (.002 to .255).
+constexpr int kMostParts = 255;
 
 // Leading hexadecimal digits of text as a number; 0 when there are none.
 unsigned LeadingHex(std::string_view text) {
@@ -24,6 +28,24 @@ unsigned LeadingHex(std::string_view text) {
     value = value * 16 + static_cast<unsigned>(digit);
   }
   return value;
+}
+
+bool IsHexText(std::string_view text) {
+  return std::all_of(text.begin(), text.end(),
+                     [](char c) { return platform::HexDigitValue(c) >= 0; });
+}
+
+// A data file of whole units: hexadecimal text, not empty, a whole number of
+// units of unitChars characters.
+bool HoldsWholeUnits(const std::filesystem::path& file, std::size_t unitChars) {
+  const std::optional<std::string> data = platform::ReadWholeFile(file);
+  return data && !data->empty() && data->size() % unitChars == 0 && IsHexText(*data);
+}
+
+std::string PartExtension(int number) {
+  char text[8];
+  std::snprintf(text, sizeof text, ".%03d", number);
+  return text;
 }
 
 }  // namespace
@@ -52,6 +74,28 @@ std::optional<FieldLayout> ReadFieldLayout(std::string_view base,
   if (!line)
     return std::nullopt;
   return ParseFieldLayout(*line);
+}
+
+bool DataSetIsWhole(std::string_view base, const std::filesystem::path& folder) {
+  const std::string name(base);
+  const std::optional<std::string> header = ReadFirstLine(folder / (name + ".fds"));
+  if (!header || header->size() < kWidthsStart || header->size() % 2 != 0 || !IsHexText(*header))
+    return false;
+  const bool records = header->compare(0, 2, "00") != 0;
+  const int recordSize = records ? ParseFieldLayout(*header).recordSize : 1;
+  if (recordSize <= 0)
+    return false;
+  const std::size_t unitChars = 2 * static_cast<std::size_t>(recordSize);
+  if (!HoldsWholeUnits(folder / (name + ".dat"), unitChars))
+    return false;
+  for (int part = 2; part <= kMostParts; ++part) {
+    const std::filesystem::path file = folder / (name + PartExtension(part));
+    if (!platform::IsFile(file))
+      break;
+    if (!HoldsWholeUnits(file, unitChars))
+      return false;
+  }
+  return true;
 }
 
 int32_t SalesRecord::Pack(int block, int extra, int bytes) const {

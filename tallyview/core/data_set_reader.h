@@ -33,6 +33,14 @@ std::optional<FieldLayout> ReadFieldLayout(std::string_view base,
 // The layout of a header line.
 FieldLayout ParseFieldLayout(std::string_view headerLine);
 
+// Whether a fetched data set can be read whole: the first line of
+// <folder><base>.fds holds at least the header's nine fixed bytes, all in
+// hexadecimal, and for a record file (a non-zero first byte) field widths
+// that add up to a record; <base>.dat and each further part (<base>.002 ...)
+// hold hexadecimal text of whole records of that size, at least one (a
+// memory area: at least one byte).
+bool DataSetIsWhole(std::string_view base, const std::filesystem::path& folder);
+
 // One record as hexadecimal text. A record the data file does not hold reads
 // as blanks: every field 0, every text empty.
 class SalesRecord {

@@ -1,5 +1,11 @@
 #include "tallyview/core/report_rows.h"
 
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <span>
+
+#include "platform/cp932.h"
 #include "platform/files.h"
 #include "tallyview/core/csv_fields.h"
 #include "tallyview/core/text_lines.h"
@@ -9,31 +15,109 @@ namespace tallyview {
 
 namespace {
 
-std::string Field(int n, std::string_view line) {
-  return GetQuotedCsvField(n, line);
+// How a cell is made from its field.
+enum class CellRule {
+  kAsIs,         // the field as it stands
+  kUnquoted,     // UnquoteCsvField
+  kNumber,       // read as a number, written back shortest
+  kWholeNumber,  // the same, rounded to a whole number (the PLU code)
+};
+
+struct CellSource {
+  int field;  // from 1
+  CellRule rule;
+};
+
+constexpr CellSource kTransCells[] = {
+    {1, CellRule::kUnquoted}, {2, CellRule::kUnquoted}, {3, CellRule::kAsIs}, {4, CellRule::kAsIs}};
+constexpr CellSource kDeptCells[] = {{1, CellRule::kNumber}, {2, CellRule::kUnquoted},
+                                     {3, CellRule::kAsIs},   {4, CellRule::kAsIs},
+                                     {5, CellRule::kAsIs},   {6, CellRule::kUnquoted}};
+constexpr CellSource kPluCells[] = {{1, CellRule::kWholeNumber},
+                                    {2, CellRule::kUnquoted},
+                                    {3, CellRule::kAsIs},
+                                    {4, CellRule::kAsIs},
+                                    {5, CellRule::kUnquoted}};
+constexpr CellSource kClerkCells[] = {{1, CellRule::kNumber},
+                                      {2, CellRule::kUnquoted},
+                                      {3, CellRule::kAsIs},
+                                      {4, CellRule::kAsIs},
+                                      {5, CellRule::kAsIs}};
+constexpr CellSource kHourlyCells[] = {
+    {1, CellRule::kAsIs}, {2, CellRule::kAsIs}, {3, CellRule::kAsIs}, {4, CellRule::kAsIs}};
+
+std::span<const CellSource> CellsOf(ReportKind kind) {
+  switch (kind) {
+    case ReportKind::kTrans:
+      return kTransCells;
+    case ReportKind::kDept:
+      return kDeptCells;
+    case ReportKind::kPlu:
+      return kPluCells;
+    case ReportKind::kClerk:
+      return kClerkCells;
+    case ReportKind::kHourly:
+      return kHourlyCells;
+  }
+  return {};
 }
 
-std::string Unquoted(int n, std::string_view line) {
-  return UnquoteCsvField(GetQuotedCsvField(n, line));
+// The fields a row reads (at most six), cut in one pass; fields[0] is field 1.
+using LineFields = std::array<std::string_view, 6>;
+
+LineFields FieldsOf(std::string_view line, std::size_t count = LineFields().size()) {
+  LineFields fields;
+  QuotedCsvFields(line, std::span(fields).first(count));
+  return fields;
 }
 
-std::string AsNumber(int n, std::string_view line) {
-  return ShortestDecimal(tool::LeadingNumber(GetQuotedCsvField(n, line)));
+std::string Bounded(std::string_view text) {
+  return std::string(platform::CutCp932(text, kMostCellBytes));
 }
 
-GridRow PluRow(double code, std::string_view line) {
-  return {ShortestDecimal(code), Unquoted(2, line), Field(3, line), Field(4, line),
-          Unquoted(5, line)};
+double WholeNumber(std::string_view field) {
+  return tool::RoundHalfEven(tool::LeadingNumber(field));
 }
 
+std::string MakeCell(const LineFields& fields, CellSource source) {
+  const std::string_view field = fields[static_cast<std::size_t>(source.field - 1)];
+  switch (source.rule) {
+    case CellRule::kAsIs:
+      return Bounded(field);
+    case CellRule::kUnquoted:
+      // Unquoting never lengthens a text.
+      return field.size() <= kMostCellBytes ? UnquoteCsvField(field)
+                                            : Bounded(UnquoteCsvField(field));
+    case CellRule::kNumber:
+      return ShortestDecimal(tool::LeadingNumber(field));
+    case CellRule::kWholeNumber:
+      return ShortestDecimal(WholeNumber(field));
+  }
+  return {};
+}
+
+// The lines of the text, each kept where keep says so.
 template <typename Keep>
-std::vector<GridRow> ReadRows(const std::filesystem::path& file, Keep keep) {
+ReportLines LinesOf(ReportText shared, ReportKind kind, Keep keep) {
+  ReportLines report;
+  report.kind = kind;
+  if (shared)
+    report.text = std::move(shared);
+  const std::string_view text(*report.text);
+  // One allocation for the lines' places, touched only as far as lines are kept.
+  report.lines.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
+  ForEachLine(text, [&](std::string_view line) {
+    if (keep(line))
+      report.lines.push_back({static_cast<std::size_t>(line.data() - text.data()), line.size()});
+  });
+  return report;
+}
+
+std::vector<GridRow> RowsOf(const ReportLines& report) {
   std::vector<GridRow> rows;
-  const std::optional<std::string> content = platform::ReadWholeFile(file);
-  if (!content)
-    return rows;
-  for (const std::string_view line : SplitLines(*content))
-    keep(line, rows);
+  rows.reserve(report.lines.size());
+  for (std::size_t n = 0; n < report.lines.size(); ++n)
+    rows.push_back(ReportRowCells(report.kind, report.Line(n)));
   return rows;
 }
 
@@ -44,24 +128,28 @@ std::string ShortestDecimal(double value) {
 }
 
 double PluCode(std::string_view line) {
-  return tool::RoundHalfEven(tool::LeadingNumber(GetQuotedCsvField(1, line)));
+  return WholeNumber(FieldsOf(line, 1)[0]);
 }
 
 GridRow ReportRowCells(ReportKind kind, std::string_view line) {
-  switch (kind) {
-    case ReportKind::kTrans:
-      return {Unquoted(1, line), Unquoted(2, line), Field(3, line), Field(4, line)};
-    case ReportKind::kDept:
-      return {AsNumber(1, line), Unquoted(2, line), Field(3, line),
-              Field(4, line),    Field(5, line),    Unquoted(6, line)};
-    case ReportKind::kPlu:
-      return PluRow(PluCode(line), line);
-    case ReportKind::kClerk:
-      return {AsNumber(1, line), Unquoted(2, line), Field(3, line), Field(4, line), Field(5, line)};
-    case ReportKind::kHourly:
-      return {Field(1, line), Field(2, line), Field(3, line), Field(4, line)};
-  }
-  return {};
+  const LineFields fields = FieldsOf(line);
+  GridRow cells;
+  cells.reserve(CellsOf(kind).size());
+  for (const CellSource source : CellsOf(kind))
+    cells.push_back(MakeCell(fields, source));
+  return cells;
+}
+
+std::string ReportRowCell(ReportKind kind, std::string_view line, int column) {
+  const std::span<const CellSource> sources = CellsOf(kind);
+  if (column < 0 || static_cast<std::size_t>(column) >= sources.size())
+    return {};
+  const CellSource source = sources[static_cast<std::size_t>(column)];
+  return MakeCell(FieldsOf(line, static_cast<std::size_t>(source.field)), source);
+}
+
+int ReportRowCellCount(ReportKind kind) {
+  return static_cast<int>(CellsOf(kind).size());
 }
 
 std::vector<int> GridLeftColumns(ReportKind kind) {
@@ -78,21 +166,38 @@ std::vector<int> GridLeftColumns(ReportKind kind) {
   return {};
 }
 
-std::vector<GridRow> LoadReportRows(const std::filesystem::path& file, ReportKind kind) {
-  return ReadRows(file, [kind](std::string_view line, std::vector<GridRow>& rows) {
-    rows.push_back(ReportRowCells(kind, line));
+ReportText ReadReportText(const std::filesystem::path& file) {
+  return std::make_shared<const std::string>(platform::ReadWholeFile(file).value_or(""));
+}
+
+ReportLines ReportLinesOf(ReportText text, ReportKind kind) {
+  return LinesOf(std::move(text), kind, [](std::string_view) { return true; });
+}
+
+ReportLines ReadReportLines(const std::filesystem::path& file, ReportKind kind) {
+  return ReportLinesOf(ReadReportText(file), kind);
+}
+
+ReportLines ReadPluLines(const std::filesystem::path& file, const PluFilter& filter) {
+  return PluLinesOf(ReadReportText(file), filter);
+}
+
+ReportLines PluLinesOf(ReportText text, const PluFilter& filter) {
+  return LinesOf(std::move(text), ReportKind::kPlu, [&filter](std::string_view line) {
+    const LineFields fields = FieldsOf(line, filter.dept.empty() ? 1 : 5);
+    const double code = WholeNumber(fields[0]);
+    if (code > filter.max || code < filter.min)
+      return false;
+    return filter.dept.empty() || UnquoteCsvField(fields[4]) == filter.dept;
   });
 }
 
+std::vector<GridRow> LoadReportRows(const std::filesystem::path& file, ReportKind kind) {
+  return RowsOf(ReadReportLines(file, kind));
+}
+
 std::vector<GridRow> LoadPluRows(const std::filesystem::path& file, const PluFilter& filter) {
-  return ReadRows(file, [&filter](std::string_view line, std::vector<GridRow>& rows) {
-    const double code = PluCode(line);
-    if (code > filter.max || code < filter.min)
-      return;
-    if (!filter.dept.empty() && Unquoted(5, line) != filter.dept)
-      return;
-    rows.push_back(PluRow(code, line));
-  });
+  return RowsOf(ReadPluLines(file, filter));
 }
 
 }  // namespace tallyview

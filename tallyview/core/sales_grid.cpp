@@ -62,26 +62,82 @@ std::vector<GridColumn> SalesGrid::Layout(const tool::TextCatalogue& catalogue, 
   return columns;
 }
 
+SalesGrid::SalesGrid() = default;
+SalesGrid::~SalesGrid() = default;
+SalesGrid::SalesGrid(SalesGrid&&) noexcept = default;
+SalesGrid& SalesGrid::operator=(SalesGrid&&) noexcept = default;
+
+void SalesGrid::SetColumns(std::vector<GridColumn> columns) {
+  columns_ = std::move(columns);
+  for (Row& row : rows_) {
+    if (given_)
+      row.cells->resize(columns_.size());
+    else
+      row.cells.reset();  // made again with the new columns
+  }
+}
+
 void SalesGrid::SetRows(std::vector<GridRow> rows) {
-  for (GridRow& row : rows)
-    row.resize(columns_.size());
-  rows_ = std::move(rows);
+  report_ = {};
+  given_ = true;
+  rows_.clear();
+  rows_.reserve(rows.size());
+  for (GridRow& cells : rows) {
+    cells.resize(columns_.size());
+    rows_.push_back({0, std::make_unique<GridRow>(std::move(cells))});
+  }
+}
+
+void SalesGrid::SetReport(ReportLines report) {
+  report_ = std::move(report);
+  given_ = false;
+  rows_.clear();
+  rows_.resize(report_.lines.size());
+  for (std::size_t n = 0; n < rows_.size(); ++n)
+    rows_[n].line = n;
+}
+
+const GridRow& SalesGrid::CellsOf(const Row& row) const {
+  if (!row.cells) {
+    GridRow cells = ReportRowCells(report_.kind, report_.Line(row.line));
+    cells.resize(columns_.size());
+    row.cells = std::make_unique<GridRow>(std::move(cells));
+  }
+  return *row.cells;
+}
+
+std::string SalesGrid::CellText(const Row& row, int column) const {
+  if (row.cells)
+    return (*row.cells)[static_cast<std::size_t>(column)];
+  return ReportRowCell(report_.kind, report_.Line(row.line), column);
+}
+
+std::vector<GridRow> SalesGrid::rows() const {
+  std::vector<GridRow> rows;
+  rows.reserve(rows_.size());
+  for (const Row& row : rows_)
+    rows.push_back(CellsOf(row));
+  return rows;
 }
 
 const std::string& SalesGrid::Cell(int row, int column) const {
   static const std::string kNone;
   if (row < 0 || row >= rowCount() || column < 0 || column >= columnCount())
     return kNone;
-  return rows_[row][column];
+  return CellsOf(rows_[static_cast<std::size_t>(row)])[static_cast<std::size_t>(column)];
 }
 
 void SalesGrid::Sort(int column, bool ascending) {
   if (column < 0 || column >= columnCount())
     return;
-  // Each cell read once as a number, not at every comparison.
+  // Each cell read once, and as a number once, not at every comparison; the
+  // rows' other cells are not made.
+  std::vector<std::string> texts(rows_.size());
   std::vector<std::optional<double>> numbers(rows_.size());
-  for (std::size_t r = 0; r < rows_.size(); ++r)
-    numbers[r] = CellNumber(rows_[r][column]);
+  for (std::size_t r = 0; r < rows_.size(); ++r) {
+    texts[r] = CellText(rows_[r], column);
+    numbers[r] = CellNumber(texts[r]);
+  }
   std::vector<std::size_t> order(rows_.size());
   std::iota(order.begin(), order.end(), 0);
   const auto less = [&](std::size_t a, std::size_t b) {
@@ -90,12 +146,12 @@ void SalesGrid::Sort(int column, bool ascending) {
     // A number and a text: the number first, so that the order stays one.
     if (numbers[a] || numbers[b])
       return numbers[a].has_value();
-    return rows_[a][column] < rows_[b][column];
+    return texts[a] < texts[b];
   };
   std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
     return ascending ? less(a, b) : less(b, a);
   });
-  std::vector<GridRow> sorted;
+  std::vector<Row> sorted;
   sorted.reserve(rows_.size());
   for (const std::size_t r : order)
     sorted.push_back(std::move(rows_[r]));

@@ -2,9 +2,12 @@
 // The viewer's grid without the widget: the header row (a caption and a
 // width in twips per column) and the data rows, every cell a text (code page
 // 932). The charts and the printed listing read it as it stands, filtered
-// and sorted.
+// and sorted. Rows of a report file are kept as its lines, and a row's cells
+// are made when they are first asked for, so that a grid costs little more
+// than its file, whatever of it is shown.
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,16 +33,25 @@ class SalesGrid {
   // kind's left-aligned columns.
   static std::vector<GridColumn> Layout(const tool::TextCatalogue& catalogue, ReportKind kind);
 
-  void SetColumns(std::vector<GridColumn> columns) { columns_ = std::move(columns); }
+  SalesGrid();
+  ~SalesGrid();
+  SalesGrid(SalesGrid&&) noexcept;
+  SalesGrid& operator=(SalesGrid&&) noexcept;
+
+  void SetColumns(std::vector<GridColumn> columns);
   // The rows replace the data rows; each takes as many cells as there are
-  // columns (missing cells empty).
+  // columns (missing cells empty, cells beyond the columns not shown).
   void SetRows(std::vector<GridRow> rows);
+  // The rows of the report's lines, in their order.
+  void SetReport(ReportLines report);
 
   const std::vector<GridColumn>& columns() const { return columns_; }
   int columnCount() const { return static_cast<int>(columns_.size()); }
-  const std::vector<GridRow>& rows() const { return rows_; }
+  // Every row's cells, in the grid's order.
+  std::vector<GridRow> rows() const;
   int rowCount() const { return static_cast<int>(rows_.size()); }
-  // The cell of data row (from 0) and column; "" outside the grid.
+  // The cell of data row (from 0) and column; "" outside the grid. It stays
+  // until the rows or the columns change.
   const std::string& Cell(int row, int column) const;
 
   // The generic sort of every data row by the column: two cells compare as
@@ -48,8 +60,21 @@ class SalesGrid {
   void Sort(int column, bool ascending);
 
  private:
+  struct Row {
+    std::size_t line = 0;  // the report's line
+    // Made at the first ask (a report's row) or given (SetRows).
+    mutable std::unique_ptr<GridRow> cells;
+  };
+  // The row's cells, made from its line when they are not yet.
+  const GridRow& CellsOf(const Row& row) const;
+  // The text of one cell, without making the row's other cells.
+  std::string CellText(const Row& row, int column) const;
+
   std::vector<GridColumn> columns_;
-  std::vector<GridRow> rows_;
+  ReportLines report_;
+  // Rows given whole, not from the report.
+  bool given_ = false;
+  std::vector<Row> rows_;
 };
 
 // A cell that holds a finite number as a whole ("12", " -0.5 ", "1e3"; not

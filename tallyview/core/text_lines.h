@@ -17,4 +17,18 @@ std::optional<std::string> ReadFirstLine(const std::filesystem::path& file);
 // The lines of a text; a line end after the last line adds no empty line.
 std::vector<std::string_view> SplitLines(std::string_view text);
 
+// Each line of a text in turn, as SplitLines gives them.
+template <typename Visit>
+void ForEachLine(std::string_view text, Visit visit) {
+  while (!text.empty()) {
+    const std::size_t end = text.find_first_of("\r\n");
+    if (end == std::string_view::npos) {
+      visit(text);
+      return;
+    }
+    visit(text.substr(0, end));
+    text.remove_prefix(text.compare(end, 2, "\r\n") == 0 ? end + 2 : end + 1);
+  }
+}
+
 }  // namespace tallyview

@@ -15,10 +15,12 @@
 #include "platform/testing/fuzz_check.h"
 #include "platform/testing/temp_dir.h"
 #include "tallyview/core/clock_record.h"
+#include "tallyview/core/data_set_reader.h"
 #include "tallyview/core/dept_names.h"
 #include "tallyview/core/report_converters.h"
 #include "tallyview/core/report_files.h"
 #include "tallyview/core/sales_numbers.h"
+#include "tallyview/core/text_lines.h"
 #include "tool_common/ini_text.h"
 #include "tool_common/text_catalogue.h"
 #include "tool_common/tool_profile.h"
@@ -34,6 +36,22 @@ constexpr std::array<std::string_view, 17> kFiles = {
     "CsrSal.fds",  "CsrSal.dat",  "CsrSal.002",   "Hourly.fds",   "Hourly.dat"};
 
 using testing_support::FuzzCheck;
+
+// A data set that passes as whole reads as records, all of its data and at
+// least one record.
+void CheckWholeSet(std::string_view base, const fs::path& sources) {
+  if (!tallyview::DataSetIsWhole(base, sources))
+    return;
+  const std::string name(base);
+  const auto header = tallyview::ReadFirstLine(sources / (name + ".fds"));
+  const auto records = tallyview::DataSetRecords::Open(base, sources);
+  const auto data = platform::ReadWholeFile(sources / (name + ".dat"));
+  FuzzCheck(header && records && data && !data->empty());
+  if (header->compare(0, 2, "00") == 0)
+    return;  // a memory area: one block, not records
+  const auto recordChars = 2 * static_cast<std::size_t>(records->layout().recordSize);
+  FuzzCheck(records->size() > 0 && records->size() * recordChars == data->size());
+}
 
 // A converter writes all the files of its kind or none of them.
 void CheckReports(const fs::path& reading, ReportKind kind, bool converted) {
@@ -69,6 +87,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     tallyview::ReadingTimeText(*clock);
     tallyview::ReadingStamp(*clock);
   }
+  // A clock that passes names a folder of a real moment.
+  if (const auto clock = tallyview::ReadValidRegisterClock(sources)) {
+    FuzzCheck(clock->month >= 1 && clock->month <= 12 && clock->day >= 1 && clock->day <= 31 &&
+              clock->hour >= 0 && clock->hour <= 23 && clock->minute >= 0 && clock->minute <= 59);
+    FuzzCheck(tallyview::ReadingStamp(*clock).size() == 12);
+  }
+  for (const std::string_view base :
+       {"FuncText", "Trans", "Dept", "Plu", "Clerk", "CsrSal", "Hourly"})
+    CheckWholeSet(base, sources);
   const tallyview::SalesNumbers numbers =
       tallyview::ReadMachineOptions(sources).value_or(tallyview::SalesNumbers{});
   FuzzCheck(numbers.AmountPlaces() >= 0 && numbers.AmountPlaces() <= 3);

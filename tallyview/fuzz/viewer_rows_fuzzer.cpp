@@ -1,19 +1,26 @@
 // The viewer's reading of a report file: each line cut into the cells of its
-// report kind, the grid sorted by a column, and its charts (finite values on
-// a scale that holds them, pies of shares). The input's first byte
-// chooses the kind, the column and the direction; the rest is the file's
-// lines.
+// report kind, the grid that keeps the file's lines and makes a row's cells
+// when they are asked for, the grid sorted by a column, and its charts
+// (finite values on a scale that holds them, pies of shares). The input's
+// first byte chooses the kind, the column and the direction; the rest is
+// the file's lines.
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string_view>
 #include <vector>
 
+#include "platform/cp932.h"
+#include "platform/files.h"
 #include "platform/testing/fuzz_check.h"
+#include "platform/testing/temp_dir.h"
 #include "tallyview/core/chart_data.h"
 #include "tallyview/core/report_rows.h"
 #include "tallyview/core/sales_grid.h"
+#include "tallyview/core/text_lines.h"
 
 namespace {
 
@@ -43,30 +50,49 @@ bool Before(const std::string& a, const std::string& b) {
   return a < b;
 }
 
+// A cell the window can show at once: bounded, and, when the line is whole
+// code page 932 text, whole text too (the bound cuts no character in two).
+bool Bounded(const std::string& cell, bool wholeLine) {
+  return cell.size() <= tallyview::kMostCellBytes &&
+         (!wholeLine || platform::Cp932ToUtf16(cell).has_value());
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   if (size == 0)
     return 0;
+  static const testing_support::TempDir folder;
   const auto kind = static_cast<ReportKind>(data[0] % 5);
-  std::string_view file(reinterpret_cast<const char*>(data + 1), size - 1);
+  const std::string_view file(reinterpret_cast<const char*>(data + 1), size - 1);
 
+  // Every line's cells, as the grid of the file must show them.
   std::vector<tallyview::GridRow> rows;
-  while (!file.empty()) {
-    const std::size_t end = file.find('\n');
-    const std::string_view line = file.substr(0, end);
+  tallyview::ForEachLine(file, [&](std::string_view line) {
     rows.push_back(tallyview::ReportRowCells(kind, line));
-    FuzzCheck(rows.back().size() == CellsOf(kind));
+    const tallyview::GridRow& cells = rows.back();
+    const bool wholeLine = platform::Cp932ToUtf16(line).has_value();
+    FuzzCheck(cells.size() == CellsOf(kind));
+    for (std::size_t c = 0; c < cells.size(); ++c) {
+      FuzzCheck(Bounded(cells[c], wholeLine));
+      FuzzCheck(tallyview::ReportRowCell(kind, line, static_cast<int>(c)) == cells[c]);
+    }
     tallyview::PluCode(line);
-    file = end == std::string_view::npos ? std::string_view() : file.substr(end + 1);
-  }
+  });
 
+  const std::filesystem::path report = folder / "report.csv";
+  FuzzCheck(platform::WriteWholeFile(report, file));
   tallyview::SalesGrid grid;
   grid.SetColumns(std::vector<tallyview::GridColumn>(CellsOf(kind)));
-  grid.SetRows(std::move(rows));
+  grid.SetReport(tallyview::ReadReportLines(report, kind));
+  FuzzCheck(grid.rows() == rows);
+
   const int column = data[0] / 5 % static_cast<int>(CellsOf(kind));
   const bool ascending = data[0] & 0x80;
   grid.Sort(column, ascending);
+  // The sort moves rows whole: the same rows, each once.
+  std::vector<tallyview::GridRow> sorted = grid.rows();
+  FuzzCheck(std::is_permutation(sorted.begin(), sorted.end(), rows.begin(), rows.end()));
   // No row stands after one it sorts before.
   for (int later = 1; later < grid.rowCount(); ++later) {
     for (int earlier = 0; earlier < later; ++earlier) {

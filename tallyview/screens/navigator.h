@@ -7,9 +7,8 @@
 // and unloads the calling one, whose unload then is no end of the program. A
 // main window that unloads without a hand-over ends the program.
 //
-// The windows register with the Qt navigator by kind; a kind that no window
-// has registered for is no hand-over, and the calling window stays. Every
-// window's logic works through a Navigator; tests use a scripted one.
+// The windows register with the Qt navigator by kind. Every window's logic
+// works through a Navigator; tests use a scripted one.
 
 #include <array>
 #include <functional>
@@ -57,9 +56,8 @@ class Navigator {
   tool::UiServices& ui() const { return session_.ui(); }
 
   // BeginFormSwitch, the next main window shown, and the calling main window
-  // unloaded (the program goes on). False when the tool has no window of that
-  // kind: nothing changes and the caller stays.
-  virtual bool HandOver(SalesWindow next) = 0;
+  // unloaded (the program goes on).
+  virtual void HandOver(SalesWindow next) = 0;
   // The calling main window unloads without a hand-over: unless a hand-over
   // was announced, the work files and the decoded INI files are deleted and
   // the program ends.

@@ -24,10 +24,7 @@ QtNavigator::QtNavigator(TallyviewSession& session, Acquisition& acquisition,
 QtNavigator::~QtNavigator() = default;
 
 void QtNavigator::Register(SalesWindow kind, SalesFormFactory factory) {
-  if (factory)
-    factories_[kind] = std::move(factory);
-  else
-    factories_.erase(kind);
+  factories_[kind] = std::move(factory);
 }
 
 std::unique_ptr<SalesMainForm> QtNavigator::Create(SalesWindow kind) {
@@ -39,11 +36,8 @@ void QtNavigator::Start() {
   windows_.Start(Create(SalesWindow::kSalesForm));
 }
 
-bool QtNavigator::HandOver(SalesWindow next) {
-  if (!factories_.contains(next))
-    return false;
+void QtNavigator::HandOver(SalesWindow next) {
   windows_.HandOver([this, next] { return Create(next); });
-  return true;
 }
 
 void QtNavigator::Unload() {

@@ -45,8 +45,8 @@ class QtNavigator : public Navigator, public tool::MainFormHost {
   QtNavigator(TallyviewSession& session, Acquisition& acquisition, tool::FolderPicker& folders);
   ~QtNavigator() override;
 
-  // The registration points of the windows; an empty factory withdraws the
-  // kind, so that a hand-over to it leaves the calling window where it is.
+  // The registration points of the windows (a later one replaces the kind's
+  // window).
   void Register(SalesWindow kind, SalesFormFactory factory);
   // The seams of the modal windows: how a dialog runs, the colour dialog,
   // the tool's printer object (the Qt one unless set) and the daily report
@@ -72,7 +72,7 @@ class QtNavigator : public Navigator, public tool::MainFormHost {
   // The event loop until the program ends (tool::MainWindowSwitch::Run).
   void Run() { windows_.Run(); }
 
-  bool HandOver(SalesWindow next) override;
+  void HandOver(SalesWindow next) override;
   void Unload() override;
   void ShowOptionDialog() override;
   void ShowPrintWindow(const ViewerPrint* viewer) override;

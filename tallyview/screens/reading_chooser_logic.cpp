@@ -70,7 +70,8 @@ bool ReadingChooserLogic::Open() {
   state.readingDateText = ReadingDateText(*clock);
   state.readingTimeText = ReadingTimeText(*clock);
   LoadDeptNames(state.deptNames, reading / "");
-  return navigator_.HandOver(SalesWindow::kReportMenu);
+  navigator_.HandOver(SalesWindow::kReportMenu);
+  return true;
 }
 
 }  // namespace tallyview

@@ -28,12 +28,12 @@ ReportMenuTexts ReportMenuLogic::Texts() const {
   return texts;
 }
 
-bool ReportMenuLogic::View(ReportKind kind, int total) {
+void ReportMenuLogic::View(ReportKind kind, int total) {
   SalesState& state = navigator_.session().state;
   state.reportKind = kind;
   state.reportTotal = static_cast<int16_t>(total);
   state.reportCsvPath = state.readingPath + "/" + ReportFileName(kind, total);
-  return navigator_.HandOver(SalesWindow::kViewer);
+  navigator_.HandOver(SalesWindow::kViewer);
 }
 
 void ReportMenuLogic::PrintDailyReport() {

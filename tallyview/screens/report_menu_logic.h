@@ -34,8 +34,8 @@ class ReportMenuLogic {
   ReportMenuTexts Texts() const;
 
   // A View button (cmdX1(i), cmdX2(i), cmdX3(i)): ReportKind, ReportTotal and
-  // ReportCsvPath set, and the viewer shown. True when it handed over.
-  bool View(ReportKind kind, int total);
+  // ReportCsvPath set, and the viewer shown.
+  void View(ReportKind kind, int total);
   // CmdNippo: the print window over the menu in the daily report mode.
   void PrintDailyReport();
   // CmdOutCSV: the ten report files into the export folder.

@@ -1,6 +1,7 @@
 #include "tallyview/screens/sales_form_logic.h"
 
 #include "tallyview/core/archive_step.h"
+#include "tool_common/fixed_text.h"
 
 namespace tallyview {
 
@@ -43,8 +44,8 @@ bool SalesFormLogic::ChooseSource(SalesSource source) {
       break;
     case SalesSource::kPc:
       navigator_.session().state.fromPcMode = true;
-      handedOver = navigator_.HandOver(SalesWindow::kReadingChooser);
-      navigator_.session().state.fromPcMode = handedOver;
+      navigator_.HandOver(SalesWindow::kReadingChooser);
+      handedOver = true;
       break;
   }
   busy_ = false;
@@ -52,14 +53,24 @@ bool SalesFormLogic::ChooseSource(SalesSource source) {
 }
 
 bool SalesFormLogic::ArchiveAndShowReports() {
-  if (!ArchiveReading(navigator_.session())) {
-    const tool::TextCatalogue& catalogue = navigator_.catalogue();
-    navigator_.ui().ShowMessage({catalogue.GetMesText("SaveSales", "MV-NGmsg"),
-                                 catalogue.GetMesText("SaveSales", "MVtitle"),
-                                 tool::MessageButtons::kOk, tool::MessageIcon::kWarning});
-    return false;
+  const tool::TextCatalogue& catalogue = navigator_.catalogue();
+  switch (ArchiveReading(navigator_.session())) {
+    case ArchiveOutcome::kStored:
+      break;
+    case ArchiveOutcome::kDeclined:
+      // The user's own choice: no failure to warn of.
+      navigator_.ui().ShowMessage({tool::FixedText("売上データは保存しませんでした。"),
+                                   catalogue.GetMesText("SaveSales", "MVtitle"),
+                                   tool::MessageButtons::kOk, tool::MessageIcon::kInformation});
+      return false;
+    case ArchiveOutcome::kFailed:
+      navigator_.ui().ShowMessage({catalogue.GetMesText("SaveSales", "MV-NGmsg"),
+                                   catalogue.GetMesText("SaveSales", "MVtitle"),
+                                   tool::MessageButtons::kOk, tool::MessageIcon::kWarning});
+      return false;
   }
-  return navigator_.HandOver(SalesWindow::kReportMenu);
+  navigator_.HandOver(SalesWindow::kReportMenu);
+  return true;
 }
 
 }  // namespace tallyview

@@ -38,8 +38,8 @@ class SalesFormLogic {
   void PointerOverBackground() { redSource_ = -1; }
 
   // The click of a source label: its flow. True when it handed over to the
-  // next window; false when the window stays (the flow failed, after its own
-  // messages, or the next window is not there).
+  // next window; false when the window stays (the flow failed or the reading
+  // was not saved, after their messages).
   bool ChooseSource(SalesSource source);
 
   // CmdOption: the option dialog.

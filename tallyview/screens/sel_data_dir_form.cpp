@@ -62,8 +62,8 @@ SelDataDirForm::SelDataDirForm(TallyviewSession& session, tool::FolderPicker& fo
       textOutDirPath_->setText(tool::FromCp932(logic_.text()));
   });
   connect(cmdOk_, &QPushButton::clicked, this, [this] {
-    logic_.Accept();
-    accept();
+    if (logic_.Accept() == SelDataDirFormLogic::Outcome::kClose)
+      accept();
   });
   connect(cmdCancel_, &QPushButton::clicked, this, [this] { reject(); });
 }

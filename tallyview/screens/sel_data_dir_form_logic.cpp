@@ -1,5 +1,7 @@
 #include "tallyview/screens/sel_data_dir_form_logic.h"
 
+#include "platform/files.h"
+#include "platform/paths.h"
 #include "tool_common/fixed_text.h"
 
 namespace tallyview {
@@ -21,16 +23,25 @@ bool SelDataDirFormLogic::Browse() {
   return true;
 }
 
-bool SelDataDirFormLogic::Accept() {
-  if (text_.empty() || session_.StoreCsvOutDir(text_))
-    return true;
-  // The folder holds for this run; the user learns that it was not kept.
-  session_.ui().ShowMessage(
-      {tool::FixedText("設定ファイルに保存先のフォルダを書き込めませんでした。\n") +
-           tool::NarrowPath(session_.presetFile()),
-       tool::FixedText(session_.profile().fixedTitle), tool::MessageButtons::kOk,
-       tool::MessageIcon::kError});
-  return false;
+SelDataDirFormLogic::Outcome SelDataDirFormLogic::Accept() {
+  if (text_.empty())
+    return Outcome::kClose;
+  const std::optional<std::filesystem::path> folder = platform::PathFromCp932(text_);
+  if (!folder || !platform::IsFolder(*folder)) {
+    // Said now, not at the first export into it.
+    ShowError(tool::FixedText("保存先のフォルダがありません。\n") + text_);
+    return Outcome::kStay;
+  }
+  // When it cannot be kept, the folder holds for this run and the user learns so.
+  if (!session_.StoreCsvOutDir(text_))
+    ShowError(tool::FixedText("設定ファイルに保存先のフォルダを書き込めませんでした。\n") +
+              tool::NarrowPath(session_.presetFile()));
+  return Outcome::kClose;
+}
+
+void SelDataDirFormLogic::ShowError(const std::string& text) const {
+  session_.ui().ShowMessage({text, tool::FixedText(session_.profile().fixedTitle),
+                             tool::MessageButtons::kOk, tool::MessageIcon::kError});
 }
 
 }  // namespace tallyview

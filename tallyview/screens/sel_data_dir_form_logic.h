@@ -26,13 +26,17 @@ class SelDataDirFormLogic {
   // CmdDir: the folder picker on CsvOutDir; a folder picked replaces the text
   // (nothing is stored yet). True when the text changed.
   bool Browse();
-  // Cmd_OK: a text that is not empty becomes CsvOutDir and goes into
-  // preset.ini as it stands (the folder need not exist); an empty one changes
-  // nothing. The dialog closes either way. False when preset.ini could not be
-  // written (after a message).
-  bool Accept();
+  enum class Outcome { kClose, kStay };
+  // Cmd_OK: a text that names an existing folder becomes CsvOutDir and goes
+  // into preset.ini as it stands (when preset.ini cannot be written, a
+  // message says so and the folder holds for this run); an empty one changes
+  // nothing. Either way the dialog closes. A text that names no folder is
+  // refused with a message, and the dialog stays with it.
+  Outcome Accept();
 
  private:
+  void ShowError(const std::string& text) const;
+
   TallyviewSession& session_;
   tool::FolderPicker& folders_;
   std::string text_;

@@ -5,9 +5,10 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStatusBar>
-#include <QTableWidget>
+#include <QTableView>
 
 #include "tallyview/screens/sales_backdrop.h"
+#include "tallyview/screens/sales_grid_model.h"
 #include "tool_common/qt/captions.h"
 #include "tool_common/qt/cp932_qstring.h"
 #include "tool_common/qt/form_artwork.h"
@@ -44,14 +45,12 @@ Viewer::Viewer(QtNavigator& navigator) : SalesMainForm(navigator), logic_(naviga
     label->setFont(dateFont);
     label->adjustSize();
   }
-  flexSales_ = new QTableWidget(fraGrid_);
+  gridModel_ = std::make_unique<SalesGridModel>(logic_.grid());
+  flexSales_ = new QTableView(fraGrid_);
   flexSales_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   flexSales_->verticalHeader()->hide();
   flexSales_->setWordWrap(false);
-  for (int c = 0; c < 2; ++c) {
-    chSales_[c] = new SalesChart(
-        [&navigator](const QColor& current) { return navigator.ChooseColour(current); }, fraGrid_);
-  }
+  flexSales_->setModel(gridModel_.get());
   const QFont pageFont = DesignFont(DesignFace::kProportionalGothic, 9);
   cmdPrevPage_ = DesignButton(fraGrid_, QStringLiteral("Prev"), TwipsRect(240, 120, 1215, 375), 9);
   cmdNextPage_ = DesignButton(fraGrid_, QStringLiteral("Next"), TwipsRect(0, 120, 1215, 375), 9);
@@ -82,15 +81,9 @@ Viewer::Viewer(QtNavigator& navigator) : SalesMainForm(navigator), logic_(naviga
   tool::SetButtonCaption(*cmdRange_, catalogue, "range");
   statusBar()->setFont(pageFont);
 
-  const SalesGrid& model = logic_.grid();
-  flexSales_->setColumnCount(model.columnCount());
-  for (int i = 0; i < model.columnCount(); ++i) {
-    auto* header = new QTableWidgetItem(tool::FromCp932(model.columns()[i].caption));
-    header->setTextAlignment(Qt::AlignCenter);
-    flexSales_->setHorizontalHeaderItem(i, header);
-    flexSales_->setColumnWidth(i, TwipsPixels(model.columns()[i].widthTwips));
-  }
-  ShowRows();
+  const SalesGrid& grid = logic_.grid();
+  for (int i = 0; i < grid.columnCount(); ++i)
+    flexSales_->setColumnWidth(i, TwipsPixels(grid.columns()[i].widthTwips));
   lblEcrDate_->setText(tool::FromCp932(logic_.readingDate()));
   lblEcrTime_->setText(tool::FromCp932(logic_.readingTime()));
   for (QLabel* label : {lblEcrDate_, lblEcrTime_})
@@ -104,8 +97,8 @@ Viewer::Viewer(QtNavigator& navigator) : SalesMainForm(navigator), logic_(naviga
     if (logic_.GridClicked(column, 1, logic_.grid().rowCount()))
       ShowRows();
   });
-  connect(flexSales_, &QTableWidget::cellClicked, this, [this](int row, int column) {
-    if (logic_.GridClicked(column, row + 1, row + 1))
+  connect(flexSales_, &QTableView::clicked, this, [this](const QModelIndex& index) {
+    if (logic_.GridClicked(index.column(), index.row() + 1, index.row() + 1))
       ShowRows();
   });
   connect(cmdShowList_, &QPushButton::clicked, this, [this] { Run(&ViewerLogic::ShowList); });
@@ -114,22 +107,24 @@ Viewer::Viewer(QtNavigator& navigator) : SalesMainForm(navigator), logic_(naviga
   connect(cmdNextPage_, &QPushButton::clicked, this, [this] { Run(&ViewerLogic::NextPage); });
   connect(cmdPrevPage_, &QPushButton::clicked, this, [this] { Run(&ViewerLogic::PrevPage); });
   connect(cmdRange_, &QPushButton::clicked, this, [this] {
-    logic_.ChooseRange();
-    ShowRows();
+    if (logic_.ChooseRange())
+      ShowRows();
   });
   connect(cmdDept_, &QPushButton::clicked, this, [this] {
-    logic_.ChooseDept();
-    ShowRows();
+    if (logic_.ChooseDept())
+      ShowRows();
   });
   connect(cmdPrint_, &QPushButton::clicked, this, [this] {
     logic_.Print([this] {
-      return std::array<ChartPicture, 2>{chSales_[0]->Picture(), chSales_[1]->Picture()};
+      return std::array<ChartPicture, 2>{Charts()[0]->Picture(), Charts()[1]->Picture()};
     });
   });
   connect(cmdOutCsv_, &QPushButton::clicked, this, [this] { logic_.ExportCsv(); });
   connect(cmdOpenFolder_, &QPushButton::clicked, this, [this] { logic_.OpenExportFolder(); });
   connect(cmdBack_, &QPushButton::clicked, this, [this] { logic_.Back(); });
 }
+
+Viewer::~Viewer() = default;
 
 void Viewer::Run(void (ViewerLogic::*action)()) {
   const ShowMode before = logic_.showMode();
@@ -143,37 +138,25 @@ void Viewer::Run(void (ViewerLogic::*action)()) {
 }
 
 void Viewer::ShowRows() {
-  const SalesGrid& model = logic_.grid();
-  // Hidden while the rows go in, so that the grid is drawn once.
-  const bool shown = flexSales_->isVisibleTo(this);
-  flexSales_->setVisible(false);
-  flexSales_->setUpdatesEnabled(false);
   flexSales_->clearSelection();
-  flexSales_->setRowCount(model.rowCount());
-  std::vector<bool> left(model.columnCount(), false);
-  for (int i = 0; i < model.columnCount(); ++i)
-    left[i] = model.columns()[i].leftAligned;
-  for (int r = 0; r < model.rowCount(); ++r) {
-    for (int c = 0; c < model.columnCount(); ++c) {
-      const std::string& cell = model.Cell(r, c);
-      const Qt::Alignment horizontal =
-          left[c] || !CellNumber(cell) ? Qt::AlignLeft : Qt::AlignRight;
-      QTableWidgetItem* item = flexSales_->item(r, c);
-      if (!item) {
-        item = new QTableWidgetItem();
-        flexSales_->setItem(r, c, item);
-      }
-      item->setText(tool::FromCp932(cell));
-      item->setTextAlignment(horizontal | Qt::AlignVCenter);
+  gridModel_->Reset();
+}
+
+const std::array<SalesChart*, 2>& Viewer::Charts() {
+  if (!chSales_[0]) {
+    for (SalesChart*& chart : chSales_) {
+      chart = new SalesChart(
+          [this](const QColor& current) { return navigator().ChooseColour(current); }, fraGrid_);
+      chart->setVisible(false);
     }
+    PlaceCharts();
   }
-  flexSales_->setUpdatesEnabled(true);
-  flexSales_->setVisible(shown);
+  return chSales_;
 }
 
 void Viewer::ShowCharts() {
   // Both hidden while they are built, and shown together.
-  for (SalesChart* chart : chSales_)
+  for (SalesChart* chart : Charts())
     chart->setVisible(false);
   for (int c = 0; c < 2; ++c) {
     if (logic_.showMode() == ShowMode::kBars)
@@ -201,8 +184,10 @@ void Viewer::ShowState() {
   cmdDept_->setVisible(controls.filterButtons);
   cmdRange_->setEnabled(controls.filtersEnabled);
   cmdDept_->setEnabled(controls.filtersEnabled);
-  for (SalesChart* chart : chSales_)
-    chart->setVisible(controls.charts);
+  if (controls.charts || chSales_[0]) {
+    for (SalesChart* chart : Charts())
+      chart->setVisible(controls.charts);
+  }
   labelTitle_->setText(tool::FromCp932(logic_.title()));
   statusBar()->showMessage(tool::FromCp932(logic_.status()));
 }
@@ -241,8 +226,16 @@ void Viewer::Arrange() {
   const int width = frameWidth - 2 * inner;
   const int height = std::max(0, frameHeight - TwipsPixels(240) - top);
   flexSales_->setGeometry(inner, top, width, height);
-  chSales_[0]->setGeometry(inner, top, width, height / 2);
-  chSales_[1]->setGeometry(inner, top + height / 2, width, height - height / 2);
+  if (chSales_[0])
+    PlaceCharts();
+}
+
+void Viewer::PlaceCharts() {
+  // Where the grid is, one above the other.
+  const QRect place = flexSales_->geometry();
+  const int half = place.height() / 2;
+  chSales_[0]->setGeometry(place.x(), place.y(), place.width(), half);
+  chSales_[1]->setGeometry(place.x(), place.y() + half, place.width(), place.height() - half);
 }
 
 }  // namespace tallyview

@@ -3,6 +3,7 @@
 // logic is ViewerLogic; the window only shows it.
 
 #include <array>
+#include <memory>
 
 #include "tallyview/screens/navigator_qt.h"
 #include "tallyview/screens/sales_charts.h"
@@ -11,17 +12,22 @@
 class QFrame;
 class QLabel;
 class QPushButton;
-class QTableWidget;
+class QTableView;
 
 namespace tallyview {
+
+class SalesGridModel;
 
 class Viewer : public SalesMainForm {
  public:
   explicit Viewer(QtNavigator& navigator);
+  ~Viewer() override;
 
   ViewerLogic& logic() { return logic_; }
-  QTableWidget* grid() const { return flexSales_; }
-  SalesChart* chart(int index) const { return chSales_.at(index); }
+  // flexSales, a view of the logic's grid (SalesGridModel).
+  QTableView* grid() const { return flexSales_; }
+  // chSales(0) and chSales(1), made at their first use.
+  SalesChart* chart(int index) { return Charts().at(index); }
   QLabel* title() const { return labelTitle_; }
   QLabel* readingDate() const { return lblEcrDate_; }
   QLabel* readingTime() const { return lblEcrTime_; }
@@ -45,21 +51,27 @@ class Viewer : public SalesMainForm {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
-  // The grid's rows as the logic has them, drawn once.
+  // The grid's rows as the logic has them.
   void ShowRows();
   // The controls, the title, the status text and the charts as the logic has them.
   void ShowState();
   void ShowCharts();
+  // The two charts, made hidden in their place the first time they are
+  // needed: a list alone builds none.
+  const std::array<SalesChart*, 2>& Charts();
+  void PlaceCharts();
   // ArrangeViewer.
   void Arrange();
   void Run(void (ViewerLogic::*action)());
 
   ViewerLogic logic_;
+  // Gone before the logic's grid; the view then shows nothing.
+  std::unique_ptr<SalesGridModel> gridModel_;
   QFrame* fraGrid_;
   QLabel* labelTitle_;
   QLabel* lblEcrDate_;
   QLabel* lblEcrTime_;
-  QTableWidget* flexSales_;
+  QTableView* flexSales_;
   std::array<SalesChart*, 2> chSales_{};
   QPushButton* cmdShowList_;
   QPushButton* cmdShowGraph1_;

@@ -35,12 +35,12 @@ const std::string& ViewerLogic::readingTime() const {
 
 void ViewerLogic::LoadRows() {
   const SalesState& state = navigator_.session().state;
-  const std::filesystem::path file =
-      platform::PathFromCp932(state.reportCsvPath).value_or(std::filesystem::path());
-  if (kind_ == ReportKind::kPlu)
-    grid_.SetRows(LoadPluRows(file, state.pluFilter));
-  else
-    grid_.SetRows(LoadReportRows(file, kind_));
+  if (!report_) {
+    const std::optional<std::filesystem::path> file = platform::PathFromCp932(state.reportCsvPath);
+    report_ = file ? ReadReportText(*file) : ReportText();
+  }
+  grid_.SetReport(kind_ == ReportKind::kPlu ? PluLinesOf(report_, state.pluFilter)
+                                            : ReportLinesOf(report_, kind_));
 }
 
 void ViewerLogic::SetStatusHint() {
@@ -144,18 +144,18 @@ void ViewerLogic::ShowPies() {
       pies.cut ? viewTitle_ + "  " + catalogue.GetMesText("ViewSales", "Top10Title") : viewTitle_;
 }
 
-void ViewerLogic::ChooseRange() {
-  if (!controls_.filtersEnabled || showMode_ != ShowMode::kList)
-    return;
-  if (navigator_.ShowRangeDialog())
-    LoadRows();
+bool ViewerLogic::ChooseRange() {
+  if (!controls_.filtersEnabled || showMode_ != ShowMode::kList || !navigator_.ShowRangeDialog())
+    return false;
+  LoadRows();
+  return true;
 }
 
-void ViewerLogic::ChooseDept() {
-  if (!controls_.filtersEnabled || showMode_ != ShowMode::kList)
-    return;
-  if (navigator_.ShowDeptDialog())
-    LoadRows();
+bool ViewerLogic::ChooseDept() {
+  if (!controls_.filtersEnabled || showMode_ != ShowMode::kList || !navigator_.ShowDeptDialog())
+    return false;
+  LoadRows();
+  return true;
 }
 
 void ViewerLogic::Print(std::function<std::array<ChartPicture, 2>()> charts) {

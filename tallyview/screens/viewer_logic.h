@@ -70,9 +70,9 @@ class ViewerLogic {
   void PrevPage();
 
   // cmdRange and cmdDept: the dialog, and the PLU rows loaded afresh when it
-  // was accepted (the earlier sort is not kept).
-  void ChooseRange();
-  void ChooseDept();
+  // was accepted (the earlier sort is not kept). True when they were.
+  bool ChooseRange();
+  bool ChooseDept();
 
   // cmdPrint: the print window; charts draws the two charts when it prints
   // them.
@@ -94,6 +94,8 @@ class ViewerLogic {
 
   Navigator& navigator_;
   ReportKind kind_;
+  // ReportCsvPath read once at the opening; a filter picks its lines anew.
+  ReportText report_;
   std::optional<ChartColumns> chartColumns_;
   SalesGrid grid_;
   ShowMode showMode_ = ShowMode::kList;

@@ -69,7 +69,7 @@ TEST_F(RegisterFetch, FetchesADayOfSalesAndArchivesIt) {
     EXPECT_EQ(fetched->parts, set.parts) << set.layout->name;
   }
 
-  ASSERT_TRUE(ArchiveReading(*app_.session));
+  ASSERT_EQ(ArchiveReading(*app_.session), ArchiveOutcome::kStored);
   EXPECT_EQ(app_.session->state.readingDateText, tool::FixedText("2024年3月15日(金)"));
   EXPECT_EQ(Reading("mtimtbl.dat"), sets.front().parts[0]);
   // The first department of the day, its name from the register's text.
@@ -92,7 +92,7 @@ TEST_F(RegisterFetch, FetchesADayOfSalesAndArchivesIt) {
   // The report menu opens the fetched department report in the viewer: one
   // row per department, the name as the register holds it.
   testing::ScriptedNavigator navigator(*app_.session, *app_.acquisition, app_.folders);
-  ASSERT_TRUE(ReportMenuLogic(navigator).View(ReportKind::kDept, 1));
+  ReportMenuLogic(navigator).View(ReportKind::kDept, 1);
   const ViewerLogic viewer(navigator);
   ASSERT_EQ(viewer.grid().rowCount(), static_cast<int>(day.dept.size()));
   EXPECT_EQ(viewer.grid().Cell(0, 0), "1");
@@ -112,7 +112,7 @@ TEST_F(RegisterFetch, ARegisterThatStopsLeavesNoReading) {
   EXPECT_EQ(app_.ui.messages()[0].text, tool::FixedText("レジスタとの通信に失敗しました。"));
   // Nothing received is handed over after a failed run.
   EXPECT_FALSE(platform::IsFile(app_.path() / "TEMP/mtimtbl.dat"));
-  EXPECT_FALSE(ArchiveReading(*app_.session));
+  EXPECT_EQ(ArchiveReading(*app_.session), ArchiveOutcome::kFailed);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "tool_common/qt/termination_signals.h"
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <signal.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -9,21 +10,72 @@
 #include <QCoreApplication>
 #include <QSocketNotifier>
 #include <cerrno>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 
 namespace tool {
 
 namespace {
 
+// How long the event loop has to take a signal before the process ends
+// without it: a program busy on its main thread still ends within a second.
+constexpr std::chrono::milliseconds kTakeUpLimit(800);
+
 // The signal handler's end of the pipe to the event loop.
 int signalWriteEnd = -1;
+// The handler's end of the pipe to the watchdog.
+int watchdogWriteEnd = -1;
 // Set on the main thread once a signal's byte has been read.
 bool terminationRequested = false;
+volatile sig_atomic_t lastSignal = 0;
 
-void OnSignal(int) {
+// The main thread tells the watchdog that it took the signal up.
+struct TakeUp {
+  std::mutex mutex;
+  std::condition_variable changed;
+  bool taken = false;
+};
+
+// Never destroyed: the watchdog may still wait on it while the program ends.
+TakeUp& TakeUpOfSignals() {
+  static TakeUp* const takeUp = new TakeUp;
+  return *takeUp;
+}
+
+void OnSignal(int signal) {
   const int saved = errno;
+  lastSignal = signal;
   const char byte = 1;
-  [[maybe_unused]] const ssize_t written = ::write(signalWriteEnd, &byte, 1);
+  [[maybe_unused]] ssize_t written = ::write(signalWriteEnd, &byte, 1);
+  written = ::write(watchdogWriteEnd, &byte, 1);
   errno = saved;
+}
+
+// Waits for a signal and gives the event loop kTakeUpLimit to take it up;
+// when it did not, the signal ends the process as it would without a handler.
+void Watch(int readEnd) {
+  TakeUp& takeUp = TakeUpOfSignals();
+  while (true) {
+    char byte = 0;
+    const ssize_t got = ::read(readEnd, &byte, 1);
+    if (got < 0 && errno == EINTR)
+      continue;
+    if (got <= 0)
+      return;
+    std::unique_lock lock(takeUp.mutex);
+    if (takeUp.changed.wait_for(lock, kTakeUpLimit, [&takeUp] { return takeUp.taken; }))
+      continue;
+    const int signal = lastSignal;
+    ::signal(signal, SIG_DFL);
+    sigset_t only;
+    sigemptyset(&only);
+    sigaddset(&only, signal);
+    ::pthread_sigmask(SIG_UNBLOCK, &only, nullptr);
+    ::raise(signal);
+    ::_exit(128 + signal);
+  }
 }
 
 }  // namespace
@@ -32,9 +84,20 @@ void QuitOnTerminationSignals() {
   if (signalWriteEnd >= 0 || !QCoreApplication::instance())
     return;
   int ends[2];
+  int watchdogEnds[2];
   if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, ends) != 0)
     return;
+  if (::pipe2(watchdogEnds, O_CLOEXEC) != 0) {
+    ::close(ends[0]);
+    ::close(ends[1]);
+    return;
+  }
   signalWriteEnd = ends[1];
+  watchdogWriteEnd = watchdogEnds[1];
+  // The write end must never block the handler; the watchdog's read blocks.
+  ::fcntl(watchdogWriteEnd, F_SETFL, O_NONBLOCK);
+  std::thread(Watch, watchdogEnds[0]).detach();
+
   auto* notifier =
       new QSocketNotifier(ends[0], QSocketNotifier::Read, QCoreApplication::instance());
   QObject::connect(notifier, &QSocketNotifier::activated, notifier, [fd = ends[0]] {
@@ -42,6 +105,12 @@ void QuitOnTerminationSignals() {
     while (::read(fd, bytes, sizeof bytes) > 0) {
     }
     terminationRequested = true;
+    {
+      TakeUp& takeUp = TakeUpOfSignals();
+      const std::lock_guard lock(takeUp.mutex);
+      takeUp.taken = true;
+    }
+    TakeUpOfSignals().changed.notify_all();
     // quit() does nothing before the main loop runs; exit() ends every
     // running loop, a start-up message box's included.
     QCoreApplication::exit(0);

@@ -9,7 +9,9 @@ namespace tool {
 
 // Call once, after the QApplication exists. A signal ends every running
 // event loop, also a message box's shown before the main loop, and marks the
-// run as ended by the desktop.
+// run as ended by the desktop. When the main thread is too busy to take the
+// signal up within 0.8 s, the signal ends the process as it would without a
+// handler, so that the desktop's request never waits on the work.
 void QuitOnTerminationSignals();
 
 // Whether a termination signal has arrived.

@@ -4,9 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <optional>
 
 #include "data/testing/sales_day_sets.h"
+#include "platform/files.h"
 #include "tallyview/core/tests/sales_fixture.h"
 #include "tool_common/testing/fake_communicator.h"
 #include "tool_common/testing/scripted_drive_chooser.h"
@@ -146,6 +149,48 @@ TEST_F(CardAcquisitionTest, StopsAtTheFirstSetTheCardLacks) {
   // The card's copies take its extensions' spelling.
   EXPECT_EQ(Files("TEMP"), (std::vector<std::string>{"Dept.DAT", "Dept.FDS", "mopttbl.DAT",
                                                      "mopttbl.FDS", "mtimtbl.DAT", "mtimtbl.FDS"}));
+}
+
+// A set the card holds damaged is read no better than one it lacks: a header
+// that cannot be read, or data that does not fit it, stops the fetch there.
+TEST_F(CardAcquisitionTest, StopsAtADamagedSet) {
+  const register_data::DataSet& plu = *std::find_if(
+      day_.begin(), day_.end(), [](const auto& set) { return set.layout->name == "Plu"; });
+  const std::string fixed = plu.header.substr(0, 18);
+  const struct {
+    const char* what;
+    std::string header;
+    std::optional<std::string> data;  // bytes of Plu.dat; nullopt: the register's
+  } cases[] = {
+      {"widths FF", fixed + std::string(32, 'F'), std::nullopt},
+      {"a header of 4 characters", fixed.substr(0, 4), std::nullopt},
+      {"an empty header", "", std::nullopt},
+      {"a header that is not hexadecimal", fixed + "0203XY", std::nullopt},
+      {"widths that make no record", fixed + std::string(32, '0'), std::nullopt},
+      {"an empty Plu.dat", plu.header, ""},
+      {"a Plu.dat of 7 bytes", plu.header, "1234567"},
+  };
+  const fs::path folder = card_ / "TALVO/QRM910/URIAGE";
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    register_data::WriteCardSets(day_, card_);
+    ASSERT_TRUE(fs::exists(folder / "Plu.fds"));
+    platform::WriteWholeFile(folder / "Plu.fds", c.header + "\r\n");
+    if (c.data)
+      platform::WriteWholeFile(folder / "Plu.dat", *c.data);
+    ui_.ClearCalls();
+    EXPECT_FALSE(acquisition_.ReadSalesFromSdCard());
+    EXPECT_EQ(ui_.messages(), std::vector<tool::MessageBox>{CardMessage("カードエラー")});
+    EXPECT_FALSE(Exists("TEMP/Clerk.DAT")) << "the sets after it are not read";
+  }
+  // A further part that does not fit the header is as damaged.
+  register_data::WriteCardSets(day_, card_);
+  ASSERT_TRUE(fs::exists(folder / "CsrSal.002"));
+  platform::WriteWholeFile(folder / "CsrSal.002", "123");
+  ui_.ClearCalls();
+  EXPECT_FALSE(acquisition_.ReadSalesFromSdCard());
+  EXPECT_EQ(ui_.messages(), std::vector<tool::MessageBox>{CardMessage("カードエラー")});
+  EXPECT_FALSE(Exists("TEMP/Hourly.DAT"));
 }
 
 TEST_F(CardAcquisitionTest, OffersTheDriveChoiceOnceWhenNoCardIsFound) {

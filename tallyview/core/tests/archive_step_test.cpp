@@ -35,7 +35,7 @@ class ArchiveStepTest : public testing::SalesTest {
 
 TEST_F(ArchiveStepTest, StoresTheReadingInAFolderNamedFromTheRegistersClock) {
   Fetched(SampleReading());
-  EXPECT_TRUE(ArchiveReading(session_));
+  EXPECT_EQ(ArchiveReading(session_), ArchiveOutcome::kStored);
   EXPECT_TRUE(ui_.messages().empty());
   EXPECT_EQ(Files(kReading), kReadingFiles);
   EXPECT_EQ(Read(std::string(kReading) + "/mtimtbl.dat"), Read("TEMP/mtimtbl.dat"));
@@ -53,17 +53,17 @@ TEST_F(ArchiveStepTest, StoresTheReadingInAFolderNamedFromTheRegistersClock) {
 
 TEST_F(ArchiveStepTest, AsksBeforeItOverwritesAStoredReading) {
   Fetched(SampleReading());
-  ASSERT_TRUE(ArchiveReading(session_));
+  ASSERT_EQ(ArchiveReading(session_), ArchiveOutcome::kStored);
   app_.WriteRaw(std::string(kReading) + "/note.txt", "mine");
   app_.WriteRaw(std::string(kReading) + "/HourlyX1.csv", "edited");
 
   ui_.QueueAnswer(Answer::kNo);
-  EXPECT_FALSE(ArchiveReading(session_));
+  EXPECT_EQ(ArchiveReading(session_), ArchiveOutcome::kDeclined);
   EXPECT_EQ(ui_.messages(), std::vector<tool::MessageBox>{OverwriteQuestion()});
   EXPECT_EQ(Read(std::string(kReading) + "/HourlyX1.csv"), "edited") << "nothing changed";
 
   ui_.QueueAnswer(Answer::kYes);
-  EXPECT_TRUE(ArchiveReading(session_));
+  EXPECT_EQ(ArchiveReading(session_), ArchiveOutcome::kStored);
   EXPECT_EQ(Read(std::string(kReading) + "/HourlyX1.csv"),
             Stored("09:00,12,30,45.60\n00:00,0,0,0.00\n"));
   EXPECT_EQ(Read(std::string(kReading) + "/note.txt"), "mine") << "other files stay";
@@ -76,20 +76,20 @@ TEST_F(ArchiveStepTest, MakesNothingWithoutTheClockOrTheOptionsOfTheReading) {
     Fetched(SampleReading());
     session_.state.numbers = SalesNumbers{true, 3};  // an earlier reading's
     fs::remove(app_.path() / "TEMP" / missing);
-    EXPECT_FALSE(ArchiveReading(session_));
+    EXPECT_EQ(ArchiveReading(session_), ArchiveOutcome::kFailed);
     EXPECT_TRUE(Files("DATA/Sales-Report").empty());
     EXPECT_EQ(session_.state.numbers, (SalesNumbers{true, 3}));
   }
   Fetched(SampleReading());
   app_.WriteRaw("TEMP/mopttbl.dat", "");
-  EXPECT_FALSE(ArchiveReading(session_)) << "an empty option record";
+  EXPECT_EQ(ArchiveReading(session_), ArchiveOutcome::kFailed) << "an empty option record";
   EXPECT_TRUE(ui_.calls().empty());
 }
 
 TEST_F(ArchiveStepTest, AMissingCopyFailsTheStepAfterTheReports) {
   Fetched(SampleReading());
   fs::remove(app_.path() / "TEMP/Dept.fds");
-  EXPECT_FALSE(ArchiveReading(session_));
+  EXPECT_EQ(ArchiveReading(session_), ArchiveOutcome::kFailed);
   EXPECT_TRUE(Exists(std::string(kReading) + "/TransX1.csv"));
   EXPECT_FALSE(Exists(std::string(kReading) + "/Dept.fds"));
 }
@@ -97,20 +97,51 @@ TEST_F(ArchiveStepTest, AMissingCopyFailsTheStepAfterTheReports) {
 TEST_F(ArchiveStepTest, FailsWhereTheArchiveCannotTakeAFolder) {
   Fetched(SampleReading());
   app_.WriteRaw("DATA/Sales-Report/2005", "a file, not a folder");
-  EXPECT_FALSE(ArchiveReading(session_));
+  EXPECT_EQ(ArchiveReading(session_), ArchiveOutcome::kFailed);
   EXPECT_TRUE(ui_.calls().empty());
 }
 
 TEST_F(ArchiveStepTest, ReadingsOfAnotherDayGoToFoldersOfTheirOwn) {
   Fetched(SampleReading());
-  ASSERT_TRUE(ArchiveReading(session_));
+  ASSERT_EQ(ArchiveReading(session_), ArchiveOutcome::kStored);
   const auto clock = register_data::MakeRecord(
       "mtimtbl", {{"year", 6}, {"month", 1}, {"day", 2}, {"hour", 23}, {"minute", 59}});
   register_data::MakeDataSet("mtimtbl", {&clock, 1}).WriteHex(app_.path() / "TEMP");
-  ASSERT_TRUE(ArchiveReading(session_));
+  ASSERT_EQ(ArchiveReading(session_), ArchiveOutcome::kStored);
   EXPECT_EQ(Files("DATA/Sales-Report"), (std::vector<std::string>{"2005", "2006"}));
   EXPECT_EQ(Files("DATA/Sales-Report/2006/01/02/23_59").size(), kReadingFiles.size());
   EXPECT_EQ(session_.state.readingTimeText, Stored("23時59分"));
+}
+
+// A clock that names no real date and time would make a folder no window can
+// show ("2000/99/13/25_61"): the step fails and makes nothing.
+TEST_F(ArchiveStepTest, AClockThatNamesNoRealMomentMakesNothing) {
+  const struct {
+    const char* clock;  // year, month, day, weekday, hour, minute
+    bool real;
+  } cases[] = {
+      {"FF9913322561", false}, {"051314030905", false},  // month 13
+      {"050012030905", false},                           // month 0
+      {"051200030905", false},                           // day 0
+      {"050230030905", false},                           // 30 February
+      {"230229030905", false},                           // 29 February of a common year
+      {"051214032405", false},                           // hour 24
+      {"051214030960", false},                           // minute 60
+      {"0A1214030905", false},                           // not decimal
+      {"05121403090", false},                            // short
+      {"240229040000", true},                            // a leap day, midnight
+      {"991231FF2359", true},                            // the weekday is not read
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.clock);
+    fs::remove_all(app_.path() / "DATA/Sales-Report");
+    fs::create_directories(app_.path() / "DATA/Sales-Report");
+    Fetched(SampleReading());
+    app_.WriteRaw("TEMP/mtimtbl.dat", std::string(c.clock) + "\r\n");
+    EXPECT_EQ(ArchiveReading(session_), c.real ? ArchiveOutcome::kStored : ArchiveOutcome::kFailed);
+    EXPECT_EQ(Files("DATA/Sales-Report").empty(), !c.real);
+  }
+  EXPECT_TRUE(ui_.calls().empty());
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ class CsvExportTest : public testing::SalesTest {
  protected:
   CsvExportTest() {
     Fetched(SampleReading());
-    if (!ArchiveReading(session_))
+    if (ArchiveReading(session_) != ArchiveOutcome::kStored)
       throw std::runtime_error("the sample reading was not archived");
     session_.state.csvOutDir = tool::NarrowPath(app_.path() / "UserData");
   }

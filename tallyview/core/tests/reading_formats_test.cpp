@@ -2,6 +2,8 @@
 // number formats, the record reading of a data set, and the CSV text fields.
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "data/testing/sales_day_sets.h"
 #include "platform/testing/temp_dir.h"
 #include "tallyview/core/clock_record.h"
@@ -188,6 +190,17 @@ TEST(CsvFields, GetQuotedCsvFieldSplitsAtCommasOutsideQuotes) {
   EXPECT_EQ(GetQuotedCsvField(1, R"("ab"c,d)"), R"("ab"c)");
   EXPECT_EQ(GetQuotedCsvField(2, R"("ab"c,d)"), "d");
   EXPECT_EQ(GetQuotedCsvField(2, R"("x"")"), "");
+
+  // Read in one pass, the fields are the same.
+  for (const std::string_view each :
+       {std::string_view(line), std::string_view("a,"), std::string_view("a,,c"),
+        std::string_view(R"("open,quote)"), std::string_view(R"("ab"c,d)"),
+        std::string_view(R"("x"")"), std::string_view("")}) {
+    std::array<std::string_view, 5> fields;
+    QuotedCsvFields(each, fields);
+    for (int n = 1; n <= 5; ++n)
+      EXPECT_EQ(fields[n - 1], GetQuotedCsvField(n, each)) << each << " field " << n;
+  }
 }
 
 TEST(DeptNames, HoldOneQuotedNamePerDepartmentRecord) {

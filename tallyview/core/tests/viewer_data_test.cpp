@@ -61,6 +61,28 @@ TEST(ReportRowCells, ChoosesAndCleansTheCellsOfEachKind) {
     EXPECT_EQ(ReportRowCells(c.kind, c.line), c.cells) << ReportKindName(c.kind);
 }
 
+// A register's text can be anything a file holds: a cell keeps at most 4 KiB,
+// and never half of a double-byte character.
+TEST(ReportRowCells, BoundEachCellAtACharacterBoundary) {
+  const std::string kanji = Stored("漢");  // two bytes
+  const std::string huge = std::string(4095, 'a') + kanji + std::string(10'000'000, 'b');
+  const std::string line =
+      "\"" + huge + "\",\"" + huge + "\"," + std::string(5000, '7') + ",1,\"" + kanji + "\"";
+  for (const ReportKind kind : {ReportKind::kTrans, ReportKind::kPlu}) {
+    SCOPED_TRACE(std::string(ReportKindName(kind)));
+    const GridRow cells = ReportRowCells(kind, line);
+    for (std::size_t c = 0; c < cells.size(); ++c) {
+      EXPECT_LE(cells[c].size(), kMostCellBytes) << c;
+      EXPECT_NE(cells[c].back(), kanji[0]) << c << ": a lead byte without its second byte";
+      EXPECT_EQ(ReportRowCell(kind, line, static_cast<int>(c)), cells[c]) << c;
+    }
+    EXPECT_EQ(cells[1], std::string(4095, 'a')) << "the character that does not fit is left out";
+  }
+  const GridRow trans = ReportRowCells(ReportKind::kTrans, line);
+  EXPECT_EQ(trans[2], std::string(4096, '7'));
+  EXPECT_EQ(ReportRowCells(ReportKind::kPlu, line)[4], kanji) << "short cells stay whole";
+}
+
 class PluRowsTest : public ::testing::Test {
  protected:
   PluRowsTest() {
@@ -162,6 +184,40 @@ TEST(SalesGridSort, ComparesNumbersAsNumbersAndTextsAsTexts) {
   EXPECT_EQ(shortRows.Cell(1, 2), "");
   shortRows.Sort(5, true);
   EXPECT_EQ(Column(shortRows, 0), (Cells{"2", "1"}));
+}
+
+// A grid of a report's lines makes a row's cells only when they are asked
+// for, and shows and sorts what a grid of the rows made at once does.
+TEST(SalesGridOfAReport, ShowsAndSortsAsTheRowsMadeAtOnce) {
+  const TempDir temp;
+  const auto file = temp.Write("ClerkX1.csv", Stored("3,\"丙\",5,40,10.00\n"
+                                                     "1,\"甲\",30,7,2.50\n"
+                                                     "2,\"乙\",30,9,x\n"
+                                                     "x,\"丁\",-1,9,987.65\n"));
+  const std::vector<GridColumn> columns(5);
+  for (int column = 0; column < 5; ++column) {
+    for (const bool ascending : {true, false}) {
+      SalesGrid lines;
+      lines.SetColumns(columns);
+      lines.SetReport(ReadReportLines(file, ReportKind::kClerk));
+      SalesGrid made;
+      made.SetColumns(columns);
+      made.SetRows(LoadReportRows(file, ReportKind::kClerk));
+      lines.Sort(column, ascending);
+      made.Sort(column, ascending);
+      EXPECT_EQ(lines.rows(), made.rows()) << column << (ascending ? " up" : " down");
+    }
+  }
+  SalesGrid grid;
+  grid.SetColumns({{"code"}, {"name"}});
+  grid.SetReport(ReadReportLines(file, ReportKind::kClerk));
+  EXPECT_EQ(grid.rowCount(), 4);
+  EXPECT_EQ(grid.Cell(3, 0), "0");
+  EXPECT_EQ(grid.Cell(3, 2), "") << "beyond the columns";
+  grid.SetColumns(columns);
+  EXPECT_EQ(grid.Cell(3, 2), "-1") << "the cells made again for the new columns";
+  grid.SetReport(ReadReportLines(temp.path() / "missing.csv", ReportKind::kClerk));
+  EXPECT_EQ(grid.rowCount(), 0);
 }
 
 TEST(CellNumber, ReadsOnlyWholeNumbers) {

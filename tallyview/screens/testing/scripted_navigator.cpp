@@ -2,13 +2,10 @@
 
 namespace tallyview::testing {
 
-bool ScriptedNavigator::HandOver(SalesWindow next) {
-  if (missing_.contains(next))
-    return false;
+void ScriptedNavigator::HandOver(SalesWindow next) {
   session().BeginFormSwitch();
   handOvers_.push_back(next);
   Unload();
-  return true;
 }
 
 void ScriptedNavigator::Unload() {

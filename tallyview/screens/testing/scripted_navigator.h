@@ -5,7 +5,6 @@
 
 #include <functional>
 #include <optional>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -17,12 +16,8 @@ class ScriptedNavigator : public Navigator {
  public:
   using Navigator::Navigator;
 
-  // The windows a hand-over finds (every kind unless told otherwise).
-  void SetMissing(std::set<SalesWindow> missing) { missing_ = std::move(missing); }
-
-  // BeginFormSwitch, the window recorded, and the caller's unload; false for a
-  // missing window.
-  bool HandOver(SalesWindow next) override;
+  // BeginFormSwitch, the window recorded, and the caller's unload.
+  void HandOver(SalesWindow next) override;
   // The caller's unload; ended() once it ended the program.
   void Unload() override;
   void ShowOptionDialog() override { ++optionDialogs_; }
@@ -51,7 +46,6 @@ class ScriptedNavigator : public Navigator {
   const std::vector<std::string>& explored() const { return explored_; }
 
  private:
-  std::set<SalesWindow> missing_;
   std::vector<SalesWindow> handOvers_;
   int unloads_ = 0;
   int optionDialogs_ = 0;

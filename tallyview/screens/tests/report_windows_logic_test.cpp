@@ -52,7 +52,7 @@ class ReportLogicTest : public testing::LogicTest {
 TEST_F(ReportLogicTest, AViewButtonOpensItsReportFile) {
   state().readingPath = tool::NarrowPath(archive() / "2024/03/15/09_30");
   ReportMenuLogic menu(navigator);
-  EXPECT_TRUE(menu.View(ReportKind::kDept, 2));
+  menu.View(ReportKind::kDept, 2);
   EXPECT_EQ(state().reportKind, ReportKind::kDept);
   EXPECT_EQ(state().reportTotal, 2);
   EXPECT_EQ(state().reportCsvPath, tool::NarrowPath(archive() / "2024/03/15/09_30/DeptX2.csv"));

@@ -4,14 +4,16 @@
 // a PDF file read back with pdftotext.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemModel>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 #include <map>
 
@@ -41,6 +43,19 @@ namespace {
 
 using tool::testing::ClippedTexts;
 using Texts = std::vector<std::string>;
+
+// What the viewer's grid shows in a cell.
+QVariant GridCell(const Viewer& viewer, int row, int column, int role = Qt::DisplayRole) {
+  const QAbstractItemModel& model = *viewer.grid()->model();
+  return model.data(model.index(row, column), role);
+}
+int GridRows(const Viewer& viewer) {
+  return viewer.grid()->model()->rowCount();
+}
+Qt::Alignment HorizontalAlignment(const Viewer& viewer, int row, int column) {
+  return Qt::Alignment(GridCell(viewer, row, column, Qt::TextAlignmentRole).toInt()) &
+         Qt::AlignHorizontal_Mask;
+}
 
 class ReportWindowsTest : public testing::WindowTest {
  protected:
@@ -104,8 +119,11 @@ TEST_F(ReportWindowsTest, TheReportMenuShowsItsWholeTextsAndOpensAView) {
   Settle();
   auto* viewer = dynamic_cast<Viewer*>(navigator.current());
   ASSERT_TRUE(viewer);
-  EXPECT_EQ(viewer->grid()->rowCount(), 1);
-  EXPECT_EQ(viewer->grid()->item(0, 1)->text(), QStringLiteral("食品            "));
+  EXPECT_EQ(GridRows(*viewer), 1);
+  EXPECT_EQ(GridCell(*viewer, 0, 1), QStringLiteral("食品            "));
+  const QAbstractItemModel& grid = *viewer->grid()->model();
+  EXPECT_EQ(grid.headerData(1, Qt::Horizontal), QStringLiteral("部門名称"));
+  EXPECT_EQ(grid.headerData(1, Qt::Horizontal, Qt::TextAlignmentRole).toInt(), Qt::AlignCenter);
   // Back and the close box return to the menu.
   viewer->HandleClose(true);
   Settle();
@@ -193,10 +211,8 @@ TEST_F(ReportWindowsTest, TheViewerShowsEachViewWhole) {
     EXPECT_EQ(viewer->rangeButton()->isEnabled(), kind == ReportKind::kPlu);
     EXPECT_TRUE(viewer->rangeButton()->isVisibleTo(viewer));
     if (kind == ReportKind::kTrans) {
-      EXPECT_EQ(viewer->grid()->item(0, 0)->textAlignment() & Qt::AlignHorizontal_Mask,
-                Qt::AlignLeft);
-      EXPECT_EQ(viewer->grid()->item(0, 3)->textAlignment() & Qt::AlignHorizontal_Mask,
-                Qt::AlignRight);
+      EXPECT_EQ(HorizontalAlignment(*viewer, 0, 0), Qt::AlignLeft);
+      EXPECT_EQ(HorizontalAlignment(*viewer, 0, 3), Qt::AlignRight);
       continue;
     }
     QTest::mouseClick(viewer->graph1Button(), Qt::LeftButton);
@@ -227,6 +243,41 @@ TEST_F(ReportWindowsTest, TheViewerShowsEachViewWhole) {
     viewer->backButton()->click();
     Settle();
   }
+}
+
+TEST_F(ReportWindowsTest, AClickOnAColumnsHeaderSortsAfterTheQuestion) {
+  Viewer* viewer = ShowViewer(ReportKind::kHourly);
+  ASSERT_TRUE(viewer);
+  QHeaderView* header = viewer->grid()->horizontalHeader();
+  const auto clickHeader = [header](int column) {
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                      QPoint(header->sectionViewportPosition(column) + 5, header->height() / 2));
+  };
+  suite.ui.QueueAnswer(tool::Answer::kNo);
+  clickHeader(1);
+  EXPECT_EQ(GridCell(*viewer, 0, 0), QStringLiteral("07:00"));
+  suite.ui.QueueAnswer(tool::Answer::kYes);
+  clickHeader(1);  // 客数 ascending: 3 before 12
+  EXPECT_EQ(GridCell(*viewer, 0, 0), QStringLiteral("08:00"));
+  EXPECT_EQ(GridCell(*viewer, 1, 1), QStringLiteral("12"));
+  EXPECT_EQ(suite.ui.messages().size(), 2u);
+  // A click on a cell asks nothing while the grid holds more than one row.
+  QTableView& grid = *viewer->grid();
+  QTest::mouseClick(grid.viewport(), Qt::LeftButton, {},
+                    grid.visualRect(grid.model()->index(0, 2)).center());
+  EXPECT_EQ(suite.ui.messages().size(), 2u);
+  viewer->backButton()->click();
+  Settle();
+
+  // With one row, a click on it asks too.
+  viewer = ShowViewer(ReportKind::kDept);
+  ASSERT_TRUE(viewer);
+  suite.ui.QueueAnswer(tool::Answer::kYes);
+  QTableView& one = *viewer->grid();
+  QTest::mouseClick(one.viewport(), Qt::LeftButton, {},
+                    one.visualRect(one.model()->index(0, 2)).center());
+  EXPECT_EQ(suite.ui.messages().size(), 3u);
+  EXPECT_EQ(GridCell(*viewer, 0, 1), QStringLiteral("食品            "));
 }
 
 TEST_F(ReportWindowsTest, FillingAChartRunsNoEventInTheMiddle) {
@@ -286,11 +337,11 @@ TEST_F(ReportWindowsTest, TheFilterDialogsShowTheirWholeTextsAndFilter) {
     return dialog.result();
   });
   QTest::mouseClick(viewer->rangeButton(), Qt::LeftButton);
-  EXPECT_EQ(viewer->grid()->rowCount(), 21);
+  EXPECT_EQ(GridRows(*viewer), 21);
   QTest::mouseClick(viewer->deptButton(), Qt::LeftButton);
-  EXPECT_EQ(viewer->grid()->rowCount(), 7);  // 11, 14, ... 29
-  EXPECT_EQ(viewer->grid()->item(0, 0)->text(), QStringLiteral("11"));
-  EXPECT_EQ(viewer->grid()->item(0, 4)->text(), QStringLiteral("部門2"));
+  EXPECT_EQ(GridRows(*viewer), 7);  // 11, 14, ... 29
+  EXPECT_EQ(GridCell(*viewer, 0, 0), QStringLiteral("11"));
+  EXPECT_EQ(GridCell(*viewer, 0, 4), QStringLiteral("部門2"));
 }
 
 class PrintToPdfTest : public ReportWindowsTest {

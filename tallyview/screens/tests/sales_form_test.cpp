@@ -40,6 +40,11 @@ class SalesFormTest : public testing::LogicTest {
     return {FixedText("売上データを保存できませんでした。"), FixedText("売上データの保存"),
             MessageButtons::kOk, MessageIcon::kWarning};
   }
+  // いいえ to the overwrite question is the user's choice: told as information.
+  MessageBox Declined() const {
+    return {FixedText("売上データは保存しませんでした。"), FixedText("売上データの保存"),
+            MessageButtons::kOk, MessageIcon::kInformation};
+  }
   MessageBox Overwrite() const {
     return {FixedText("この日時の売上データは既に保存されています。上書きしますか？"),
             FixedText("上書きの確認"), MessageButtons::kYesNo, MessageIcon::kQuestion};
@@ -102,7 +107,7 @@ TEST_F(SalesFormTest, TheSameReadingTwiceAsksBeforeItIsOverwritten) {
 
   suite.ui.QueueAnswer(tool::Answer::kNo);
   EXPECT_FALSE(logic.ChooseSource(SalesSource::kRegister));
-  EXPECT_EQ(suite.ui.messages(), (std::vector<MessageBox>{Overwrite(), NotSaved()}));
+  EXPECT_EQ(suite.ui.messages(), (std::vector<MessageBox>{Overwrite(), Declined()}));
   EXPECT_EQ(suite.app.Read(std::string(kReading) + "/TransX1.csv"), "kept");
   EXPECT_EQ(navigator.handOvers().size(), 1u);
 }
@@ -144,16 +149,25 @@ TEST_F(SalesFormTest, AFetchFromTheCardIsArchivedAndOpensTheReports) {
   suite.ui.QueueAnswer(tool::Answer::kOk);  // the card was read
   suite.ui.QueueAnswer(tool::Answer::kNo);
   EXPECT_FALSE(logic.ChooseSource(SalesSource::kSdCard));
-  EXPECT_EQ(suite.ui.messages().back(), NotSaved());
+  EXPECT_EQ(suite.ui.messages().back(), Declined());
+}
+
+TEST_F(SalesFormTest, ADamagedSetOnTheCardArchivesNothing) {
+  const testing_support::TempDir drives;
+  register_data::WriteCardSets(day_, drives.MakeFolder("card"));
+  platform::WriteWholeFile(drives / "card/TALVO/QRM910/URIAGE/Plu.fds", "FFFF\r\n");
+  const ScopedEnv card("QRM910_DRIVES", (drives / "card").string());
+  SalesFormLogic logic(navigator);
+  EXPECT_FALSE(logic.ChooseSource(SalesSource::kSdCard));
+  const MessageBox unread{FixedText("ＳＤカードのデータを読み込めませんでした。"),
+                          FixedText("ＳＤカード"), MessageButtons::kOk, MessageIcon::kError};
+  EXPECT_EQ(suite.ui.messages(), std::vector<MessageBox>{unread});
+  EXPECT_TRUE(navigator.handOvers().empty());
+  EXPECT_FALSE(fs::exists(suite.path() / "DATA/Sales-Report/2024"));
 }
 
 TEST_F(SalesFormTest, ThePcOpensTheReadingChooser) {
   SalesFormLogic logic(navigator);
-  navigator.SetMissing({SalesWindow::kReadingChooser});
-  EXPECT_FALSE(logic.ChooseSource(SalesSource::kPc)) << "no reading chooser yet";
-  EXPECT_FALSE(suite.session->state.fromPcMode);
-
-  navigator.SetMissing({});
   EXPECT_TRUE(logic.ChooseSource(SalesSource::kPc));
   EXPECT_TRUE(suite.session->state.fromPcMode);
   EXPECT_EQ(navigator.handOvers(), std::vector<SalesWindow>{SalesWindow::kReadingChooser});

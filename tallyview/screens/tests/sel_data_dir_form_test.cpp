@@ -3,17 +3,26 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/testing/temp_dir.h"
 #include "tallyview/screens/testing/screen_test.h"
 #include "tool_common/fixed_text.h"
+#include "tool_common/tool_paths.h"
 
 namespace tallyview {
 namespace {
 
+using Outcome = SelDataDirFormLogic::Outcome;
 using tool::FixedText;
 
 class SelDataDirFormTest : public testing::LogicTest {
  protected:
   std::string Preset() const { return suite.app.Read("INI-data/preset.ini"); }
+  // An existing folder, named in code page 932.
+  std::string Folder(std::string_view utf8) const {
+    return tool::NarrowPath(folders_.MakeFolder(utf8));
+  }
+
+  testing_support::TempDir folders_;
 };
 
 TEST_F(SelDataDirFormTest, ExplainsItselfInTwoLines) {
@@ -31,17 +40,18 @@ TEST_F(SelDataDirFormTest, ThePickedFolderReplacesTheTextUntilOk) {
   suite.folders.QueueFolder("");
   EXPECT_FALSE(logic.Browse()) << "cancelled";
   EXPECT_EQ(logic.text(), "/typed");
-  suite.folders.QueueFolder("/media/usb");
+  const std::string usb = Folder("usb");
+  suite.folders.QueueFolder(usb);
   EXPECT_TRUE(logic.Browse());
-  EXPECT_EQ(logic.text(), "/media/usb");
+  EXPECT_EQ(logic.text(), usb);
   ASSERT_EQ(suite.folders.showings().size(), 2u);
   EXPECT_EQ(suite.folders.showings()[1].title, FixedText("フォルダを選択してください"));
   EXPECT_EQ(suite.folders.showings()[1].initialFolder, "/home/shop/csv");
   EXPECT_EQ(suite.session->state.csvOutDir, "/home/shop/csv") << "nothing stored yet";
 
-  EXPECT_TRUE(logic.Accept());
-  EXPECT_EQ(suite.session->state.csvOutDir, "/media/usb");
-  EXPECT_NE(Preset().find("CSVOutDirPath=/media/usb\r\n"), std::string::npos);
+  EXPECT_EQ(logic.Accept(), Outcome::kClose);
+  EXPECT_EQ(suite.session->state.csvOutDir, usb);
+  EXPECT_NE(Preset().find("CSVOutDirPath=" + usb + "\r\n"), std::string::npos);
   EXPECT_NE(Preset().find("SelectDrive=1"), std::string::npos) << "the other settings stay";
 }
 
@@ -50,7 +60,7 @@ TEST_F(SelDataDirFormTest, AnEmptyTextChangesNothing) {
   const std::string folder = suite.session->state.csvOutDir;
   SelDataDirFormLogic logic(*suite.session, suite.folders);
   logic.SetText("");
-  EXPECT_TRUE(logic.Accept());
+  EXPECT_EQ(logic.Accept(), Outcome::kClose);
   EXPECT_EQ(suite.session->state.csvOutDir, folder);
   EXPECT_EQ(Preset(), before);
 }
@@ -58,11 +68,35 @@ TEST_F(SelDataDirFormTest, AnEmptyTextChangesNothing) {
 TEST_F(SelDataDirFormTest, AFolderThatCannotBeKeptIsTold) {
   std::filesystem::remove_all(suite.path() / "INI-data");
   SelDataDirFormLogic logic(*suite.session, suite.folders);
-  logic.SetText("/somewhere");
-  EXPECT_FALSE(logic.Accept());
-  EXPECT_EQ(suite.session->state.csvOutDir, "/somewhere");
+  const std::string somewhere = Folder("somewhere");
+  logic.SetText(somewhere);
+  EXPECT_EQ(logic.Accept(), Outcome::kClose);
+  EXPECT_EQ(suite.session->state.csvOutDir, somewhere);
   ASSERT_EQ(suite.ui.messages().size(), 1u);
   EXPECT_EQ(suite.ui.messages()[0].icon, tool::MessageIcon::kError);
+}
+
+// An export folder that does not exist is refused on OK, not at the first
+// export into it: the dialog stays with the text, and nothing is stored.
+TEST_F(SelDataDirFormTest, AFolderThatDoesNotExistIsRefused) {
+  const std::string before = Preset();
+  const std::string folder = suite.session->state.csvOutDir;
+  const std::string file = tool::NarrowPath(folders_.Write("a file", "x"));
+  for (const std::string& text :
+       {Folder("売上") + "/まだない", file, std::string("relative-name-not-there")}) {
+    SCOPED_TRACE(text);
+    suite.ui.ClearCalls();
+    SelDataDirFormLogic logic(*suite.session, suite.folders);
+    logic.SetText(text);
+    EXPECT_EQ(logic.Accept(), Outcome::kStay);
+    EXPECT_EQ(logic.text(), text);
+    EXPECT_EQ(suite.session->state.csvOutDir, folder);
+    EXPECT_EQ(Preset(), before);
+    const tool::MessageBox refusal{FixedText("保存先のフォルダがありません。\n") + text,
+                                   FixedText("タリービュー"), tool::MessageButtons::kOk,
+                                   tool::MessageIcon::kError};
+    EXPECT_EQ(suite.ui.messages(), std::vector<tool::MessageBox>{refusal});
+  }
 }
 
 }  // namespace

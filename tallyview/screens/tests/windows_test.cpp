@@ -78,20 +78,23 @@ TEST_F(WindowsTest, AClickOnTheRegisterHandsOverToTheReportMenu) {
   for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
     fake.Supply(entry.path().filename().string(), folder.Read(entry.path().filename().string()));
   int menus = 0;
-  navigator.Register(SalesWindow::kReportMenu, nullptr);
+  navigator.Register(SalesWindow::kReportMenu, [&menus](QtNavigator& n) {
+    return std::make_unique<PlaceholderForm>(n, menus);
+  });
+  std::filesystem::create_directories(suite.path() / "DATA/Sales-Report/2024/03/15/21_30");
   QPointer<SalesMainForm> first = StartFirstWindow();
   ASSERT_TRUE(first);
 
-  // Without a report menu the first window stays, ready for another try.
+  // Not overwriting the stored reading leaves the first window, ready for
+  // another try.
+  suite.ui.QueueAnswer(tool::Answer::kNo);
   QTest::mouseClick(dynamic_cast<SalesForm*>(first.data())->sourceLabel(0), Qt::LeftButton);
   Settle();
   ASSERT_FALSE(first.isNull());
   EXPECT_EQ(navigator.current(), first.data());
   EXPECT_TRUE(first->client()->isEnabled());
+  EXPECT_EQ(menus, 0);
 
-  navigator.Register(SalesWindow::kReportMenu, [&menus](QtNavigator& n) {
-    return std::make_unique<PlaceholderForm>(n, menus);
-  });
   suite.ui.QueueAnswer(tool::Answer::kYes);  // the reading is stored already
   QTest::mouseClick(dynamic_cast<SalesForm*>(first.data())->sourceLabel(0), Qt::LeftButton);
   Settle();
@@ -132,20 +135,38 @@ TEST_F(WindowsTest, TheOptionDialogShowsItsWholeTextsAndStoresTheFolder) {
   EXPECT_EQ(dialog.folderBox()->text(), QStringLiteral("/home/shop/csv"));
   EXPECT_EQ(ClippedTexts(dialog), std::vector<std::string>{});
 
-  suite.folders.QueueFolder(tool::FixedText("/media/売上"));
+  const testing_support::TempDir media;
+  const std::filesystem::path sales = media.MakeFolder("売上/x");
+  const QString picked = QString::fromStdString((media / "売上").string());
+  suite.folders.QueueFolder(tool::NarrowPath(media / "売上"));
   QTest::mouseClick(dialog.browseButton(), Qt::LeftButton);
-  EXPECT_EQ(dialog.folderBox()->text(), QStringLiteral("/media/売上"));
+  EXPECT_EQ(dialog.folderBox()->text(), picked);
   // A character code page 932 cannot carry is refused where it is typed,
   // with a beep.
   QTest::keyClicks(dialog.folderBox(), QStringLiteral("/x"));
   EXPECT_EQ(suite.ui.beeps(), 0);
   QKeyEvent accented(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QStringLiteral("\u00E9"));
   QApplication::sendEvent(dialog.folderBox(), &accented);
-  EXPECT_EQ(dialog.folderBox()->text(), QStringLiteral("/media/売上/x"));
+  EXPECT_EQ(dialog.folderBox()->text(), picked + "/x");
   EXPECT_EQ(suite.ui.beeps(), 1);
   QTest::mouseClick(dialog.okButton(), Qt::LeftButton);
   EXPECT_EQ(dialog.result(), QDialog::Accepted);
-  EXPECT_EQ(suite.session->state.csvOutDir, tool::FixedText("/media/売上/x"));
+  EXPECT_EQ(suite.session->state.csvOutDir, tool::NarrowPath(sales));
+}
+
+TEST_F(WindowsTest, OkOnAFolderThatDoesNotExistKeepsTheDialogOpen) {
+  const std::string folder = suite.session->state.csvOutDir;
+  SelDataDirForm dialog(*suite.session, suite.folders);
+  dialog.show();
+  dialog.folderBox()->selectAll();
+  QTest::keyClicks(dialog.folderBox(), QStringLiteral("/no/such/folder"));
+  QTest::mouseClick(dialog.okButton(), Qt::LeftButton);
+  EXPECT_TRUE(dialog.isVisible());
+  EXPECT_EQ(dialog.folderBox()->text(), QStringLiteral("/no/such/folder"));
+  ASSERT_EQ(suite.ui.messages().size(), 1u);
+  EXPECT_EQ(suite.ui.messages()[0].text,
+            tool::FixedText("保存先のフォルダがありません。\n/no/such/folder"));
+  EXPECT_EQ(suite.session->state.csvOutDir, folder);
 }
 
 TEST_F(WindowsTest, CancelLeavesTheExportFolder) {

@@ -6,6 +6,12 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QTimer>
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+#include "platform/process.h"
+#include "platform/testing/temp_dir.h"
 
 namespace tool {
 namespace {
@@ -39,6 +45,35 @@ TEST(TerminationSignals, ASignalDuringAStartUpBoxEndsTheBoxAndTheMainLoopNeverRu
   EXPECT_EQ(ExecUnlessTerminated(), 0);
   QCoreApplication::processEvents();
   EXPECT_FALSE(mainLoopRan);
+}
+
+// A program whose main thread is busy (here it sleeps a minute) still ends
+// within a second of the desktop's signal, as the desktop ends it.
+TEST(TerminationSignals, AProgramBusyOnItsMainThreadStillEnds) {
+  using Clock = std::chrono::steady_clock;
+  const testing_support::TempDir folder;
+  const std::filesystem::path marker = folder / "stalled";
+  auto program = platform::ChildProcess::Start(QRM910_STALLED_PROGRAM, {marker.string()});
+  ASSERT_TRUE(program);
+  const auto waitUntil = [](auto done, std::chrono::seconds limit) {
+    const Clock::time_point end = Clock::now() + limit;
+    while (!done() && Clock::now() < end)
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    return done();
+  };
+  ASSERT_TRUE(waitUntil([&] { return std::filesystem::exists(marker) || program->HasEnded(); },
+                        std::chrono::seconds(30)));
+  ASSERT_FALSE(program->HasEnded());
+
+  ::kill(program->id(), SIGTERM);
+  // A generous bound for a loaded machine, far below the minute's sleep.
+  const bool ended = waitUntil([&] { return program->HasEnded(); }, std::chrono::seconds(5));
+  EXPECT_TRUE(ended);
+  if (!ended) {
+    ::kill(program->id(), SIGKILL);
+    program->Wait();
+  }
+  EXPECT_EQ(program->ExitCode(), -1) << "ended by the signal, as without a handler";
 }
 
 }  // namespace
