@@ -91,11 +91,11 @@ TEST_F(WindowsTest, TheViewersControlsSitClearOfTheBanner) {
   RollkeepForm* viewer = Viewer();
   ASSERT_NE(viewer, nullptr);
   QWidget* client = viewer->centralWidget();
-  const QLabel* background = nullptr;
+  QWidget* background = nullptr;
   for (QWidget* control : client->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
     const auto* label = qobject_cast<QLabel*>(control);
     if (label && control->geometry() == client->rect()) {
-      background = label;
+      background = control;
       continue;
     }
     if (label && (label->text() == QStringLiteral("ロールキープ") ||
@@ -107,7 +107,8 @@ TEST_F(WindowsTest, TheViewersControlsSitClearOfTheBanner) {
         << (label ? label->text().toStdString() : std::string());
   }
   ASSERT_NE(background, nullptr);
-  const QImage picture = background->pixmap().toImage();
+  // The background paints itself: read what it draws.
+  const QImage picture = background->grab().toImage();
   ASSERT_EQ(picture.size(), client->size());
   for (const int y : {2, 40, tool::kBannerHeight - 6}) {
     for (int x = 0; x < picture.width(); x += 8)
