@@ -5,14 +5,12 @@
 //
 //   crestpad_window_pictures <pictures folder>
 
-#include <QApplication>
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
-#include <iostream>
 
 #include "crestpad/core/testing/staged_crestpad.h"
 #include "crestpad/screens/crestpad_main_form.h"
@@ -124,18 +122,6 @@ void TakePictures(platform::PictureAlbum& album) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::cerr << "usage: crestpad_window_pictures <pictures folder>\n";
-    return 2;
-  }
-  char* qtArgs[] = {argv[0]};
-  tool::ToolApplication application(1, qtArgs);
-  platform::PictureAlbum album(argv[1]);
-  try {
-    TakePictures(album);
-  } catch (const std::exception& e) {
-    std::cerr << "crestpad_window_pictures: " << e.what() << "\n";
-    return 1;
-  }
-  return album.Finish();
+  return platform::RunPictureStep<tool::ToolApplication>(argc, argv, "crestpad_window_pictures",
+                                                         TakePictures);
 }

@@ -3,9 +3,7 @@
 //
 //   menu_window_pictures <pictures folder>
 
-#include <QApplication>
 #include <QMessageBox>
-#include <iostream>
 
 #include "launcher_common/qt/qt_program_starter.h"
 #include "menu/menu_form.h"
@@ -16,27 +14,20 @@
 #include "tool_common/qt/tool_application.h"
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::cerr << "usage: menu_window_pictures <pictures folder>\n";
-    return 2;
-  }
-  char* qtArgs[] = {argv[0]};
-  tool::ToolApplication application(1, qtArgs);
-  platform::PictureAlbum album(argv[1]);
-
-  tool::QtUiServices ui;
-  launcher::QtProgramStarter starter;
-  menu::MenuLogic logic("/home/shop/.local/share/qrm910", starter, ui);
-  menu::MenuForm form(logic);
-  form.show();
-  album.Take(form, "menu.png");
-
-  // The manual's button on a desktop without xdg-utils.
-  QMessageBox box;
-  tool::PrepareMessageBox(
-      box, tool::OpenFailureMessage("/home/shop/.local/share/qrm910/QR_M910Manual.pdf",
-                                    platform::OpenFailure::kNoOpener));
-  box.show();
-  album.Take(box, "open_failure.png");
-  return album.Finish();
+  return platform::RunPictureStep<tool::ToolApplication>(
+      argc, argv, "menu_window_pictures", [](platform::PictureAlbum& album) {
+        tool::QtUiServices ui;
+        launcher::QtProgramStarter starter;
+        menu::MenuLogic logic("/home/shop/.local/share/qrm910", starter, ui);
+        menu::MenuForm form(logic);
+        form.show();
+        album.Take(form, "menu.png");
+        // The manual's button on a desktop without xdg-utils.
+        QMessageBox box;
+        tool::PrepareMessageBox(
+            box, tool::OpenFailureMessage("/home/shop/.local/share/qrm910/QR_M910Manual.pdf",
+                                          platform::OpenFailure::kNoOpener));
+        box.show();
+        album.Take(box, "open_failure.png");
+      });
 }

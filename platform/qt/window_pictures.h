@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <filesystem>
 #include <functional>
+#include <iostream>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -60,5 +61,28 @@ class PictureAlbum {
   int failures_ = 0;
   int pending_ = 0;
 };
+
+// The main of a picture step, "<name> <pictures folder>": the application
+// (of the step's own kind, so that it speaks as the program does) made with
+// the program's name alone, take run on the album, and the exit code (2 for
+// a wrong command line, 1 when take failed, else the album's).
+template <typename Application>
+int RunPictureStep(int argc, char** argv, std::string_view name,
+                   const std::function<void(PictureAlbum&)>& take) {
+  if (argc != 2) {
+    std::cerr << "usage: " << name << " <pictures folder>\n";
+    return 2;
+  }
+  int qtArgc = 1;
+  Application application(qtArgc, argv);
+  PictureAlbum album(argv[1]);
+  try {
+    take(album);
+  } catch (const std::exception& e) {
+    std::cerr << name << ": " << e.what() << "\n";
+    return 1;
+  }
+  return album.Finish();
+}
 
 }  // namespace platform

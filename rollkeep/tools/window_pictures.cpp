@@ -4,13 +4,11 @@
 //
 //   rollkeep_window_pictures <pictures folder>
 
-#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <filesystem>
-#include <iostream>
 
 #include "data/testing/journal_data.h"
 #include "platform/qt/window_pictures.h"
@@ -63,18 +61,6 @@ void TakePictures(platform::PictureAlbum& album) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::cerr << "usage: rollkeep_window_pictures <pictures folder>\n";
-    return 2;
-  }
-  char* qtArgs[] = {argv[0]};
-  tool::ToolApplication application(1, qtArgs);
-  platform::PictureAlbum album(argv[1]);
-  try {
-    TakePictures(album);
-  } catch (const std::exception& e) {
-    std::cerr << "rollkeep_window_pictures: " << e.what() << "\n";
-    return 1;
-  }
-  return album.Finish();
+  return platform::RunPictureStep<tool::ToolApplication>(argc, argv, "rollkeep_window_pictures",
+                                                         TakePictures);
 }

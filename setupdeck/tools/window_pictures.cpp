@@ -3,29 +3,21 @@
 //
 //   setupdeck_window_pictures <pictures folder>
 
-#include <QApplication>
-#include <iostream>
-
-#include "launcher_common/qt/qt_program_starter.h"
 #include "platform/qt/window_pictures.h"
+#include "launcher_common/qt/qt_program_starter.h"
 #include "setupdeck/install_menu_logic.h"
 #include "setupdeck/install_menu_window.h"
 #include "tool_common/qt/qt_ui_services.h"
 #include "tool_common/qt/tool_application.h"
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::cerr << "usage: setupdeck_window_pictures <pictures folder>\n";
-    return 2;
-  }
-  char* qtArgs[] = {argv[0]};
-  tool::ToolApplication application(1, qtArgs);
-  platform::PictureAlbum album(argv[1]);
-  tool::QtUiServices ui;
-  launcher::QtProgramStarter starter;
-  setupdeck::InstallMenuLogic logic("/media/cdrom", starter, ui);
-  setupdeck::InstallMenuWindow window(logic);
-  window.show();
-  album.Take(window, "setupdeck.png");
-  return album.Finish();
+  return platform::RunPictureStep<tool::ToolApplication>(
+      argc, argv, "setupdeck_window_pictures", [](platform::PictureAlbum& album) {
+        tool::QtUiServices ui;
+        launcher::QtProgramStarter starter;
+        setupdeck::InstallMenuLogic logic("/media/cdrom", starter, ui);
+        setupdeck::InstallMenuWindow window(logic);
+        window.show();
+        album.Take(window, "setupdeck.png");
+      });
 }

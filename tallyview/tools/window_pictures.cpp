@@ -4,14 +4,12 @@
 //
 //   tallyview_window_pictures <pictures folder>
 
-#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
-#include <iostream>
 
 #include "data/testing/sales_day_sets.h"
 #include "platform/qt/window_pictures.h"
@@ -101,18 +99,6 @@ void TakePictures(platform::PictureAlbum& album) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::cerr << "usage: tallyview_window_pictures <pictures folder>\n";
-    return 2;
-  }
-  char* qtArgs[] = {argv[0]};
-  tool::ToolApplication application(1, qtArgs);
-  platform::PictureAlbum album(argv[1]);
-  try {
-    TakePictures(album);
-  } catch (const std::exception& e) {
-    std::cerr << "tallyview_window_pictures: " << e.what() << "\n";
-    return 1;
-  }
-  return album.Finish();
+  return platform::RunPictureStep<tool::ToolApplication>(argc, argv, "tallyview_window_pictures",
+                                                         TakePictures);
 }

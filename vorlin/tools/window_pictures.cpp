@@ -5,14 +5,12 @@
 //   vorlin_window_pictures <pictures folder>
 
 #include <QAction>
-#include <QApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
-#include <iostream>
 
 #include "platform/qt/window_pictures.h"
 #include "tool_common/qt/qt_ui_services.h"
@@ -104,18 +102,6 @@ void TakePictures(platform::PictureAlbum& album) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::cerr << "usage: vorlin_window_pictures <pictures folder>\n";
-    return 2;
-  }
-  char* qtArgs[] = {argv[0]};
-  tool::ToolApplication application(1, qtArgs);
-  platform::PictureAlbum album(argv[1]);
-  try {
-    TakePictures(album);
-  } catch (const std::exception& e) {
-    std::cerr << "vorlin_window_pictures: " << e.what() << "\n";
-    return 1;
-  }
-  return album.Finish();
+  return platform::RunPictureStep<tool::ToolApplication>(argc, argv, "vorlin_window_pictures",
+                                                         TakePictures);
 }
