@@ -174,6 +174,13 @@ RollkeepForm::RollkeepForm(QtNavigator& navigator) : MainForm(navigator), logic_
   connect(backBtn_, &QPushButton::clicked, this, [this] { logic_.Unload(); });
 }
 
+RollkeepForm::~RollkeepForm() {
+  // Destroying the children takes the focus from a date box, whose end of
+  // editing must not reach this window once its own parts are gone.
+  for (QLineEdit* box : dateText_)
+    box->disconnect(this);
+}
+
 void RollkeepForm::TakeTypedDates() {
   for (int i = 0; i < 2; ++i) {
     const auto typed = tool::ToCp932(dateText_[i]->text()).value_or(std::string());

@@ -18,6 +18,7 @@ namespace rollkeep {
 class RollkeepForm : public MainForm {
  public:
   explicit RollkeepForm(QtNavigator& navigator);
+  ~RollkeepForm() override;
 
   RollkeepFormLogic& logic() { return logic_; }
   QLineEdit* dateBox(int index) const { return dateText_.at(index); }

@@ -116,6 +116,21 @@ TEST_F(WindowsTest, TheViewersControlsSitClearOfTheBanner) {
   }
 }
 
+// The viewer goes (here with the fixture's navigator) while a date box has
+// the focus: the box's end of editing must not reach the window that is
+// being destroyed (the sanitizer build's checks see such a call).
+TEST_F(WindowsTest, AViewerDestroyedWhileADateBoxHasTheFocusTakesNothingFromIt) {
+  navigator.Start();
+  ClickSource(*Start(), 2);
+  RollkeepForm* viewer = Viewer();
+  ASSERT_NE(viewer, nullptr);
+  viewer->activateWindow();
+  viewer->dateBox(0)->setFocus();
+  QTest::keyClicks(viewer->dateBox(0), QStringLiteral("2024/03/01"));
+  ASSERT_TRUE(QTest::qWaitForWindowActive(viewer));
+  ASSERT_TRUE(viewer->dateBox(0)->hasFocus());
+}
+
 TEST_F(WindowsTest, TheViewerShowsTheViewedPageAndTakesTypedDates) {
   suite.app.WriteRaw("DATA/Rollkeep/2403.LNK", testing::Records({Entry(2024, 3, 30, 10, 0, 1, 3),
                                                                  Entry(2024, 3, 31, 9, 0, 2)}));
