@@ -50,6 +50,12 @@ TEST(SalesNumbers, QuantitiesAndAmountsAsTheOptionsSay) {
       {true, 4, 12345, "12345", "12345"},  // only 1 to 3 decimals are formats
       {true, -1, 12345, "12345", "12345"},
       {true, 0, 4000000000LL, "4000000000", "4000000000"},
+      {false, 2, 1500, "1.500", "15.00"},
+      {false, 2, 12345, "12.345", "123.45"},
+      {false, 2, 0, "0.000", "0.00"},
+      {true, 0, -7, "-7", "-7"},
+      {false, 1, -5, "-0.005", "-0.5"},
+      {false, 3, 1, "0.001", "0.001"},
       // The 64-bit limits, where a total is held.
       {false, 2, std::numeric_limits<int64_t>::min(), "-9223372036854775.808",
        "-92233720368547758.08"},
@@ -59,6 +65,31 @@ TEST(SalesNumbers, QuantitiesAndAmountsAsTheOptionsSay) {
     const SalesNumbers numbers{c.integerQuantity, c.decimals};
     EXPECT_EQ(numbers.FormatQuantity(c.value), c.quantity) << c.value;
     EXPECT_EQ(numbers.FormatAmount(c.value), c.amount) << c.value << " " << c.decimals;
+  }
+}
+
+TEST(SalesNumbers, AverageDividesByTheScaledQuantityAndRoundsHalvesAwayFromZero) {
+  struct Case {
+    bool integerQuantity;
+    int16_t decimals;
+    int64_t amount;
+    int64_t quantity;
+    const char* average;
+  };
+  const Case cases[] = {
+      {true, 0, 100, -2, "50"},  // the quantity's sign is dropped
+      {false, 2, 0, 5, "0.00"},  // no amount
+      {true, 0, 100, 0, "0"},    // no quantity
+      {false, 2, 12345, 1500, "82.30"},
+      {true, 0, -5, 2, "-3"},    // -2.5
+      {true, 0, 5, 2, "3"},      // 2.5
+      {true, 2, 10, 3, "0.03"},  // 0.0333...
+      {false, 0, 999999999, 1, "999999999000"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.amount) + " / " + std::to_string(c.quantity));
+    EXPECT_EQ((SalesNumbers{c.integerQuantity, c.decimals}.FormatAverage(c.amount, c.quantity)),
+              c.average);
   }
 }
 

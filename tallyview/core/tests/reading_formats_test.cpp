@@ -43,57 +43,6 @@ TEST(ClockRecord, IsNotReadFromAMissingOrShortFile) {
   EXPECT_FALSE(ReadRegisterClock(folder.path()).has_value()) << "only the first line counts";
 }
 
-TEST(SalesNumbers, WriteQuantitiesAndAmountsAsTheOptionsSay) {
-  struct Case {
-    bool integerQuantity;
-    int16_t decimals;
-    int64_t quantity;
-    int64_t amount;
-    const char* quantityText;
-    const char* amountText;
-  };
-  const Case cases[] = {
-      {false, 2, 1500, 12345, "1.500", "123.45"},
-      {false, 2, 0, 0, "0.000", "0.00"},
-      {true, 0, 1500, -7, "1500", "-7"},
-      {false, 1, -5, -5, "-0.005", "-0.5"},
-      {false, 3, 1, 1, "0.001", "0.001"},
-      {true, 4, 2, 12345, "2", "12345"},  // four decimals are none
-      {true, -1, 2, 12345, "2", "12345"},
-  };
-  for (const Case& c : cases) {
-    const SalesNumbers numbers{c.integerQuantity, c.decimals};
-    SCOPED_TRACE(std::to_string(c.quantity) + " / " + std::to_string(c.amount));
-    EXPECT_EQ(numbers.FormatQuantity(c.quantity), c.quantityText);
-    EXPECT_EQ(numbers.FormatAmount(c.amount), c.amountText);
-  }
-}
-
-TEST(SalesNumbers, AverageDividesByTheScaledQuantityAndRoundsHalvesAwayFromZero) {
-  struct Case {
-    bool integerQuantity;
-    int16_t decimals;
-    int64_t amount;
-    int64_t quantity;
-    const char* average;
-  };
-  const Case cases[] = {
-      {true, 0, 100, -2, "50"},  // the quantity's sign is dropped
-      {false, 2, 0, 5, "0.00"},  // no amount
-      {true, 0, 100, 0, "0"},    // no quantity
-      {false, 2, 12345, 1500, "82.30"},
-      {true, 0, -5, 2, "-3"},    // -2.5
-      {true, 0, 5, 2, "3"},      // 2.5
-      {true, 2, 10, 3, "0.03"},  // 0.0333...
-      {false, 0, 999999999, 1, "999999999000"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(std::to_string(c.amount) + " / " + std::to_string(c.quantity));
-    EXPECT_EQ((SalesNumbers{c.integerQuantity, c.decimals}.FormatAverage(c.amount, c.quantity)),
-              c.average);
-  }
-}
-
 TEST(SalesNumbers, AreReadFromAWholeOptionRecordOnly) {
   const TempDir folder;
   EXPECT_FALSE(ReadMachineOptions(folder.path()).has_value());
