@@ -91,6 +91,17 @@ std::vector<HelpHeading> SectionsOf(const std::string& page) {
   return headings;
 }
 
+// The markup of a chapter or section, from its heading to the next one of a
+// chapter or section.
+std::string SectionMarkup(const std::string& page, const std::string& id) {
+  const std::size_t start = page.find(" id=\"" + id + "\"");
+  if (start == std::string::npos)
+    return {};
+  const std::size_t body = page.find('>', start);
+  const std::size_t end = std::min(page.find("<h2", body), page.find("<h3", body));
+  return page.substr(body + 1, end == std::string::npos ? end : end - body - 1);
+}
+
 class HelpPageTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -172,6 +183,75 @@ TEST_F(HelpPageTest, EveryCrossReferenceIsALinkToItsSection) {
   for (auto it = std::sregex_iterator(unlinked.begin(), unlinked.end(), chapterTitle);
        it != std::sregex_iterator(); ++it)
     ADD_FAILURE() << "not a link: " << (*it)[0];
+}
+
+// What the sections say, and what they must no longer say.
+TEST_F(HelpPageTest, SectionsSayWhereTheAnswerIs) {
+  struct Case {
+    const char* section;
+    std::vector<std::string> says;
+    std::vector<std::string> neverSays;
+  };
+  const Case cases[] = {
+      // Connecting on USB: how to find the register's name and numbers.
+      {"install-usb",
+       {"sudo dmesg | tail", "lsusb", "udevadm info --attribute-walk --name=/dev/ttyACM0",
+        "grep -E 'idVendor|idProduct|product'", "ATTRS{product}==\"*QR-M910*\"",
+        "ATTRS{idVendor}==\"vvvv\", ATTRS{idProduct}==\"pppp\"", "ls -l /dev/N920J001"},
+       {"の説明のとおり"}},
+      // Printing without a printer makes a PDF file, asking where.
+      {"tallyview-print",
+       {"「PDFファイル」", "「PDFファイルに印刷」", "「保存」"},
+       {"プリンタが見つかりません"}},
+      {"trouble", {"「PDFファイル」", "「PDFファイルに印刷」"}, {}},
+      // Cancel acts at once.
+      {"messages-progress", {"１秒以内"}, {"待ち時間が終わった"}},
+      // The result of the last run.
+      {"messages-tools", {"Communicator/error.txt"}, {"通信記録の結果コードでわかります"}},
+      {"messages-codes",
+       {"Communicator/error.txt", "151 は成功", "113 はキャンセル", "次の通信を始めるときに消され"},
+       {"最後の行の結果コードを"}},
+  };
+  for (const Case& c : cases) {
+    const std::string text = WithoutTags(SectionMarkup(page_, c.section));
+    ASSERT_FALSE(text.empty()) << c.section;
+    for (const std::string& phrase : c.says)
+      EXPECT_NE(text.find(phrase), std::string::npos) << c.section << " does not say " << phrase;
+    for (const std::string& phrase : c.neverSays)
+      EXPECT_EQ(text.find(phrase), std::string::npos) << c.section << " still says " << phrase;
+  }
+}
+
+// The first fetch from the register ticks the items before it clicks the
+// source: a click with nothing ticked fetches nothing.
+TEST_F(HelpPageTest, TheFirstFetchTicksTheItemsFirst) {
+  const std::string markup = SectionMarkup(page_, "install-usb");
+  const std::size_t click = markup.find("「◆レジスタから」");
+  ASSERT_NE(click, std::string::npos);
+  const std::size_t begin = markup.rfind("<li>", click);
+  ASSERT_NE(begin, std::string::npos);
+  const std::string text = markup.substr(begin, markup.find("</li>", click) - begin);
+  const std::size_t tick = text.find("「全項目」");
+  ASSERT_NE(tick, std::string::npos) << text;
+  EXPECT_LT(tick, text.find("「◆レジスタから」")) << text;
+}
+
+// The failures that leave no line in the logs are named, with their codes:
+// the open of the link and the staging before it.
+TEST_F(HelpPageTest, NamesTheFailuresThatWriteNoLogLine) {
+  const std::string markup = SectionMarkup(page_, "messages-codes");
+  const std::size_t said = markup.find("行が書かれません");
+  ASSERT_NE(said, std::string::npos);
+  const std::size_t list = markup.find("<ul>", said);
+  ASSERT_NE(list, std::string::npos);
+  const std::string failures = WithoutTags(markup.substr(list, markup.find("</ul>", list) - list));
+  std::set<std::string> codes;
+  const std::regex number(R"(\d+)");
+  for (auto it = std::sregex_iterator(failures.begin(), failures.end(), number);
+       it != std::sregex_iterator(); ++it)
+    codes.insert((*it)[0]);
+  for (const char* code : {"85", "35", "41", "50", "55", "3", "5", "12", "180", "113"})
+    EXPECT_TRUE(codes.count(code)) << code << " is not among the failures without a log line";
 }
 
 class ManualTest : public ::testing::Test {
@@ -267,7 +347,7 @@ TEST_F(ManualTest, SaysWhatToDoForEveryResultCodeOfTheCommunicator) {
   const auto table = platform::ReadWholeFile(QRM910_RESULT_MESSAGES);
   ASSERT_TRUE(table);
   // The section itself, after its line in the table of contents.
-  const std::size_t start = text_.rfind("7.3 通信記録と結果コード");
+  const std::size_t start = text_.rfind("7.3 通信の結果と結果コード");
   ASSERT_NE(start, std::string::npos);
   const std::string codes = text_.substr(start, text_.find("8. 困ったときは", start) - start);
   std::set<std::string> listed;
