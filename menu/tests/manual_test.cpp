@@ -2,6 +2,7 @@
 // the pictures of the windows, read back with poppler's tools.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <numeric>
 #include <regex>
@@ -63,6 +64,194 @@ std::optional<std::pair<int, int>> PngSize(const fs::path& file) {
     return value;
   };
   return std::pair{number(16), number(20)};
+}
+
+// A heading of the help page that has an id: its level, id and text.
+struct HelpHeading {
+  int level = 0;
+  std::string id;
+  std::string text;
+};
+
+std::string WithoutTags(const std::string& html) {
+  std::string text = std::regex_replace(html, std::regex("<[^>]*>"), "");
+  for (const auto& [entity, character] : {std::pair{"&lt;", "<"}, std::pair{"&gt;", ">"},
+                                          std::pair{"&quot;", "\""}, std::pair{"&amp;", "&"}})
+    text = std::regex_replace(text, std::regex(entity), character);
+  return text;
+}
+
+// The chapters and sections, in the page's order.
+std::vector<HelpHeading> SectionsOf(const std::string& page) {
+  const std::regex heading(R"re(<h([23]) id="([^"]+)">([^<]*)</h[23]>)re");
+  std::vector<HelpHeading> headings;
+  for (auto it = std::sregex_iterator(page.begin(), page.end(), heading);
+       it != std::sregex_iterator(); ++it)
+    headings.push_back({std::stoi((*it)[1]), (*it)[2], (*it)[3]});
+  return headings;
+}
+
+// The markup of a chapter or section, from its heading to the next one of a
+// chapter or section.
+std::string SectionMarkup(const std::string& page, const std::string& id) {
+  const std::size_t start = page.find(" id=\"" + id + "\"");
+  if (start == std::string::npos)
+    return {};
+  const std::size_t body = page.find('>', start);
+  const std::size_t end = std::min(page.find("<h2", body), page.find("<h3", body));
+  return page.substr(body + 1, end == std::string::npos ? end : end - body - 1);
+}
+
+class HelpPageTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const auto read = platform::ReadWholeFile(kHelpPage);
+    ASSERT_TRUE(read) << "no help page at " << kHelpPage;
+    page_ = *read;
+    sections_ = SectionsOf(page_);
+    ASSERT_TRUE(std::any_of(sections_.begin(), sections_.end(),
+                            [](const HelpHeading& h) { return h.level == 3; }));
+  }
+
+  std::string page_;
+  std::vector<HelpHeading> sections_;
+};
+
+// The contents list every chapter and section, in order, each a link to it.
+TEST_F(HelpPageTest, TheContentsLinkEveryChapterAndSection) {
+  const std::size_t begin = page_.find("<nav id=\"contents\">");
+  ASSERT_NE(begin, std::string::npos);
+  const std::string contents = page_.substr(begin, page_.find("</nav>", begin) - begin);
+  const std::regex link(R"re(<a href="#([^"]+)">([^<]*)</a>)re");
+  std::vector<std::pair<std::string, std::string>> linked;
+  for (auto it = std::sregex_iterator(contents.begin(), contents.end(), link);
+       it != std::sregex_iterator(); ++it)
+    linked.emplace_back((*it)[1], (*it)[2]);
+  std::vector<std::pair<std::string, std::string>> expected;
+  for (const HelpHeading& heading : sections_)
+    expected.emplace_back(heading.id, heading.text);
+  EXPECT_EQ(linked, expected);
+}
+
+// Every reference to a chapter or section ("2.3", "7章", "「8. 困ったときは」")
+// is a link to it, and every link within the page leads to a place in it.
+TEST_F(HelpPageTest, EveryCrossReferenceIsALinkToItsSection) {
+  std::map<std::string, std::string> idOfNumber;
+  for (const HelpHeading& heading : sections_) {
+    std::string number = heading.text.substr(0, heading.text.find(' '));
+    if (number.back() == '.')
+      number.pop_back();
+    idOfNumber[number] = heading.id;
+  }
+  // The text, without the head, the headings and the contents.
+  std::string body = page_.substr(page_.find("<body>"));
+  body = std::regex_replace(body, std::regex(R"(<h\d[^>]*>[^<]*</h\d>)"), "");
+  body.erase(body.find("<nav"), body.find("</nav>") - body.find("<nav"));
+
+  const std::regex chapter(R"((\d)章)");
+  const std::regex link(R"re(<a href="([^"]*)">([^<]*)</a>)re");
+  bool anyLink = false;
+  for (auto it = std::sregex_iterator(body.begin(), body.end(), link); it != std::sregex_iterator();
+       ++it) {
+    const std::string href = (*it)[1];
+    const std::string text = (*it)[2];
+    if (href.rfind('#', 0) != 0)
+      continue;
+    anyLink = true;
+    EXPECT_NE(page_.find(" id=\"" + href.substr(1) + "\""), std::string::npos) << href;
+    std::smatch number;
+    if (std::regex_search(text, number, chapter) ||
+        std::regex_search(text, number, std::regex(R"(^(\d)(?:\.(\d))?)"))) {
+      const std::string section =
+          number[2].matched ? number[1].str() + "." + number[2].str() : number[1].str();
+      EXPECT_EQ("#" + idOfNumber[section], href) << text;
+    } else {
+      ADD_FAILURE() << "a link that names no section: " << text;
+    }
+  }
+  EXPECT_TRUE(anyLink) << "the page refers to its sections";
+
+  const std::string unlinked = WithoutTags(std::regex_replace(body, link, ""));
+  for (auto it = std::sregex_iterator(unlinked.begin(), unlinked.end(), chapter);
+       it != std::sregex_iterator(); ++it)
+    ADD_FAILURE() << "not a link: " << (*it)[0];
+  const std::regex sectionNumber(R"((?:^|[^\d.])(\d\.\d)(?![\d.]))");
+  for (auto it = std::sregex_iterator(unlinked.begin(), unlinked.end(), sectionNumber);
+       it != std::sregex_iterator(); ++it)
+    EXPECT_FALSE(idOfNumber.count((*it)[1])) << "not a link: " << (*it)[1];
+  const std::regex chapterTitle(R"(「(\d)\. )");
+  for (auto it = std::sregex_iterator(unlinked.begin(), unlinked.end(), chapterTitle);
+       it != std::sregex_iterator(); ++it)
+    ADD_FAILURE() << "not a link: " << (*it)[0];
+}
+
+// What the sections say, and what they must no longer say.
+TEST_F(HelpPageTest, SectionsSayWhereTheAnswerIs) {
+  struct Case {
+    const char* section;
+    std::vector<std::string> says;
+    std::vector<std::string> neverSays;
+  };
+  const Case cases[] = {
+      // Connecting on USB: how to find the register's name and numbers.
+      {"install-usb",
+       {"sudo dmesg | tail", "lsusb", "udevadm info --attribute-walk --name=/dev/ttyACM0",
+        "grep -E 'idVendor|idProduct|product'", "ATTRS{product}==\"*QR-M910*\"",
+        "ATTRS{idVendor}==\"vvvv\", ATTRS{idProduct}==\"pppp\"", "ls -l /dev/N920J001"},
+       {"の説明のとおり"}},
+      // Printing without a printer makes a PDF file, asking where.
+      {"tallyview-print",
+       {"「PDFファイル」", "「PDFファイルに印刷」", "「保存」"},
+       {"プリンタが見つかりません"}},
+      {"trouble", {"「PDFファイル」", "「PDFファイルに印刷」"}, {}},
+      // Cancel acts at once.
+      {"messages-progress", {"１秒以内"}, {"待ち時間が終わった"}},
+      // The result of the last run.
+      {"messages-tools", {"Communicator/error.txt"}, {"通信記録の結果コードでわかります"}},
+      {"messages-codes",
+       {"Communicator/error.txt", "151 は成功", "113 はキャンセル", "次の通信を始めるときに消され"},
+       {"最後の行の結果コードを"}},
+  };
+  for (const Case& c : cases) {
+    const std::string text = WithoutTags(SectionMarkup(page_, c.section));
+    ASSERT_FALSE(text.empty()) << c.section;
+    for (const std::string& phrase : c.says)
+      EXPECT_NE(text.find(phrase), std::string::npos) << c.section << " does not say " << phrase;
+    for (const std::string& phrase : c.neverSays)
+      EXPECT_EQ(text.find(phrase), std::string::npos) << c.section << " still says " << phrase;
+  }
+}
+
+// The first fetch from the register ticks the items before it clicks the
+// source: a click with nothing ticked fetches nothing.
+TEST_F(HelpPageTest, TheFirstFetchTicksTheItemsFirst) {
+  const std::string markup = SectionMarkup(page_, "install-usb");
+  const std::size_t click = markup.find("「◆レジスタから」");
+  ASSERT_NE(click, std::string::npos);
+  const std::size_t begin = markup.rfind("<li>", click);
+  ASSERT_NE(begin, std::string::npos);
+  const std::string text = markup.substr(begin, markup.find("</li>", click) - begin);
+  const std::size_t tick = text.find("「全項目」");
+  ASSERT_NE(tick, std::string::npos) << text;
+  EXPECT_LT(tick, text.find("「◆レジスタから」")) << text;
+}
+
+// The failures that leave no line in the logs are named, with their codes:
+// the open of the link and the staging before it.
+TEST_F(HelpPageTest, NamesTheFailuresThatWriteNoLogLine) {
+  const std::string markup = SectionMarkup(page_, "messages-codes");
+  const std::size_t said = markup.find("行が書かれません");
+  ASSERT_NE(said, std::string::npos);
+  const std::size_t list = markup.find("<ul>", said);
+  ASSERT_NE(list, std::string::npos);
+  const std::string failures = WithoutTags(markup.substr(list, markup.find("</ul>", list) - list));
+  std::set<std::string> codes;
+  const std::regex number(R"(\d+)");
+  for (auto it = std::sregex_iterator(failures.begin(), failures.end(), number);
+       it != std::sregex_iterator(); ++it)
+    codes.insert((*it)[0]);
+  for (const char* code : {"85", "35", "41", "50", "55", "3", "5", "12", "180", "113"})
+    EXPECT_TRUE(codes.count(code)) << code << " is not among the failures without a log line";
 }
 
 class ManualTest : public ::testing::Test {
@@ -158,7 +347,7 @@ TEST_F(ManualTest, SaysWhatToDoForEveryResultCodeOfTheCommunicator) {
   const auto table = platform::ReadWholeFile(QRM910_RESULT_MESSAGES);
   ASSERT_TRUE(table);
   // The section itself, after its line in the table of contents.
-  const std::size_t start = text_.rfind("7.3 通信記録と結果コード");
+  const std::size_t start = text_.rfind("7.3 通信の結果と結果コード");
   ASSERT_NE(start, std::string::npos);
   const std::string codes = text_.substr(start, text_.find("8. 困ったときは", start) - start);
   std::set<std::string> listed;
@@ -233,6 +422,14 @@ TEST_F(ManualTest, EmbedsTheIpaFontsAndSpellsTheLogosAsTheLogoMakerDoes) {
   EXPECT_EQ(text_.find("領収書ロゴ"), std::string::npos);
   const std::string page = platform::ReadWholeFile(kHelpPage).value_or("");
   EXPECT_EQ(page.find("領収書ロゴ"), std::string::npos);
+}
+
+// The help page's links to its sections read as text in the PDF, which has
+// no such places to lead to.
+TEST_F(ManualTest, LeadsNowhereOutsideItself) {
+  const std::string pdf = platform::ReadWholeFile(copy_).value_or("");
+  ASSERT_FALSE(pdf.empty());
+  EXPECT_EQ(pdf.find("/URI (#"), std::string::npos);
 }
 
 // The build step makes the same file from the same help page and pictures.

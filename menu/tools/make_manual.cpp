@@ -2,7 +2,8 @@
 // (UTF-8 HTML, the pictures of the windows in help/ beside it) on A4 pages in
 // the installation's Japanese fonts: the page's list of contents becomes a
 // table of contents with page numbers, every chapter starts a page, each
-// picture is scaled to the page, and each page carries its number.
+// picture is scaled to the page, references to sections read as text, and
+// each page carries its number.
 //
 //   make_manual <help page> <PDF file>
 //
@@ -122,6 +123,14 @@ QString WithPageBreaks(const QString& html, const std::set<std::size_t>& before)
   }
   result += html.mid(last);
   return result;
+}
+
+// The page's links to its own sections read as plain text: the PDF's table of
+// contents gives their pages, and a link would lead nowhere outside the page.
+QString WithoutLinksWithinThePage(QString html) {
+  static const QRegularExpression link(QStringLiteral("<a href=\"#[^\"]*\">(.*?)</a>"),
+                                       QRegularExpression::DotMatchesEverythingOption);
+  return html.replace(link, QStringLiteral("\\1"));
 }
 
 // Every picture sized for the page: its pixels at kPictureShare, at most
@@ -302,7 +311,8 @@ int main(int argc, char** argv) {
     return 1;
   }
   const QString folder = QFileInfo(pagePath).absolutePath();
-  const QString source = WithPictureWidths(QString::fromUtf8(page.readAll()), folder);
+  const QString source =
+      WithPictureWidths(WithoutLinksWithinThePage(QString::fromUtf8(page.readAll())), folder);
 
   QPdfWriter writer(pdfPath);
   writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
