@@ -25,7 +25,7 @@ std::vector<std::string> FontListOf(const std::vector<ListedFamily>& families) {
   std::vector<std::string> names;
   for (const bool japanese : {true, false}) {
     for (const ListedFamily& family : families) {
-      if (family.writesJapanese != japanese)
+      if (family.writesJapanese != japanese || family.alias)
         continue;
       auto name = tool::ToCp932(WithoutFoundry(family.name));
       if (name && !name->empty() && std::find(names.begin(), names.end(), *name) == names.end())
@@ -40,8 +40,11 @@ std::vector<std::string> QtFontCatalog::FontNames() const {
   for (const QString& family : QFontDatabase::families()) {
     if (!QFontDatabase::isSmoothlyScalable(family) || QFontDatabase::isPrivateFamily(family))
       continue;
-    families.push_back(
-        {family, QFontDatabase::writingSystems(family).contains(QFontDatabase::Japanese)});
+    // A real family is drawn with itself; an alias resolves to another.
+    const QString drawn = QFontInfo(QFont(family)).family();
+    families.push_back({family,
+                        QFontDatabase::writingSystems(family).contains(QFontDatabase::Japanese),
+                        WithoutFoundry(drawn) != WithoutFoundry(family)});
   }
   return FontListOf(families);
 }
