@@ -4,6 +4,7 @@
 #include "crestpad/core/saved_logos.h"
 #include "crestpad/screens/no_file_chosen.h"
 #include "platform/files.h"
+#include "platform/paths.h"
 #include "tool_common/fixed_text.h"
 
 namespace crestpad {
@@ -64,7 +65,7 @@ bool SendFormLogic::NoPictureToSend() const {
     return false;
   navigator_.ui().ShowMessage(
       {tool::FixedText("選択したロゴデータの画像ファイルがありません。\r\n") +
-           PathShown(sendPicture_),
+           PathShown(platform::ResolveCase(sendPicture_)),
        tool::FixedText("エラー"), tool::MessageButtons::kOk, tool::MessageIcon::kWarning});
   return true;
 }

@@ -92,8 +92,9 @@ TEST_F(SendFormTest, AChosenLogoWhosePictureIsMissingIsToldByName) {
   EXPECT_EQ(logic.sendPicture(), Folder() / "logo0002.bmp") << "but chosen";
   EXPECT_FALSE(logic.SendToRegister());
   EXPECT_FALSE(logic.SaveToCard());
+  // Named as the folder is spelled on disk.
   const MessageBox missing{FixedText("選択したロゴデータの画像ファイルがありません。\r\n") +
-                               tool::NarrowPath(Folder() / "logo0002.bmp"),
+                               tool::NarrowPath(staged.path() / "DATA/crestpad/logo/logo0002.bmp"),
                            FixedText("エラー"), tool::MessageButtons::kOk,
                            tool::MessageIcon::kWarning};
   EXPECT_EQ(staged.ui.messages(), (std::vector<MessageBox>{missing, missing}));
