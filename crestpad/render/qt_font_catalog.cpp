@@ -3,6 +3,7 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <algorithm>
+#include <iterator>
 
 #include "crestpad/render/logo_scene.h"
 #include "tool_common/qt/cp932_qstring.h"
@@ -17,6 +18,17 @@ QString WithoutFoundry(const QString& listed) {
   if (foundry > 0 && listed.endsWith(QLatin1Char(']')))
     return listed.left(foundry);
   return listed;
+}
+
+// Qt lists fontconfig's generic families under these names beside the real
+// families (each resolves to one of them).
+bool IsGenericAlias(const QString& family) {
+  constexpr const char* kGenericNames[] = {"Serif", "Sans Serif", "Monospace"};
+  const bool generic =
+      std::any_of(std::begin(kGenericNames), std::end(kGenericNames),
+                  [&family](const char* name) { return family == QLatin1String(name); });
+  // Asking what a family is drawn with loads its font: only these names are asked.
+  return generic && WithoutFoundry(QFontInfo(QFont(family)).family()) != family;
 }
 
 }  // namespace
@@ -40,11 +52,9 @@ std::vector<std::string> QtFontCatalog::FontNames() const {
   for (const QString& family : QFontDatabase::families()) {
     if (!QFontDatabase::isSmoothlyScalable(family) || QFontDatabase::isPrivateFamily(family))
       continue;
-    // A real family is drawn with itself; an alias resolves to another.
-    const QString drawn = QFontInfo(QFont(family)).family();
     families.push_back({family,
                         QFontDatabase::writingSystems(family).contains(QFontDatabase::Japanese),
-                        WithoutFoundry(drawn) != WithoutFoundry(family)});
+                        IsGenericAlias(family)});
   }
   return FontListOf(families);
 }
