@@ -4,6 +4,7 @@
 
 #include "fieldkit/fieldkit.h"
 #include "platform/files.h"
+#include "platform/paths.h"
 #include "tool_common/command_file.h"
 #include "tool_common/fixed_text.h"
 
@@ -55,7 +56,21 @@ bool LogoSender::SaveToCard(const fs::path& picture) {
 }
 
 bool LogoSender::PrepareDataSet(const fs::path& picture) {
-  return checks_.ConvertLogo(picture, TempBase(), session_.logoType()) && DecodeLogoHeader();
+  // The raster library takes code page 932 paths: a picture whose name on
+  // disk is not UTF-8 (a code page 932 name) or holds a character code page
+  // 932 cannot carry is converted from a copy in TempDir, of the same kind.
+  fs::path converted = picture;
+  if (tool::NarrowPath(picture).empty()) {
+    const bool bitmap = platform::EqualsIgnoringAsciiCase(picture.extension().string(), ".bmp");
+    converted = WithSuffix(TempBase(), bitmap ? "_pict.bmp" : "_pict.pcx");
+    if (!platform::CopyWholeFile(picture, converted))
+      converted = picture;  // the conversion then says it cannot read it
+  }
+  const bool prepared =
+      checks_.ConvertLogo(converted, TempBase(), session_.logoType()) && DecodeLogoHeader();
+  if (converted != picture)
+    platform::DeleteFileQuietly(converted);
+  return prepared;
 }
 
 fs::path LogoSender::TempBase() const {

@@ -14,8 +14,18 @@
 namespace crestpad {
 
 // The layouts' file names ("*.sav", files only) in the folder, in name order;
-// empty when the folder cannot be read.
+// empty when the folder cannot be read. Names are the bytes on disk: every
+// file operation uses them as they are.
 std::vector<std::string> ListSavedLayouts(const std::filesystem::path& folder);
+
+// A file name as the user reads it, in UTF-8. Names are UTF-8 on disk, but a
+// copy from the register's card or an older PC names its files in code page
+// 932: a name that is not UTF-8 is read as code page 932 (bytes neither
+// reads show as U+FFFD).
+std::string NameShown(std::string_view storedName);
+// A path as a message names it, in code page 932, each name read as
+// NameShown reads it; a character code page 932 cannot hold shows as "?".
+std::string PathShown(const std::filesystem::path& path);
 
 // The logo picture (".bmp") and the graphic copy (".bsv") of a layout path:
 // the same path with the extension after its last "." replaced.

@@ -3,13 +3,19 @@
 #include <QFile>
 #include <algorithm>
 
+#include "crestpad/render/whole_bitmap.h"
 #include "platform/paths.h"
 
 namespace crestpad {
 
+QImage DecodePictureBytes(std::string_view bytes) {
+  if (BitmapEndsBeforeItsRows(bytes))
+    return {};
+  return QImage::fromData(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+}
+
 QImage DecodePicture(const Picture& picture) {
-  return QImage::fromData(reinterpret_cast<const uchar*>(picture.bytes.data()),
-                          static_cast<int>(picture.bytes.size()));
+  return DecodePictureBytes(picture.bytes);
 }
 
 LogoScene RenderSceneOf(const LogoDrawing& drawing) {

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <string_view>
 
 #include "crestpad/core/logo_layout.h"
 #include "crestpad/core/logo_renderer.h"
@@ -19,7 +20,9 @@ namespace crestpad {
 // The colour of the sample pictures' guides, which never prints.
 inline constexpr QRgb kGuidePink = 0xFFFFC6C6;
 
-// The image of a picture's bytes; null when they are no picture.
+// The image of a picture's bytes; null when they are no picture, or a bitmap
+// that ends before its last row (whole_bitmap.h).
+QImage DecodePictureBytes(std::string_view bytes);
 QImage DecodePicture(const Picture& picture);
 
 // The scene of the render: what RenderLogoCanvas draws.

@@ -3,6 +3,7 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <algorithm>
+#include <iterator>
 
 #include "crestpad/render/logo_scene.h"
 #include "tool_common/qt/cp932_qstring.h"
@@ -19,13 +20,24 @@ QString WithoutFoundry(const QString& listed) {
   return listed;
 }
 
+// Qt lists fontconfig's generic families under these names beside the real
+// families (each resolves to one of them).
+bool IsGenericAlias(const QString& family) {
+  constexpr const char* kGenericNames[] = {"Serif", "Sans Serif", "Monospace"};
+  const bool generic =
+      std::any_of(std::begin(kGenericNames), std::end(kGenericNames),
+                  [&family](const char* name) { return family == QLatin1String(name); });
+  // Asking what a family is drawn with loads its font: only these names are asked.
+  return generic && WithoutFoundry(QFontInfo(QFont(family)).family()) != family;
+}
+
 }  // namespace
 
 std::vector<std::string> FontListOf(const std::vector<ListedFamily>& families) {
   std::vector<std::string> names;
   for (const bool japanese : {true, false}) {
     for (const ListedFamily& family : families) {
-      if (family.writesJapanese != japanese)
+      if (family.writesJapanese != japanese || family.alias)
         continue;
       auto name = tool::ToCp932(WithoutFoundry(family.name));
       if (name && !name->empty() && std::find(names.begin(), names.end(), *name) == names.end())
@@ -40,8 +52,9 @@ std::vector<std::string> QtFontCatalog::FontNames() const {
   for (const QString& family : QFontDatabase::families()) {
     if (!QFontDatabase::isSmoothlyScalable(family) || QFontDatabase::isPrivateFamily(family))
       continue;
-    families.push_back(
-        {family, QFontDatabase::writingSystems(family).contains(QFontDatabase::Japanese)});
+    families.push_back({family,
+                        QFontDatabase::writingSystems(family).contains(QFontDatabase::Japanese),
+                        IsGenericAlias(family)});
   }
   return FontListOf(families);
 }

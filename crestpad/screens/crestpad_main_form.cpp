@@ -15,6 +15,7 @@
 
 #include "crestpad/screens/crestpad_artwork.h"
 #include "crestpad/screens/form_controls.h"
+#include "crestpad/screens/highlighted_entry.h"
 #include "crestpad/screens/item_keys.h"
 #include "crestpad/screens/logo_canvas.h"
 #include "crestpad/screens/zoom_form.h"
@@ -224,8 +225,8 @@ void CrestpadMainForm::Connect() {
   on(cmdCalcBRate_, &CrestpadMainFormLogic::MeasureDensity);
   on(cmdSaveBack_, &CrestpadMainFormLogic::SaveAndClose);
   on(cmdBack_, &CrestpadMainFormLogic::Back);
-  connect(file1_, &QListWidget::itemClicked, this, [this](QListWidgetItem* entry) {
-    logic_.PictureFromMaterial(file1_->row(entry));
+  ActOnHighlightedEntry(*file1_, [this](int row) {
+    logic_.PictureFromMaterial(row);
     ShowLogic();
   });
   connect(cmdZoom2_, &QPushButton::clicked, this, [this] { OpenZoom(ZoomKind::kTwice); });

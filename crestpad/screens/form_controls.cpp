@@ -1,17 +1,27 @@
 #include "crestpad/screens/form_controls.h"
 
 #include <QApplication>
-#include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
+#include <system_error>
 
+#include "crestpad/render/logo_render.h"
+#include "platform/files.h"
 #include "platform/paths.h"
 #include "tool_common/qt/form_artwork.h"
 #include "tool_common/qt/form_fonts.h"
 #include "tool_common/qt/form_geometry.h"
 
 namespace crestpad {
+
+namespace {
+
+// A picture file larger than this is no logo's picture: it is not read.
+constexpr std::uintmax_t kLargestPictureFile = 64u << 20;
+
+}  // namespace
 
 std::optional<QColor> ColourOf(std::optional<uint32_t> rgb) {
   if (!rgb)
@@ -113,9 +123,17 @@ QLabel* PlacedPicture(QWidget* parent, const QRect& place, bool clickable) {
 }
 
 bool ShowPictureFile(QLabel& label, const std::filesystem::path& picture) {
-  QPixmap pixmap;
-  if (picture.empty() || !pixmap.load(QFile::decodeName(platform::ResolveCase(picture).c_str())))
+  // Read by the name's own bytes: a code page 932 name does not survive a
+  // round trip through the window layer's text.
+  std::error_code error;
+  const auto size = std::filesystem::file_size(platform::ResolveCase(picture), error);
+  if (picture.empty() || error || size > kLargestPictureFile)
     return false;
+  const auto bytes = platform::ReadWholeFile(picture);
+  const QImage image = bytes ? DecodePictureBytes(*bytes) : QImage();
+  if (image.isNull())
+    return false;
+  const QPixmap pixmap = QPixmap::fromImage(image);
   label.setPixmap(pixmap);
   label.resize(pixmap.size());
   return true;

@@ -55,7 +55,7 @@ QPushButton* PlacedButton(QWidget* parent, const QString& caption, const QFont& 
 QLabel* PlacedPicture(QWidget* parent, const QRect& place, bool clickable = false);
 // Shows the picture file (found without regard to letter case) in a label
 // that sizes itself to it; false, the label unchanged, when the file is no
-// picture that can be read.
+// picture that can be read whole.
 bool ShowPictureFile(QLabel& label, const std::filesystem::path& picture);
 
 }  // namespace crestpad

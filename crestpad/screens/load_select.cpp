@@ -1,11 +1,12 @@
 #include "crestpad/screens/load_select.h"
 
-#include <QFile>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 
+#include "crestpad/core/saved_logos.h"
 #include "crestpad/screens/form_controls.h"
+#include "crestpad/screens/highlighted_entry.h"
 #include "tool_common/qt/form_fonts.h"
 #include "tool_common/qt/form_geometry.h"
 
@@ -40,8 +41,8 @@ LoadSelect::LoadSelect(const CrestpadSession& session, QWidget* parent)
     button->setAutoDefault(false);
   ShowLogic();
 
-  connect(file1_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
-    logic_.SelectEntry(file1_->row(item));
+  ActOnHighlightedEntry(*file1_, [this](int row) {
+    logic_.SelectEntry(row);
     ShowLogic();
   });
   connect(ok_, &QPushButton::clicked, this, [this] {
@@ -59,7 +60,7 @@ void LoadSelect::ShowLogic() {
   const QSignalBlocker blocker(file1_);
   QStringList names;
   for (const std::string& entry : logic_.entries())
-    names << QFile::decodeName(entry.c_str());
+    names << QString::fromStdString(NameShown(entry));
   QStringList shown;
   for (int row = 0; row < file1_->count(); ++row)
     shown << file1_->item(row)->text();

@@ -22,14 +22,15 @@ class LoadSelectLogic {
 
   // File1: the saved layouts' names ("logo0002.sav"), in name order.
   const std::vector<std::string>& entries() const { return entries_; }
-  // The list's selection; -1 for none.
+  // The list's selection, the entry it highlights; -1 for none.
   int selectedEntry() const { return selectedEntry_; }
   // The picture the preview shows: the sample, or the chosen logo's ".bmp".
   const std::filesystem::path& preview() const { return preview_; }
   // SelectedLayoutPath: the layout chosen by "編集"; empty otherwise.
   const std::filesystem::path& selectedLayoutPath() const { return selectedLayoutPath_; }
 
-  // File1 click: the entry is chosen and its picture previewed.
+  // File1: the entry the list highlights, however the user reached it, is
+  // chosen and its picture previewed.
   void SelectEntry(int row);
   // "編集": true when the window closes with the chosen layout; without a
   // choice the message "ファイルが選択されていません。" and the window stays.

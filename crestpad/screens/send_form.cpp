@@ -1,12 +1,13 @@
 #include "crestpad/screens/send_form.h"
 
-#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 
+#include "crestpad/core/saved_logos.h"
 #include "crestpad/screens/form_controls.h"
+#include "crestpad/screens/highlighted_entry.h"
 #include "tool_common/qt/cp932_qstring.h"
 #include "tool_common/qt/form_artwork.h"
 #include "tool_common/qt/form_fonts.h"
@@ -43,7 +44,7 @@ SendForm::SendForm(QtNavigator& navigator) : CrestpadForm(navigator), logic_(nav
   file1_ = new QListWidget(frame1_);
   file1_->setGeometry(TwipsRect(240, 840, 3495, 2070));
   for (const std::string& entry : logic_.entries())
-    file1_->addItem(QFile::decodeName(entry.c_str()));
+    file1_->addItem(QString::fromStdString(NameShown(entry)));
 
   picture1_ = new QLabel(area);
   picture1_->move(TwipsRect(6240, 2040, 4320, 2700).topLeft());
@@ -58,8 +59,8 @@ SendForm::SendForm(QtNavigator& navigator) : CrestpadForm(navigator), logic_(nav
   cmdBack_ =
       PlacedButton(area, QStringLiteral("戻る"), buttonFont, TwipsRect(9960, 7800, 1335, 615));
 
-  connect(file1_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
-    logic_.SelectEntry(file1_->row(item));
+  ActOnHighlightedEntry(*file1_, [this](int row) {
+    logic_.SelectEntry(row);
     ShowChoice();
   });
   connect(cmdLoadPicture_, &QPushButton::clicked, this, [this] {
@@ -72,11 +73,11 @@ SendForm::SendForm(QtNavigator& navigator) : CrestpadForm(navigator), logic_(nav
 }
 
 void SendForm::ShowChoice() {
-  if (!logic_.sendPicture().empty()) {
-    bool shown = ShowPictureFile(*picture1_, logic_.preview());
-    while (!shown && logic_.PreviewFailed())
-      shown = ShowPictureFile(*picture1_, logic_.preview());
-  }
+  bool shown = ShowPictureFile(*picture1_, logic_.preview());
+  while (!shown && logic_.PreviewFailed())
+    shown = ShowPictureFile(*picture1_, logic_.preview());
+  if (!shown)
+    picture1_->clear();
   const QSignalBlocker blocker(file1_);
   file1_->setCurrentRow(logic_.selectedEntry());
 }

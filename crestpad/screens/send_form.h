@@ -32,8 +32,8 @@ class SendForm : public CrestpadForm {
   }
 
  private:
-  // The preview and the list's selection as the logic has them; a picture
-  // that cannot be loaded (nor its one-bit copy) leaves the preview as it was.
+  // The preview and the list's selection as the logic has them; a chosen
+  // picture that cannot be shown (nor its one-bit copy) leaves it empty.
   void ShowChoice();
   // A send with the window disabled.
   void Send(bool (SendFormLogic::*send)());

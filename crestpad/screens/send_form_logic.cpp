@@ -4,6 +4,7 @@
 #include "crestpad/core/saved_logos.h"
 #include "crestpad/screens/no_file_chosen.h"
 #include "platform/files.h"
+#include "platform/paths.h"
 #include "tool_common/fixed_text.h"
 
 namespace crestpad {
@@ -13,7 +14,6 @@ SendFormLogic::SendFormLogic(Navigator& navigator)
     : navigator_(navigator),
       entries_(ListSavedLayouts(navigator.session().SavedLogoFolder())),
       preview_(navigator.session().SamplePicture()),
-      shownBefore_(preview_),
       oneBitCopy_(navigator.session().paths().tempDir / "preview.bmp") {}
 
 SendFormLogic::~SendFormLogic() {
@@ -30,41 +30,43 @@ void SendFormLogic::SelectEntry(int row) {
     return;
   selectedEntry_ = row;
   sendPicture_ = PictureOf(navigator_.session().SavedLogoFolder() / entries_[row]);
-  ShowPreview(sendPicture_);
+  preview_ = sendPicture_;
 }
 
 void SendFormLogic::LoadPicture() {
   const auto chosen = navigator_.ChoosePictureFile(navigator_.PicturesFolder());
+  // Whatever happens, the list's entry is no longer what is chosen.
+  selectedEntry_ = -1;
   if (!chosen) {
     sendPicture_.clear();
     return;
   }
   sendPicture_ = *chosen;
-  selectedEntry_ = -1;
-  ShowPreview(sendPicture_);
+  preview_ = sendPicture_;
 }
 
 bool SendFormLogic::PreviewFailed() {
-  if (!sendPicture_.empty() && preview_ == sendPicture_ &&
+  if (!sendPicture_.empty() && preview_ == sendPicture_ && sendPicture_ != oneBitCopy_ &&
       WriteOneBitCopy(sendPicture_, oneBitCopy_)) {
     madeCopy_ = true;
     preview_ = oneBitCopy_;
     return true;
   }
-  preview_ = shownBefore_;
-  sendPicture_.clear();
+  preview_.clear();
   return false;
 }
 
-void SendFormLogic::ShowPreview(const fs::path& picture) {
-  shownBefore_ = preview_;
-  preview_ = picture;
-}
-
-bool SendFormLogic::NoPictureChosen() const {
-  if (!sendPicture_.empty())
+bool SendFormLogic::NoPictureToSend() const {
+  if (sendPicture_.empty()) {
+    ShowNoFileChosen(navigator_.ui());
+    return true;
+  }
+  if (platform::IsFile(sendPicture_))
     return false;
-  ShowNoFileChosen(navigator_.ui());
+  navigator_.ui().ShowMessage(
+      {tool::FixedText("選択したロゴデータの画像ファイルがありません。\r\n") +
+           PathShown(platform::ResolveCase(sendPicture_)),
+       tool::FixedText("エラー"), tool::MessageButtons::kOk, tool::MessageIcon::kWarning});
   return true;
 }
 
@@ -77,7 +79,7 @@ bool SendFormLogic::SaveToCard() {
 }
 
 bool SendFormLogic::Send(bool (LogoSender::*send)(const fs::path&)) {
-  if (sending_ || NoPictureChosen())
+  if (sending_ || NoPictureToSend())
     return false;
   sending_ = true;
   const bool done = (navigator_.sender().*send)(sendPicture_);

@@ -122,6 +122,32 @@ TEST_F(LogoSenderTest, APictureThatCannotBeConvertedIsNeverSent) {
   ExpectNoTempDataSet();
 }
 
+// The raster library takes code page 932 paths; a picture whose name on disk
+// is code page 932, or holds what code page 932 cannot, is read by its own
+// name all the same.
+TEST_F(LogoSenderTest, APictureWhoseNameTheLibraryCannotTakeIsSentAllTheSame) {
+  const std::string names[] = {"\x83\x8D\x83\x53\x82\x51.bmp",  // "ロゴ２.bmp" in code page 932
+                               "logo\xF0\x9F\x98\x80.BMP"};
+  for (const std::string& name : names) {
+    SCOPED_TRACE(NameShown(name));
+    const FakeCommunicator communicator(staged.app);
+    staged.ui.ClearCalls();
+    picture = DotPicture(288, 130);
+    picture.FillRows(0, 3);
+    const fs::path file =
+        staged.app.WriteRaw("DATA/crestpad/logo/" + name, rasterly_test::MonoBmp(picture));
+    EXPECT_TRUE(staged.sender->SendToRegister(file));
+    const std::vector<FakeCommunicator::Run> runs = communicator.Runs();
+    ASSERT_EQ(runs.size(), 1u);
+    EXPECT_EQ(runs[0].sentFiles.at("mlgitbl.dat"), testing::RasterText(picture));
+    EXPECT_EQ(staged.ui.messages().size(), 1u) << "sent";
+    EXPECT_TRUE(platform::IsFile(file));
+    ExpectNoTempDataSet();
+    EXPECT_FALSE(staged.InTemp("mlgitbl_pict.bmp")) << "the copy goes after the send";
+    fs::remove_all(staged.path() / "Communicator/fake-runs");
+  }
+}
+
 TEST_F(LogoSenderTest, AFailedOrCancelledRunShowsItsMessageAndLeavesNoDataSet) {
   const tool::TextCatalogue& catalogue = staged.session->catalogue();
   const MessageBox usb{catalogue.GetMessage(90, 2), FixedText("クレストパッド"),

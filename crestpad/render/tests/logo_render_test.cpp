@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include "crestpad/render/qt_font_catalog.h"
+#include "crestpad/render/whole_bitmap.h"
 #include "platform/files.h"
 #include "platform/testing/temp_dir.h"
 #include "rasterly/rasterly.h"
@@ -186,10 +187,14 @@ TEST(LogoRender, ListsTheScalableFontsAndKnowsWhichWriteJapanese) {
     EXPECT_EQ(name->find(" ["), std::string::npos) << *name;
     EXPECT_EQ(std::count(names.begin(), names.end(), *name), 1) << *name;
   }
+  // The desktop's aliases of its default fonts, which the database lists
+  // beside the families, are none.
+  for (const char* alias : {"Sans Serif", "Serif", "Monospace"})
+    EXPECT_EQ(std::find(names.begin(), names.end(), alias), names.end()) << alias;
 }
 
 // The database names a family made by several foundries once per foundry.
-TEST(LogoRender, TheFontListPutsTheJapaneseFamiliesFirstEachOnceWithoutItsFoundry) {
+TEST(LogoRender, TheFontListPutsTheJapaneseFamiliesFirstEachOnceWithoutItsFoundryOrAliases) {
   const std::vector<ListedFamily> listed = {
       {QStringLiteral("DejaVu Sans"), false},
       {QStringLiteral("C059 [UKWN]"), false},
@@ -201,6 +206,8 @@ TEST(LogoRender, TheFontListPutsTheJapaneseFamiliesFirstEachOnceWithoutItsFoundr
       {QStringLiteral("Noto Sans CJK JP [ADBO]"), true},
       {QStringLiteral("Emoji \U0001F600"), false},  // code page 932 cannot carry the name
       {QStringLiteral("IPAゴシック"), true},
+      {QStringLiteral("Sans Serif"), false, true},  // aliases: drawn with another family
+      {QStringLiteral("Serif"), true, true},
   };
   EXPECT_EQ(FontListOf(listed), (std::vector<std::string>{"IPAGothic", "Noto Sans CJK JP",
                                                           "IPAPGothic", FixedText("IPAゴシック"),
@@ -227,6 +234,78 @@ TEST(LogoRender, SavesTheCanvasAsABitmapTheRasterLibraryCopiesToOneBit) {
   ASSERT_NE(picture, nullptr);
   EXPECT_EQ(QSize(picture->width, picture->height), QSize(40, 25));
   EXPECT_EQ(renderer.ReadPicture("no picture"), nullptr);
+}
+
+// An OS/2 bitmap: a 12-byte header with 16-bit sizes, palette entries of three bytes.
+std::string Os2MonoBmp(const rasterly_test::DotPicture& picture) {
+  const auto put16 = [](std::string& out, uint32_t value) {
+    out.push_back(static_cast<char>(value & 0xFF));
+    out.push_back(static_cast<char>(value >> 8 & 0xFF));
+  };
+  const uint32_t stride = (static_cast<uint32_t>(picture.width()) + 31) / 32 * 4;
+  const uint32_t pixelOffset = 14 + 12 + 6;
+  std::string out = "BM";
+  put16(out, pixelOffset + stride * picture.height());
+  put16(out, 0);
+  put16(out, 0);
+  put16(out, 0);
+  put16(out, pixelOffset);
+  put16(out, 0);
+  put16(out, 12);
+  put16(out, 0);
+  put16(out, static_cast<uint32_t>(picture.width()));
+  put16(out, static_cast<uint32_t>(picture.height()));
+  put16(out, 1);
+  put16(out, 1);
+  out += std::string("\xFF\xFF\xFF\0\0\0", 6);  // white, black
+  for (int y = picture.height() - 1; y >= 0; --y) {
+    const std::vector<uint8_t> row = picture.PackedRow(y, stride);
+    out.append(row.begin(), row.end());
+  }
+  return out;
+}
+
+// Qt's reader takes a bitmap whose file ends before its last row and leaves
+// the missing rows as the memory held them; such a picture is no picture.
+TEST(LogoRender, ABitmapThatEndsBeforeItsLastRowIsNoPicture) {
+  rasterly_test::DotPicture logo(288, 130);
+  logo.FillRows(0, 2);
+  rasterly_test::BmpLayout topDown;
+  topDown.height = -130;
+  topDown.palette = {{255, 255, 255, 0}, {0, 0, 0, 0}};
+  const auto white = [](int, int) { return 0xFFFFFFu; };
+  struct Case {
+    const char* what;
+    std::string whole;
+  };
+  const Case cases[] = {
+      {"one bit", rasterly_test::MonoBmp(logo)},
+      {"one bit, top row first",
+       rasterly_test::BuildBmp(288, 130, topDown, [](int, int) { return 0u; })},
+      {"24 bits", rasterly_test::BuildBmp(288, 130, TwentyFourBits(), white)},
+      {"OS/2 header", Os2MonoBmp(logo)},
+  };
+  const QtLogoRenderer renderer;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const SharedPicture whole = renderer.ReadPicture(c.whole);
+    ASSERT_NE(whole, nullptr);
+    EXPECT_EQ(QSize(whole->width, whole->height), QSize(288, 130));
+    EXPECT_FALSE(BitmapEndsBeforeItsRows(c.whole));
+    const uint32_t pixelOffset =
+        static_cast<uint8_t>(c.whole[10]) | static_cast<uint8_t>(c.whole[11]) << 8;
+    // The headers with eight bytes of rows; the last row's last byte missing.
+    for (const std::size_t kept : {std::size_t{pixelOffset} + 8, c.whole.size() - 1}) {
+      const std::string cut = c.whole.substr(0, kept);
+      EXPECT_TRUE(BitmapEndsBeforeItsRows(cut)) << kept;
+      EXPECT_TRUE(DecodePictureBytes(cut).isNull()) << kept;
+      EXPECT_EQ(renderer.ReadPicture(cut), nullptr) << kept;
+    }
+  }
+  // Pictures that are no bitmaps of plain rows are left to their readers.
+  for (const std::string& other :
+       {std::string("no picture"), std::string("BM"), rasterly_test::Pcx(logo)})
+    EXPECT_FALSE(BitmapEndsBeforeItsRows(other));
 }
 
 }  // namespace

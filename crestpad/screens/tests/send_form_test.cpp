@@ -73,22 +73,70 @@ TEST_F(SendFormTest, TheLastWayOfChoosingWins) {
   logic.SelectEntry(0);
   EXPECT_EQ(logic.sendPicture(), Folder() / "logo0002.bmp");
   EXPECT_EQ(logic.selectedEntry(), 0);
-  // A cancelled dialog leaves no picture chosen and the preview as it was.
+  // A cancelled dialog leaves no picture chosen, nothing highlighted in the
+  // list and the preview as it was.
   navigator.QueuePictureFile(std::nullopt);
   logic.LoadPicture();
   EXPECT_TRUE(logic.sendPicture().empty());
+  EXPECT_EQ(logic.selectedEntry(), -1);
   EXPECT_EQ(logic.preview(), Folder() / "logo0002.bmp");
 }
 
-TEST_F(SendFormTest, APictureThePreviewCannotShowIsNotChosen) {
+TEST_F(SendFormTest, AChosenLogoWhosePictureIsMissingIsToldByName) {
+  const tool::testing::FakeCommunicator communicator(staged.app);
   staged.SaveLogo(LogoType::kStoreName, "logo0002", "");
   SendFormLogic logic(navigator);
   logic.SelectEntry(0);
   EXPECT_FALSE(logic.PreviewFailed()) << "the raster library cannot read it either";
-  EXPECT_TRUE(logic.sendPicture().empty());
-  EXPECT_EQ(logic.preview(), staged.session->SamplePicture());
+  EXPECT_TRUE(logic.preview().empty()) << "no preview";
+  EXPECT_EQ(logic.sendPicture(), Folder() / "logo0002.bmp") << "but chosen";
   EXPECT_FALSE(logic.SendToRegister());
-  EXPECT_EQ(staged.ui.messages().size(), 1u) << "no file chosen";
+  EXPECT_FALSE(logic.SaveToCard());
+  // Named as the folder is spelled on disk.
+  const MessageBox missing{FixedText("選択したロゴデータの画像ファイルがありません。\r\n") +
+                               tool::NarrowPath(staged.path() / "DATA/crestpad/logo/logo0002.bmp"),
+                           FixedText("エラー"), tool::MessageButtons::kOk,
+                           tool::MessageIcon::kWarning};
+  EXPECT_EQ(staged.ui.messages(), (std::vector<MessageBox>{missing, missing}));
+  EXPECT_TRUE(communicator.Runs().empty());
+}
+
+// A chosen picture that the preview cannot show stays chosen; the send then
+// says why it cannot be sent, as the conversion says it.
+TEST_F(SendFormTest, APictureTheLibraryCannotTakeStaysChosenAndTheSendSaysWhy) {
+  const tool::testing::FakeCommunicator communicator(staged.app);
+  rasterly_test::DotPicture logo(288, 130);
+  logo.FillRows(0, 2);
+  rasterly_test::PcxLayout twoBits;
+  twoBits.bitsPerPixel = 2;
+  const std::string whole = rasterly_test::MonoBmp(logo);
+  struct Case {
+    const char* name;
+    std::string bytes;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"two-bits.pcx", rasterly_test::Pcx(logo, twoBits), "画像データがモノクロではありません。"},
+      {"narrow.pcx", rasterly_test::Pcx(rasterly_test::DotPicture(200, 130)),
+       "画像サイズが正しくありません。"},
+      {"cut-short.bmp", whole.substr(0, 62 + 8), "画像データの読込みに失敗しました。"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    staged.ui.ClearCalls();
+    const fs::path file = staged.app.WriteRaw(std::string("pictures/") + c.name, c.bytes);
+    SendFormLogic logic(navigator);
+    navigator.QueuePictureFile(file);
+    logic.LoadPicture();
+    EXPECT_FALSE(logic.PreviewFailed()) << "no one-bit copy either";
+    EXPECT_TRUE(logic.preview().empty());
+    EXPECT_EQ(logic.sendPicture(), file);
+    EXPECT_FALSE(logic.SendToRegister());
+    ASSERT_EQ(staged.ui.messages().size(), 1u);
+    EXPECT_EQ(staged.ui.messages()[0].text, FixedText(c.reason));
+    EXPECT_EQ(staged.ui.messages()[0].title, FixedText("送信エラー"));
+  }
+  EXPECT_TRUE(communicator.Runs().empty());
 }
 
 // The desktop cannot show a PCX; the raster library reads it as it sends it.
@@ -124,10 +172,11 @@ TEST_F(SendFormTest, APcxIsPreviewedThroughItsOneBitCopyAndSent) {
     ASSERT_EQ(staged.ui.messages().size(), 1u);
     EXPECT_EQ(staged.ui.messages()[0].text, FixedText("正しく送信できました。"));
 
-    // Should the copy not show either, the picture is not chosen after all.
+    // Should the copy not show either, the preview shows nothing; the
+    // picture stays chosen.
     EXPECT_FALSE(logic.PreviewFailed());
-    EXPECT_TRUE(logic.sendPicture().empty());
-    EXPECT_EQ(logic.preview(), staged.session->SamplePicture());
+    EXPECT_TRUE(logic.preview().empty());
+    EXPECT_EQ(logic.sendPicture(), pcx);
   }
   EXPECT_FALSE(fs::exists(copy)) << "the preview's copy goes with the window";
 }

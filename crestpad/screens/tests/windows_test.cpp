@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QEnterEvent>
 #include <QFileDialog>
 #include <QInputMethodEvent>
@@ -279,6 +280,26 @@ TEST_F(WindowsTest, ASendChoiceOpensTheSendWindowAndBackOpensAFreshStartScreen) 
   EXPECT_FALSE(navigator.ended());
 }
 
+// "ロゴ選択" with the open dialog answered as a user would: the file chosen, 開く.
+// False when no dialog came.
+bool ChooseInFileDialog(SendForm& send, const fs::path& file) {
+  bool answered = false;
+  QTimer::singleShot(0, &send, [&] {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    if (!dialog)
+      return;
+    dialog->selectFile(QString::fromStdString(file.string()));
+    QMetaObject::invokeMethod(dialog, "accept");
+    answered = true;
+  });
+  QTimer::singleShot(5000, &send, [] {
+    if (QWidget* modal = QApplication::activeModalWidget())
+      modal->close();
+  });
+  QTest::mouseClick(send.loadPictureButton(), Qt::LeftButton);
+  return answered;
+}
+
 // The desktop cannot show a PCX: the send window shows the raster library's
 // one-bit copy of it, and the picture stays chosen for the send.
 TEST_F(WindowsTest, APcxChosenInTheFileDialogIsPreviewedAndStaysChosen) {
@@ -289,27 +310,66 @@ TEST_F(WindowsTest, APcxChosenInTheFileDialogIsPreviewedAndStaysChosen) {
   QTest::mouseClick(Current<OpenForm>()->choiceLabel(2), Qt::LeftButton);
   SendForm* send = Current<SendForm>();
   ASSERT_NE(send, nullptr);
-  // The open dialog is answered as a user would: the file chosen, 開く.
-  bool answered = false;
-  QTimer::singleShot(0, send, [&] {
-    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-    if (!dialog)
-      return;
-    dialog->selectFile(QString::fromStdString(pcx.string()));
-    QMetaObject::invokeMethod(dialog, "accept");
-    answered = true;
-  });
-  QTimer::singleShot(5000, send, [] {
-    if (QWidget* modal = QApplication::activeModalWidget())
-      modal->close();
-  });
-  QTest::mouseClick(send->loadPictureButton(), Qt::LeftButton);
-  ASSERT_TRUE(answered);
+  ASSERT_TRUE(ChooseInFileDialog(*send, pcx));
   EXPECT_EQ(send->logic().sendPicture(), pcx);
   const QImage shown = send->preview()->pixmap().toImage();
   ASSERT_EQ(shown.size(), QSize(288, 130));
   EXPECT_EQ(shown.pixelColor(7, 2), QColor(Qt::black));
   EXPECT_EQ(shown.pixelColor(7, 100), QColor(Qt::white));
+}
+
+// A PCX the raster library cannot take stays chosen without a preview; the
+// send says why, as the conversion says it.
+TEST_F(WindowsTest, APcxTheLibraryCannotTakeIsRefusedWithTheConversionsReason) {
+  rasterly_test::DotPicture picture(288, 130);
+  rasterly_test::PcxLayout twoBits;
+  twoBits.bitsPerPixel = 2;
+  struct Case {
+    const char* name;
+    std::string bytes;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"two-bits.pcx", rasterly_test::Pcx(picture, twoBits),
+       "画像データがモノクロではありません。"},
+      {"narrow.pcx", rasterly_test::Pcx(rasterly_test::DotPicture(200, 130)),
+       "画像サイズが正しくありません。"},
+  };
+  staged.SaveLogo(LogoType::kStoreName, "logo0002",
+                  testing::StripedLogo(LogoType::kStoreName, 0, 3));
+  navigator.Start();
+  QTest::mouseClick(Current<OpenForm>()->choiceLabel(2), Qt::LeftButton);
+  SendForm* send = Current<SendForm>();
+  ASSERT_NE(send, nullptr);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    staged.ui.ClearCalls();
+    // A saved logo first, so that the preview shows something.
+    ClickItem(*send->logoList(), 0);
+    ASSERT_FALSE(send->preview()->pixmap().isNull());
+    const fs::path pcx = staged.app.WriteRaw(std::string("pictures/") + c.name, c.bytes);
+    ASSERT_TRUE(ChooseInFileDialog(*send, pcx));
+    EXPECT_EQ(send->logic().sendPicture(), pcx);
+    EXPECT_TRUE(send->preview()->pixmap().isNull()) << "no picture of it to show";
+    EXPECT_TRUE(send->logoList()->selectedItems().isEmpty());
+    send->toRegisterButton()->setFocus();
+    QTest::keyClick(send->toRegisterButton(), Qt::Key_Space);
+    ASSERT_EQ(staged.ui.messages().size(), 1u);
+    EXPECT_EQ(staged.ui.messages()[0].text, tool::FixedText(c.reason));
+  }
+}
+
+// Qt lists fontconfig's generic names beside the families; the list holds
+// the families alone.
+TEST_F(WindowsTest, TheEditorsFontListHoldsRealFamiliesOnly) {
+  CrestpadMainForm* editor = OpenEditor();
+  ASSERT_NE(editor, nullptr);
+  QStringList families;
+  for (int i = 0; i < editor->fontBox()->count(); ++i)
+    families << editor->fontBox()->itemText(i);
+  EXPECT_TRUE(families.contains(QStringLiteral("IPAPGothic")));
+  for (const char* alias : {"Sans Serif", "Serif", "Monospace"})
+    EXPECT_FALSE(families.contains(QString::fromLatin1(alias))) << alias;
 }
 
 TEST_F(WindowsTest, TheStartScreensBackButtonEndsTheProgram) {

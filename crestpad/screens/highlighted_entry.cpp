@@ -1,0 +1,48 @@
+#include "crestpad/screens/highlighted_entry.h"
+
+#include <QEvent>
+#include <QListWidget>
+
+namespace crestpad {
+
+namespace {
+
+class HighlightWatch : public QObject {
+ public:
+  HighlightWatch(QListWidget& list, std::function<void(int)> choose)
+      : QObject(&list), list_(list), choose_(std::move(choose)) {
+    list.viewport()->installEventFilter(this);
+    connect(&list, &QListWidget::itemSelectionChanged, this, [this] { choose_(Highlighted()); });
+    // A press on another entry highlights it, which has chosen it already.
+    connect(&list, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+      const int row = list_.row(item);
+      if (row == highlightedAtPress_ && item->isSelected())
+        choose_(row);
+    });
+  }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::MouseButtonPress)
+      highlightedAtPress_ = Highlighted();
+    return false;
+  }
+
+ private:
+  int Highlighted() const {
+    const QList<QListWidgetItem*> items = list_.selectedItems();
+    return items.isEmpty() ? -1 : list_.row(items.front());
+  }
+
+  QListWidget& list_;
+  std::function<void(int)> choose_;
+  int highlightedAtPress_ = -1;
+};
+
+}  // namespace
+
+void ActOnHighlightedEntry(QListWidget& list, std::function<void(int row)> choose) {
+  new HighlightWatch(list, std::move(choose));  // owned by the list
+}
+
+}  // namespace crestpad
