@@ -176,13 +176,7 @@ bool ReplacingFileWriter::Commit() {
     return false;
   struct stat existing {};
   const bool replacing = ::lstat(target_.c_str(), &existing) == 0;
-  bool ok = true;
-  if (replacing) {
-    // Owner first: a change of owner clears the set-ID bits that the mode
-    // then sets again. Only a privileged program may give a file away.
-    [[maybe_unused]] const int owned = ::fchown(fd_.get(), existing.st_uid, existing.st_gid);
-    ok = ::fchmod(fd_.get(), existing.st_mode & 07777) == 0;
-  }
+  bool ok = !replacing || replacement::TakeOwnerAndMode(fd_.get(), existing);
   const bool flush =
       flush_ == ReplaceFlush::kAlways || (flush_ == ReplaceFlush::kOverAFile && replacing);
   ok = (!flush || ::fsync(fd_.get()) == 0) && ok;

@@ -168,6 +168,17 @@ std::optional<WorkEntry> CreateWorkFolder(const fs::path& target, mode_t mode) {
   return std::nullopt;
 }
 
+bool TakeOwnerAndMode(int fd, const struct stat& from) {
+  // Owner first: a change of owner clears the set-ID bits that the mode then
+  // sets again. Only a privileged program may give a file away.
+  [[maybe_unused]] const int owned = ::fchown(fd, from.st_uid, from.st_gid);
+  const mode_t bits = from.st_mode & 07777;
+  if (::fchmod(fd, bits) == 0)
+    return true;
+  struct stat now {};
+  return ::fstat(fd, &now) == 0 && (now.st_mode & 07777) == bits;
+}
+
 bool SyncFolder(const fs::path& folder) {
   const UniqueFd fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   return fd && ::fsync(fd.get()) == 0;

@@ -10,6 +10,7 @@
 //   ".~<name>.new", ".~<name>.old"  the two folders of a swap by two renames,
 //                        where the file system cannot exchange two folders.
 
+#include <sys/stat.h>
 #include <sys/types.h>
 
 #include <filesystem>
@@ -54,6 +55,11 @@ struct WorkEntry {
 };
 std::optional<WorkEntry> CreateWorkFile(const std::filesystem::path& target, mode_t mode);
 std::optional<WorkEntry> CreateWorkFolder(const std::filesystem::path& target, mode_t mode);
+
+// Gives the file or folder open as fd the owner and group of from (where the
+// program may) and its permission bits. True also where the file system
+// cannot keep permission bits but reports from's bits already (a FAT card).
+bool TakeOwnerAndMode(int fd, const struct stat& from);
 
 // Flushes a folder's entries (names made, renamed or removed) to the device.
 bool SyncFolder(const std::filesystem::path& folder);

@@ -102,12 +102,14 @@ bool CopyBytes(int in, int out) {
   }
 }
 
-bool CopyFile(const fs::path& from, const fs::path& to, mode_t mode) {
+bool CopyFile(const fs::path& from, const fs::path& to) {
   const UniqueFd in(::open(from.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
   UniqueFd out(::open(to.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC | O_NOFOLLOW, 0600));
   if (!in || !out)
     return false;
-  const bool copied = CopyBytes(in.get(), out.get()) && ::fchmod(out.get(), mode & 07777) == 0;
+  struct stat status {};
+  const bool copied = CopyBytes(in.get(), out.get()) && ::fstat(in.get(), &status) == 0 &&
+                      replacement::TakeOwnerAndMode(out.get(), status);
   return out.Reset() && copied;
 }
 
@@ -125,15 +127,17 @@ bool CopyEntries(const fs::path& from, const fs::path& to) {
       return false;
     const fs::path copy = to / name;
     if (S_ISREG(status->st_mode)) {
-      if (!CopyFile(entry->path(), copy, status->st_mode))
+      if (!CopyFile(entry->path(), copy))
         return false;
     } else if (S_ISLNK(status->st_mode)) {
       const fs::path link = fs::read_symlink(entry->path(), error);
       if (error || ::symlink(link.c_str(), copy.c_str()) != 0)
         return false;
     } else if (S_ISDIR(status->st_mode)) {
-      if (::mkdir(copy.c_str(), 0700) != 0 || !CopyEntries(entry->path(), copy) ||
-          ::chmod(copy.c_str(), status->st_mode & 07777) != 0)
+      if (::mkdir(copy.c_str(), 0700) != 0 || !CopyEntries(entry->path(), copy))
+        return false;
+      const UniqueFd folder(::open(copy.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NOFOLLOW));
+      if (!folder || !replacement::TakeOwnerAndMode(folder.get(), *status))
         return false;
     } else {
       return false;
@@ -244,11 +248,8 @@ bool ReplacingFolder::Commit() {
   const UniqueFd parentLock = LockFolder(parent);
   const auto existing = StatusOf(target_);
   bool ready = !existing || S_ISDIR(existing->st_mode);
-  if (ready && existing) {
-    // As for a file: the owner where allowed, then the permission bits.
-    [[maybe_unused]] const int owned = ::lchown(work_.c_str(), existing->st_uid, existing->st_gid);
-    ready = ::chmod(work_.c_str(), existing->st_mode & 07777) == 0;
-  }
+  if (ready && existing)
+    ready = replacement::TakeOwnerAndMode(lock_.get(), *existing);
   ready = ready && SyncTree(work_);
   if (!ready) {
     Discard();
