@@ -6,11 +6,11 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <random>
 #include <system_error>
 #include <utility>
 
 #include "platform/paths.h"
+#include "platform/replacement_work.h"
 
 namespace platform {
 namespace fs = std::filesystem;
@@ -128,11 +128,22 @@ bool ReplaceFileAtomically(const fs::path& path, std::string_view content) {
 }
 
 ReplacingFileWriter::ReplacingFileWriter(const fs::path& target, ReplaceFlush flush)
-    : target_(ResolveCase(target)), flush_(flush) {
-  std::random_device random;
-  temporary_ =
-      target_.parent_path() / (".~" + target_.filename().string() + "." + std::to_string(random()));
-  fd_ = ::open(temporary_.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC | O_NOFOLLOW, 0644);
+    : flush_(flush) {
+  const std::optional<fs::path> resolved = replacement::FollowLinks(target);
+  if (!resolved)
+    return;
+  target_ = *resolved;
+  RemoveReplacementLeftovers(target_.parent_path());
+  // The new content is nobody's to read before it takes the replaced file's
+  // permission bits at the commit.
+  struct stat existing {};
+  const mode_t mode = ::lstat(target_.c_str(), &existing) == 0 ? 0600 : 0644;
+  std::optional<replacement::WorkEntry> work = replacement::CreateWorkFile(target_, mode);
+  if (!work)
+    return;
+  temporary_ = std::move(work->path);
+  fd_ = std::move(work->fd);
+  lock_ = std::move(work->lock);
 }
 
 ReplacingFileWriter::~ReplacingFileWriter() {
@@ -140,14 +151,15 @@ ReplacingFileWriter::~ReplacingFileWriter() {
 }
 
 bool ReplacingFileWriter::Write(std::string_view bytes) {
-  return fd_ >= 0 && WriteAll(fd_, bytes);
+  return fd_.valid() && WriteAll(fd_.get(), bytes);
 }
 
 bool ReplacingFileWriter::WriteAt(std::uint64_t offset, std::string_view bytes) {
-  if (fd_ < 0)
+  if (!fd_.valid())
     return false;
   while (!bytes.empty()) {
-    const ssize_t written = ::pwrite(fd_, bytes.data(), bytes.size(), static_cast<off_t>(offset));
+    const ssize_t written =
+        ::pwrite(fd_.get(), bytes.data(), bytes.size(), static_cast<off_t>(offset));
     if (written < 0) {
       if (errno == EINTR)
         continue;
@@ -160,25 +172,36 @@ bool ReplacingFileWriter::WriteAt(std::uint64_t offset, std::string_view bytes) 
 }
 
 bool ReplacingFileWriter::Commit() {
-  if (fd_ < 0)
+  if (!fd_.valid())
     return false;
   struct stat existing {};
-  const bool flush = flush_ == ReplaceFlush::kAlways || (flush_ == ReplaceFlush::kOverAFile &&
-                                                         ::lstat(target_.c_str(), &existing) == 0);
-  const bool flushed = !flush || ::fsync(fd_) == 0;
-  const int fd = std::exchange(fd_, -1);
-  if (::close(fd) != 0 || !flushed || ::rename(temporary_.c_str(), target_.c_str()) != 0) {
+  const bool replacing = ::lstat(target_.c_str(), &existing) == 0;
+  bool ok = !replacing || replacement::TakeOwnerAndMode(fd_.get(), existing);
+  const bool flush =
+      flush_ == ReplaceFlush::kAlways || (flush_ == ReplaceFlush::kOverAFile && replacing);
+  ok = (!flush || ::fsync(fd_.get()) == 0) && ok;
+  ok = fd_.Reset() && ok;
+  if (ok)
+    replacement::Step("file written");
+  if (!ok || ::rename(temporary_.c_str(), target_.c_str()) != 0) {
     ::unlink(temporary_.c_str());
+    lock_.Reset();
     return false;
   }
+  lock_.Reset();
+  replacement::Step("file renamed");
+  // The rename itself outlives a power cut only once the folder is flushed.
+  if (flush)
+    replacement::SyncFolder(target_.parent_path());
   return true;
 }
 
 void ReplacingFileWriter::Discard() {
-  if (fd_ < 0)
+  if (!fd_.valid())
     return;
-  ::close(std::exchange(fd_, -1));
+  fd_.Reset();
   ::unlink(temporary_.c_str());
+  lock_.Reset();
 }
 
 void DeleteFileQuietly(const fs::path& path) {

@@ -39,7 +39,7 @@ bool WriteWholeFile(const std::filesystem::path& path, std::string_view content)
 bool AppendToFile(const std::filesystem::path& path, std::string_view content);
 
 // Writes content beside the target and renames it into place, so readers see
-// the old file or the new one, never a part of either.
+// the old file or the new one, never a part of either (ReplacingFileWriter).
 bool ReplaceFileAtomically(const std::filesystem::path& path, std::string_view content);
 
 // Whether Commit flushes the new content to the device before the rename.
@@ -53,9 +53,16 @@ enum class ReplaceFlush {
 };
 
 // The streaming form of ReplaceFileAtomically: bytes go to a temporary file
-// beside the target, and Commit renames it into place. Destroyed without a
+// ".~<name>.<number>" beside the target, and Commit renames it into place;
+// a flushed replacement also flushes the folder's entry. Destroyed without a
 // successful Commit, it removes the temporary file and leaves the target as
 // it was.
+// A target that is a symbolic link keeps it: the file the link names is
+// replaced. A replaced file keeps its permission bits (and its owner and
+// group, where the program may set them); a new file is made 0644 less the
+// umask. The temporary file stays locked (flock) while it is written, and
+// temporary files in the target's folder that stopped programs left are
+// removed when the writer starts (replacement_work.h).
 class ReplacingFileWriter {
  public:
   explicit ReplacingFileWriter(const std::filesystem::path& target,
@@ -64,14 +71,15 @@ class ReplacingFileWriter {
   ReplacingFileWriter(const ReplacingFileWriter&) = delete;
   ReplacingFileWriter& operator=(const ReplacingFileWriter&) = delete;
 
-  // False when the temporary file could not be created.
-  bool IsOpen() const { return fd_ >= 0; }
+  // False when the temporary file could not be created (or the target is a
+  // loop of links).
+  bool IsOpen() const { return fd_.valid(); }
   bool Write(std::string_view bytes);
   // Overwrites bytes already written, from offset on; the end of the file
   // where Write goes on stays where it was.
   bool WriteAt(std::uint64_t offset, std::string_view bytes);
   // Flushes to the device (as asked) and renames into place; false on any
-  // failure.
+  // failure, the target then as it was.
   bool Commit();
 
  private:
@@ -80,7 +88,9 @@ class ReplacingFileWriter {
   std::filesystem::path target_;
   std::filesystem::path temporary_;
   ReplaceFlush flush_;
-  int fd_ = -1;
+  UniqueFd fd_;
+  // Held from the temporary file's creation until it is renamed or removed.
+  UniqueFd lock_;
 };
 
 // Removes a file; a missing file or any error is ignored.

@@ -1,13 +1,47 @@
 #include "platform/files.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <algorithm>
 
+#include "platform/replacement_work.h"
 #include "platform/testing/temp_dir.h"
 
 namespace platform {
 namespace {
 
+namespace fs = std::filesystem;
 using testing_support::TempDir;
+
+mode_t PermissionBits(const fs::path& path) {
+  struct stat status {};
+  return ::stat(path.c_str(), &status) == 0 ? status.st_mode & 07777 : 07777;
+}
+
+std::vector<std::string> Names(const fs::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder))
+    names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// Writers in a process that is killed before they commit, leaving their
+// temporary files beside the targets.
+void LeaveTemporaryFilesOf(const fs::path& first, const fs::path& second) {
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ReplacingFileWriter one(first);
+    ReplacingFileWriter other(second);
+    [[maybe_unused]] const bool written = one.Write("half") && other.Write("half");
+    ::raise(SIGKILL);
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+}
 
 TEST(Files, ReadWriteAndAppendWholeFiles) {
   TempDir dir;
@@ -106,6 +140,105 @@ TEST(Files, DeletesQuietlyAndProbes) {
   DeleteFileQuietly(dir / "sub");  // folders are not files: left alone
   EXPECT_FALSE(dir.Exists("A.txt"));
   EXPECT_TRUE(dir.Exists("Sub"));
+}
+
+// A month archive linked elsewhere goes on receiving the records there, and a
+// replaced file is as readable and writable as it was.
+TEST(Files, AReplacementKeepsTheLinkAndThePermissionBitsOfWhatItReplaces) {
+  const struct {
+    const char* link;  // the link's text in "DATA", "" for no link
+    const char* file;  // where the content lives, below the folder
+    mode_t mode;
+  } cases[] = {
+      {"", "DATA/2612.LNK", 0600},
+      {"", "DATA/2612.LNK", 0444},
+      {"", "DATA/2612.LNK", 0640},
+      {"../elsewhere/2612.LNK", "elsewhere/2612.LNK", 0644},
+      {"../elsewhere/2612.LNK", "elsewhere/2612.LNK", 0600},
+      {"2612.chain", "elsewhere/2612.LNK", 0600},  // a link to a link
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.link) + " " + c.file);
+    TempDir dir;
+    dir.MakeFolder("DATA");
+    dir.Write(c.file, "old");
+    ASSERT_EQ(::chmod((dir / c.file).c_str(), c.mode), 0);
+    if (*c.link)
+      fs::create_symlink(c.link, dir / "DATA/2612.LNK");
+    if (std::string_view(c.link) == "2612.chain")
+      fs::create_symlink("../elsewhere/2612.LNK", dir / "DATA/2612.chain");
+
+    ASSERT_TRUE(ReplaceFileAtomically(dir / "DATA/2612.lnk", "new"));
+    EXPECT_EQ(dir.Read(c.file), "new");
+    EXPECT_EQ(PermissionBits(dir / c.file), c.mode);
+    if (*c.link) {
+      ASSERT_TRUE(fs::is_symlink(dir / "DATA/2612.LNK"));
+      EXPECT_EQ(fs::read_symlink(dir / "DATA/2612.LNK"), c.link);
+    }
+    for (const std::string& name : Names(dir / "DATA"))
+      EXPECT_FALSE(IsReplacementWorkName(name)) << name;
+  }
+}
+
+TEST(Files, ALinkToNothingGetsItsFileAndALoopOfLinksIsNotReplaced) {
+  TempDir dir;
+  dir.MakeFolder("elsewhere");
+  fs::create_symlink("../elsewhere/SET.DAT", dir.MakeFolder("DATA") / "SET.DAT");
+  ASSERT_TRUE(ReplaceFileAtomically(dir / "DATA/SET.DAT", "new"));
+  EXPECT_EQ(dir.Read("elsewhere/SET.DAT"), "new");
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  EXPECT_EQ(PermissionBits(dir / "elsewhere/SET.DAT"), 0644 & ~mask) << "a new file";
+
+  fs::create_symlink("B", dir / "DATA/A");
+  fs::create_symlink("A", dir / "DATA/B");
+  EXPECT_FALSE(ReplacingFileWriter(dir / "DATA/A").IsOpen());
+  EXPECT_TRUE(fs::is_symlink(dir / "DATA/A"));
+  EXPECT_TRUE(fs::is_symlink(dir / "DATA/B"));
+}
+
+// What a killed writer left goes when the folder is next written to; what a
+// running writer (here another open writer, as a second program's would be)
+// is writing stays, and so do names of that form that hold other things.
+TEST(Files, TemporaryFilesOfKilledWritersGoAtTheNextReplacementButNotThoseBeingWritten) {
+  TempDir dir;
+  const fs::path folder = dir.MakeFolder("Rollkeep");
+  dir.Write("Rollkeep/2612.LNK", "old");
+  LeaveTemporaryFilesOf(folder / "2612.LNK", folder / "2611.LNK");
+  dir.Write("Rollkeep/.~notes", "mine");
+  dir.Write("Rollkeep/.~notes.txt", "mine");
+  ASSERT_EQ(Names(folder).size(), 5u) << "two leftovers";
+
+  ReplacingFileWriter running(folder / "2701.LNK");
+  ASSERT_TRUE(running.Write("being written"));
+  ASSERT_TRUE(ReplaceFileAtomically(folder / "2612.LNK", "new"));
+  std::vector<std::string> names = Names(folder);
+  ASSERT_EQ(names.size(), 4u);
+  EXPECT_EQ(names[0], ".~2701.LNK." + names[0].substr(names[0].rfind('.') + 1));
+  EXPECT_EQ(names[1], ".~notes");
+  EXPECT_EQ(names[2], ".~notes.txt");
+  EXPECT_EQ(names[3], "2612.LNK");
+
+  ASSERT_TRUE(running.Commit());
+  EXPECT_EQ(Names(folder),
+            (std::vector<std::string>{".~notes", ".~notes.txt", "2612.LNK", "2701.LNK"}));
+  EXPECT_EQ(dir.Read("Rollkeep/2701.LNK"), "being written");
+}
+
+TEST(Files, ReplacementWorkNames) {
+  const struct {
+    const char* name;
+    bool work;
+  } cases[] = {
+      {".~2612.LNK.123", true}, {".~09_30.4000000000", true},
+      {".~09_30.new", true},    {".~09_30.old", true},
+      {".~x.1", true},          {".~.1", false},
+      {".~notes", false},       {".~notes.txt", false},
+      {"2612.LNK", false},      {".~2612.LNK.", false},
+      {"~2612.LNK.1", false},   {".~09_30.12a", false},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(IsReplacementWorkName(c.name), c.work) << c.name;
 }
 
 }  // namespace

@@ -2,9 +2,11 @@
 
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "platform/replacing_folder.h"
 #include "tallyview/core/clock_record.h"
 #include "tallyview/core/report_converters.h"
 
@@ -16,16 +18,25 @@ namespace {
 // The register files that travel with the reports.
 constexpr const char* kCopiedFiles[] = {"mtimtbl.dat", "mopttbl.dat", "Dept.dat", "Dept.fds"};
 
-// The folder below parent, made when nothing of that name exists; nullopt
-// when it is no folder afterwards.
-std::optional<fs::path> FolderBelow(const fs::path& parent, const std::string& name) {
+// The folder below parent, made when nothing of that name exists (and then
+// noted in made); nullopt when it is no folder afterwards.
+std::optional<fs::path> FolderBelow(const fs::path& parent, const std::string& name,
+                                    std::vector<fs::path>& made) {
   const fs::path folder = platform::ResolveCase(parent / name);
   std::error_code error;
-  if (!fs::exists(fs::symlink_status(folder, error)))
-    fs::create_directory(folder, error);
+  if (!fs::exists(fs::symlink_status(folder, error)) && fs::create_directory(folder, error))
+    made.push_back(folder);
   if (!platform::IsFolder(folder))
     return std::nullopt;
   return folder;
+}
+
+// A reading that could not be stored leaves none of the folders made for it.
+void RemoveMadeFolders(const std::vector<fs::path>& made) {
+  for (auto folder = made.rbegin(); folder != made.rend(); ++folder) {
+    std::error_code error;
+    fs::remove(*folder, error);  // only while it is empty
+  }
 }
 
 bool AskOverwrite(TallyviewSession& session) {
@@ -35,9 +46,14 @@ bool AskOverwrite(TallyviewSession& session) {
                           tool::MessageButtons::kYesNo) == tool::Answer::kYes;
 }
 
-bool CopyWhole(const fs::path& from, const fs::path& to) {
-  const std::optional<std::string> content = platform::ReadWholeFile(from);
-  return content && platform::ReplaceFileAtomically(to, *content);
+// Converts into the work folder of the reading's replacement and puts it in
+// place: the stored reading is the new one whole, or stays as it was.
+bool StoreReading(TallyviewSession& session, const fs::path& sources, const fs::path& reading,
+                  const SalesNumbers& numbers) {
+  // An overwrite keeps the files of the stored reading that no step replaces.
+  platform::ReplacingFolder folder(reading);
+  return folder.IsOpen() && ConvertAllReports(session, sources, folder.work(), numbers) &&
+         folder.Commit();
 }
 
 }  // namespace
@@ -51,28 +67,32 @@ ArchiveOutcome ArchiveReading(TallyviewSession& session) {
   if (!clock || !numbers)
     return ArchiveOutcome::kFailed;
 
+  std::vector<fs::path> made;
   std::optional<fs::path> folder = session.salesArchiveDir();
   for (const std::string& name :
        {"20" + TwoDigits(clock->year), TwoDigits(clock->month), TwoDigits(clock->day)}) {
-    folder = FolderBelow(*folder, name);
-    if (!folder)
+    folder = FolderBelow(*folder, name, made);
+    if (!folder) {
+      RemoveMadeFolders(made);
       return ArchiveOutcome::kFailed;
+    }
   }
+  // The question sees the stored reading whole, also after a stopped run.
+  platform::RecoverInterruptedReplacements(*folder);
   const fs::path reading =
       platform::ResolveCase(*folder / (TwoDigits(clock->hour) + "_" + TwoDigits(clock->minute)));
-  if (platform::IsFolder(reading)) {
-    if (!AskOverwrite(session))
-      return ArchiveOutcome::kDeclined;
-  } else if (!FolderBelow(*folder, reading.filename().string())) {
-    return ArchiveOutcome::kFailed;
-  }
+  if (platform::IsFolder(reading) && !AskOverwrite(session))
+    return ArchiveOutcome::kDeclined;
 
   SalesState& state = session.state;
   state.readingPath = tool::NarrowPath(reading);
   state.readingDateText = ReadingDateText(*clock);
   state.readingTimeText = ReadingTimeText(*clock);
-  return ConvertAllReports(session, sources, reading, *numbers) ? ArchiveOutcome::kStored
-                                                                : ArchiveOutcome::kFailed;
+  if (!StoreReading(session, sources, reading, *numbers)) {
+    RemoveMadeFolders(made);
+    return ArchiveOutcome::kFailed;
+  }
+  return ArchiveOutcome::kStored;
 }
 
 bool ConvertAllReports(TallyviewSession& session, const fs::path& sources, const fs::path& reading,
@@ -87,8 +107,8 @@ bool ConvertAllReports(TallyviewSession& session, const fs::path& sources, const
   converters.ConvertHourlyReport();
   bool copied = true;
   for (const char* file : kCopiedFiles)
-    copied = CopyWhole(sources / file, reading / file) && copied;
-  return copied;
+    copied = platform::CopyWholeFile(sources / file, reading / file) && copied;
+  return copied && !converters.WriteFailed();
 }
 
 }  // namespace tallyview

@@ -21,13 +21,20 @@ enum class ArchiveOutcome {
 // overwrite the stored reading of that minute (it stays as it was). kFailed,
 // after no message of its own, when the clock is missing or names no real
 // date and time, or the machine options cannot be read (nothing is made in
-// these cases), a folder cannot be made, or a register file cannot be copied.
+// these cases), a folder cannot be made, a register file cannot be copied or
+// a report file cannot be written. The reading folder is replaced whole: a
+// failure, or the program stopped at any moment, leaves the stored reading
+// as it was (none, and no folder made for it, on a first fetch); an overwrite
+// keeps the files of the stored reading that the step does not write.
 ArchiveOutcome ArchiveReading(TallyviewSession& session);
 
 // ConvertAllReports: the five converters from the fetched data sets in
-// sources into the reading folder, with the reading's number formats, then
+// sources into the folder reading, with the reading's number formats, then
 // the copies of mtimtbl.dat, mopttbl.dat, Dept.dat and Dept.fds. False when a
-// copy failed; a converter that fails only leaves its own files out.
+// copy failed or a report file could not be written or removed; a converter
+// whose data sets are missing or cannot be read only leaves its own files
+// out. The folder is one that no reader sees before it is complete (the work
+// folder of the reading's replacement).
 bool ConvertAllReports(TallyviewSession& session, const std::filesystem::path& sources,
                        const std::filesystem::path& reading, const SalesNumbers& numbers);
 

@@ -5,6 +5,8 @@
 
 #include "platform/cp932.h"
 #include "platform/decimal.h"
+#include "platform/replacement_work.h"
+#include "platform/replacing_folder.h"
 #include "tool_common/fixed_text.h"
 #include "tool_common/tool_paths.h"
 
@@ -51,11 +53,17 @@ std::string ReadingEntryText(ReadingLevel level, std::string_view name) {
 
 std::vector<ReadingEntry> ListReadingLevel(const std::filesystem::path& folder,
                                            ReadingLevel level) {
+  // A day's readings are met here: one that a stopped program was replacing
+  // is finished or undone first, so that the list shows it whole.
+  if (level == ReadingLevel::kTime)
+    platform::RecoverInterruptedReplacements(folder);
   std::vector<std::filesystem::path> names;
   std::error_code error;
   for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
        entry.increment(error)) {
-    names.push_back(entry->path().filename());
+    std::filesystem::path name = entry->path().filename();
+    if (!platform::IsReplacementWorkName(name.string()))
+      names.push_back(std::move(name));
   }
   // Fixed-width names come out in time order.
   std::sort(names.begin(), names.end());

@@ -1,8 +1,10 @@
 #include "tallyview/core/report_converters.h"
 
 #include <cstdio>
+#include <system_error>
 
 #include "platform/files.h"
+#include "platform/paths.h"
 #include "tallyview/core/clock_record.h"
 #include "tallyview/core/csv_fields.h"
 #include "tallyview/core/data_set_reader.h"
@@ -64,10 +66,10 @@ ReportConverters::ReportConverters(fs::path sources, fs::path reading,
       catalogue_(catalogue),
       numbers_(numbers) {}
 
-bool ReportConverters::WriteReports(
-    const std::vector<std::pair<std::string, std::string>>& files) const {
+bool ReportConverters::WriteReports(const std::vector<std::pair<std::string, std::string>>& files) {
   for (const auto& [name, content] : files) {
-    if (!platform::ReplaceFileAtomically(reading_ / name, content)) {
+    if (!platform::WriteWholeFile(reading_ / name, content)) {
+      writeFailed_ = true;
       std::vector<std::string> names;
       for (const auto& file : files)
         names.push_back(file.first);
@@ -78,9 +80,14 @@ bool ReportConverters::WriteReports(
   return true;
 }
 
-void ReportConverters::RemoveReports(const std::vector<std::string>& names) const {
-  for (const std::string& name : names)
-    platform::DeleteFileQuietly(reading_ / name);
+void ReportConverters::RemoveReports(const std::vector<std::string>& names) {
+  for (const std::string& name : names) {
+    const fs::path file = platform::ResolveCase(reading_ / name);
+    platform::DeleteFileQuietly(file);
+    std::error_code error;
+    if (fs::exists(fs::symlink_status(file, error)))
+      writeFailed_ = true;
+  }
 }
 
 std::optional<std::string> ReportConverters::GetFunctionText(int16_t code) {

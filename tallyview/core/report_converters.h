@@ -1,8 +1,10 @@
 #pragma once
 // The five report converters: the register's sales data sets, fetched into
 // one folder, turned into the report files of a reading folder. A converter
-// writes all its files or none: each file goes into place whole, replacing
-// the file of the same name, and a converter that fails removes its files.
+// writes all its files or none: it replaces the files of the same name, and
+// a converter that fails removes its files. The folder is one that no reader
+// sees before it is complete (the work folder of the reading's replacement),
+// so the files are written in place.
 
 #include <cstdint>
 #include <filesystem>
@@ -35,6 +37,10 @@ class ReportConverters {
   // HourlyX1.csv.
   bool ConvertHourlyReport();
 
+  // Whether a report file could not be written or removed (a full disk): the
+  // reading is then not whole, whatever the data sets held.
+  bool WriteFailed() const { return writeFailed_; }
+
   // GetFunctionText: the name of a transaction function as a quoted CSV text,
   // "" when FuncText has no record of the code; nullopt when FuncText.dat
   // cannot be read.
@@ -44,10 +50,11 @@ class ReportConverters {
   std::optional<std::string> GetClerkSales(int k) const;
 
  private:
-  // Writes the files (name and content) into the reading folder, each whole;
-  // on any failure none of them is left.
-  bool WriteReports(const std::vector<std::pair<std::string, std::string>>& files) const;
-  void RemoveReports(const std::vector<std::string>& names) const;
+  // Writes the files (name and content) into the reading folder; on any
+  // failure none of them is left, and WriteFailed tells it.
+  bool WriteReports(const std::vector<std::pair<std::string, std::string>>& files);
+  // Removes the files; WriteFailed tells when one stays.
+  void RemoveReports(const std::vector<std::string>& names);
 
   std::filesystem::path sources_;
   std::filesystem::path reading_;
@@ -55,6 +62,7 @@ class ReportConverters {
   SalesNumbers numbers_;
   // FuncText's names by code, read once a transaction needs one.
   std::optional<std::vector<std::pair<int16_t, std::string>>> functionNames_;
+  bool writeFailed_ = false;
 };
 
 }  // namespace tallyview

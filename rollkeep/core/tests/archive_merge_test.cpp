@@ -6,8 +6,8 @@
 #include <utility>
 
 #include "data/model/journal_days.h"
+#include "platform/testing/file_size_limit.h"
 #include "rollkeep/core/file_control.h"
-#include "rollkeep/core/testing/file_size_limit.h"
 #include "rollkeep/core/testing/journal_files.h"
 #include "rollkeep/core/tests/journal_fixture.h"
 
@@ -162,7 +162,7 @@ TEST_F(ArchiveMergeTest, AFailedArchiveWriteLeavesTheOldArchiveWhole) {
 
   bool imported = true;
   {
-    const testing::ScopedFileSizeLimit limit(oldApril.size());
+    const testing_support::ScopedFileSizeLimit limit(oldApril.size());
     imported = files_.ImportJournal();
   }
   EXPECT_FALSE(imported);

@@ -10,9 +10,9 @@
 
 #include "data/testing/journal_data.h"
 #include "platform/files.h"
+#include "platform/testing/file_size_limit.h"
 #include "platform/testing/scoped_env.h"
 #include "platform/testing/temp_dir.h"
-#include "rollkeep/core/testing/file_size_limit.h"
 #include "rollkeep/core/testing/journal_files.h"
 #include "rollkeep/screens/testing/screen_test.h"
 #include "tool_common/fixed_text.h"
@@ -184,7 +184,7 @@ TEST_F(OpenFormCardTest, AnImportWhoseArchiveWriteFailsShowsItsMessageAndKeepsTh
 
   bool fetched = true;
   {
-    const testing::ScopedFileSizeLimit limit(oldArchive.size());
+    const testing_support::ScopedFileSizeLimit limit(oldArchive.size());
     fetched = logic.Fetch(JournalSource::kSdCard);
   }
   EXPECT_FALSE(fetched);

@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 
 #include "data/testing/sales_day_sets.h"
+#include "platform/testing/file_size_limit.h"
 #include "tallyview/core/tests/sales_fixture.h"
 
 namespace tallyview {
@@ -26,10 +28,52 @@ const std::vector<std::string> kReadingFiles = {
     "DeptX3.csv",  "HourlyX1.csv", "PluX1.csv",   "PluX2.csv",  "TransX1.csv",
     "TransX2.csv", "TransX3.csv",  "mopttbl.dat", "mtimtbl.dat"};
 
+// Every entry below a folder: files with their content, folders as "/".
+using Tree = std::map<std::string, std::string>;
+
 class ArchiveStepTest : public testing::SalesTest {
  protected:
   tool::MessageBox OverwriteQuestion() const {
     return Box("上書きしますか？", "上書き", MessageIcon::kQuestion, MessageButtons::kYesNo);
+  }
+
+  Tree Contents(std::string_view folder) const {
+    Tree tree;
+    const fs::path root = app_.path() / folder;
+    for (const auto& entry : fs::recursive_directory_iterator(root)) {
+      tree[fs::relative(entry.path(), root).string()] =
+          entry.is_directory() ? "/" : Read(fs::relative(entry.path(), app_.path()).string());
+    }
+    return tree;
+  }
+
+  // The archive afresh: empty, or holding a reading of the sample's minute
+  // (every file "old", and a file of the user's); the archive's entries.
+  Tree StoredReadings(bool stored) const {
+    fs::remove_all(app_.path() / "DATA/Sales-Report");
+    fs::create_directories(app_.path() / "DATA/Sales-Report");
+    if (stored) {
+      for (const std::string& name : kReadingFiles)
+        app_.WriteRaw(std::string(kReading) + "/" + name, "old");
+      app_.WriteRaw(std::string(kReading) + "/note.txt", "mine");
+    }
+    return Contents("DATA/Sales-Report");
+  }
+
+  // The sample with so many PLUs that the PLU report outgrows every file
+  // that the step copies.
+  static std::vector<register_data::DataSet> ReadingWithManyPlus() {
+    std::vector<register_data::RecordText> plus;
+    for (int code = 1; code <= 200; ++code) {
+      plus.push_back(register_data::MakeRecord(
+          "Plu", {{"code", code}, {"name", std::string("PLU")}, {"department", 1}}));
+    }
+    std::vector<register_data::DataSet> sets = SampleReading();
+    for (register_data::DataSet& set : sets) {
+      if (set.layout->name == "Plu")
+        set = register_data::MakeDataSet("Plu", plus);
+    }
+    return sets;
   }
 };
 
@@ -86,12 +130,55 @@ TEST_F(ArchiveStepTest, MakesNothingWithoutTheClockOrTheOptionsOfTheReading) {
   EXPECT_TRUE(ui_.calls().empty());
 }
 
-TEST_F(ArchiveStepTest, AMissingCopyFailsTheStepAfterTheReports) {
+// A reading without its department layout would be no whole reading: the
+// step fails, and the stored reading stays as it was (none on a first fetch).
+TEST_F(ArchiveStepTest, AMissingCopyFailsTheStepAndStoresNothing) {
+  for (const bool stored : {false, true}) {
+    SCOPED_TRACE(stored ? "overwrite" : "first fetch");
+    const Tree before = StoredReadings(stored);
+    Fetched(SampleReading());
+    fs::remove(app_.path() / "TEMP/Dept.fds");
+    ui_.QueueAnswer(Answer::kYes);
+    EXPECT_EQ(ArchiveReading(session_), ArchiveOutcome::kFailed);
+    EXPECT_EQ(Contents("DATA/Sales-Report"), before);
+  }
+}
+
+// A full disk as the writes meet it: a file beyond the room cannot be
+// written. The step fails and the stored reading stays exactly as it was:
+// none, and no folder made for it, on a first fetch.
+TEST_F(ArchiveStepTest, AReportThatCannotBeWrittenFailsTheStepAndKeepsTheStoredReading) {
+  constexpr rlim_t kRoom = 4096;
+  for (const bool stored : {false, true}) {
+    SCOPED_TRACE(stored ? "overwrite" : "first fetch");
+    const Tree before = StoredReadings(stored);
+    Fetched(ReadingWithManyPlus());
+    for (const char* copied : {"mtimtbl.dat", "mopttbl.dat", "Dept.dat", "Dept.fds"})
+      ASSERT_LT(fs::file_size(app_.path() / "TEMP" / copied), kRoom) << "only a report outgrows it";
+    ui_.QueueAnswer(Answer::kYes);
+    {
+      const testing_support::ScopedFileSizeLimit limit(kRoom);
+      EXPECT_EQ(ArchiveReading(session_), ArchiveOutcome::kFailed);
+    }
+    EXPECT_EQ(Contents("DATA/Sales-Report"), before);
+  }
+  ui_.QueueAnswer(Answer::kYes);
+  ASSERT_EQ(ArchiveReading(session_), ArchiveOutcome::kStored) << "with room";
+  EXPECT_GT(fs::file_size(app_.path() / kReading / "PluX1.csv"), kRoom);
+}
+
+// A data set that is missing leaves its converter's reports out of the new
+// reading, also those of the reading it replaces; the step succeeds.
+TEST_F(ArchiveStepTest, AMissingDataSetLeavesItsReportsOutOfTheNewReading) {
+  StoredReadings(true);
   Fetched(SampleReading());
-  fs::remove(app_.path() / "TEMP/Dept.fds");
-  EXPECT_EQ(ArchiveReading(session_), ArchiveOutcome::kFailed);
-  EXPECT_TRUE(Exists(std::string(kReading) + "/TransX1.csv"));
-  EXPECT_FALSE(Exists(std::string(kReading) + "/Dept.fds"));
+  fs::remove(app_.path() / "TEMP/Hourly.dat");
+  ui_.QueueAnswer(Answer::kYes);
+  EXPECT_EQ(ArchiveReading(session_), ArchiveOutcome::kStored);
+  EXPECT_FALSE(Exists(std::string(kReading) + "/HourlyX1.csv"));
+  EXPECT_EQ(Read(std::string(kReading) + "/note.txt"), "mine");
+  EXPECT_EQ(Read(std::string(kReading) + "/mtimtbl.dat"), Read("TEMP/mtimtbl.dat"));
+  EXPECT_NE(Read(std::string(kReading) + "/TransX1.csv"), "old");
 }
 
 TEST_F(ArchiveStepTest, FailsWhereTheArchiveCannotTakeAFolder) {

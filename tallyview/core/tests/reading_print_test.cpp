@@ -52,6 +52,32 @@ TEST(ListReadingLevel, ListsEveryEntryInNameOrder) {
   EXPECT_TRUE(ListReadingLevel(temp.path() / "missing", ReadingLevel::kYear).empty());
 }
 
+// The archive's replacements: their work entries are no readings, and a
+// reading that a stopped program was swapping in by two renames is put in
+// place before the day's times are listed.
+TEST(ListReadingLevel, ListsNoWorkEntryAndFinishesAReplacementThatWasCutShort) {
+  const TempDir temp;
+  temp.Write("15/09_30/PluX1.csv", "stored");
+  temp.Write("15/.~09_30.123/PluX1.csv", "a killed program's work");
+  temp.Write("15/.~10_00.new/PluX1.csv", "new");  // cut between the two renames
+  temp.Write("15/.~10_00.old/PluX1.csv", "old");
+  temp.MakeFolder(".~15.4711");
+  const auto names = [](const std::vector<ReadingEntry>& entries) {
+    std::vector<std::string> names;
+    for (const ReadingEntry& entry : entries)
+      names.push_back(entry.name.string());
+    return names;
+  };
+  EXPECT_EQ(names(ListReadingLevel(temp.path(), ReadingLevel::kDay)),
+            std::vector<std::string>{"15"});
+  EXPECT_EQ(names(ListReadingLevel(temp / "15", ReadingLevel::kTime)),
+            (std::vector<std::string>{"09_30", "10_00"}));
+  EXPECT_EQ(temp.Read("15/10_00/PluX1.csv"), "new");
+  EXPECT_EQ(temp.Read("15/09_30/PluX1.csv"), "stored");
+  for (const char* leftover : {"15/.~09_30.123", "15/.~10_00.new", "15/.~10_00.old"})
+    EXPECT_FALSE(temp.Exists(leftover)) << leftover;
+}
+
 SalesGrid PluGrid(int rows) {
   SalesGrid grid;
   grid.SetColumns({{"code", 1400, false}, {"name", 2400, true}, {"qty", 1200, false}});

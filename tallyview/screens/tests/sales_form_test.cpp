@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 
 #include "data/testing/sales_day_sets.h"
 #include "platform/files.h"
 #include "platform/testing/scoped_env.h"
+#include "platform/testing/small_file_system.h"
 #include "platform/testing/temp_dir.h"
 #include "tallyview/screens/sales_form_logic.h"
 #include "tallyview/screens/testing/screen_test.h"
@@ -171,6 +173,55 @@ TEST_F(SalesFormTest, ThePcOpensTheReadingChooser) {
   EXPECT_TRUE(logic.ChooseSource(SalesSource::kPc));
   EXPECT_TRUE(suite.session->state.fromPcMode);
   EXPECT_EQ(navigator.handOvers(), std::vector<SalesWindow>{SalesWindow::kReadingChooser});
+}
+
+// The archive on a small file system without room for the reading: the
+// fetch is told as not saved and the window stays; the stored reading is
+// exactly as it was, on a first fetch none and no folder made for it.
+TEST_F(SalesFormTest, AFullDiskIsToldAndLeavesTheStoredReadingAsItWas) {
+  std::string whyNot;
+  const auto disk = testing_support::SmallFileSystem::Mount(suite.path() / "DATA/Sales-Report",
+                                                            4 * 1024 * 1024, whyNot);
+  if (!disk)
+    GTEST_SKIP() << whyNot;
+  // What the archive holds but the filling.
+  const auto entries = [this](std::string_view folder) {
+    std::map<std::string, std::string> tree;
+    const fs::path root = suite.path() / folder;
+    for (const auto& entry : fs::recursive_directory_iterator(root)) {
+      if (entry.path().filename() != ".filler")
+        tree[fs::relative(entry.path(), root).string()] =
+            entry.is_directory() ? "/" : platform::ReadWholeFile(entry.path()).value_or("?");
+    }
+    return tree;
+  };
+  FakeCommunicator fake(suite.app);
+  ServeTheDay(fake);
+  SalesFormLogic logic(navigator);
+  // The reading's size, from a fetch with room.
+  ASSERT_TRUE(logic.ChooseSource(SalesSource::kRegister));
+  std::uintmax_t size = 0;
+  for (const auto& entry : fs::directory_iterator(suite.path() / kReading))
+    size += entry.file_size();
+  fs::remove_all(suite.path() / "DATA/Sales-Report/2024");
+  const std::size_t handOvers = navigator.handOvers().size();
+
+  ASSERT_TRUE(disk->FillLeaving(size / 2));
+  EXPECT_FALSE(logic.ChooseSource(SalesSource::kRegister));
+  EXPECT_EQ(suite.ui.messages(), std::vector<MessageBox>{NotSaved()});
+  EXPECT_EQ(navigator.handOvers().size(), handOvers) << "the window stays";
+  EXPECT_TRUE(entries("DATA/Sales-Report").empty()) << "no folder is left";
+
+  disk->Unfill();
+  ASSERT_TRUE(logic.ChooseSource(SalesSource::kRegister));
+  suite.app.WriteRaw(std::string(kReading) + "/PluX1.csv", "the stored reading's");
+  const auto stored = entries("DATA/Sales-Report/2024");
+  ASSERT_TRUE(disk->FillLeaving(size / 2));
+  suite.ui.ClearCalls();
+  suite.ui.QueueAnswer(tool::Answer::kYes);
+  EXPECT_FALSE(logic.ChooseSource(SalesSource::kRegister));
+  EXPECT_EQ(suite.ui.messages(), (std::vector<MessageBox>{Overwrite(), NotSaved()}));
+  EXPECT_EQ(entries("DATA/Sales-Report/2024"), stored);
 }
 
 TEST_F(SalesFormTest, BackEndsTheToolAndRemovesTheDecodedFiles) {

@@ -7,7 +7,7 @@
 
 #include <csignal>
 
-namespace rollkeep::testing {
+namespace testing_support {
 
 class ScopedFileSizeLimit {
  public:
@@ -30,4 +30,4 @@ class ScopedFileSizeLimit {
   void (*previousHandler_)(int) = nullptr;
 };
 
-}  // namespace rollkeep::testing
+}  // namespace testing_support

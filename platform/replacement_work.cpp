@@ -1,0 +1,193 @@
+#include "platform/replacement_work.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <random>
+#include <string>
+#include <system_error>
+
+#include "platform/paths.h"
+
+namespace platform {
+namespace fs = std::filesystem;
+
+namespace {
+
+// Links followed before a path counts as a loop, as the kernel counts.
+constexpr int kMaxLinks = 40;
+// Names tried before a work entry is given up.
+constexpr int kMaxAttempts = 100;
+
+std::atomic<ReplaceStepHook> stepHook{nullptr};
+
+bool AllDigits(std::string_view text) {
+  if (text.empty())
+    return false;
+  for (const char c : text) {
+    if (c < '0' || c > '9')
+      return false;
+  }
+  return true;
+}
+
+// The part after ".~<name>.", empty when name is no work name.
+std::string_view WorkSuffix(std::string_view name) {
+  if (!name.starts_with(".~"))
+    return {};
+  const std::size_t dot = name.rfind('.');
+  // ".~" + at least one character of the target's name + "."
+  if (dot == std::string_view::npos || dot < 3)
+    return {};
+  return name.substr(dot + 1);
+}
+
+bool IsNumberedWorkName(std::string_view name) {
+  return AllDigits(WorkSuffix(name));
+}
+
+bool SameEntry(const struct stat& a, const struct stat& b) {
+  return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// Whether path still names the file that fd has open.
+bool StillNames(int fd, const fs::path& path) {
+  struct stat opened {};
+  struct stat named {};
+  return ::fstat(fd, &opened) == 0 && ::lstat(path.c_str(), &named) == 0 &&
+         SameEntry(opened, named);
+}
+
+// Takes the exclusive lock, waiting for a program that checks the entry for a
+// leftover; true when the entry is then still ours. A file system without
+// locks leaves the entry unlocked, and no other program removes it either.
+bool HoldLock(int lock, const fs::path& path) {
+  int result;
+  do {
+    result = ::flock(lock, LOCK_EX);
+  } while (result != 0 && errno == EINTR);
+  return StillNames(lock, path);
+}
+
+// Removes the work entry at path when no program holds its lock, keeping the
+// lock while it removes, so that no writer can take the entry meanwhile.
+void RemoveIfAbandoned(const fs::path& path) {
+  const UniqueFd fd(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK));
+  struct stat status {};
+  if (!fd || ::fstat(fd.get(), &status) != 0)
+    return;
+  if (!S_ISREG(status.st_mode) && !S_ISDIR(status.st_mode))
+    return;
+  if (::flock(fd.get(), LOCK_EX | LOCK_NB) != 0 || !StillNames(fd.get(), path))
+    return;
+  std::error_code error;
+  if (S_ISDIR(status.st_mode))
+    fs::remove_all(path, error);
+  else
+    ::unlink(path.c_str());
+}
+
+fs::path NumberedWorkPath(const fs::path& target, std::random_device& random) {
+  return target.parent_path() /
+         (".~" + target.filename().string() + "." + std::to_string(random()));
+}
+
+}  // namespace
+
+bool IsReplacementWorkName(std::string_view name) {
+  const std::string_view suffix = WorkSuffix(name);
+  return suffix == "new" || suffix == "old" || AllDigits(suffix);
+}
+
+void RemoveReplacementLeftovers(const fs::path& folder) {
+  std::error_code error;
+  for (fs::directory_iterator entry(folder, error), end; !error && entry != end;
+       entry.increment(error)) {
+    if (IsNumberedWorkName(entry->path().filename().string()))
+      RemoveIfAbandoned(entry->path());
+  }
+}
+
+void SetReplaceStepHook(ReplaceStepHook hook) {
+  stepHook = hook;
+}
+
+namespace replacement {
+
+std::optional<fs::path> FollowLinks(const fs::path& path) {
+  fs::path current = ResolveCase(path);
+  for (int links = 0; links <= kMaxLinks; ++links) {
+    std::error_code error;
+    const fs::path link = fs::read_symlink(current, error);
+    if (error)
+      return current;  // no link (or nothing there): the entry itself
+    current = ResolveCase(link.is_absolute() ? link : current.parent_path() / link);
+  }
+  return std::nullopt;
+}
+
+std::optional<WorkEntry> CreateWorkFile(const fs::path& target, mode_t mode) {
+  std::random_device random;
+  for (int attempt = 0; attempt < kMaxAttempts; ++attempt) {
+    WorkEntry work{NumberedWorkPath(target, random), {}, {}};
+    work.fd = UniqueFd(
+        ::open(work.path.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC | O_NOFOLLOW, mode));
+    if (!work.fd) {
+      if (errno == EEXIST)
+        continue;
+      return std::nullopt;
+    }
+    // A lock of its own, so that the written file can be closed (and its
+    // errors seen) while the lock still keeps it from cleaners.
+    work.lock = UniqueFd(::open(work.path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
+    if (work.lock && HoldLock(work.lock.get(), work.path) && StillNames(work.fd.get(), work.path))
+      return work;
+    // Taken for a leftover before the lock was held: gone, try another name.
+  }
+  return std::nullopt;
+}
+
+std::optional<WorkEntry> CreateWorkFolder(const fs::path& target, mode_t mode) {
+  std::random_device random;
+  for (int attempt = 0; attempt < kMaxAttempts; ++attempt) {
+    WorkEntry work{NumberedWorkPath(target, random), {}, {}};
+    if (::mkdir(work.path.c_str(), mode) != 0) {
+      if (errno == EEXIST)
+        continue;
+      return std::nullopt;
+    }
+    work.lock =
+        UniqueFd(::open(work.path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NOFOLLOW));
+    if (work.lock && HoldLock(work.lock.get(), work.path))
+      return work;
+  }
+  return std::nullopt;
+}
+
+bool TakeOwnerAndMode(int fd, const struct stat& from) {
+  // Owner first: a change of owner clears the set-ID bits that the mode then
+  // sets again. Only a privileged program may give a file away.
+  [[maybe_unused]] const int owned = ::fchown(fd, from.st_uid, from.st_gid);
+  const mode_t bits = from.st_mode & 07777;
+  if (::fchmod(fd, bits) == 0)
+    return true;
+  struct stat now {};
+  return ::fstat(fd, &now) == 0 && (now.st_mode & 07777) == bits;
+}
+
+bool SyncFolder(const fs::path& folder) {
+  const UniqueFd fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  return fd && ::fsync(fd.get()) == 0;
+}
+
+void Step(std::string_view step) {
+  if (const ReplaceStepHook hook = stepHook.load())
+    hook(step);
+}
+
+}  // namespace replacement
+}  // namespace platform

@@ -1,0 +1,71 @@
+#pragma once
+// What the replacements of stored data (ReplacingFileWriter in files.h,
+// ReplacingFolder in replacing_folder.h) leave beside their target while
+// they work, and how a later run tells what a stopped program left from what
+// another running program is still writing.
+//
+// Names in the target's folder:
+//   ".~<name>.<number>"  a temporary file or work folder; its writer holds an
+//                        flock on it for as long as it works on it;
+//   ".~<name>.new", ".~<name>.old"  the two folders of a swap by two renames,
+//                        where the file system cannot exchange two folders.
+
+#include <sys/stat.h>
+#include <sys/types.h>
+
+#include <filesystem>
+#include <optional>
+#include <string_view>
+
+#include "platform/unique_fd.h"
+
+namespace platform {
+
+// Whether name is one of the names above: listings of stored data leave
+// such entries out.
+bool IsReplacementWorkName(std::string_view name);
+
+// Removes the temporary files and work folders ".~<name>.<number>" in folder
+// that stopped programs left; those another running program is still
+// writing stay.
+void RemoveReplacementLeftovers(const std::filesystem::path& folder);
+
+// For tests that stop a program at every moment of a replacement: called
+// with the step's name after each step at which the program may be stopped
+// (killed, a power cut) and must still leave the old data or the new, whole.
+// Null (the default): nothing is called.
+using ReplaceStepHook = void (*)(std::string_view step);
+void SetReplaceStepHook(ReplaceStepHook hook);
+
+// The pieces that the two replacements share.
+namespace replacement {
+
+// The path with its symbolic links followed to the entry they finally name
+// (which need not exist), each name found without regard to case; nullopt
+// for a loop of links.
+std::optional<std::filesystem::path> FollowLinks(const std::filesystem::path& path);
+
+// A new work entry ".~<name>.<number>" beside the target, held under an
+// exclusive flock (lock) from before any other program can take it for a
+// leftover until lock is closed. For a file, fd is open for writing.
+struct WorkEntry {
+  std::filesystem::path path;
+  UniqueFd fd;
+  UniqueFd lock;
+};
+std::optional<WorkEntry> CreateWorkFile(const std::filesystem::path& target, mode_t mode);
+std::optional<WorkEntry> CreateWorkFolder(const std::filesystem::path& target, mode_t mode);
+
+// Gives the file or folder open as fd the owner and group of from (where the
+// program may) and its permission bits. True also where the file system
+// cannot keep permission bits but reports from's bits already (a FAT card).
+bool TakeOwnerAndMode(int fd, const struct stat& from);
+
+// Flushes a folder's entries (names made, renamed or removed) to the device.
+bool SyncFolder(const std::filesystem::path& folder);
+
+// Calls the test hook, if any.
+void Step(std::string_view step);
+
+}  // namespace replacement
+}  // namespace platform

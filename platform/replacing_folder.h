@@ -1,0 +1,79 @@
+#pragma once
+// A folder of files that belong together (a sales reading, a saved set),
+// replaced as a whole: the new content is built in a work folder beside it
+// and swapped in at once, so that readers, and the next run after a kill or
+// a power cut at any moment, find the old folder whole or the new one whole.
+//
+//   platform::ReplacingFolder folder(target);   // the old files copied in
+//   if (!folder.IsOpen()) ...                   // nothing changed
+//   WriteWholeFile(folder.work() / "A.DAT", a); // any writes into work()
+//   DeleteFileQuietly(folder.work() / "B.DAT");
+//   if (!folder.Commit()) ...                   // the old folder as it was
+//
+// The swap is one exchange of the two folders' names (renameat2
+// RENAME_EXCHANGE); where the file system cannot exchange, two renames
+// through ".~<name>.new" and ".~<name>.old", which the next replacement in
+// that folder, or RecoverInterruptedReplacements, finishes or undoes.
+
+#include <filesystem>
+
+#include "platform/unique_fd.h"
+
+namespace platform {
+
+class ReplacingFolder {
+ public:
+  // What the work folder holds at the start.
+  enum class Start {
+    kOldFiles,  // a copy of the target's entries (nothing for a new target)
+    kEmpty,
+  };
+  // How Commit swaps the folders. kTwoRenames is what Commit falls back to
+  // where the file system refuses an exchange (tests choose it to see that
+  // way taken).
+  enum class Swap { kExchange, kTwoRenames };
+
+  // target: the folder to replace or to make; its parent must exist. A
+  // target that is a symbolic link keeps it: the folder it names is
+  // replaced. Interrupted replacements beside the target are first finished
+  // or undone.
+  explicit ReplacingFolder(const std::filesystem::path& target, Start start = Start::kOldFiles,
+                           Swap swap = Swap::kExchange);
+  // Without a successful Commit, removes the work folder.
+  ~ReplacingFolder();
+  ReplacingFolder(const ReplacingFolder&) = delete;
+  ReplacingFolder& operator=(const ReplacingFolder&) = delete;
+
+  // False when the work folder could not be made or filled (a full disk, a
+  // target that is no folder); nothing was changed.
+  bool IsOpen() const { return lock_.valid(); }
+  // The folder to write the new content into: a hidden ".~<name>.<number>"
+  // beside the target, which nothing else reads or removes while this object
+  // holds it.
+  const std::filesystem::path& work() const { return work_; }
+  // Flushes every file of the work folder to the device, gives it the
+  // target's permission bits and puts it in the target's place, then removes
+  // the old content. True when the new content is in place; false when it
+  // could not be put there, the target then as it was.
+  bool Commit();
+
+ private:
+  bool SwapWithTarget();
+  bool SwapByTwoRenames();
+  void Discard();
+
+  std::filesystem::path target_;
+  std::filesystem::path work_;
+  Swap swap_;
+  // Held on the work folder from its making until it is in place or removed.
+  UniqueFd lock_;
+};
+
+// Finishes or undoes the replacements of folders in folder that stopped
+// programs left (a swap by two renames cut between them), and removes the
+// work folders and temporary files there that no running program still
+// holds. Programs call it where they meet stored folders (at start, or
+// before they list or open them), so that they find each whole.
+void RecoverInterruptedReplacements(const std::filesystem::path& folder);
+
+}  // namespace platform
