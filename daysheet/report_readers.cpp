@@ -138,7 +138,7 @@ bool SetReportFormats(DailyReport& report, std::string_view optionLine) {
 }
 
 int32_t LoadDailyReportData(DailyReport& report, const fs::path& folder) {
-  // Each record on its own: a missing clock keeps no figure from its scale.
+  // Each record on its own: without the clock the figures still get their formats.
   const auto clock = FirstLine(folder / "mtimtbl.dat");
   const bool clockRead = clock && SetReportDateTime(report, *clock);
   const auto option = FirstLine(folder / "mopttbl.dat");

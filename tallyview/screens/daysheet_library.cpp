@@ -2,7 +2,6 @@
 
 #include <dlfcn.h>
 
-#include <algorithm>
 #include <cstring>
 
 namespace tallyview {
@@ -90,15 +89,18 @@ std::string DaysheetLibrary::PrintedFile() {
   const Exports* exports = Bind();
   if (!exports || !printerDc_)
     return {};
+  // A path longer than a file system takes is no file of a print.
+  constexpr int32_t kLongestPath = 1 << 16;
   std::string file(256, '\0');
   int32_t length =
       exports->getNippoFile(printerDc_, file.data(), static_cast<int32_t>(file.size()));
-  if (length >= static_cast<int32_t>(file.size())) {
+  if (length >= static_cast<int32_t>(file.size()) && length < kLongestPath) {
     file.assign(static_cast<std::size_t>(length) + 1, '\0');
     length = exports->getNippoFile(printerDc_, file.data(), static_cast<int32_t>(file.size()));
   }
-  file.resize(static_cast<std::size_t>(
-      std::clamp<int32_t>(length, 0, static_cast<int32_t>(file.size()) - 1)));
+  if (length < 0 || length >= static_cast<int32_t>(file.size()))
+    return {};
+  file.resize(static_cast<std::size_t>(length));
   return file;
 }
 
