@@ -1,7 +1,7 @@
 #pragma once
 // What the daily report page shows: two tables of text cells (the sales items
 // on the left, the departments on the right), the reading's date and time
-// texts and the two number formats. Every report starts from the initial
+// texts and the number formats. Every report starts from the initial
 // tables that Initial() gives; the readers overwrite what the reading's files
 // supply. Texts are code page 932.
 
@@ -47,10 +47,12 @@ struct DailyReport {
   // The reading's date and time for a file name ("20250615_1430"); empty
   // without a clock record.
   std::string fileStamp;
-  tool::SalesNumbers formats;
+  // The option record's number formats; nullopt when it could not be read:
+  // a figure the report computes then takes the decimals of the texts it
+  // comes from, or is left out where they do not tell.
+  std::optional<tool::SalesNumbers> formats;
 
-  // The tables with their initial texts, empty date and time, thousandths and
-  // no decimals.
+  // The tables with their initial texts, empty date and time, no formats.
   static DailyReport Initial();
 
   // The cell of the sales table at (row, column); null when there is none.

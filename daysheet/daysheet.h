@@ -34,6 +34,8 @@ enum {
   NIPPO_ERR_MARGIN = 3,  // an unprintable margin is wider than 200/256 inch: an empty page printed
   NIPPO_ERR_FONT = 4,    // the page font "ＭＳ ゴシック" is missing: an empty page printed
   NIPPO_CANCELLED = 5,   // the user cancelled the question for the PDF file: nothing printed
+  NIPPO_ERR_PAPER = 6,   // the paper is too small for a readable page: nothing printed
+  NIPPO_ERR_FILE = 7,    // the PDF file could not be written (GetNippoFile names it)
 };
 
 // The default printer (the PDF file that QRM910_PRINT_PDF names, else the
@@ -56,9 +58,19 @@ DAYSHEET_API DaysheetDC* GetConfPrinterDC(DaysheetDevMode* devMode, char* device
 // the device context as one document "売上日報印字" of one page, portrait
 // whatever the device mode's orientation. Files of the reading that are
 // missing or cannot be read leave the page's initial texts in their place.
-// NIPPO_OK, NIPPO_CANCELLED or one of the NIPPO_ERR_ results; the device
-// context stays the caller's.
+// The page needs 7.23 x 10.55 inches: on smaller paper it is scaled down to
+// the printable area, its proportions kept, as long as its figures can still
+// be read (NIPPO_ERR_PAPER otherwise). NIPPO_OK, NIPPO_CANCELLED or one of
+// the NIPPO_ERR_ results; the device context stays the caller's.
 DAYSHEET_API int32_t PrintNippo(DaysheetDC* printerDc, const char* readingFolder);
+
+// The PDF file into which the last PrintNippo on the device context printed,
+// or which it could not write (NIPPO_ERR_FILE): its path, code page 932,
+// into file (size bytes, the NUL included; cut without splitting a
+// double-byte character). Returns the path's whole length in bytes without
+// the NUL, so that a result of size or more asks for a larger buffer; 0 when
+// that print wrote no file (a printer, or no print yet) or printerDc is null.
+DAYSHEET_API int32_t GetNippoFile(DaysheetDC* printerDc, char* file, int32_t size);
 
 // Free a device context or a device mode; null is ignored.
 DAYSHEET_API void DeletePrinterDC(DaysheetDC* printerDc);

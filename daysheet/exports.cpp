@@ -45,6 +45,15 @@ int32_t PrintNippo(DaysheetDC* printerDc, const char* readingFolder) {
   });
 }
 
+int32_t GetNippoFile(DaysheetDC* printerDc, char* file, int32_t size) {
+  return platform::GuardedCall(
+      0, [&] { return daysheet::CopyReportFile(printerDc, file, size); },
+      [&] {
+        if (file && size > 0)
+          file[0] = '\0';
+      });
+}
+
 void DeletePrinterDC(DaysheetDC* printerDc) {
   platform::GuardedCall([&] { std::unique_ptr<DaysheetDC> owned(printerDc); });
 }

@@ -1,6 +1,8 @@
 #include "daysheet/print_calls.h"
 
+#include <algorithm>
 #include <cstring>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -9,16 +11,34 @@
 #include "platform/cp932.h"
 #include "platform/paths.h"
 #include "tool_common/fixed_text.h"
+#include "tool_common/tool_paths.h"
 
 namespace daysheet {
 namespace {
 
-void CopyDeviceName(const std::string& name, char* deviceName) {
-  if (!deviceName)
+// A text into a caller's buffer of size bytes, NUL-ended, cut without
+// splitting a double-byte character.
+void CopyText(const std::string& text, char* buffer, std::size_t size) {
+  if (!buffer || size == 0)
     return;
-  const std::string_view kept = platform::CutCp932(name, DAYSHEET_DEVICE_NAME_SIZE - 1);
-  std::memcpy(deviceName, kept.data(), kept.size());
-  deviceName[kept.size()] = '\0';
+  const std::string_view kept = platform::CutCp932(text, size - 1);
+  std::memcpy(buffer, kept.data(), kept.size());
+  buffer[kept.size()] = '\0';
+}
+
+void CopyDeviceName(const std::string& name, char* deviceName) {
+  CopyText(name, deviceName, DAYSHEET_DEVICE_NAME_SIZE);
+}
+
+// Whether the page can be printed readably on the paper a document would
+// get; a printer that cannot tell is tried.
+bool PaperHoldsThePage(tool::Printer& printer, const tool::DocumentOptions& options) {
+  const std::optional<tool::DeviceCaps> device = printer.PageDevice(options);
+  if (!device)
+    return true;
+  // Margins too wide are found and told when the page is drawn.
+  const std::optional<PageOrigin> origin = CheckPageMargins(*device);
+  return !origin || FitPage(*device, *origin, CharacterHeightOn(*device)).has_value();
 }
 
 }  // namespace
@@ -51,6 +71,7 @@ DaysheetDC* SetUpPrinter(DaysheetDevMode* devMode, char* deviceName) {
 int32_t PrintDailyReport(DaysheetDC* printerDc, const char* readingFolder) {
   if (!printerDc || !printerDc->printer || !readingFolder)
     return NIPPO_ERR_ARGUMENT;
+  printerDc->file.clear();
   const auto folder = platform::PathFromCp932(readingFolder);
   if (!folder || folder->empty())
     return NIPPO_ERR_ARGUMENT;
@@ -61,17 +82,22 @@ int32_t PrintDailyReport(DaysheetDC* printerDc, const char* readingFolder) {
   options.portrait = true;
   if (!report.fileStamp.empty())
     options.fileName = tool::FixedText("売上日報_") + report.fileStamp;
+  // Paper too small is told before the file is asked for or anything printed.
+  if (!PaperHoldsThePage(*printerDc->printer, options))
+    return NIPPO_ERR_PAPER;
   const tool::DocumentStart start =
       printerDc->printer->StartDocument(tool::FixedText("売上日報印字"), options);
   if (start.cancelled)
     return NIPPO_CANCELLED;
+  printerDc->file = start.file.empty() ? std::string() : tool::NarrowPath(start.file);
+  const int32_t refused = start.file.empty() ? NIPPO_ERR_PRINTER : NIPPO_ERR_FILE;
   const auto& document = start.document;
   if (!document)
-    return NIPPO_ERR_PRINTER;
+    return refused;
   const PageResult page = DrawDailyReport(*document, report);
   // The page and the document end whatever could be drawn.
   if (!document->EndDocument())
-    return NIPPO_ERR_PRINTER;
+    return refused;
   switch (page) {
     case PageResult::kDrawn:
       return NIPPO_OK;
@@ -79,8 +105,18 @@ int32_t PrintDailyReport(DaysheetDC* printerDc, const char* readingFolder) {
       return NIPPO_ERR_MARGIN;
     case PageResult::kNoFont:
       return NIPPO_ERR_FONT;
+    case PageResult::kPaperTooSmall:
+      return NIPPO_ERR_PAPER;
   }
   return NIPPO_ERR_PRINTER;
+}
+
+int32_t CopyReportFile(const DaysheetDC* printerDc, char* file, int32_t size) {
+  if (!printerDc)
+    return 0;
+  CopyText(printerDc->file, file, static_cast<std::size_t>(std::max(0, size)));
+  return static_cast<int32_t>(
+      std::min<std::size_t>(printerDc->file.size(), std::numeric_limits<int32_t>::max()));
 }
 
 }  // namespace daysheet

@@ -4,6 +4,7 @@
 // set-up dialog and the printing of the report.
 
 #include <memory>
+#include <string>
 
 #include "daysheet/daysheet.h"
 #include "tool_common/printer.h"
@@ -11,6 +12,9 @@
 // A device context: a printer object of its own, fixed when it was made.
 struct DaysheetDC {
   std::unique_ptr<tool::Printer> printer;
+  // The file the last report was printed into or failed to be (code page
+  // 932); empty for a printer.
+  std::string file;
 };
 
 // A device mode: the printer object whose choice the set-up dialog changes.
@@ -27,5 +31,7 @@ DaysheetDC* OpenDefaultPrinter(std::unique_ptr<tool::Printer> defaultPrinter,
 DaysheetDC* SetUpPrinter(DaysheetDevMode* devMode, char* deviceName);
 // PrintNippo.
 int32_t PrintDailyReport(DaysheetDC* printerDc, const char* readingFolder);
+// GetNippoFile.
+int32_t CopyReportFile(const DaysheetDC* printerDc, char* file, int32_t size);
 
 }  // namespace daysheet

@@ -1,5 +1,7 @@
 #include "daysheet/report_page.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "tool_common/fixed_text.h"
@@ -33,8 +35,8 @@ enum Placement : int32_t {
   kCentreMiddle = 5,
 };
 
-int32_t ToDots(int32_t units, int32_t dotsPerInch) {
-  return static_cast<int32_t>(int64_t{units} * dotsPerInch / 256);
+int32_t ToDots(int32_t units, int32_t dotsPerInch, double scale = 1) {
+  return static_cast<int32_t>(units * static_cast<double>(dotsPerInch) * scale / 256);
 }
 
 // The left blocks of the table area: rows, and the rows over which the
@@ -57,6 +59,12 @@ constexpr LeftBlock kLeftBlocks[] = {
 constexpr int32_t kDepartmentLastRow = 24;
 constexpr int32_t kBudgetTopRow = 26;
 constexpr int32_t kCommentRows = 11;
+// The page across, and down to the comment box, with a margin on each side.
+constexpr int32_t kSheetWidth = 2 * kMargin + 300 + 200 + 250 + 70 + 380 + 200 + 250;
+constexpr int32_t kSheetHeightToComment = 2 * kMargin + kCommentTop;
+// Each step down from the scale first tried, where the page's rounding still
+// keeps it from fitting.
+constexpr double kScaleStep = 0.99;
 
 class PageDrawer {
  public:
@@ -117,7 +125,7 @@ class PageDrawer {
   // The title box, 25 % wider than the title in the title font and twice its
   // height, centred over both tables; left out when there is no title font.
   void DrawTitle(const std::string& face) {
-    if (!document_.SetFont(face, kTitleFontPoints))
+    if (!document_.SetFont(face, kTitleFontPoints * page_.scale))
       return;
     const std::string title = tool::FixedText("売上日報");
     const int32_t width = static_cast<int32_t>(1.25 * document_.DeviceTextWidth(title));
@@ -127,7 +135,7 @@ class PageDrawer {
     const int32_t top = page_.y0 + page_.Vertical(kTitleTop);
     Box(left, top, left + width, top + height);
     DrawCellText(title, {left, top, left + width, top + height}, kCentreMiddle);
-    document_.SetFont(face, kPageFontPoints);
+    document_.SetFont(face, kPageFontPoints * page_.scale);
   }
 
   void DrawHeaderBoxes() {
@@ -204,11 +212,20 @@ class PageDrawer {
 }  // namespace
 
 int32_t PageGeometry::Horizontal(int32_t units) const {
-  return ToDots(units, device.dotsPerInchX);
+  return ToDots(units, device.dotsPerInchX, scale);
 }
 
 int32_t PageGeometry::Vertical(int32_t units) const {
-  return ToDots(units, device.dotsPerInchY);
+  return ToDots(units, device.dotsPerInchY, scale);
+}
+
+int32_t PageGeometry::Bottom() const {
+  return y0 + Vertical(kCommentTop) + (1 + kCommentRows) * rowHeight;
+}
+
+bool PageGeometry::Fits() const {
+  return Edge(6) + kPenWidth <= device.printableWidth &&
+         Bottom() + kPenWidth <= device.printableHeight;
 }
 
 std::optional<PageOrigin> CheckPageMargins(const tool::DeviceCaps& device) {
@@ -225,10 +242,13 @@ std::optional<PageOrigin> CheckPageMargins(const tool::DeviceCaps& device) {
   return PageOrigin{static_cast<int32_t>(x0), static_cast<int32_t>(y0)};
 }
 
-PageGeometry MakePageGeometry(const tool::DeviceCaps& device, const PageOrigin& origin,
-                              int32_t lineHeight) {
+namespace {
+
+PageGeometry MakeScaledGeometry(const tool::DeviceCaps& device, const PageOrigin& origin,
+                                int32_t lineHeight, double scale) {
   PageGeometry page;
   page.device = device;
+  page.scale = scale;
   page.x0 = origin.x0;
   page.y0 = origin.y0;
   page.edges[0] = origin.x0;
@@ -239,6 +259,46 @@ PageGeometry MakePageGeometry(const tool::DeviceCaps& device, const PageOrigin& 
   return page;
 }
 
+// The page's corner with its margin scaled as well; where that margin would
+// lie in the unprintable one, the printable area's corner.
+PageOrigin ScaledOrigin(const tool::DeviceCaps& device, double scale) {
+  return {std::max(0, ToDots(kMargin, device.dotsPerInchX, scale) - device.offsetX),
+          std::max(0, ToDots(kMargin, device.dotsPerInchY, scale) - device.offsetY)};
+}
+
+}  // namespace
+
+PageGeometry MakePageGeometry(const tool::DeviceCaps& device, const PageOrigin& origin,
+                              int32_t lineHeight) {
+  return MakeScaledGeometry(device, origin, lineHeight, 1);
+}
+
+LineHeightAt CharacterHeightOn(const tool::DeviceCaps& device) {
+  return [dotsPerInch = device.dotsPerInchY](double points) {
+    return std::max<int32_t>(1, static_cast<int32_t>(std::lround(points * dotsPerInch / 72)));
+  };
+}
+
+std::optional<PageGeometry> FitPage(const tool::DeviceCaps& device, const PageOrigin& origin,
+                                    const LineHeightAt& lineHeight) {
+  const PageGeometry laidOut = MakeScaledGeometry(device, origin, lineHeight(kPageFontPoints), 1);
+  if (laidOut.Fits())
+    return laidOut;
+  // The sheet, margins on every side, scaled to the paper: the page keeps
+  // its proportions and looks as it does on larger paper.
+  const double sheetWidth = ToDots(kSheetWidth, device.dotsPerInchX);
+  const double sheetHeight = ToDots(kSheetHeightToComment, device.dotsPerInchY) +
+                             (1 + kCommentRows) * static_cast<double>(laidOut.rowHeight);
+  double scale = std::min({1.0, device.paperWidth / sheetWidth, device.paperHeight / sheetHeight});
+  for (; scale * kPageFontPoints >= kSmallestPagePoints; scale *= kScaleStep) {
+    const PageGeometry scaled = MakeScaledGeometry(device, ScaledOrigin(device, scale),
+                                                   lineHeight(kPageFontPoints * scale), scale);
+    if (scaled.Fits())
+      return scaled;
+  }
+  return std::nullopt;
+}
+
 PageResult DrawDailyReport(tool::PrintDocument& document, const DailyReport& report) {
   const tool::DeviceCaps device = document.Device();
   const std::optional<PageOrigin> origin = CheckPageMargins(device);
@@ -247,9 +307,16 @@ PageResult DrawDailyReport(tool::PrintDocument& document, const DailyReport& rep
   const std::string face = tool::FixedText(kPageFontFace);
   if (!document.SetFont(face, kPageFontPoints))
     return PageResult::kNoFont;
-  const PageGeometry page = MakePageGeometry(device, *origin, document.DeviceLineHeight());
+  const std::optional<PageGeometry> page =
+      FitPage(device, *origin, [&document, &face](double points) {
+        document.SetFont(face, points);
+        return document.DeviceLineHeight();
+      });
+  if (!page)
+    return PageResult::kPaperTooSmall;
+  document.SetFont(face, kPageFontPoints * page->scale);
 
-  PageDrawer drawer(document, page);
+  PageDrawer drawer(document, *page);
   drawer.DrawDateAndTime(report);
   drawer.DrawTitle(face);
   drawer.DrawHeaderBoxes();

@@ -39,6 +39,13 @@ int64_t UnitsOf(const std::optional<std::string>& text) {
   return text ? SmallestUnits(*text) : 0;
 }
 
+// A figure that the report computes, without the option record's formats:
+// written with the decimals of the texts it comes from; empty where those
+// do not tell, for a figure a hundred times off is worse than none.
+std::string WrittenFigure(int64_t value, std::optional<int> decimals) {
+  return decimals ? tool::FixedPointText(value, *decimals) : std::string();
+}
+
 std::string WeekdayMark(int64_t weekday) {
   static const char* const kMarks[] = {"(日)", "(月)", "(火)", "(水)", "(木)", "(金)", "(土)"};
   return weekday >= 0 && weekday <= 6 ? kMarks[weekday] : "";
@@ -57,13 +64,19 @@ struct DepartmentKind {
   int64_t amount = 0;
 };
 
+// The decimals the department file writes its quantities and amounts with.
+struct DepartmentDecimals {
+  SharedDecimals quantity;
+  SharedDecimals amount;
+};
+
 // Rows 2 to 24 hold the departments, the two totals and the empty row
 // between the kinds.
 constexpr int32_t kDepartmentRowsForLines = kLastDepartmentRow - kFirstDepartmentRow + 1 - 3;
 
 // Writes a kind's rows and its total from nextRow down.
 void WriteKind(DailyReport& report, const DepartmentKind& kind, std::string_view totalLabel,
-               int32_t& nextRow) {
+               const DepartmentDecimals& written, int32_t& nextRow) {
   for (const DepartmentRow& row : kind.rows) {
     ReportCell* cells = report.DepartmentCells(nextRow++);
     SetIfPresent(&cells[0], row.name);
@@ -72,8 +85,13 @@ void WriteKind(DailyReport& report, const DepartmentKind& kind, std::string_view
   }
   ReportCell* total = report.DepartmentCells(nextRow++);
   total[0].SetText(tool::FixedText(totalLabel));
-  total[1].SetText(report.formats.FormatQuantity(kind.quantity));
-  total[2].SetText(report.formats.FormatAmount(kind.amount));
+  if (report.formats) {
+    total[1].SetText(report.formats->FormatQuantity(kind.quantity));
+    total[2].SetText(report.formats->FormatAmount(kind.amount));
+  } else {
+    total[1].SetText(WrittenFigure(kind.quantity, written.quantity.decimals()));
+    total[2].SetText(WrittenFigure(kind.amount, written.amount.decimals()));
+  }
 }
 
 }  // namespace
@@ -111,20 +129,21 @@ bool SetReportDateTime(DailyReport& report, std::string_view clockLine) {
   return true;
 }
 
-void SetReportFormats(DailyReport& report, std::string_view optionLine) {
-  if (const auto numbers = tool::ParseOptionRecord(optionLine))
-    report.formats = *numbers;
+bool SetReportFormats(DailyReport& report, std::string_view optionLine) {
+  const auto numbers = tool::ParseOptionRecord(optionLine);
+  if (!numbers)
+    return false;
+  report.formats = *numbers;
+  return true;
 }
 
 int32_t LoadDailyReportData(DailyReport& report, const fs::path& folder) {
+  // Each record on its own: without the clock the figures still get their formats.
   const auto clock = FirstLine(folder / "mtimtbl.dat");
-  if (!clock || !SetReportDateTime(report, *clock))
-    return -1;
+  const bool clockRead = clock && SetReportDateTime(report, *clock);
   const auto option = FirstLine(folder / "mopttbl.dat");
-  if (!option)
-    return -1;
-  SetReportFormats(report, *option);
-  return 0;
+  const bool optionRead = option && SetReportFormats(report, *option);
+  return clockRead && optionRead ? 0 : -1;
 }
 
 void LoadTransCells(DailyReport& report, const fs::path& folder) {
@@ -134,6 +153,7 @@ void LoadTransCells(DailyReport& report, const fs::path& folder) {
   // Filled on a copy: a file that cannot be read to its end changes nothing.
   DailyReport filled = report;
   int64_t grossSales = 0;
+  std::optional<std::string> grossText;
   int64_t transactions = 0;
   int32_t number = 0;
   for (auto line = reader->Next(); line; line = reader->Next()) {
@@ -149,8 +169,10 @@ void LoadTransCells(DailyReport& report, const fs::path& folder) {
       SetIfPresent(filled.SalesCell(*entry->amountRow, 2), amount);
     if (number == kTransactionCountLine && count)
       transactions = platform::LeadingDecimal(*count);
-    if (number == kGrossSalesLine)
+    if (number == kGrossSalesLine) {
       grossSales = UnitsOf(amount);
+      grossText = amount;
+    }
   }
   if (reader->failed())
     return;
@@ -158,8 +180,11 @@ void LoadTransCells(DailyReport& report, const fs::path& folder) {
       grossSales != 0 && transactions != 0
           ? tool::RoundedQuotient(grossSales, transactions < 0 ? -transactions : transactions)
           : 0;
+  // The average is in the gross sales' unit.
   if (ReportCell* cell = filled.SalesCell(kAverageRow, 2))
-    cell->SetText(filled.formats.FormatAmount(average));
+    cell->SetText(filled.formats ? filled.formats->FormatAmount(average)
+                                 : WrittenFigure(average, grossText ? WrittenDecimals(*grossText)
+                                                                    : std::nullopt));
   report = std::move(filled);
 }
 
@@ -171,6 +196,7 @@ void LoadDepartmentCells(DailyReport& report, const fs::path& folder) {
   const std::string minusMark = tool::FixedText(" －部門");
   DepartmentKind plus;
   DepartmentKind minus;
+  DepartmentDecimals written;
   // Lines take rows in file order while the page has room for them; every
   // line counts in its kind's total.
   int32_t freeRows = kDepartmentRowsForLines;
@@ -185,6 +211,10 @@ void LoadDepartmentCells(DailyReport& report, const fs::path& folder) {
                             GetCsvColumn(*line, kAmountColumn)};
     const int64_t quantity = UnitsOf(row.quantity);
     const int64_t amount = UnitsOf(row.amount);
+    if (row.quantity)
+      written.quantity.Add(*row.quantity);
+    if (row.amount)
+      written.amount.Add(*row.amount);
     const int32_t needed = (isPlus ? 1 : 0) + (isMinus ? 1 : 0);
     listing = listing && needed <= freeRows;
     if (listing)
@@ -209,9 +239,9 @@ void LoadDepartmentCells(DailyReport& report, const fs::path& folder) {
       cells[i].SetText("");
   }
   int32_t nextRow = kFirstDepartmentRow;
-  WriteKind(report, plus, "＋部門計", nextRow);
+  WriteKind(report, plus, "＋部門計", written, nextRow);
   ++nextRow;  // the empty row between the kinds
-  WriteKind(report, minus, "－部門計", nextRow);
+  WriteKind(report, minus, "－部門計", written, nextRow);
 }
 
 }  // namespace daysheet

@@ -16,22 +16,25 @@ namespace daysheet {
 // readers in order.
 DailyReport ReadDailyReport(const std::filesystem::path& folder);
 
-// mtimtbl.dat, then mopttbl.dat: 0, or -1 when a file cannot be opened or
-// its first line read (the option record is then not read either).
+// mtimtbl.dat and mopttbl.dat, each on its own: 0, or -1 when a file cannot
+// be opened or its first line read or used.
 int32_t LoadDailyReportData(DailyReport& report, const std::filesystem::path& folder);
-// TransX1.csv: the cells of its lines and the average per transaction.
+// TransX1.csv: the cells of its lines and the average per transaction
+// (without formats, in the decimals of the gross sales' text).
 void LoadTransCells(DailyReport& report, const std::filesystem::path& folder);
 // DeptX1.csv: from row 2 down the plus departments and their total, an
 // empty row, the minus departments and their total. Departments take rows
 // in file order while all of them and both totals fit in rows 2 to 24; the
-// totals count every department of the file; rows left over stay empty.
+// totals count every department of the file (without formats, in the
+// decimals that all its quantities, or amounts, are written with); rows
+// left over stay empty.
 void LoadDepartmentCells(DailyReport& report, const std::filesystem::path& folder);
 
 // The clock record's date and time texts; false for a line shorter than its
 // six fields.
 bool SetReportDateTime(DailyReport& report, std::string_view clockLine);
-// The option record's number formats; a line shorter than the record holds
-// none, and the formats stay as they are.
-void SetReportFormats(DailyReport& report, std::string_view optionLine);
+// The option record's number formats; false for a line shorter than the
+// record, which holds none: the formats stay as they are.
+bool SetReportFormats(DailyReport& report, std::string_view optionLine);
 
 }  // namespace daysheet

@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
+
+#include "platform/cp932.h"
+#include "tool_common/fixed_text.h"
 
 namespace tool {
 
@@ -20,6 +24,43 @@ int PagesFor(int items, int perPage) {
     return 1;
   const int each = std::max(1, perPage);
   return (items - 1) / each + 1;
+}
+
+std::string FitToWidth(PrintDocument& document, std::string_view text, int32_t width) {
+  if (document.TextWidth(text) <= width)
+    return std::string(text);
+  // Where each character ends; the longest beginning that fits with the
+  // mark is found by halving, the widths growing with the characters kept.
+  const std::string mark = FixedText("…");
+  std::vector<std::size_t> ends;
+  for (std::size_t at = 0; at < text.size();) {
+    const bool wide =
+        platform::IsCp932LeadByte(static_cast<unsigned char>(text[at])) && at + 1 < text.size();
+    at += wide ? 2 : 1;
+    ends.push_back(at);
+  }
+  const auto cut = [&](std::size_t characters) {
+    return std::string(text.substr(0, characters == 0 ? 0 : ends[characters - 1])) + mark;
+  };
+  if (document.TextWidth(mark) > width)
+    return {};
+  std::size_t fits = 0;  // characters
+  std::size_t over = ends.size();
+  while (over - fits > 1) {
+    const std::size_t middle = fits + (over - fits) / 2;
+    if (document.TextWidth(cut(middle)) <= width)
+      fits = middle;
+    else
+      over = middle;
+  }
+  return cut(fits);
+}
+
+std::string UnwrittenPdfMessage(std::string_view file) {
+  std::string message = FixedText("PDFファイルを書き込めないため、印刷できませんでした。\n");
+  if (!file.empty())
+    message += std::string(file) + "\n";
+  return message + FixedText("書き込めるフォルダを選んで、もう一度印刷してください。");
 }
 
 }  // namespace tool

@@ -116,6 +116,9 @@ struct DocumentOptions {
 struct DocumentStart {
   std::unique_ptr<PrintDocument> document;  // null when none was started
   bool cancelled = false;  // the user cancelled the question for the file: no failure
+  // The file a printer that writes files writes the document into, or could
+  // not open; empty for a printer.
+  std::filesystem::path file;
 };
 
 class Printer {
@@ -128,6 +131,10 @@ class Printer {
   // nothing): the choice serves every later print on this printer object.
   // False when the user cancelled it or it failed; nothing has changed then.
   virtual bool ShowPrinterSetup() = 0;
+  // What a document with these options would be printed on, in the dots of
+  // the printer: the paper, its printable area and the resolution; nothing
+  // is started or asked. Nullopt when there is no printer.
+  virtual std::optional<DeviceCaps> PageDevice(const DocumentOptions& options) = 0;
   // A new document on the printer in use. A printer that writes files asks
   // for the file first.
   virtual DocumentStart StartDocument(std::string_view title, const DocumentOptions& options) = 0;

@@ -6,13 +6,16 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <QApplication>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QPageSize>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
+#include <algorithm>
 #include <cstring>
 
 #include "daysheet/tests/reading_files.h"
@@ -25,6 +28,7 @@
 #include "tool_common/qt/qt_printer.h"
 #include "tool_common/qt/testing/pdf_info.h"
 #include "tool_common/qt/testing/printer_setup_answer.h"
+#include "tool_common/testing/pdf_image.h"
 #include "tool_common/testing/pdf_text.h"
 
 namespace daysheet {
@@ -114,6 +118,109 @@ TEST_F(DaysheetExportsTest, TheSetUpDialogGivesANewDeviceContextOrNothing) {
   EXPECT_LT(info->widthPoints, info->heightPoints);
 }
 
+// Answers the next printer set-up dialog: OK after choosing that paper.
+void ChoosePaper(QPageSize::PageSizeId paper) {
+  tool::testing::AnswerPrinterSetup([paper](tool::PrinterSetupDialog& dialog) {
+    QComboBox& papers = *dialog.paperSize();
+    const int index = papers.findText(QPageSize(paper).name());
+    ASSERT_GE(index, 0) << QPageSize(paper).name().toStdString();
+    papers.setCurrentIndex(index);
+    dialog.okButton()->click();
+  });
+}
+
+// The words of the printed page, with the page's size.
+tool::testing::PdfWordPage WordsOf(const std::filesystem::path& pdf) {
+  const auto pages = tool::testing::PdfWordBoxes(pdf);
+  EXPECT_TRUE(pages);
+  EXPECT_EQ(pages ? pages->size() : 0u, 1u);
+  return pages && !pages->empty() ? pages->front() : tool::testing::PdfWordPage{};
+}
+
+bool HasWord(const tool::testing::PdfWordPage& page, const std::string& text) {
+  return std::any_of(page.words.begin(), page.words.end(),
+                     [&](const tool::testing::PdfWord& word) { return word.text == text; });
+}
+
+// A reading without its option record prints the figures it computes in the
+// scale the reading's texts are written in, not a hundred times off.
+TEST_F(DaysheetExportsTest, WithoutTheOptionRecordTheFiguresKeepTheirScaleOnPaper) {
+  printerDc_ = GetDefPrinterDC(&devMode_, name_);
+  ASSERT_NE(printerDc_, nullptr);
+  const std::filesystem::path reading = dir_.MakeFolder("2025/06/15/14_30");
+  testing::ReadingFiles(reading).WriteSample();
+  std::filesystem::remove(reading / "mopttbl.dat");
+  ASSERT_EQ(PrintNippo(printerDc_, reading.c_str()), NIPPO_OK);
+
+  const tool::testing::PdfWordPage page = WordsOf(pdf_);
+  for (const char* figure : {"176.36", "1000.00", "100", "-110.00", "-110"})
+    EXPECT_TRUE(HasWord(page, figure)) << figure;
+  for (const char* wrong : {"17636", "100000", "0.100", "-11000", "-0.110"})
+    EXPECT_FALSE(HasWord(page, wrong)) << wrong;
+}
+
+// On paper smaller than the page needs (7.23 x 10.55 inches), the page is
+// scaled down to fit it whole: every word stands on the paper as printed on
+// A4, and the comment box keeps its bottom.
+TEST_F(DaysheetExportsTest, OnSmallerPaperThePageIsScaledDownWhole) {
+  const std::filesystem::path reading = dir_.MakeFolder("2025/06/15/14_30");
+  testing::ReadingFiles(reading).WriteSample();
+  // Long figures, so that a cut one would show: the gross sales and the
+  // plus departments' amounts.
+  testing::ReadingFiles(reading).WriteTrans(36, {{35, "7"}}, {{26, "9876543.21"}});
+  printerDc_ = GetDefPrinterDC(&devMode_, name_);
+  ASSERT_NE(printerDc_, nullptr);
+  ASSERT_EQ(PrintNippo(printerDc_, reading.c_str()), NIPPO_OK);
+  const tool::testing::PdfWordPage a4 = WordsOf(pdf_);
+  std::vector<std::string> wordsOnA4;
+  for (const auto& word : a4.words)
+    wordsOnA4.push_back(word.text);
+  std::sort(wordsOnA4.begin(), wordsOnA4.end());
+  ASSERT_TRUE(HasWord(a4, "9876543.21"));
+  ASSERT_TRUE(HasWord(a4, "2025年6月15日(日)"));
+
+  for (const QPageSize::PageSizeId paper : {QPageSize::JisB5, QPageSize::A5}) {
+    SCOPED_TRACE(QPageSize(paper).name().toStdString());
+    ChoosePaper(paper);
+    DaysheetDC* chosen = GetConfPrinterDC(devMode_, name_);
+    ASSERT_NE(chosen, nullptr);
+    DeletePrinterDC(printerDc_);
+    printerDc_ = chosen;
+    ASSERT_EQ(PrintNippo(printerDc_, reading.c_str()), NIPPO_OK);
+
+    const tool::testing::PdfWordPage page = WordsOf(pdf_);
+    const QSizeF size = QPageSize(paper).size(QPageSize::Point);
+    EXPECT_NEAR(page.width, size.width(), 1);
+    EXPECT_NEAR(page.height, size.height(), 1);
+    std::vector<std::string> words;
+    for (const auto& word : page.words) {
+      words.push_back(word.text);
+      EXPECT_GE(word.left, 0) << word.text;
+      EXPECT_GE(word.top, 0) << word.text;
+      EXPECT_LE(word.right, page.width) << word.text;
+      EXPECT_LE(word.bottom, page.height) << word.text;
+    }
+    std::sort(words.begin(), words.end());
+    EXPECT_EQ(words, wordsOnA4);
+
+    // The lowest ink on the paper is the comment box's bottom rule, across
+    // most of the page, with room below it.
+    const auto image = tool::testing::PdfPageImage(pdf_, 1, 100);
+    ASSERT_TRUE(image);
+    int lowest = -1;
+    int inked = 0;
+    for (int y = image->height - 1; y >= 0 && lowest < 0; --y) {
+      inked = 0;
+      for (int x = 0; x < image->width; ++x)
+        inked += image->At(x, y) < 128 ? 1 : 0;
+      if (inked > 0)
+        lowest = y;
+    }
+    EXPECT_GT(inked, image->width * 2 / 3);
+    EXPECT_LT(lowest, image->height - 20);  // a fifth of an inch free below
+  }
+}
+
 // Answers the next modal window, which must be Qt's "save as" dialog: the
 // folder and name it proposes, then the file chosen (nullopt: Cancel).
 void AnswerSaveAs(std::optional<std::filesystem::path> file, QString& proposed) {
@@ -160,6 +267,10 @@ TEST(DaysheetPdfFile, TheReportIsSavedWhereTheUserSays) {
   AnswerSaveAs(dir / "saved.pdf", proposed);
   EXPECT_EQ(PrintNippo(pdfDc, reading.c_str()), NIPPO_OK);
   EXPECT_EQ(proposed.toStdString(), (documents / "売上日報_20250615_1430.pdf").string());
+  char file[512] = {};
+  EXPECT_EQ(GetNippoFile(pdfDc, file, sizeof file),
+            static_cast<int32_t>((dir / "saved.pdf").string().size()));
+  EXPECT_EQ(std::string(file), (dir / "saved.pdf").string());
   const auto pages = tool::testing::PdfPages(dir / "saved.pdf");
   ASSERT_TRUE(pages);
   ASSERT_EQ(pages->size(), 1u);
@@ -169,6 +280,59 @@ TEST(DaysheetPdfFile, TheReportIsSavedWhereTheUserSays) {
   EXPECT_EQ(PrintNippo(pdfDc, reading.c_str()), NIPPO_CANCELLED);
   DeletePrinterDC(pdfDc);
   FreeDevMode(devMode);
+}
+
+TEST(DaysheetPdfFile, AFileThatCannotBeWrittenIsToldByItsName) {
+  const testing_support::TempDir dir;
+  const std::filesystem::path reading = dir.MakeFolder("2025/06/15/14_30");
+  testing::ReadingFiles(reading).WriteSample();
+  const testing_support::ScopedEnv home("HOME", (dir / "home").string());
+  const testing_support::ScopedEnv config("XDG_CONFIG_HOME", (dir / "home/.config").string());
+  // A file below a file, named by QRM910_PRINT_PDF; a file in a folder
+  // without write permission (which binds only a user who is not root),
+  // named also as the answer to the question for the file of "PDFファイル".
+  dir.Write("plain", "not a folder");
+  std::vector<std::pair<std::filesystem::path, bool>> files = {{dir / "plain/report.pdf", false}};
+  if (::geteuid() != 0) {
+    const std::filesystem::path locked = dir.MakeFolder("locked");
+    std::filesystem::permissions(locked, std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::remove);
+    files.push_back({locked / "report.pdf", false});
+    files.push_back({locked / "report.pdf", true});
+  }
+  for (const auto& [file, asked] : files) {
+    SCOPED_TRACE(file.string() + (asked ? ", asked" : ""));
+    const testing_support::ScopedEnv pdf(tool::kPrintPdfVariable,
+                                         asked ? std::nullopt : std::optional(file.string()));
+    DaysheetDevMode* devMode = nullptr;
+    char name[DAYSHEET_DEVICE_NAME_SIZE] = {};
+    DaysheetDC* printerDc = GetDefPrinterDC(&devMode, name);
+    ASSERT_NE(printerDc, nullptr);
+    if (asked) {
+      tool::testing::AnswerPrinterSetup([](tool::PrinterSetupDialog& dialog) {
+        QComboBox& names = *dialog.printerName();
+        names.setCurrentIndex(names.findText(QStringLiteral("PDFファイル")));
+        dialog.okButton()->click();
+      });
+      DaysheetDC* pdfDc = GetConfPrinterDC(devMode, name);
+      ASSERT_NE(pdfDc, nullptr);
+      DeletePrinterDC(printerDc);
+      printerDc = pdfDc;
+      QString proposed;
+      AnswerSaveAs(file, proposed);
+    }
+    EXPECT_EQ(PrintNippo(printerDc, reading.c_str()), NIPPO_ERR_FILE);
+    char named[512] = "untouched";
+    const int32_t length = GetNippoFile(printerDc, named, sizeof named);
+    EXPECT_EQ(std::string(named), file.string());
+    EXPECT_EQ(length, static_cast<int32_t>(file.string().size()));
+    // A buffer too small takes what fits and asks for more.
+    char small[8];
+    EXPECT_EQ(GetNippoFile(printerDc, small, sizeof small), length);
+    EXPECT_EQ(std::string(small), file.string().substr(0, 7));
+    DeletePrinterDC(printerDc);
+    FreeDevMode(devMode);
+  }
 }
 
 TEST_F(DaysheetExportsTest, AReadingFileThatCannotBeReadCountsAsMissing) {

@@ -25,6 +25,14 @@ TEST(DaysheetExports, NoExceptionCrossesTheBoundary) {
        0},
       {"GetConfPrinterDC", [&] { return pointerCall(GetConfPrinterDC(nullptr, deviceName)); }, 0},
       {"PrintNippo", [] { return PrintNippo(nullptr, "/nonexistent"); }, NIPPO_ERR_PRINTER},
+      {"GetNippoFile",
+       [] {
+         char file[8] = "x";
+         const int32_t length = GetNippoFile(nullptr, file, sizeof file);
+         EXPECT_STREQ(file, "");
+         return length;
+       },
+       0},
       {"DeletePrinterDC",
        [] {
          DeletePrinterDC(nullptr);

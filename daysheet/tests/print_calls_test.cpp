@@ -182,5 +182,58 @@ TEST_F(PrintCallsTest, APageThatCouldNotBeDrawnIsReported) {
   EXPECT_EQ(fake_->documents().size(), 2u);
 }
 
+TEST_F(PrintCallsTest, PaperTooSmallToReadIsToldBeforeAnythingIsAskedOrPrinted) {
+  DaysheetDC* printerDc = OpenDefault();
+  auto& printer = static_cast<FakePrinter&>(*printerDc->printer);
+  testing::ReadingFiles(dir_.path()).WriteSample();
+  // A6 at 600 dots per inch: the page would need a font of 5.7 points. The
+  // question for the file is not asked either.
+  printer.device = {600, 600, 100, 100, 2480, 3496, 2280, 3296};
+  printer.cancelsFileQuestion = true;
+  EXPECT_EQ(PrintDailyReport(printerDc, dir_.path().c_str()), NIPPO_ERR_PAPER);
+  EXPECT_TRUE(fake_->documents().empty());
+
+  // JIS B6 takes the page at 7 points.
+  printer.cancelsFileQuestion = false;
+  printer.device = {600, 600, 100, 100, 3024, 4299, 2824, 4099};
+  EXPECT_EQ(PrintDailyReport(printerDc, dir_.path().c_str()), NIPPO_OK);
+  ASSERT_EQ(fake_->documents().size(), 1u);
+  const PlacedText* average = Find(fake_->documents()[0], "176.36");
+  ASSERT_TRUE(average);
+  EXPECT_NEAR(average->fontPoints, 7, 0.1);
+}
+
+TEST_F(PrintCallsTest, AFileThatCannotBeWrittenIsNamed) {
+  DaysheetDC* printerDc = OpenDefault();
+  auto& printer = static_cast<FakePrinter&>(*printerDc->printer);
+  testing::ReadingFiles(dir_.path()).WriteSample();
+  char file[64] = "untouched";
+  EXPECT_EQ(CopyReportFile(printerDc, file, sizeof file), 0);  // nothing printed yet
+  EXPECT_STREQ(file, "");
+
+  printer.file = "/saved/日報.pdf";
+  ASSERT_EQ(PrintDailyReport(printerDc, dir_.path().c_str()), NIPPO_OK);
+  const std::string written = platform::Utf8ToCp932("/saved/日報.pdf").value();
+  EXPECT_EQ(CopyReportFile(printerDc, file, sizeof file), static_cast<int32_t>(written.size()));
+  EXPECT_EQ(std::string(file), written);
+
+  printer.file = "/locked/report.pdf";
+  printer.refusesDocuments = true;
+  EXPECT_EQ(PrintDailyReport(printerDc, dir_.path().c_str()), NIPPO_ERR_FILE);
+  EXPECT_EQ(CopyReportFile(printerDc, file, sizeof file), 18);
+  EXPECT_STREQ(file, "/locked/report.pdf");
+  // Cut within the buffer, never inside a double-byte character.
+  printer.file = "/saved/日報.pdf";
+  EXPECT_EQ(PrintDailyReport(printerDc, dir_.path().c_str()), NIPPO_ERR_FILE);
+  char small[9];
+  EXPECT_EQ(CopyReportFile(printerDc, small, sizeof small), static_cast<int32_t>(written.size()));
+  EXPECT_EQ(std::string(small), written.substr(0, 7));  // "/saved/" and not half of 日
+
+  // A printer names no file.
+  printer.file.clear();
+  EXPECT_EQ(PrintDailyReport(printerDc, dir_.path().c_str()), NIPPO_ERR_PRINTER);
+  EXPECT_EQ(CopyReportFile(printerDc, file, sizeof file), 0);
+}
+
 }  // namespace
 }  // namespace daysheet

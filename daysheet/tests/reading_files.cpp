@@ -4,6 +4,7 @@
 
 #include "platform/cp932.h"
 #include "platform/files.h"
+#include "tool_common/sales_numbers.h"
 
 namespace daysheet::testing {
 
@@ -64,7 +65,7 @@ std::vector<Department> MixedDepartments() {
   for (int i = 1; i <= 20; ++i) {
     const bool plus = i % 2 == 1;
     departments.push_back({"部門名" + std::to_string(i), std::to_string(plus ? i : -i),
-                           std::to_string(plus ? i * 1000 : -(i * 100)), plus});
+                           tool::FixedPointText(plus ? i * 1000 : -(i * 100), 2), plus});
   }
   return departments;
 }

@@ -46,7 +46,8 @@ class ReadingFiles {
 };
 
 // Twenty departments "部門名<i>", odd i plus with quantity i and amount
-// i x 1000, even i minus with quantity -i and amount -(i x 100).
+// i x 1000, even i minus with quantity -i and amount -(i x 100); amounts in
+// hundredths, written with two decimals as the sample's options say.
 std::vector<Department> MixedDepartments();
 
 }  // namespace daysheet::testing

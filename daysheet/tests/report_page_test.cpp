@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 
 #include "platform/cp932.h"
 #include "tool_common/testing/fake_printer.h"
@@ -188,6 +189,76 @@ TEST_F(ReportPageTest, AMarginWiderThanTheLayoutsLeavesThePageEmpty) {
     EXPECT_EQ(Page().texts.empty(), !c.fits) << c.what;
     EXPECT_EQ(Page().lines.empty(), !c.fits) << c.what;
   }
+}
+
+// The box around every line drawn.
+DeviceRect LinesBox(const DrawnPage& page) {
+  DeviceRect box{INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN};
+  for (const DrawnLine& line : page.lines) {
+    box.left = std::min({box.left, line.from.x, line.to.x});
+    box.top = std::min({box.top, line.from.y, line.to.y});
+    box.right = std::max({box.right, line.from.x, line.to.x});
+    box.bottom = std::max({box.bottom, line.from.y, line.to.y});
+  }
+  return box;
+}
+
+TEST_F(ReportPageTest, OnSmallerPaperTheWholePageIsScaledDownToThePrintableArea) {
+  struct Case {
+    const char* paper;
+    DeviceCaps device;  // 600 dots per inch
+    double scale;       // of the page font's 11 points
+  };
+  const Case cases[] = {
+      {"A4", {600, 600, 100, 100, 4961, 7016, 4761, 6816}, 1},
+      {"Letter", {600, 600, 100, 100, 5100, 6600, 4900, 6400}, 1},
+      {"Letter, half an inch unprintable below",
+       {600, 600, 100, 100, 5100, 6600, 4900, 6200},
+       0.97},
+      {"JIS B5", {600, 600, 100, 100, 4299, 6071, 4099, 5871}, 0.89},
+      {"JIS B5 without unprintable margins", {600, 600, 0, 0, 4299, 6071, 4299, 6071}, 0.89},
+      {"A5", {600, 600, 100, 100, 3496, 4961, 3296, 4761}, 0.73},
+  };
+  printer_.device = cases[0].device;
+  ASSERT_EQ(Draw(DailyReport::Initial()), PageResult::kDrawn);
+  const DeviceRect onA4 = LinesBox(Page());
+  const double a4Width = onA4.right - onA4.left;
+  const double a4Height = onA4.bottom - onA4.top;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.paper);
+    printer_.device = c.device;
+    ASSERT_EQ(Draw(DailyReport::Initial()), PageResult::kDrawn);
+    const DrawnPage& page = Page();
+    // Everything within the printable area, the pen's width included.
+    const DeviceRect box = LinesBox(page);
+    EXPECT_GE(box.left - 1, 0);
+    EXPECT_GE(box.top - 1, 0);
+    EXPECT_LE(box.right + 1, c.device.printableWidth);
+    EXPECT_LE(box.bottom + 1, c.device.printableHeight);
+    for (const PlacedText& text : page.texts) {
+      EXPECT_GE(text.rect.left, 0) << Utf8(text.text);
+      EXPECT_LE(text.rect.right, c.device.printableWidth) << Utf8(text.text);
+      EXPECT_LE(text.rect.bottom, c.device.printableHeight) << Utf8(text.text);
+    }
+    // Scaled as a whole: its proportions kept, the fonts with it.
+    EXPECT_NEAR((box.right - box.left) / a4Width, c.scale, 0.01);
+    EXPECT_NEAR((box.bottom - box.top) / a4Height, c.scale, 0.01);
+    ASSERT_TRUE(Find(page, "総売上合計"));
+    EXPECT_NEAR(Find(page, "総売上合計")->fontPoints, 11 * c.scale, 0.11);
+    ASSERT_TRUE(Find(page, "売上日報"));
+    EXPECT_NEAR(Find(page, "売上日報")->fontPoints, 14 * c.scale, 0.14);
+  }
+}
+
+TEST_F(ReportPageTest, PaperOnWhichThePageCouldNotBeReadGetsNothing) {
+  // A6: the page font would come out at 5.7 points.
+  printer_.device = {600, 600, 100, 100, 2480, 3496, 2280, 3296};
+  EXPECT_EQ(Draw(DailyReport::Initial()), PageResult::kPaperTooSmall);
+  EXPECT_TRUE(Page().texts.empty());
+  EXPECT_TRUE(Page().lines.empty());
+  const auto origin = CheckPageMargins(printer_.device);
+  ASSERT_TRUE(origin);
+  EXPECT_FALSE(FitPage(printer_.device, *origin, CharacterHeightOn(printer_.device)));
 }
 
 TEST_F(ReportPageTest, WithoutThePageFontNothingIsDrawn) {

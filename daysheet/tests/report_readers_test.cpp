@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "daysheet/tests/reading_files.h"
 #include "platform/cp932.h"
 #include "platform/testing/temp_dir.h"
@@ -59,8 +61,9 @@ TEST_F(ReportReadersTest, ACompleteReadingOverwritesEveryValueCell) {
 
   EXPECT_EQ(Utf8(report.dateText), "2025年6月15日(日)");
   EXPECT_EQ(Utf8(report.timeText), "時刻：14時30分");
-  EXPECT_TRUE(report.formats.integerQuantity);
-  EXPECT_EQ(report.formats.amountDecimals, 2);
+  ASSERT_TRUE(report.formats);
+  EXPECT_TRUE(report.formats->integerQuantity);
+  EXPECT_EQ(report.formats->amountDecimals, 2);
 
   // Every line of the table puts its count and amount where the table says.
   const std::pair<int, int> countCells[] = {{4, 23},  {5, 24},  {6, 25},  {7, 26},  {8, 11},
@@ -86,10 +89,10 @@ TEST_F(ReportReadersTest, ACompleteReadingOverwritesEveryValueCell) {
     const int minus = 2 * i + 2;
     EXPECT_EQ(DepartmentRow(report, 2 + i), "部門名" + std::to_string(plus) + "|" +
                                                 std::to_string(plus) + "|" +
-                                                std::to_string(plus * 1000));
+                                                std::to_string(plus * 10) + ".00");
     EXPECT_EQ(DepartmentRow(report, 14 + i), "部門名" + std::to_string(minus) + "|-" +
                                                  std::to_string(minus) + "|-" +
-                                                 std::to_string(minus * 100));
+                                                 std::to_string(minus) + ".00");
   }
   EXPECT_EQ(DepartmentRow(report, 12), "＋部門計|100|1000.00");  // 100000 hundredths
   EXPECT_EQ(DepartmentRow(report, 13), "||");
@@ -153,10 +156,11 @@ TEST_F(ReportReadersTest, AShortDepartmentFileLeavesTheRowsBelowEmpty) {
   const DailyReport report = ReadDailyReport(dir_.path());
   EXPECT_EQ(DepartmentRow(report, 2), "A|1|10");
   EXPECT_EQ(DepartmentRow(report, 4), "Say \"Cheese\"|4|40");
-  EXPECT_EQ(DepartmentRow(report, 5), "＋部門計|0.008|80");  // no option record: thousandths
+  // No option record: the totals are written as the file writes its figures.
+  EXPECT_EQ(DepartmentRow(report, 5), "＋部門計|8|80");
   EXPECT_EQ(DepartmentRow(report, 6), "||");
   EXPECT_EQ(DepartmentRow(report, 7), "B|2|20");
-  EXPECT_EQ(DepartmentRow(report, 9), "－部門計|0.007|70");
+  EXPECT_EQ(DepartmentRow(report, 9), "－部門計|7|70");
   // No placeholder and no second total below.
   for (int32_t row = 10; row <= kLastDepartmentRow; ++row)
     EXPECT_EQ(DepartmentRow(report, row), "||") << row;
@@ -261,11 +265,11 @@ TEST_F(ReportReadersTest, ALineWithoutAMarkCountsAsBothKinds) {
   reading_.WriteLines("DeptX1.csv", lines);
   const DailyReport report = ReadDailyReport(dir_.path());
   EXPECT_EQ(DepartmentRow(report, 11), "N10|1|1");
-  EXPECT_EQ(DepartmentRow(report, 12), "＋部門計|0.023|23");
+  EXPECT_EQ(DepartmentRow(report, 12), "＋部門計|23|23");
   EXPECT_EQ(DepartmentRow(report, 13), "||");
   EXPECT_EQ(DepartmentRow(report, 14), "N1|1|1");
   EXPECT_EQ(DepartmentRow(report, 23), "N10|1|1");
-  EXPECT_EQ(DepartmentRow(report, 24), "－部門計|0.023|23");
+  EXPECT_EQ(DepartmentRow(report, 24), "－部門計|23|23");
 }
 
 TEST_F(ReportReadersTest, LongTextsAreCutWithinTheirCells) {
@@ -287,13 +291,12 @@ TEST_F(ReportReadersTest, ClockAndOptionRecords) {
   EXPECT_FALSE(SetReportDateTime(report, "0512310600"));  // too short: nothing changes
   EXPECT_EQ(Utf8(report.dateText), "2005年12月31日(土)");
 
-  SetReportFormats(report, "01" + std::string(30, '0') + "03");
-  EXPECT_TRUE(report.formats.integerQuantity);
-  EXPECT_EQ(report.formats.amountDecimals, 3);
+  EXPECT_TRUE(SetReportFormats(report, "01" + std::string(30, '0') + "03"));
+  const tool::SalesNumbers read{true, 3};
+  EXPECT_EQ(report.formats, read);
   // A line without byte 16 is no option record: the formats stay.
-  SetReportFormats(report, "FE" + std::string(30, 'F'));
-  EXPECT_TRUE(report.formats.integerQuantity);
-  EXPECT_EQ(report.formats.amountDecimals, 3);
+  EXPECT_FALSE(SetReportFormats(report, "FE" + std::string(30, 'F')));
+  EXPECT_EQ(report.formats, read);
 }
 
 TEST_F(ReportReadersTest, AMissingFileLeavesWhatItWouldHaveWritten) {
@@ -321,20 +324,180 @@ TEST_F(ReportReadersTest, AMissingFileLeavesWhatItWouldHaveWritten) {
       const DailyReport report = ReadDailyReport(dir.path());
       const std::string name = missing;
       SCOPED_TRACE(name + ": " + how);
-      // Without the clock record the option record is not read either.
+      // Each record is read on its own.
       EXPECT_EQ(report.dateText.empty(), name == "mtimtbl.dat");
-      const bool formatsRead = name != "mtimtbl.dat" && name != "mopttbl.dat";
-      EXPECT_EQ(report.formats.amountDecimals, formatsRead ? 2 : 0);
-      EXPECT_EQ(report.formats.integerQuantity, formatsRead);
+      EXPECT_EQ(report.formats.has_value(), name != "mopttbl.dat");
       EXPECT_EQ(SalesText(report, 2, 2), name == "TransX1.csv" ? "0" : "1234.50");
-      EXPECT_EQ(SalesText(report, 8, 2), name == "TransX1.csv" ? "0"
-                                         : formatsRead         ? "176.36"
-                                                               : "17636");
-      EXPECT_EQ(DepartmentRow(report, 2), name == "DeptX1.csv" ? "部門1|0|0" : "部門名1|1|1000");
-      EXPECT_EQ(DepartmentRow(report, 12), name == "DeptX1.csv" ? "＋部門計|0|0"
-                                           : formatsRead        ? "＋部門計|100|1000.00"
-                                                                : "＋部門計|0.100|100000");
+      // Without the option record the figures keep the scale of their texts.
+      EXPECT_EQ(SalesText(report, 8, 2), name == "TransX1.csv" ? "0" : "176.36");
+      EXPECT_EQ(DepartmentRow(report, 2), name == "DeptX1.csv" ? "部門1|0|0" : "部門名1|1|10.00");
+      EXPECT_EQ(DepartmentRow(report, 12),
+                name == "DeptX1.csv" ? "＋部門計|0|0" : "＋部門計|100|1000.00");
     }
+}
+
+// A reading's figures as the sales tool writes them: twenty departments,
+// gross sales over 14 transactions.
+struct WrittenReading {
+  const char* what;
+  bool integerQuantity;
+  int amountDecimals;
+  // Ten plus and ten minus departments, quantity and amount texts in turn.
+  std::vector<std::pair<std::string, std::string>> plus;
+  std::vector<std::pair<std::string, std::string>> minus;
+  const char* gross;
+  // What the page shows: the average, and each kind's "quantity|amount".
+  const char* average;
+  const char* plusTotal;
+  const char* minusTotal;
+};
+
+void WriteReading(const testing::ReadingFiles& reading, const WrittenReading& written) {
+  reading.WriteClock("051214030905");
+  reading.WriteOption(written.integerQuantity, written.amountDecimals);
+  reading.WriteTrans(36, {{35, "14"}}, {{26, written.gross}});
+  std::vector<testing::Department> departments;
+  for (std::size_t i = 0; i < written.plus.size() + written.minus.size(); ++i) {
+    const bool plus = i % 2 == 0;
+    const auto& [quantity, amount] = plus ? written.plus[i / 2] : written.minus[i / 2];
+    departments.push_back({"D" + std::to_string(i + 1), quantity, amount, plus});
+  }
+  reading.WriteDepartments(departments);
+}
+
+TEST_F(ReportReadersTest, FiguresKeepTheirScaleWhateverBecomesOfTheOptionRecord) {
+  const WrittenReading readings[] = {
+      {"whole quantities, two decimals",
+       true,
+       2,
+       {{"12", "2150.00"},
+        {"20", "3300.50"},
+        {"7", "980.25"},
+        {"15", "2400.00"},
+        {"30", "5100.75"},
+        {"9", "1200.00"},
+        {"11", "2099.50"},
+        {"18", "3620.00"},
+        {"10", "2000.00"},
+        {"12", "3247.00"}},
+       {{"-1", "-100.00"},
+        {"-2", "-250.50"},
+        {"-3", "-300.00"},
+        {"-1", "-73.00"},
+        {"-2", "-200.00"},
+        {"-1", "-150.00"},
+        {"-2", "-100.00"},
+        {"-1", "-50.00"},
+        {"-2", "-150.00"},
+        {"-1", "-50.00"}},
+       "26785.50",
+       "1913.25",
+       "144|26098.00",
+       "-16|-1423.50"},
+      {"thousandths of quantities, three decimals",
+       false,
+       3,
+       {{"1.500", "10.125"}, {"2.250", "0.875"}},
+       {{"-0.125", "-1.000"}},
+       "26.789",
+       "1.914",
+       "3.750|11.000",
+       "-0.125|-1.000"},
+      {"thousandths of quantities, no decimals",
+       false,
+       0,
+       {{"0.500", "1000"}, {"1.000", "2000"}},
+       {{"-0.250", "-500"}},
+       "26789",
+       "1914",
+       "1.500|3000",
+       "-0.250|-500"},
+  };
+  // How the option record comes to be unreadable, or stays readable.
+  const std::pair<const char*, void (*)(const std::filesystem::path&)> options[] = {
+      {"read", [](const std::filesystem::path&) {}},
+      {"the clock record missing",
+       [](const std::filesystem::path& folder) {
+         std::filesystem::remove(folder / "mtimtbl.dat");
+       }},
+      {"missing",
+       [](const std::filesystem::path& folder) {
+         std::filesystem::remove(folder / "mopttbl.dat");
+       }},
+      {"a folder",
+       [](const std::filesystem::path& folder) {
+         std::filesystem::remove(folder / "mopttbl.dat");
+         std::filesystem::create_directory(folder / "mopttbl.dat");
+       }},
+      {"cut to one byte",
+       [](const std::filesystem::path& folder) {
+         std::filesystem::resize_file(folder / "mopttbl.dat", 1);
+       }},
+  };
+  for (const WrittenReading& written : readings)
+    for (const auto& [how, change] : options) {
+      SCOPED_TRACE(std::string(written.what) + ", option record " + how);
+      testing_support::TempDir dir;
+      const testing::ReadingFiles reading(dir.path());
+      WriteReading(reading, written);
+      change(dir.path());
+      const DailyReport report = ReadDailyReport(dir.path());
+      EXPECT_EQ(SalesText(report, 8, 2), written.average);
+      const int32_t plusRow = kFirstDepartmentRow + static_cast<int32_t>(written.plus.size());
+      EXPECT_EQ(DepartmentRow(report, plusRow), std::string("＋部門計|") + written.plusTotal);
+      EXPECT_EQ(DepartmentRow(report, plusRow + 2 + static_cast<int32_t>(written.minus.size())),
+                std::string("－部門計|") + written.minusTotal);
+    }
+}
+
+TEST_F(ReportReadersTest, WithoutTheOptionRecordFiguresWhoseTextsDoNotTellStayEmpty) {
+  struct Case {
+    const char* what;
+    std::vector<testing::Department> departments;
+    const char* gross;
+    const char* average;
+    const char* plusTotal;
+    const char* minusTotal;
+  };
+  const Case cases[] = {
+      {"amounts that disagree on their decimals",
+       {{"A", "1", "10.00", true}, {"B", "2", "5", true}, {"C", "-1", "-1.00", false}},
+       "100.5",
+       "7.2",
+       "3|",
+       "-1|"},
+      {"quantities that are no plain numbers",
+       {{"A", "1個", "10", true}, {"B", "2", "20", false}},
+       "1234.50円",
+       "",
+       "|10",
+       "|20"},
+      {"more decimals than the register writes",
+       {{"A", "1.0000", "1.0000", true}},
+       "12.3456",
+       "",
+       "|",
+       "|"},
+      {"no department and no gross sales", {}, "", "", "|", "|"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    testing_support::TempDir dir;
+    const testing::ReadingFiles reading(dir.path());
+    reading.WriteClock("051214030905");
+    reading.WriteTrans(36, {{35, "14"}}, {{26, c.gross}});
+    reading.WriteDepartments(c.departments);
+    const DailyReport report = ReadDailyReport(dir.path());
+    EXPECT_FALSE(report.formats);
+    EXPECT_EQ(SalesText(report, 8, 2), c.average);
+    const std::vector<std::string> names = DepartmentNames(report);
+    const auto rowOf = [&names](const char* total) {
+      const auto at = std::find(names.begin(), names.end(), total);
+      return kFirstDepartmentRow + static_cast<int32_t>(at - names.begin());
+    };
+    EXPECT_EQ(DepartmentRow(report, rowOf("+")), std::string("＋部門計|") + c.plusTotal);
+    EXPECT_EQ(DepartmentRow(report, rowOf("-")), std::string("－部門計|") + c.minusTotal);
+  }
 }
 
 }  // namespace

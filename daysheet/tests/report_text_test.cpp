@@ -25,6 +25,31 @@ TEST(ReportNumbers, TextsReadInTheSmallestUnit) {
             std::numeric_limits<int64_t>::max());
 }
 
+TEST(ReportNumbers, TheDecimalsATextIsWrittenWith) {
+  const std::pair<const char*, std::optional<int>> cases[] = {
+      {"1234.50", 2}, {"-7", 0},      {"+0.125", 3}, {"0.0", 1},   {"12.", {}},
+      {".5", {}},     {"1.2345", {}}, {"1,234", {}}, {"", {}},     {"-", {}},
+      {" 12", {}},    {"12 ", {}},    {"1.2.3", {}}, {"¥100", {}},
+  };
+  for (const auto& [text, decimals] : cases)
+    EXPECT_EQ(WrittenDecimals(text), decimals) << text;
+
+  // The decimals all texts agree on; none once one disagrees or is no number.
+  SharedDecimals shared;
+  EXPECT_EQ(shared.decimals(), std::nullopt);
+  shared.Add("1.50");
+  shared.Add("-20.00");
+  EXPECT_EQ(shared.decimals(), 2);
+  shared.Add("3");
+  EXPECT_EQ(shared.decimals(), std::nullopt);
+  shared.Add("4.00");
+  EXPECT_EQ(shared.decimals(), std::nullopt);
+  SharedDecimals broken;
+  broken.Add("x");
+  broken.Add("1");
+  EXPECT_EQ(broken.decimals(), std::nullopt);
+}
+
 TEST(GetCsvColumn, SplitsAtCommasAndUnquotes) {
   struct Case {
     const char* line;

@@ -120,8 +120,11 @@ class ListingLayout {
   void DataRow(int row) {
     const int32_t top = y_;
     Across(top, kInnerPen);
+    const int32_t blank = document_.TextWidth(" ");
     for (int i = 0; i < columns(); ++i) {
-      const std::string& cell = grid_.Cell(row, i);
+      // A cell wider than its column, a blank kept on each side, is cut to it.
+      const std::string cell =
+          tool::FitToWidth(document_, grid_.Cell(row, i), width(i) - 2 * blank);
       if (left_[i]) {
         document_.PrintText(columnLeft_[i], top + padding_, " " + cell);
       } else {

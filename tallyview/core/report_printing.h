@@ -34,7 +34,8 @@ std::vector<int> ListingLeftColumns(ReportKind kind);
 // PrintGridListing: the ruled header row and a ruled row for every data row,
 // eight characters in from the left; each row is a line of text with a
 // quarter of its height free above and below, and a column is widened where
-// its caption would not keep a full-width character free on each side. Every
+// its caption would not keep a full-width character free on each side; a
+// data cell wider than its column is cut to it, marked "…". Every
 // page begins with the heading and its number "n / m" at the right of the
 // printable width, then the header row; the rows that do not fit the page's
 // printable height go on to the next. False when the printer did not take

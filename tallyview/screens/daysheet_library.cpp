@@ -40,6 +40,7 @@ const DaysheetLibrary::Exports* DaysheetLibrary::Bind() {
   const bool bound = BindExport(handle_, "GetDefPrinterDC", exports_.getDefPrinterDc) &&
                      BindExport(handle_, "GetConfPrinterDC", exports_.getConfPrinterDc) &&
                      BindExport(handle_, "PrintNippo", exports_.printNippo) &&
+                     BindExport(handle_, "GetNippoFile", exports_.getNippoFile) &&
                      BindExport(handle_, "DeletePrinterDC", exports_.deletePrinterDc) &&
                      BindExport(handle_, "FreeDevMode", exports_.freeDevMode);
   if (!bound) {
@@ -82,6 +83,25 @@ int32_t DaysheetLibrary::Print(const std::string& readingPath) {
   if (!exports || !printerDc_)
     return NIPPO_ERR_PRINTER;
   return exports->printNippo(printerDc_, readingPath.c_str());
+}
+
+std::string DaysheetLibrary::PrintedFile() {
+  const Exports* exports = Bind();
+  if (!exports || !printerDc_)
+    return {};
+  // A path longer than a file system takes is no file of a print.
+  constexpr int32_t kLongestPath = 1 << 16;
+  std::string file(256, '\0');
+  int32_t length =
+      exports->getNippoFile(printerDc_, file.data(), static_cast<int32_t>(file.size()));
+  if (length >= static_cast<int32_t>(file.size()) && length < kLongestPath) {
+    file.assign(static_cast<std::size_t>(length) + 1, '\0');
+    length = exports->getNippoFile(printerDc_, file.data(), static_cast<int32_t>(file.size()));
+  }
+  if (length < 0 || length >= static_cast<int32_t>(file.size()))
+    return {};
+  file.resize(static_cast<std::size_t>(length));
+  return file;
 }
 
 void DaysheetLibrary::Close() {

@@ -21,6 +21,7 @@ class DaysheetLibrary final : public DailyReportPrinter {
   bool OpenDefault(std::string& name) override;
   bool Configure(std::string& name) override;
   int32_t Print(const std::string& readingPath) override;
+  std::string PrintedFile() override;
   void Close() override;
 
  private:
@@ -28,6 +29,7 @@ class DaysheetLibrary final : public DailyReportPrinter {
     decltype(&::GetDefPrinterDC) getDefPrinterDc = nullptr;
     decltype(&::GetConfPrinterDC) getConfPrinterDc = nullptr;
     decltype(&::PrintNippo) printNippo = nullptr;
+    decltype(&::GetNippoFile) getNippoFile = nullptr;
     decltype(&::DeletePrinterDC) deletePrinterDc = nullptr;
     decltype(&::FreeDevMode) freeDevMode = nullptr;
   };

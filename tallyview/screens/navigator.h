@@ -38,6 +38,9 @@ struct ViewerPrint {
   PrintHeading heading;
   // The two charts as pictures, drawn when the print needs them.
   std::function<std::array<ChartPicture, 2>()> charts;
+  // The report's name, without the page or top-ten mark of the title: a
+  // PDF file is named after it.
+  std::string reportName;
 };
 
 class Navigator {

@@ -7,6 +7,8 @@
 #include "daysheet/daysheet.h"
 #include "platform/paths.h"
 #include "tool_common/fixed_text.h"
+#include "tool_common/print_pages.h"
+#include "tool_common/tool_paths.h"
 
 namespace tallyview {
 
@@ -19,7 +21,7 @@ bool AllDigits(const std::string& text) {
 
 }  // namespace
 
-std::optional<std::string> DailyReportFailure(int32_t result) {
+std::optional<std::string> DailyReportFailure(int32_t result, const std::string& file) {
   switch (result) {
     case NIPPO_OK:
     case NIPPO_CANCELLED:
@@ -37,6 +39,13 @@ std::optional<std::string> DailyReportFailure(int32_t result) {
           "プリンタの設定で、ほかの用紙かプリンタを選んでください。");
     case NIPPO_ERR_ARGUMENT:
       return tool::FixedText("売上データのフォルダを読めないため、日報を印刷できませんでした。");
+    case NIPPO_ERR_PAPER:
+      return tool::FixedText(
+          "用紙が小さすぎるため、日報を印刷しませんでした。"
+          "この用紙に合わせて縮小すると、日報の文字が小さすぎて読めなくなります。\n"
+          "プリンタの設定で、A5以上の大きさの用紙を選んでください。");
+    case NIPPO_ERR_FILE:
+      return tool::UnwrittenPdfMessage(file);
     default:
       return tool::FixedText(
           "プリンタが日報の印刷を受け付けませんでした。プリンタの設定を確かめてください。");
@@ -126,7 +135,8 @@ void PrintWindowLogic::Print() {
     return;
   const SalesState& state = navigator_.session().state;
   if (dailyReportMode_) {
-    if (const auto failure = DailyReportFailure(daily_.Print(state.readingPath)))
+    const int32_t result = daily_.Print(state.readingPath);
+    if (const auto failure = DailyReportFailure(result, daily_.PrintedFile()))
       Warn(*failure);
     return;
   }
@@ -134,7 +144,7 @@ void PrintWindowLogic::Print() {
   // its reading.
   tool::DocumentOptions options;
   const std::string stamp = ReadingFileStamp(state.readingPath);
-  options.fileName = viewer_->heading.title + (stamp.empty() ? "" : "_" + stamp);
+  options.fileName = viewer_->reportName + (stamp.empty() ? "" : "_" + stamp);
   options.folder = platform::PathFromCp932(state.csvOutDir).value_or(std::filesystem::path());
   const tool::DocumentStart start = printer_.StartDocument(viewer_->heading.title, options);
   if (start.cancelled)
@@ -151,8 +161,10 @@ void PrintWindowLogic::Print() {
                     : document.EndDocument();
   }
   if (!printed)
-    Warn(tool::FixedText(
-        "プリンタが印刷を受け付けませんでした。プリンタの設定を確かめてください。"));
+    Warn(start.file.empty()
+             ? tool::FixedText(
+                   "プリンタが印刷を受け付けませんでした。プリンタの設定を確かめてください。")
+             : tool::UnwrittenPdfMessage(tool::NarrowPath(start.file)));
 }
 
 }  // namespace tallyview

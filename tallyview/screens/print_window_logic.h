@@ -29,13 +29,17 @@ class DailyReportPrinter {
   // PrintNippo on the device context in use: its result (NIPPO_OK, ...);
   // NIPPO_ERR_PRINTER without a device context.
   virtual int32_t Print(const std::string& readingPath) = 0;
+  // GetNippoFile: the PDF file the last print wrote or could not write;
+  // empty for a printer.
+  virtual std::string PrintedFile() = 0;
   // DeleteDC and GlobalFree of the handles in use.
   virtual void Close() = 0;
 };
 
 // What the user is told when the daily report did not come out whole
-// (PrintNippo's result); nullopt for a report printed or cancelled.
-std::optional<std::string> DailyReportFailure(int32_t result);
+// (PrintNippo's result, and the PDF file it could not write); nullopt for a
+// report printed or cancelled.
+std::optional<std::string> DailyReportFailure(int32_t result, const std::string& file = {});
 
 // The reading folder's date and time for a file name ("20240315_0930"), from
 // its path ".../2024/03/15/09_30"; empty for a path of another shape.

@@ -165,6 +165,7 @@ void ViewerLogic::Print(std::function<std::array<ChartPicture, 2>()> charts) {
   print.kind = kind_;
   print.heading = {title_, readingDate(), readingTime()};
   print.charts = std::move(charts);
+  print.reportName = viewTitle_;
   navigator_.ShowPrintWindow(&print);
 }
 

@@ -320,6 +320,26 @@ std::filesystem::path QtPrinter::ProposedFile(std::string_view title,
   return folder / QFile::encodeName(FileNameOf(name) + ".pdf").toStdString();
 }
 
+std::optional<DeviceCaps> QtPrinter::PageDevice(const DocumentOptions& options) {
+  QPrinter* printer = Current();
+  QPageLayout layout = printer->pageLayout();
+  if (options.portrait)
+    layout.setOrientation(QPageLayout::Portrait);
+  const int dotsPerInch = printer->resolution();
+  const QRect paper = layout.fullRectPixels(dotsPerInch);
+  const QRect page = layout.paintRectPixels(dotsPerInch);
+  DeviceCaps caps;
+  caps.dotsPerInchX = dotsPerInch;
+  caps.dotsPerInchY = dotsPerInch;
+  caps.offsetX = page.left() - paper.left();
+  caps.offsetY = page.top() - paper.top();
+  caps.paperWidth = paper.width();
+  caps.paperHeight = paper.height();
+  caps.printableWidth = page.width();
+  caps.printableHeight = page.height();
+  return caps;
+}
+
 DocumentStart QtPrinter::StartDocument(std::string_view title, const DocumentOptions& options) {
   QPrinter* printer = Current();
   if (asksForFile_) {
@@ -336,10 +356,15 @@ DocumentStart QtPrinter::StartDocument(std::string_view title, const DocumentOpt
     restore = printer->pageLayout();
     printer->setPageOrientation(QPageLayout::Portrait);
   }
+  // A PDF file that cannot be opened is told as such, by its name.
+  const std::filesystem::path file =
+      printer->outputFormat() == QPrinter::PdfFormat
+          ? std::filesystem::path(QFile::encodeName(printer->outputFileName()).toStdString())
+          : std::filesystem::path();
   auto document = std::make_unique<QtPrintDocument>(*printer, title, std::move(restore));
   if (!document->started())
-    return {};
-  return {std::move(document), false};
+    return {nullptr, false, file};
+  return {std::move(document), false, file};
 }
 
 std::unique_ptr<Printer> QtPrinter::Copy() {

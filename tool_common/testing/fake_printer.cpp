@@ -75,16 +75,24 @@ bool FakePrinter::ShowPrinterSetup() {
   return true;
 }
 
+std::optional<DeviceCaps> FakePrinter::PageDevice(const DocumentOptions&) {
+  if (!deviceName)
+    return std::nullopt;
+  return device;
+}
+
 DocumentStart FakePrinter::StartDocument(std::string_view title, const DocumentOptions& options) {
-  if (!deviceName || refusesDocuments)
+  if (!deviceName)
     return {};
   if (cancelsFileQuestion)
     return {nullptr, true};
+  if (refusesDocuments)
+    return {nullptr, false, file};
   PrintedDocument document;
   document.title = std::string(title);
   document.options = options;
   shared_->documents.push_back(std::move(document));
-  return {std::make_unique<FakePrintDocument>(*this, shared_->documents.size() - 1), false};
+  return {std::make_unique<FakePrintDocument>(*this, shared_->documents.size() - 1), false, file};
 }
 
 std::unique_ptr<Printer> FakePrinter::Copy() {

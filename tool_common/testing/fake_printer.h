@@ -81,6 +81,7 @@ class FakePrinter : public Printer {
 
   std::optional<std::string> DeviceName() override { return deviceName; }
   bool ShowPrinterSetup() override;
+  std::optional<DeviceCaps> PageDevice(const DocumentOptions&) override;
   DocumentStart StartDocument(std::string_view title, const DocumentOptions& options) override;
   std::unique_ptr<Printer> Copy() override;
 
@@ -99,6 +100,9 @@ class FakePrinter : public Printer {
   // Families (code page 932) that SetFont refuses; true: StartDocument fails.
   std::set<std::string> missingFonts;
   bool refusesDocuments = false;
+  // The file each document is printed into, like a PDF printer's (a
+  // refused document is one whose file cannot be written); empty: a printer.
+  std::filesystem::path file;
   // The user cancels the question for the file of each document.
   bool cancelsFileQuestion = false;
 

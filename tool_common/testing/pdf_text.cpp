@@ -1,5 +1,9 @@
 #include "tool_common/testing/pdf_text.h"
 
+#include <charconv>
+#include <string_view>
+#include <utility>
+
 #include "platform/files.h"
 #include "platform/process.h"
 
@@ -34,6 +38,74 @@ std::optional<std::vector<std::string>> PdfPages(const std::filesystem::path& pd
        feed = content->find('\f', start)) {
     pages.push_back(content->substr(start, feed - start));
     start = feed + 1;
+  }
+  return pages;
+}
+
+namespace {
+
+// The value of attribute name in an element's text; 0 when it is missing.
+double Attribute(std::string_view element, std::string_view name) {
+  const std::string key = " " + std::string(name) + "=\"";
+  const std::size_t at = element.find(key);
+  if (at == std::string_view::npos)
+    return 0;
+  const std::string_view value = element.substr(at + key.size());
+  double number = 0;
+  std::from_chars(value.data(), value.data() + value.size(), number);
+  return number;
+}
+
+// pdftotext's XML escapes undone.
+std::string Unescaped(std::string_view text) {
+  static const std::pair<std::string_view, char> kEntities[] = {{"&amp;", '&'},   {"&lt;", '<'},
+                                                                {"&gt;", '>'},    {"&quot;", '"'},
+                                                                {"&apos;", '\''}, {"&#39;", '\''}};
+  std::string plain;
+  for (std::size_t at = 0; at < text.size();) {
+    bool replaced = false;
+    for (const auto& [entity, c] : kEntities) {
+      if (text.substr(at, entity.size()) == entity) {
+        plain += c;
+        at += entity.size();
+        replaced = true;
+        break;
+      }
+    }
+    if (!replaced)
+      plain += text[at++];
+  }
+  return plain;
+}
+
+}  // namespace
+
+std::optional<std::vector<PdfWordPage>> PdfWordBoxes(const std::filesystem::path& pdf) {
+  std::filesystem::path html = pdf;
+  html += ".bbox.html";
+  if (!RunPopplerTool("pdftotext", {"-bbox", pdf.string(), html.string()}))
+    return std::nullopt;
+  const auto content = platform::ReadWholeFile(html);
+  std::filesystem::remove(html);
+  if (!content)
+    return std::nullopt;
+  std::vector<PdfWordPage> pages;
+  const std::string_view text = *content;
+  for (std::size_t at = text.find('<'); at != std::string_view::npos; at = text.find('<', at + 1)) {
+    const std::size_t end = text.find('>', at);
+    if (end == std::string_view::npos)
+      break;
+    const std::string_view element = text.substr(at, end - at);
+    if (element.starts_with("<page ")) {
+      pages.push_back({Attribute(element, "width"), Attribute(element, "height"), {}});
+    } else if (element.starts_with("<word ") && !pages.empty()) {
+      const std::size_t close = text.find("</word>", end);
+      if (close == std::string_view::npos)
+        break;
+      pages.back().words.push_back({Unescaped(text.substr(end + 1, close - end - 1)),
+                                    Attribute(element, "xMin"), Attribute(element, "yMin"),
+                                    Attribute(element, "xMax"), Attribute(element, "yMax")});
+    }
   }
   return pages;
 }

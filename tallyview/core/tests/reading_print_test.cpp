@@ -231,6 +231,35 @@ TEST(PrintGridListing, TextStandsClearOfTheRulesAndCaptionsFitTheirColumns) {
   }
 }
 
+TEST(PrintGridListing, ACellWiderThanItsColumnIsCutToIt) {
+  // A byte is 90 twips wide: a column keeps a blank (90) free on each side.
+  FakePrinter printer;
+  SalesGrid grid;
+  grid.SetColumns({{"code", 1400}, {"name", 2400, true}, {"qty", 1200}});
+  const std::string wide = FixedText("ＷＷＷＷＷＷＷＷＷＷＷＷＷＷＷ");        // 2700 twips
+  grid.SetRows({{"1", wide, "12345678901234"},                                 // 1260 twips
+                {"2", FixedText("ＷＷＷＷＷＷＷＷＷＷＷＷ"), "1234567890"}});  // just fit
+  ASSERT_TRUE(PrintGridListing(*printer.BeginDocument("t"), kHeading, grid, ReportKind::kPlu));
+  const auto& page = printer.documents()[0].pages[0];
+  const int32_t rows = 4 * 180 + 270 + 45;
+  EXPECT_EQ(TextsAt(page, rows),
+            (std::vector<std::string>{"1 ", " " + FixedText("ＷＷＷＷＷＷＷＷＷＷＷ…"),
+                                      FixedText("123456789… ")}));
+  EXPECT_EQ(
+      TextsAt(page, rows + 270),
+      (std::vector<std::string>{"2 ", " " + FixedText("ＷＷＷＷＷＷＷＷＷＷＷＷ"), "1234567890 "}));
+  // Every text within its column: 720 to 2120, 2120 to 4520, 4520 to 5720.
+  for (const PrintedText& text : page) {
+    if (text.y < rows)
+      continue;
+    const int32_t right = text.x + static_cast<int32_t>(text.text.size()) * 90;
+    const int32_t left = text.x >= 4520 ? 4520 : text.x >= 2120 ? 2120 : 720;
+    const int32_t end = left == 720 ? 2120 : left == 2120 ? 4520 : 5720;
+    EXPECT_GE(text.x, left) << text;
+    EXPECT_LE(right, end) << text;
+  }
+}
+
 TEST(PrintGridListing, AGridWithoutRowsPrintsTheHeaderAndTheBottomBorder) {
   FakePrinter printer;
   ASSERT_TRUE(

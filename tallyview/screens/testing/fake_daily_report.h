@@ -31,11 +31,13 @@ class FakeDailyReport final : public DailyReportPrinter {
     printed.push_back(readingPath);
     return result;
   }
+  std::string PrintedFile() override { return file; }
   void Close() override { ++closed; }
 
   std::optional<std::string> printer = std::string("Daily Printer");
   std::optional<std::string> chosen;
   int32_t result = 0;  // NIPPO_OK
+  std::string file;    // the PDF file of the print
   int open = 0;
   int configured = 0;
   int closed = 0;

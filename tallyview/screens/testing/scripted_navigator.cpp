@@ -22,6 +22,7 @@ void ScriptedNavigator::ShowPrintWindow(const ViewerPrint* viewer) {
     if (viewer->grid)
       shown.rows = viewer->grid->rows();
     shown.heading = viewer->heading;
+    shown.reportName = viewer->reportName;
   }
   printWindows_.push_back(std::move(shown));
 }

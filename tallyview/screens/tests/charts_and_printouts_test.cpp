@@ -253,6 +253,45 @@ TEST_F(ChartsAndPrintoutsTest, EveryPageOfAListingHasTheTitleItsNumberAndRoomyRo
   }
 }
 
+// A cell wider than its column is cut to it on paper, marked "…": no
+// printed word reaches into the next.
+TEST_F(ChartsAndPrintoutsTest, EveryCellOfAListingStaysInItsColumn) {
+  const std::string longName(30, 'N');
+  Store({{"PluX1.csv",
+          "1,\"PLU1\",1.000,10.00,\"部門1\"\n"
+          "2,\"" +
+              longName + "\",2.000,123456789012345678.00,\"" +
+              std::string("ＤＥＰＴＤＥＰＴＤＥＰＴＤＥＰＴ") + "\"\n"}});
+  Viewer* viewer = ShowViewer(ReportKind::kPlu);
+  ASSERT_TRUE(viewer);
+  Print(*viewer);
+  const auto pages = tool::testing::PdfWordBoxes(pdf_);
+  ASSERT_TRUE(pages);
+  ASSERT_EQ(pages->size(), 1u);
+  std::vector<tool::testing::PdfWord> words = (*pages)[0].words;
+  std::sort(words.begin(), words.end(), [](const auto& a, const auto& b) {
+    return std::abs(a.top - b.top) > 1 ? a.top < b.top : a.left < b.left;
+  });
+  std::vector<std::string> cut;
+  for (std::size_t w = 0; w < words.size(); ++w) {
+    if (words[w].text.ends_with("…"))
+      cut.push_back(words[w].text);
+    if (w + 1 < words.size() && std::abs(words[w].top - words[w + 1].top) <= 1)
+      EXPECT_LT(words[w].right, words[w + 1].left) << words[w].text << " | " << words[w + 1].text;
+  }
+  // The long texts cut, the others whole.
+  ASSERT_EQ(cut.size(), 3u);
+  EXPECT_TRUE(longName.starts_with(cut[0].substr(0, cut[0].size() - 3))) << cut[0];
+  EXPECT_TRUE(std::string("123456789012345678.00").starts_with(cut[1].substr(0, cut[1].size() - 3)))
+      << cut[1];
+  EXPECT_TRUE(cut[2].starts_with("ＤＥＰＴ")) << cut[2];
+  for (const char* whole : {"PLU1", "10.00", "部門1", "1.000", "2.000"}) {
+    EXPECT_TRUE(std::any_of(words.begin(), words.end(), [&](const auto& word) {
+      return word.text == whole;
+    })) << whole;
+  }
+}
+
 TEST_F(ChartsAndPrintoutsTest, NeighbouringSlicesAndTheTwoChartsAreToldApartAlsoByTheColourBlind) {
   // Pies of every size, the last with the others slice; a slice is next to
   // the one after it and the last next to the first.

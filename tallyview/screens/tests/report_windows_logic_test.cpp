@@ -621,6 +621,8 @@ TEST_F(ReportLogicTest, ADailyReportThatCouldNotBeDrawnIsExplained) {
       {NIPPO_ERR_MARGIN, "余白"},
       {NIPPO_ERR_PRINTER, "プリンタが日報の印刷を受け付けませんでした。"},
       {NIPPO_ERR_ARGUMENT, "売上データのフォルダを読めない"},
+      {NIPPO_ERR_PAPER, "用紙が小さすぎるため、日報を印刷しませんでした。"},
+      {NIPPO_ERR_FILE, "/x/UserData/売上日報_20240315_0930.pdf"},
   };
   state().dailyReportMode = true;
   tool::testing::FakePrinter printer;
@@ -629,6 +631,7 @@ TEST_F(ReportLogicTest, ADailyReportThatCouldNotBeDrawnIsExplained) {
     suite.ui.ClearCalls();
     FakeDailyReport daily;
     daily.result = c.result;
+    daily.file = FixedText("/x/UserData/売上日報_20240315_0930.pdf");
     PrintWindowLogic(navigator, nullptr, printer, daily).Print();
     ASSERT_EQ(daily.printed.size(), 1u);
     if (!c.told) {
@@ -648,7 +651,8 @@ TEST_F(ReportLogicTest, AListingToAFileIsNamedAfterTheReportAndItsReading) {
   tool::testing::FakePrinter printer;
   SalesGrid grid;
   grid.SetColumns({{"c", 1000}});
-  const ViewerPrint viewer{0, &grid, ReportKind::kDept, {FixedText("部門別"), "D", "H"}, {}};
+  ViewerPrint viewer{0, &grid, ReportKind::kDept, {FixedText("部門別"), "D", "H"}, {}};
+  viewer.reportName = FixedText("部門別");
   state().readingPath = "/x/DATA/Sales-Report/2024/03/15/09_30";
   state().csvOutDir = "/x/UserData";
   PrintWindowLogic(navigator, &viewer, printer, daily).Print();
@@ -671,6 +675,42 @@ TEST_F(ReportLogicTest, AListingToAFileIsNamedAfterTheReportAndItsReading) {
   EXPECT_EQ(suite.ui.messages()[0].text,
             FixedText("プリンタが印刷を受け付けませんでした。プリンタの設定を確かめてください。"));
   EXPECT_EQ(printer.documents().size(), 1u);
+
+  // A PDF file that cannot be written is named.
+  printer.file = "/x/UserData/部門別_20240315_0930.pdf";  // as the file system names it
+  PrintWindowLogic(navigator, &viewer, printer, daily).Print();
+  ASSERT_EQ(suite.ui.messages().size(), 2u);
+  EXPECT_EQ(suite.ui.messages()[1].text,
+            FixedText("PDFファイルを書き込めないため、印刷できませんでした。\n"
+                      "/x/UserData/部門別_20240315_0930.pdf\n"
+                      "書き込めるフォルダを選んで、もう一度印刷してください。"));
+  EXPECT_EQ(suite.ui.messages()[1].title, FixedText("プリンタ"));
+}
+
+// The charts' title carries the page shown, or the top-ten mark: a file is
+// named after the report and its reading only.
+TEST_F(ReportLogicTest, AChartPrintToAFileIsNamedAfterTheReportNotItsPage) {
+  UseReading({{"PluX1.csv", testing::PluReport(120)}});
+  const auto viewer = OpenViewer(ReportKind::kPlu, 1);
+  viewer->ShowBars();
+  viewer->NextPage();
+  viewer->Print({});
+  viewer->ShowPies();
+  viewer->Print({});
+  ASSERT_EQ(navigator.printWindows().size(), 2u);
+  EXPECT_EQ(navigator.printWindows()[0].heading.title, FixedText("ＰＬＵ別レポート  2 / 3"));
+  EXPECT_EQ(navigator.printWindows()[1].heading.title,
+            FixedText("ＰＬＵ別レポート  （上位１０件）"));
+  for (const auto& shown : navigator.printWindows()) {
+    SCOPED_TRACE(shown.heading.title);
+    FakeDailyReport daily;
+    tool::testing::FakePrinter printer;
+    ViewerPrint print{*shown.showMode, nullptr, ReportKind::kPlu, shown.heading, {}};
+    print.reportName = shown.reportName;
+    PrintWindowLogic(navigator, &print, printer, daily).Print();
+    ASSERT_EQ(printer.documents().size(), 1u);
+    EXPECT_EQ(printer.documents()[0].options.fileName, FixedText("ＰＬＵ別レポート_20240315_0930"));
+  }
 }
 
 TEST(ReadingFileStamp, TakesTheDateAndTimeOfAReadingFolder) {

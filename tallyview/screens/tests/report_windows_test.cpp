@@ -30,6 +30,7 @@
 #include "tallyview/screens/testing/stored_reading.h"
 #include "tallyview/screens/viewer.h"
 #include "tool_common/fixed_text.h"
+#include "tool_common/print_pages.h"
 #include "tool_common/qt/form_fonts.h"
 #include "tool_common/qt/form_geometry.h"
 #include "tool_common/qt/qt_printer.h"
@@ -407,6 +408,22 @@ TEST_F(PrintToPdfTest, TheDailyReportPrintsThroughTheLibrary) {
   EXPECT_EQ(Count(pages[0], "売上日報"), 1);
   EXPECT_EQ(navigator.current(), menu) << "the menu stays";
   EXPECT_FALSE(suite.session->state.dailyReportMode);
+}
+
+// A PDF file that cannot be written (below a file, by a path longer than the
+// first buffer the window reads the name into) is told by its name.
+TEST_F(PrintToPdfTest, ADailyReportIntoAFileThatCannotBeWrittenNamesIt) {
+  register_data::CopyFromSuite({"libdaysheet.so", "libfieldkit.so"}, suite.path());
+  dir_.Write("plain", "not a folder");
+  const std::filesystem::path file = dir_ / ("plain/" + std::string(300, 'r') + ".pdf");
+  const testing_support::ScopedEnv unwritable(tool::kPrintPdfVariable, file.string());
+  ReportMenu* menu = Show<ReportMenu>(SalesWindow::kReportMenu);
+  ASSERT_TRUE(menu);
+  PressInPrintWindow(&PrintWindow::printButton);
+  QTest::mouseClick(menu->dailyReportButton(), Qt::LeftButton);
+  ASSERT_EQ(suite.ui.messages().size(), 1u);
+  EXPECT_EQ(suite.ui.messages()[0].text, tool::UnwrittenPdfMessage(file.string()));
+  EXPECT_FALSE(std::filesystem::exists(pdf_));
 }
 
 TEST_F(PrintToPdfTest, CancelPrintsNothing) {

@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QPageSize>
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QRadioButton>
@@ -183,6 +184,71 @@ TEST(QtPrinter, APdfFilePrinterAsksForTheFileOfEachDocument) {
   EXPECT_EQ(files->showings()[1].initialFile.filename(), "売上_1_2_3__20250615.pdf");
   EXPECT_NE(files->showings()[1].initialFile.parent_path(), dir / "gone");
   EXPECT_EQ(printer.DeviceName(), FixedText("PDFファイル"));  // still asks
+}
+
+// A PDF file that cannot be written starts no document and is named, as is
+// the file a document is printed into; a printer names none.
+TEST(QtPrinter, ADocumentNamesItsPdfFileAlsoOneThatCannotBeWritten) {
+  const testing_support::TempDir dir;
+  dir.Write("plain", "not a folder");
+  const std::filesystem::path unwritable = dir / "plain/out.pdf";
+  {
+    const testing_support::ScopedEnv pdf(kPrintPdfVariable, unwritable.string());
+    QtPrinter printer;
+    const DocumentStart start = printer.StartDocument("t", {});
+    EXPECT_EQ(start.document, nullptr);
+    EXPECT_FALSE(start.cancelled);
+    EXPECT_EQ(start.file, unwritable);
+  }
+  testing_support::ScopedEnv noPdf(kPrintPdfVariable, std::nullopt);
+  auto files = std::make_shared<testing::ScriptedSaveFilePicker>();
+  QtPrinter printer(files);
+  ChoosePdfFile(printer, PageOrientation::kPortrait);
+  files->QueueFile(unwritable);
+  DocumentStart start = printer.StartDocument("t", {});
+  EXPECT_EQ(start.document, nullptr);
+  EXPECT_EQ(start.file, unwritable);
+  files->QueueFile(dir / "written.pdf");
+  start = printer.StartDocument("t", {});
+  ASSERT_NE(start.document, nullptr);
+  EXPECT_EQ(start.file, dir / "written.pdf");
+  EXPECT_TRUE(start.document->EndDocument());
+}
+
+// What a document would be printed on, told before one is started: the
+// chosen paper, portrait when the document asks for it.
+TEST_F(QtPrinterTest, ThePageDeviceIsTheOneADocumentGets) {
+  QtPrinter printer;
+  testing::AnswerPrinterSetup([](PrinterSetupDialog& dialog) {
+    QComboBox& papers = *dialog.paperSize();
+    papers.setCurrentIndex(papers.findText(QPageSize(QPageSize::JisB5).name()));
+    dialog.landscape()->click();
+    dialog.okButton()->click();
+  });
+  ASSERT_TRUE(printer.ShowPrinterSetup());
+  for (const bool portrait : {false, true}) {
+    SCOPED_TRACE(portrait);
+    DocumentOptions options;
+    options.portrait = portrait;
+    const std::optional<DeviceCaps> before = printer.PageDevice(options);
+    ASSERT_TRUE(before);
+    EXPECT_FALSE(std::filesystem::exists(pdf_));
+    DocumentStart start = printer.StartDocument("t", options);
+    ASSERT_NE(start.document, nullptr);
+    const DeviceCaps device = start.document->Device();
+    start.document->EndDocument();
+    std::filesystem::remove(pdf_);
+    EXPECT_EQ(before->dotsPerInchX, device.dotsPerInchX);
+    EXPECT_EQ(before->paperWidth, device.paperWidth);
+    EXPECT_EQ(before->paperHeight, device.paperHeight);
+    EXPECT_EQ(before->printableWidth, device.printableWidth);
+    EXPECT_EQ(before->printableHeight, device.printableHeight);
+    EXPECT_EQ(before->offsetX, device.offsetX);
+    EXPECT_EQ(before->offsetY, device.offsetY);
+    // JIS B5 at 1200 dots an inch, across or upright.
+    const QSize b5 = QPageSize(QPageSize::JisB5).sizePixels(1200);
+    EXPECT_NEAR(device.paperWidth, portrait ? b5.width() : b5.height(), 1);
+  }
 }
 
 TEST_F(QtPrinterTest, APortraitDocumentIsPortraitWhateverTheSetUpButOnlyItself) {

@@ -13,49 +13,59 @@ constexpr int kCaptionLine = 2;
 constexpr int kFirstRecordLine = 4;
 }  // namespace
 
-void ListingPrinter::Begin(std::string_view title, const std::vector<std::string>& captions,
-                           int records) {
+void ListingPrinter::Print(std::string_view title, const std::vector<std::string>& captions,
+                           const std::vector<std::vector<std::string>>& records) {
   document_.SetFont(tool::FixedText(kPrintFont), kPrintFontPoints);
   // A line is never less than a twip high, so that lines never pile up.
   lineHeight_ = std::max<int32_t>(document_.TextHeight(title), 1);
   padding_ = std::max<int32_t>(lineHeight_ / 4, 1);
+  printableWidth_ = tool::PrintableWidthTwips(document_.Device());
   title_ = title;
   captions_ = captions;
-
-  // A caption keeps a full-width character free before the next column.
-  const int32_t gap = document_.TextWidth(tool::FixedText("　"));
-  columnX_.assign(kPrintColumnX.begin(), kPrintColumnX.end());
-  for (std::size_t c = 1; c < columnX_.size() && c < captions.size(); ++c) {
-    columnX_[c] =
-        std::max(columnX_[c], columnX_[c - 1] + document_.TextWidth(captions[c - 1]) + gap);
-  }
+  PlaceColumns(captions, records);
 
   // Every line up to the page's end holds a record, one at least.
   const int lines = static_cast<int>(document_.PageHeight() / linePitch());
   recordsPerPage_ = std::max(1, lines - kFirstRecordLine);
-  pages_ = tool::PagesFor(records, recordsPerPage_);
+  pages_ = tool::PagesFor(static_cast<int>(records.size()), recordsPerPage_);
   page_ = 1;
   PrintPageTop();
+  int line = kFirstRecordLine;
+  for (const std::vector<std::string>& record : records) {
+    if (line >= kFirstRecordLine + recordsPerPage_) {
+      document_.NewPage();
+      ++page_;
+      PrintPageTop();
+      line = kFirstRecordLine;
+    }
+    PrintLine(line++, record);
+  }
+}
+
+void ListingPrinter::PlaceColumns(const std::vector<std::string>& captions,
+                                  const std::vector<std::vector<std::string>>& records) {
+  // The widest text of each column that has a position of its own.
+  std::vector<int32_t> widest(kPrintColumnX.size(), 0);
+  const auto measure = [&](const std::vector<std::string>& texts) {
+    for (std::size_t c = 0; c < texts.size() && c < widest.size(); ++c)
+      widest[c] = std::max(widest[c], document_.TextWidth(texts[c]));
+  };
+  measure(captions);
+  for (const std::vector<std::string>& record : records)
+    measure(record);
+  // Each column keeps a full-width character free before the next.
+  const int32_t gap = document_.TextWidth(tool::FixedText("　"));
+  columnX_.assign(kPrintColumnX.begin(), kPrintColumnX.end());
+  for (std::size_t c = 1; c < columnX_.size(); ++c)
+    columnX_[c] = std::max(columnX_[c], columnX_[c - 1] + widest[c - 1] + gap);
 }
 
 void ListingPrinter::PrintPageTop() {
   const int32_t y = kTitleLine * linePitch() + padding_;
   document_.PrintText(0, y, title_);
   const std::string number = tool::PageOfPages(page_, std::max(pages_, page_));
-  const int32_t right = tool::PrintableWidthTwips(document_.Device());
-  document_.PrintText(std::max(0, right - document_.TextWidth(number)), y, number);
+  document_.PrintText(std::max(0, printableWidth_ - document_.TextWidth(number)), y, number);
   PrintLine(kCaptionLine, captions_);
-  line_ = kFirstRecordLine;
-}
-
-void ListingPrinter::AddRecord(const std::vector<std::string>& texts) {
-  if (line_ >= kFirstRecordLine + recordsPerPage_) {
-    document_.NewPage();
-    ++page_;
-    PrintPageTop();
-  }
-  PrintLine(line_, texts);
-  ++line_;
 }
 
 void ListingPrinter::PrintLine(int line, const std::vector<std::string>& texts) {
@@ -64,9 +74,11 @@ void ListingPrinter::PrintLine(int line, const std::vector<std::string>& texts) 
   for (std::size_t c = 0; c < texts.size(); ++c) {
     if (c < columnX_.size())
       x = columnX_[c];
-    document_.PrintText(x, y, texts[c]);
+    // Cut at the printable width rather than lost past the paper's edge.
+    const std::string text = tool::FitToWidth(document_, texts[c], printableWidth_ - x);
+    document_.PrintText(x, y, text);
     // Without a position of its own the next column follows this text.
-    x += document_.TextWidth(texts[c]);
+    x += document_.TextWidth(text);
   }
 }
 

@@ -5,8 +5,10 @@
 // at the right of the printable width, the captions on line 2 and the records
 // from line 4, one line each; a record goes to the next page when its line
 // would pass the page's printable height. Columns stand at fixed x positions,
-// moved right where the caption before would come closer than a full-width
-// character; a column beyond them follows the text of the column before it.
+// moved right where a text of the column before (its caption or a record's)
+// would come closer than a full-width character, so that no text runs over
+// another; a column beyond them follows the text of the column before it. A
+// text that would pass the printable width is cut there, marked "…".
 
 #include <array>
 #include <cstdint>
@@ -28,12 +30,10 @@ class ListingPrinter {
  public:
   explicit ListingPrinter(tool::PrintDocument& document) : document_(document) {}
 
-  // The print font, the line height, the columns, and the first page's title
-  // and captions; records: how many AddRecord follow, which makes the count
-  // of pages.
-  void Begin(std::string_view title, const std::vector<std::string>& captions, int records);
-  // One record's line.
-  void AddRecord(const std::vector<std::string>& texts);
+  // The print font, the line height, the columns as wide as their texts
+  // ask, and every page: title, captions and records, one line a record.
+  void Print(std::string_view title, const std::vector<std::string>& captions,
+             const std::vector<std::vector<std::string>>& records);
   // Ends the document; false when the printer refused it.
   bool End() { return document_.EndDocument(); }
 
@@ -43,6 +43,8 @@ class ListingPrinter {
   int recordsPerPage() const { return recordsPerPage_; }
 
  private:
+  void PlaceColumns(const std::vector<std::string>& captions,
+                    const std::vector<std::vector<std::string>>& records);
   void PrintPageTop();
   void PrintLine(int line, const std::vector<std::string>& texts);
 
@@ -50,12 +52,12 @@ class ListingPrinter {
   std::string title_;
   std::vector<std::string> captions_;
   std::vector<int32_t> columnX_;
+  int32_t printableWidth_ = 0;
   int32_t lineHeight_ = 1;
   int32_t padding_ = 1;
   int recordsPerPage_ = 1;
   int pages_ = 1;
   int page_ = 1;
-  int line_ = 0;  // the line the next record takes on the current page
 };
 
 }  // namespace vorlin

@@ -1,6 +1,8 @@
 #include "vorlin/screens/printing/record_list_print.h"
 
 #include "tool_common/leading_number.h"
+#include "tool_common/print_pages.h"
+#include "tool_common/tool_paths.h"
 #include "vorlin/records/current_item.h"
 #include "vorlin/records/key_search.h"
 #include "vorlin/records/vorlin_session.h"
@@ -98,21 +100,27 @@ bool RecordListPrint::PrintRecordList() {
   const std::unique_ptr<tool::PrintDocument>& document = start.document;
   bool printed = false;
   if (document) {
-    const bool any = first > 0 && last > 0;
-    ListingPrinter listing(*document);
-    listing.Begin(session_.tables.screenTitle, Captions(), any ? last - first + 1 : 0);
-    if (any) {
+    // Every record's texts first: the columns take the width of the widest.
+    std::vector<std::vector<std::string>> records;
+    if (first > 0 && last > 0) {
       const int32_t shown = session_.records.currentRecord;
       for (int32_t n = first; n <= last; ++n) {
         session_.records.currentRecord = n;
         session_.store.LoadItemFiles();
-        listing.AddRecord(RecordTexts());
+        records.push_back(RecordTexts());
       }
       session_.records.currentRecord = shown;
     }
+    ListingPrinter listing(*document);
+    listing.Print(session_.tables.screenTitle, Captions(), records);
     printed = listing.End();
   }
-  if (!printed) {
+  if (!printed && !start.file.empty()) {
+    // A PDF file that could not be written is named.
+    session_.ui().ShowMessage({tool::UnwrittenPdfMessage(tool::NarrowPath(start.file)),
+                               session_.catalogue().GetMesText("Print Message", "titPrinterDrv"),
+                               tool::MessageButtons::kOk, tool::MessageIcon::kWarning});
+  } else if (!printed) {
     // The run ends all the same, but the user learns that nothing came out.
     const tool::TextCatalogue& catalogue = session_.catalogue();
     session_.ui().ShowMessage({catalogue.GetMesText("Print Message", "mesPrinterDrv"),

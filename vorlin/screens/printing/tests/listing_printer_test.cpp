@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 #include "tool_common/fixed_text.h"
@@ -10,6 +11,7 @@
 namespace vorlin {
 namespace {
 
+using tool::FixedText;
 using tool::testing::FakePrinter;
 using tool::testing::PrintedDocument;
 using tool::testing::PrintedText;
@@ -18,9 +20,10 @@ using tool::testing::PrintedText;
 const PrintedDocument& PrintListing(FakePrinter& printer, int records) {
   auto document = printer.BeginDocument("listing");
   ListingPrinter listing(*document);
-  listing.Begin("Title", {"Code", "Name"}, records);
+  std::vector<std::vector<std::string>> lines;
   for (int n = 1; n <= records; ++n)
-    listing.AddRecord({"r" + std::to_string(n), "x"});
+    lines.push_back({"r" + std::to_string(n), "x"});
+  listing.Print("Title", {"Code", "Name"}, lines);
   EXPECT_TRUE(listing.End());
   return printer.documents().back();
 }
@@ -91,7 +94,7 @@ TEST(ListingPrinter, ColumnsWithoutAPositionFollowTheTextBefore) {
   ListingPrinter listing(*document);
   const std::vector<std::string> eleven = {"0", "1", "2",   "3",  "4", "5",
                                            "6", "7", "abc", "de", "f"};
-  listing.Begin("T", eleven, 0);
+  listing.Print("T", eleven, {});
   const auto& page = printer.documents()[0].pages[0];
   ASSERT_EQ(page.size(), 13u);
   const int32_t y = 2 * listing.linePitch() + 45;
@@ -110,8 +113,7 @@ TEST(ListingPrinter, ACaptionKeepsAFullWidthCharacterBeforeTheNextColumn) {
   ListingPrinter listing(*document);
   const std::vector<std::string> captions = {
       "Code", "Name", std::string(8, 'g'), "Price", std::string(10, 'h'), "Sign", "Kind"};
-  listing.Begin("T", captions, 1);
-  listing.AddRecord({"1", "A", "2", "300", "4000", "+", "open"});
+  listing.Print("T", captions, {{"1", "A", "2", "300", "4000", "+", "open"}});
   const auto& page = printer.documents()[0].pages[0];
   const std::vector<int32_t> expected = {0, 900, 3300, 4200, 5000, 6080, 6900};
   for (const int32_t y : {2 * listing.linePitch() + 45, 4 * listing.linePitch() + 45}) {
@@ -145,6 +147,52 @@ TEST(ListingPrinter, ALineTallerThanThePageStandsAloneAndNoPageIsEmpty) {
   const PrintedDocument& piled = PrintListing(flat, 2);
   EXPECT_EQ(piled.pages[0][4].y, 13);
   EXPECT_EQ(piled.pages[0][6].y, 16);
+}
+
+TEST(ListingPrinter, ARecordsTextWiderThanItsColumnMovesTheNextOneRight) {
+  // Column 1 (900) holds a name of 8 full-width characters (16 bytes, 1440
+  // twips) on one record only; column 2 (3300) a text of 12 bytes (1080)
+  // where column 3 stands at 4200. The columns after them move right by as
+  // much, on every record's line and on the captions'.
+  FakePrinter printer;
+  auto document = printer.BeginDocument("list");
+  ListingPrinter listing(*document);
+  const std::string name = FixedText("ＷＷＷＷＷＷＷＷ");
+  const std::string tax = FixedText("消費税８％軽減");  // 14 bytes: 1260 twips
+  listing.Print("T", {"Code", "Name", "Tax", "Rate"},
+                {{"1", "A", "B", "8"}, {"2", name, tax, "10"}, {"3", "", "", ""}});
+  const auto& page = printer.documents()[0].pages[0];
+  const std::vector<int32_t> expected = {0, 900, 3300, 3300 + 1260 + 180};
+  for (const int line : {2, 4, 5, 6}) {
+    std::vector<int32_t> columns;
+    for (const PrintedText& text : page) {
+      if (text.y == line * listing.linePitch() + 45)
+        columns.push_back(text.x);
+    }
+    EXPECT_EQ(columns, expected) << line;
+  }
+  // No text runs over the next: each ends a full-width character before it.
+  for (const PrintedText& text : page) {
+    const auto next = std::upper_bound(expected.begin(), expected.end(), text.x);
+    if (next != expected.end() && text.y > 0) {
+      EXPECT_LE(text.x + 90 * static_cast<int32_t>(text.text.size()) + 180, *next) << text.text;
+    }
+  }
+}
+
+TEST(ListingPrinter, ATextThatWouldPassThePrintableWidthIsCutThere) {
+  // 11426 twips printable; column 8 stands at 10200: 1226 twips are left,
+  // 13 bytes with the mark "…".
+  FakePrinter printer;
+  auto document = printer.BeginDocument("wide");
+  ListingPrinter listing(*document);
+  std::vector<std::string> record(9, "x");
+  record[8] = std::string(20, 'z');
+  listing.Print("T", std::vector<std::string>(9, "c"), {record});
+  const auto& page = printer.documents()[0].pages[0];
+  ASSERT_FALSE(page.empty());
+  EXPECT_EQ(page.back(), (PrintedText{10200, 4 * listing.linePitch() + 45,
+                                      std::string(11, 'z') + FixedText("…")}));
 }
 
 }  // namespace

@@ -201,6 +201,20 @@ TEST_F(RecordListPrintTest, APrinterThatCannotPrintIsReported) {
   EXPECT_EQ(ui.messages()[0].title, FixedText("印刷"));
 }
 
+TEST_F(RecordListPrintTest, APdfFileThatCannotBeWrittenIsNamed) {
+  RecordListPrint& print = OpenPluList({1});
+  ASSERT_TRUE(print.Load());
+  printer_.file = "/locked/list.pdf";
+  printer_.refusesDocuments = true;
+  EXPECT_TRUE(print.PrintRecordList());
+  ASSERT_EQ(ui.messages().size(), 1u);
+  EXPECT_EQ(ui.messages()[0].text,
+            FixedText("PDFファイルを書き込めないため、印刷できませんでした。\n/locked/list.pdf\n"
+                      "書き込めるフォルダを選んで、もう一度印刷してください。"));
+  EXPECT_EQ(ui.messages()[0].title, FixedText("印刷"));
+  EXPECT_EQ(ui.messages()[0].icon, tool::MessageIcon::kWarning);
+}
+
 TEST_F(RecordListPrintTest, CancellingTheQuestionForAPdfFileKeepsTheDialog) {
   RecordListPrint& print = OpenPluList({1, 2});
   ASSERT_TRUE(print.Load());

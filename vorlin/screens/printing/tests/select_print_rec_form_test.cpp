@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QTest>
 #include <algorithm>
+#include <cmath>
 
 #include "platform/testing/scoped_env.h"
 #include "platform/testing/temp_dir.h"
@@ -146,6 +147,76 @@ TEST_F(SelectPrintRecFormTest, PrintsAllRecordsUnderTheTitleNumberAndCaptionsOfE
     const auto [lines, least] = LeastRoomBetweenLines(*image);
     EXPECT_GT(lines, 40);
     EXPECT_GE(least, dpi / 100);
+  }
+}
+
+// The printed words of a page by line (pdftotext's boxes whose tops agree),
+// each line from left to right.
+std::vector<std::vector<tool::testing::PdfWord>> LinesOf(const tool::testing::PdfWordPage& page) {
+  std::vector<std::vector<tool::testing::PdfWord>> lines;
+  std::vector<tool::testing::PdfWord> words = page.words;
+  std::sort(words.begin(), words.end(), [](const auto& a, const auto& b) {
+    return std::abs(a.top - b.top) > 1 ? a.top < b.top : a.left < b.left;
+  });
+  for (const auto& word : words) {
+    if (lines.empty() || std::abs(lines.back().front().top - word.top) > 1)
+      lines.emplace_back();
+    lines.back().push_back(word);
+  }
+  return lines;
+}
+
+// Names as wide as the register's bytes allow, full-width (16 bytes of a
+// PLU, 12 of a tax rate in a column of 900 twips): each stands whole, clear
+// of the columns beside it.
+TEST_F(SelectPrintRecFormTest, FullWidthNamesRunOverNoOtherColumn) {
+  struct Case {
+    const char* item;
+    const char* screen;
+    const char* file;
+    std::vector<std::string> names;
+  };
+  const Case cases[] = {
+      {"PLU", "PLU List", "Plu", {"ＷＷＷＷＷＷＷＷ", "ＭＭＭＭＭＭＭＭ", "アイウエオカキク"}},
+      {"RAMTAX", "RAMTAX List", "Tax", {"ＷＷＷＷＷＷ", "ＭＭＭＭＭＭ", "軽減税率８％"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.item);
+    OpenInitialValues({c.item});
+    std::vector<register_model::RecordText> records;
+    for (std::size_t n = 0; n < c.names.size(); ++n) {
+      const int code = static_cast<int>(n) + 1;
+      records.push_back(
+          std::string_view(c.file) == "Plu"
+              ? register_data::MakeRecord("Plu", {{"code", code},
+                                                  {"name", c.names[n]},
+                                                  {"department", 12},
+                                                  {"unit_price", 987654}})
+              : register_data::MakeRecord(
+                    "Tax", {{"number", code}, {"rate", 800}, {"name", c.names[n]}, {"in_use", 1}}));
+    }
+    register_data::MakeDataSet(c.file, records).WriteHex(session->paths().dataDir);
+    ASSERT_TRUE(LoadScreen(c.screen, c.screen));
+    SelectPrintRecForm form(*session, printer_, c.item);
+    form.show();
+    QTest::mouseClick(form.command1(), Qt::LeftButton);
+
+    const auto pages = tool::testing::PdfWordBoxes(pdf_);
+    ASSERT_TRUE(pages);
+    ASSERT_EQ(pages->size(), 1u);
+    int named = 0;
+    for (const auto& line : LinesOf((*pages)[0])) {
+      std::string texts;
+      for (const auto& word : line)
+        texts += word.text + " | ";
+      SCOPED_TRACE(texts);
+      // No word's box reaches into the next one's.
+      for (std::size_t w = 0; w + 1 < line.size(); ++w)
+        EXPECT_LT(line[w].right, line[w + 1].left) << line[w].text << " | " << line[w + 1].text;
+      for (const auto& word : line)
+        named += std::count(c.names.begin(), c.names.end(), word.text);
+    }
+    EXPECT_EQ(named, static_cast<int>(c.names.size()));
   }
 }
 
