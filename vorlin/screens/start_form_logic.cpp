@@ -82,7 +82,7 @@ void StartFormLogic::OpenScreen() {
     return;
   VorlinSession& session = navigator_.session();
   const int program = FindProgramByCaption(session.tables, rows_[chosenRow_]);
-  if (program < 0)
+  if (program < 0 || !CanOpenScreen(navigator_, session.tables.programs[program].screen, program))
     return;
   tool::BusyPointer busy(navigator_.ui());
   ScreenStack& screens = session.screens;

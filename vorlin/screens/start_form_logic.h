@@ -32,6 +32,8 @@ class StartFormLogic {
   // The row selected after the load: 0, or -1 for an empty list.
   int initialRow() const { return rows_.empty() ? -1 : 0; }
   bool savedToPc() const { return savedToPc_; }
+  // Handed over to another window: later events of the window do nothing.
+  bool left() const { return left_; }
 
   // Activation: the record list starts at its first row.
   void Activate();
@@ -40,7 +42,8 @@ class StartFormLogic {
   // A mouse press on the list: the next click may open the row.
   void MousePress(int selectedRow);
   // A click of the list (a change of its selection): opens the chosen row
-  // unless a key blocked it.
+  // unless a key blocked it. A screen whose definitions cannot be read is
+  // not opened (the message names the damaged one) and the card stays.
   void Click();
   // A key pressed in the list: Space chooses the selected row and lets the
   // next click open it; any other key blocks the click that follows, so that

@@ -11,6 +11,7 @@
 #include <QTest>
 
 #include "platform/process.h"
+#include "platform/profile.h"
 #include "tool_common/fixed_text.h"
 #include "tool_common/qt/testing/help_urls.h"
 #include "vorlin/screens/select_file_form.h"
@@ -24,6 +25,7 @@ namespace {
 
 using tool::Answer;
 using tool::FixedText;
+namespace fs = std::filesystem;
 
 // A window of another kind: it records the screen it was opened for.
 class PlaceholderForm : public MainForm {
@@ -219,6 +221,39 @@ TEST_F(WindowsTest, TheCloseBoxOfTheHomeCardReturnsToTheDataSourceWindow) {
   navigator.current()->HandleClose(true);
   EXPECT_TRUE(navigator.ended());
   EXPECT_FALSE(suite.app.Exists("Mes_Text.INI"));
+}
+
+// A damaged screen definition as the program meets it in the decoded
+// DispPgm.INI: "次へ" in the record list opens no editor, the message names
+// the definition, and the list stays shown and usable.
+TEST_F(WindowsTest, ADamagedScreenDefinitionKeepsTheRecordListShownAndSaysWhich) {
+  StartForm* home = OpenHomeCard({0});  // Department
+  ASSERT_TRUE(home);
+  ClickRow(*home, 0);
+  QPointer<TmpListForm> list = dynamic_cast<TmpListForm*>(navigator.current());
+  ASSERT_TRUE(list);
+  list->grid()->setCurrentCell(0, 0);
+  const fs::path definitions = suite.path() / "DispPgm.INI";
+  using Key = std::optional<std::string_view>;
+  const std::pair<Key, Key> damages[] = {{"size", "99999,-5"}, {std::nullopt, std::nullopt}};
+  for (const auto& [key, value] : damages) {
+    ASSERT_TRUE(platform::WritePrivateProfileString("Department Item", key, value, definitions));
+    suite.ui.ClearCalls();
+    list->nextButton()->click();
+    Settle();
+    ASSERT_EQ(navigator.current(), list.data()) << "no editor opened";
+    EXPECT_TRUE(list->isVisible());
+    EXPECT_EQ(list->client()->size(), QSize(800, 520));
+    const auto shown = suite.ui.messages();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].icon, tool::MessageIcon::kError);
+    EXPECT_NE(shown[0].text.find("DispPgm [Department Item]"), std::string::npos) << shown[0].text;
+    EXPECT_EQ(suite.session->screens.currentScreen, "Department List");
+  }
+  list->backButton()->click();
+  Settle();
+  EXPECT_TRUE(dynamic_cast<StartForm*>(navigator.current()));
+  EXPECT_FALSE(navigator.ended());
 }
 
 TEST_F(WindowsTest, F1AndTheHelpPictureOpenTheHelpPageInTheBrowser) {
