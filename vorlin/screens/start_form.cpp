@@ -104,8 +104,7 @@ StartForm::StartForm(QtNavigator& navigator) : MainForm(navigator), logic_(navig
 }
 
 bool StartForm::CloseRequested() {
-  logic_.CloseRequested();
-  return true;
+  return logic_.CloseRequested();
 }
 
 bool StartForm::event(QEvent* event) {

@@ -59,10 +59,12 @@ class StartFormLogic {
   // "To SD Card": writes to the card without asking.
   void ToSdCard();
   // "Back": offers to save (unless saved during this visit), empties the
-  // work folder and hands over to the data-source selection.
-  void Back();
-  // The close box: as Back; the close goes ahead.
-  void CloseRequested() { Back(); }
+  // work folder and hands over to the data-source selection. When the save
+  // was asked for and failed (its error shown), the card stays with the work
+  // files as they are: false.
+  bool Back();
+  // The close box: as Back; true when the close goes ahead.
+  bool CloseRequested() { return Back(); }
 
   void Help() { navigator_.ShowHelpFile(); }
   void About() { navigator_.ShowAboutBox(); }
@@ -70,8 +72,9 @@ class StartFormLogic {
  private:
   // OpenScreen: the chosen row's screen in its editor.
   void OpenScreen();
-  // The save question of "To PC"; saves on Yes.
-  void AskAndSave();
+  // The save question of "To PC"; saves on Yes. False when the save was
+  // asked for and failed.
+  bool AskAndSave();
 
   Navigator& navigator_;
   std::vector<std::string> rows_;

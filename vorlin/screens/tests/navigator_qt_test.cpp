@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPointer>
@@ -10,8 +11,11 @@
 #include <QTableWidget>
 #include <QTest>
 
+#include "data/testing/register_data.h"
+#include "platform/files.h"
 #include "platform/process.h"
 #include "platform/profile.h"
+#include "platform/testing/unwritable_folder.h"
 #include "tool_common/fixed_text.h"
 #include "tool_common/qt/testing/help_urls.h"
 #include "vorlin/screens/select_file_form.h"
@@ -254,6 +258,75 @@ TEST_F(WindowsTest, ADamagedScreenDefinitionKeepsTheRecordListShownAndSaysWhich)
   Settle();
   EXPECT_TRUE(dynamic_cast<StartForm*>(navigator.current()));
   EXPECT_FALSE(navigator.ended());
+}
+
+// The saved set's folder without write permission (for root too): Back and
+// the close box of the home card answered Yes show which files could not be
+// saved and keep the card and the work files holding the edit; once the
+// folder takes the files, Back saves and leaves.
+TEST_F(WindowsTest, AFailedSaveOnTheWayOutKeepsTheHomeCardAndTheEdit) {
+  StartForm* home = OpenHomeCard({1});  // PLU
+  ASSERT_TRUE(home);
+  ClickRow(*home, 0);
+  auto* list = dynamic_cast<TmpListForm*>(navigator.current());
+  ASSERT_TRUE(list);
+  list->grid()->setCurrentCell(0, 0);
+  list->nextButton()->click();
+  Settle();
+  auto* editor = dynamic_cast<Template*>(navigator.current());
+  ASSERT_TRUE(editor);
+  auto* price = qobject_cast<QLineEdit*>(editor->inputOf(3));
+  ASSERT_TRUE(price);
+  price->setText(QStringLiteral("777"));
+  editor->applyButton()->click();
+  Settle();
+  list = dynamic_cast<TmpListForm*>(navigator.current());
+  ASSERT_TRUE(list);
+  list->backButton()->click();
+  Settle();
+  home = dynamic_cast<StartForm*>(navigator.current());
+  ASSERT_TRUE(home);
+  auto storedPrice = [&] {
+    const auto set = register_data::ReadHexSet(register_data::Layout("Plu"), suite.path() / "DATA");
+    return set ? set->Records().at(0).Number("unit_price") : -1;
+  };
+  ASSERT_EQ(storedPrice(), 777);
+
+  const fs::path savedSet = suite.path() / "DATA/Vorlin/CUR-data";
+  {
+    const testing_support::ScopedUnwritableFolder unwritable(savedSet);
+    if (!unwritable.unwritable())
+      GTEST_SKIP() << "no folder could be made unwritable here";
+    for (const bool closeBox : {false, true}) {
+      suite.ui.ClearCalls();
+      suite.ui.QueueAnswer(Answer::kYes);
+      if (closeBox)
+        EXPECT_FALSE(home->HandleClose(true));
+      else
+        home->backButton()->click();
+      Settle();
+      ASSERT_EQ(navigator.current(), home) << closeBox;
+      EXPECT_TRUE(home->isVisible());
+      const auto shown = suite.ui.messages();
+      ASSERT_EQ(shown.size(), 2u) << closeBox;  // the question, then the error
+      EXPECT_EQ(shown[1].icon, tool::MessageIcon::kError);
+      EXPECT_NE(shown[1].text.find(FixedText("パソコンに保存できなかったファイルがあります。")),
+                std::string::npos)
+          << shown[1].text;
+      EXPECT_NE(shown[1].text.find((savedSet / "Plu.dat").string()), std::string::npos)
+          << shown[1].text;
+      EXPECT_EQ(storedPrice(), 777) << closeBox;
+      EXPECT_FALSE(platform::IsFile(savedSet / "Plu.dat"));
+    }
+  }
+  suite.ui.ClearCalls();
+  suite.ui.QueueAnswer(Answer::kYes);
+  home->backButton()->click();
+  Settle();
+  EXPECT_TRUE(dynamic_cast<SelectFileForm*>(navigator.current()));
+  EXPECT_TRUE(platform::IsFile(savedSet / "Plu.dat"));
+  EXPECT_FALSE(suite.app.Exists("DATA/Plu.dat"));
+  EXPECT_EQ(suite.ui.messages().size(), 1u) << "the question alone";
 }
 
 TEST_F(WindowsTest, F1AndTheHelpPictureOpenTheHelpPageInTheBrowser) {

@@ -168,6 +168,31 @@ TEST_F(StartFormTest, ASaveThatFailedIsNoSave) {
   EXPECT_EQ(suite.ui.messages().size(), 3u) << "Back asks again";
 }
 
+// A save asked for on the way out that fails keeps the card and the work
+// files holding the edits, so that the user can try again; No still leaves.
+TEST_F(StartFormTest, AFailedSaveOnTheWayOutKeepsTheCardAndTheWorkFiles) {
+  const fs::path work = suite.path() / "DATA/Plu.dat";
+  ASSERT_TRUE(platform::WriteWholeFile(work, "edited"));
+  fs::remove_all(suite.path() / "DATA/Vorlin/CUR-data");  // a save that fails, also for root
+  StartFormLogic logic(navigator);
+  for (const bool closeBox : {false, true}) {
+    suite.ui.ClearCalls();
+    suite.ui.QueueAnswer(Answer::kYes);
+    EXPECT_FALSE(closeBox ? logic.CloseRequested() : logic.Back()) << closeBox;
+    const auto shown = suite.ui.messages();
+    ASSERT_EQ(shown.size(), 2u) << closeBox;
+    EXPECT_EQ(shown[0], SaveQuestion());
+    EXPECT_EQ(shown[1].icon, MessageIcon::kError);
+    EXPECT_TRUE(navigator.handOvers().empty()) << closeBox;
+    EXPECT_EQ(platform::ReadWholeFile(work), "edited") << closeBox;
+    EXPECT_FALSE(logic.left());
+  }
+  suite.ui.QueueAnswer(Answer::kNo);
+  EXPECT_TRUE(logic.Back());
+  EXPECT_EQ(navigator.handOvers(), std::vector<MainWindow>{MainWindow::kSelectFile});
+  EXPECT_FALSE(platform::IsFile(work));
+}
+
 // A screen whose definitions cannot be read is not opened: the message names
 // the damaged definition and the card stays as it was.
 TEST_F(StartFormTest, AScreenWhoseDefinitionsCannotBeReadIsNotOpened) {
