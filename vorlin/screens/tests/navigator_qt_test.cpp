@@ -211,6 +211,29 @@ TEST_F(WindowsTest, SpaceInTheHomeCardsListChoosesARowWithoutOpeningIt) {
   EXPECT_EQ(suite.session->screens.currentScreen, "MesText Header");
 }
 
+// A row chosen by Space whose screen cannot be read: the card stays, its
+// list shown again.
+TEST_F(WindowsTest, AHomeCardRowThatCannotOpenLeavesTheListShown) {
+  StartForm* home = OpenHomeCard({1, 5});  // PLU and the receipt messages
+  ASSERT_TRUE(home);
+  ASSERT_TRUE(platform::WritePrivateProfileString("MesText Header", "size", "560,0",
+                                                  suite.path() / "DispPgm.INI"));
+  home->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(home));
+  QListWidget* list = home->listItem();
+  list->setFocus();
+  QTest::keyClick(list, Qt::Key_Down);
+  QTest::keyClick(list, Qt::Key_Space);
+  Settle();
+  ASSERT_FALSE(list->isVisible());
+  home->nextButton()->click();
+  Settle();
+  EXPECT_EQ(navigator.current(), home);
+  EXPECT_TRUE(list->isVisible());
+  ASSERT_EQ(suite.ui.messages().size(), 1u);
+  EXPECT_NE(suite.ui.messages()[0].text.find("DispPgm [MesText Header] size"), std::string::npos);
+}
+
 TEST_F(WindowsTest, TheCloseBoxOfTheHomeCardReturnsToTheDataSourceWindow) {
   StartForm* home = OpenHomeCard({1});
   ASSERT_TRUE(home);
