@@ -381,17 +381,18 @@ class Linter {
     }
     TakeLoaderProblems();
     tables_.LoadFieldTexts(screen);
-    if (tables_.fieldDefs.empty())
-      Report(kDispPgm, screen, "num", "the screen has no field");
     if (Get(screen, "title", "PGM_Text").empty())
       Report(kPgmText, screen, "title", "the screen needs a title");
 
     const std::vector<std::string> keys = FieldKeys(screen);
     std::map<std::string, std::string> labels;  // label -> key
-    for (std::size_t k = 0; k < tables_.fieldDefs.size() && k < keys.size(); ++k) {
+    for (std::size_t k = 0; k < tables_.fieldDefs.size(); ++k) {
       const FieldDef& field = tables_.fieldDefs[k];
-      const std::string& key = keys[k];
-      const std::string textKey = Numbered("key", static_cast<int>(k) + 1);
+      // The loader leaves out a definition it cannot use; the others keep their keys.
+      if (field.textKey < 1 || static_cast<std::size_t>(field.textKey) > keys.size())
+        continue;
+      const std::string& key = keys[static_cast<std::size_t>(field.textKey) - 1];
+      const std::string textKey = Numbered("key", field.textKey);
       CheckKeyFlag(screen, key, field, k, list, messages);
       CheckControl(screen, key, field, list);
       if (field.format == "B")

@@ -1,6 +1,7 @@
 #include "vorlin/records/definition_tables.h"
 
 #include <cmath>
+#include <iterator>
 #include <optional>
 
 #include "tool_common/fixed_text.h"
@@ -43,6 +44,77 @@ std::string OutOfRange() {
   return FixedText("数値が範囲外です");
 }
 
+DefinitionProblem Problem(std::string_view base, std::string_view section, std::string_view key,
+                          std::string value, std::string reason) {
+  std::string where = std::string(base) + " [" + std::string(section) + "]";
+  if (!key.empty())
+    where += " " + std::string(key);
+  return {std::move(where), std::move(value), std::move(reason)};
+}
+
+// One "key<n>" of a screen: the list of its fields into def. Nullopt when it
+// can be used, else why not.
+std::optional<std::string> ParseFieldDefinition(const std::string& value, int fileSlotCount,
+                                                FieldDef& def) {
+  auto field = [&](int n) { return GetCsvField(n, value); };
+  auto number = [&](int n) { return LeadingInt16(field(n)); };
+
+  const auto keyFlag = number(1);
+  const auto width = number(3);
+  const auto fileSlot = number(4);
+  const auto fieldNo = number(5);
+  const auto byteOffset = number(6);
+  if (!keyFlag || !width || !fileSlot || !fieldNo || !byteOffset)
+    return OutOfRange();
+  def.keyFlag = *keyFlag;
+  def.controlKind = field(2);
+  def.width = *width;
+  def.fileSlot = *fileSlot;
+  def.fieldNo = *fieldNo;
+  def.byteOffset = *byteOffset;
+
+  const std::string format = field(8);
+  std::optional<int16_t> decimals = 0;
+  if (format.starts_with("PD")) {
+    def.format = "PD";
+    decimals = LeadingInt16(std::string_view(format).substr(2));
+  } else if (format.starts_with("PSD")) {
+    def.format = "PSD";
+    decimals = LeadingInt16(std::string_view(format).substr(3));
+  } else {
+    def.format = format;
+  }
+  if (!decimals)
+    return OutOfRange();
+  def.decimals = *decimals;
+
+  if (def.format == "B") {
+    def.bitList = field(7);
+    for (int n = 9; !field(n).empty(); ++n) {
+      const auto choice = number(n);
+      if (!choice)
+        return OutOfRange();
+      def.choiceValues.push_back(*choice);
+      def.choiceCaptions.emplace_back();
+    }
+  } else {
+    const auto byteLength = number(7);
+    if (!byteLength)
+      return OutOfRange();
+    def.byteLength = *byteLength;
+    def.minValue = LeadingNumber(field(9));
+    def.maxValue = LeadingNumber(field(10));
+  }
+
+  if (def.fileSlot < 0 || def.fileSlot >= fileSlotCount)
+    return FixedText("ファイル位置が項目のファイルにありません");
+  if (def.fieldNo < 0 || def.fieldNo >= kFieldBlocks)
+    return FixedText("フィールド番号が0から15の範囲にありません");
+  if (def.byteOffset < 0 || def.byteLength < 0)
+    return FixedText("バイト位置または長さが負です");
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::string DefinitionTables::Definition(std::string_view section, std::string_view key,
@@ -52,8 +124,7 @@ std::string DefinitionTables::Definition(std::string_view section, std::string_v
 
 void DefinitionTables::Report(std::string_view base, std::string_view section, std::string_view key,
                               std::string value, std::string reason) {
-  problems_.push_back({std::string(base) + " [" + std::string(section) + "] " + std::string(key),
-                       std::move(value), std::move(reason)});
+  problems_.push_back(Problem(base, section, key, std::move(value), std::move(reason)));
 }
 
 int DefinitionTables::ReadCount(std::string_view base, std::string_view section,
@@ -176,104 +247,79 @@ void DefinitionTables::LinkProgramsToItems() {
   }
 }
 
-bool DefinitionTables::LoadFieldDefs(std::string_view screen, int fileSlotCount) {
-  screenFormWidth = 0;
-  screenFormHeight = 0;
-  fieldDefs.clear();
-  auto fail = [&](std::string_view key, std::string value, std::string reason) {
-    Report(kScreenDefinitions, screen, key, std::move(value), std::move(reason));
-    return false;
+ScreenDefinition DefinitionTables::ReadFieldDefs(std::string_view screen, int fileSlotCount) const {
+  ScreenDefinition read;
+  auto problem = [&](std::string_view key, std::string value, std::string reason) {
+    return Problem(kScreenDefinitions, screen, key, std::move(value), std::move(reason));
   };
 
-  if (std::string size = Definition(screen, "size", kScreenDefinitions); !size.empty()) {
-    const std::string width = GetCsvField(1, size);
-    const std::string height = GetCsvField(2, size);
-    if (!LeadingInt16(width) || !LeadingInt16(height))
-      return fail("size", size, OutOfRange());
-    screenFormWidth = static_cast<int32_t>(tool::RoundHalfEven(LeadingNumber(width) * 15));
-    screenFormHeight = static_cast<int32_t>(tool::RoundHalfEven(LeadingNumber(height) * 15));
-  }
-
+  const std::string size = Definition(screen, "size", kScreenDefinitions);
   const std::string num = Definition(screen, "num", kScreenDefinitions);
-  const auto count = LeadingInt16(num);
-  if (!count)
-    return fail("num", num, OutOfRange());
+  if (size.empty() && num.empty()) {
+    read.damage = Problem(kScreenDefinitions, screen, {}, {}, FixedText("画面の定義がありません"));
+    return read;
+  }
+  // A window of no size, or of a negative one, can be neither seen nor closed.
+  const std::string widthText = GetCsvField(1, size);
+  const std::string heightText = GetCsvField(2, size);
+  const auto width = LeadingInt16(widthText);
+  const auto height = LeadingInt16(heightText);
+  if (!width || !height) {
+    read.damage = problem("size", size, OutOfRange());
+    return read;
+  }
+  if (size.empty() || *width <= 0 || *height <= 0) {
+    read.damage = problem(
+        "size", size,
+        FixedText(size.empty() ? "画面の大きさがありません" : "画面の幅または高さが0以下です"));
+    return read;
+  }
+  read.formWidth = static_cast<int32_t>(tool::RoundHalfEven(LeadingNumber(widthText) * 15));
+  read.formHeight = static_cast<int32_t>(tool::RoundHalfEven(LeadingNumber(heightText) * 15));
 
+  const auto count = LeadingInt16(num);
+  if (!count) {
+    read.damage = problem("num", num, OutOfRange());
+    return read;
+  }
+  int textKey = 0;
   for (int c = 1; c <= *count; ++c) {
     const std::string key = Numbered("key", c);
     std::string value = Definition(screen, key, kScreenDefinitions);
     if (value.empty())
       continue;
-    auto field = [&](int n) { return GetCsvField(n, value); };
-    auto number = [&](int n) { return LeadingInt16(field(n)); };
-
+    ++textKey;
     FieldDef def;
-    const auto keyFlag = number(1);
-    const auto width = number(3);
-    const auto fileSlot = number(4);
-    const auto fieldNo = number(5);
-    const auto byteOffset = number(6);
-    if (!keyFlag || !width || !fileSlot || !fieldNo || !byteOffset) {
-      return fail(key, std::move(value), OutOfRange());
+    if (auto reason = ParseFieldDefinition(value, fileSlotCount, def)) {
+      read.leftOut.push_back(problem(key, std::move(value), std::move(*reason)));
+      continue;
     }
-    def.keyFlag = *keyFlag;
-    def.controlKind = field(2);
-    def.width = *width;
-    def.fileSlot = *fileSlot;
-    def.fieldNo = *fieldNo;
-    def.byteOffset = *byteOffset;
-
-    const std::string format = field(8);
-    std::optional<int16_t> decimals = 0;
-    if (format.starts_with("PD")) {
-      def.format = "PD";
-      decimals = LeadingInt16(std::string_view(format).substr(2));
-    } else if (format.starts_with("PSD")) {
-      def.format = "PSD";
-      decimals = LeadingInt16(std::string_view(format).substr(3));
-    } else {
-      def.format = format;
-    }
-    if (!decimals)
-      return fail(key, std::move(value), OutOfRange());
-    def.decimals = *decimals;
-
-    if (def.format == "B") {
-      def.bitList = field(7);
-      for (int n = 9; !field(n).empty(); ++n) {
-        const auto choice = number(n);
-        if (!choice)
-          return fail(key, std::move(value), OutOfRange());
-        def.choiceValues.push_back(*choice);
-        def.choiceCaptions.emplace_back();
-      }
-    } else {
-      const auto byteLength = number(7);
-      if (!byteLength)
-        return fail(key, std::move(value), OutOfRange());
-      def.byteLength = *byteLength;
-      def.minValue = LeadingNumber(field(9));
-      def.maxValue = LeadingNumber(field(10));
-    }
-
-    if (def.fileSlot < 0 || def.fileSlot >= fileSlotCount) {
-      return fail(key, std::move(value), FixedText("ファイル位置が項目のファイルにありません"));
-    }
-    if (def.fieldNo < 0 || def.fieldNo >= kFieldBlocks) {
-      return fail(key, std::move(value), FixedText("フィールド番号が0から15の範囲にありません"));
-    }
-    if (def.byteOffset < 0 || def.byteLength < 0) {
-      return fail(key, std::move(value), FixedText("バイト位置または長さが負です"));
-    }
-    fieldDefs.push_back(std::move(def));
+    def.textKey = textKey;
+    read.fields.push_back(std::move(def));
   }
-  return true;
+  if (read.fields.empty())
+    read.damage = problem("num", num, FixedText("使用できる項目がありません"));
+  return read;
+}
+
+bool DefinitionTables::LoadFieldDefs(std::string_view screen, int fileSlotCount) {
+  ScreenDefinition read = ReadFieldDefs(screen, fileSlotCount);
+  screenFormWidth = read.formWidth;
+  screenFormHeight = read.formHeight;
+  fieldDefs = std::move(read.fields);
+  problems_.insert(problems_.end(), std::make_move_iterator(read.leftOut.begin()),
+                   std::make_move_iterator(read.leftOut.end()));
+  if (!read.damage)
+    return true;
+  problems_.push_back(std::move(*read.damage));
+  return false;
 }
 
 void DefinitionTables::LoadFieldTexts(std::string_view screen) {
   screenTitle = Definition(screen, "title", kScreenTexts);
-  for (int k = 1; k <= static_cast<int>(fieldDefs.size()); ++k) {
-    FieldDef& def = fieldDefs[k - 1];
+  for (int position = 1; position <= static_cast<int>(fieldDefs.size()); ++position) {
+    FieldDef& def = fieldDefs[position - 1];
+    const int k = def.textKey > 0 ? def.textKey : position;
     def.label = Definition(screen, Numbered("key", k), kScreenTexts);
     if (def.format != "B")
       continue;

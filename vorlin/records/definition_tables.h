@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -66,6 +67,9 @@ struct FieldDef {
   double maxValue = 0;
   std::vector<int> choiceValues;            // format "B" only
   std::vector<std::string> choiceCaptions;  // one per choice value
+  // The number of its texts in PGM_Text ("key<n>", "*key<n>_<j>"): its place
+  // among the keys that have a value, a definition left out counted too.
+  int textKey = 0;
 };
 
 // A definition that was left out because the tool cannot use it.
@@ -73,6 +77,18 @@ struct DefinitionProblem {
   std::string where;   // file, section and key
   std::string value;   // as read
   std::string reason;  // in words
+};
+
+// The field definitions of one screen as read from DispPgm.
+struct ScreenDefinition {
+  std::vector<FieldDef> fields;
+  int32_t formWidth = 0;  // twips
+  int32_t formHeight = 0;
+  // Why no window can show the screen (no field, no size it can take);
+  // nullopt when one can.
+  std::optional<DefinitionProblem> damage;
+  // The field definitions left out, each with why; the others still serve.
+  std::vector<DefinitionProblem> leftOut;
 };
 
 class DefinitionTables {
@@ -91,11 +107,14 @@ class DefinitionTables {
   // word of its screen string.
   void LinkProgramsToItems();
 
-  // LoadFieldDefs: the field definitions of a screen string for an item of
-  // fileSlotCount files. False when a definition cannot be used (a number out
-  // of range, a file slot or field number outside its table, a negative byte
-  // position or length);
-  // the table then holds the fields loaded before it, and problems() says why.
+  // The field definitions of a screen string for an item of fileSlotCount
+  // files, read without changing the tables. A field definition the tool
+  // cannot use (a number out of range, a file slot or field number outside
+  // its table, a negative byte position or length) is left out; the screen is
+  // damaged when its section gives no field or no size a window can take.
+  ScreenDefinition ReadFieldDefs(std::string_view screen, int fileSlotCount) const;
+  // LoadFieldDefs: ReadFieldDefs into the field table and the form size; what
+  // was left out or damaged goes to problems(). False for a damaged screen.
   bool LoadFieldDefs(std::string_view screen, int fileSlotCount);
   // LoadFieldTexts: the screen's title, the fields' labels and choice captions.
   void LoadFieldTexts(std::string_view screen);

@@ -200,9 +200,39 @@ bool FieldCodec::WriteControlValue(const FieldControl& control, int field, std::
     }
     return WriteChoice(field, value, record);
   }
-  if (IsTextKind(def.controlKind))
+  if (IsTextKind(def.controlKind)) {
+    if (Unedited(control, field, record))
+      return KeepUnedited(field, record);
     return EncodeField(control.Text(), field, record);
+  }
   return true;
+}
+
+bool FieldCodec::KeepUnedited(int field, std::string& record) {
+  const auto position = PositionWithin(field, record);
+  const auto hex = FieldHex(field, record);
+  if (!position || !hex)
+    return true;
+  EncodeField(DecodeField(field, record), field, record);
+  record.replace(2 * static_cast<std::size_t>(*position), hex->size(), *hex);
+  return true;
+}
+
+std::optional<std::string> FieldCodec::FieldHex(int field, std::string_view record) const {
+  const FieldDef* def = Field(field);
+  const auto position = PositionWithin(field, record);
+  if (!def || !position)
+    return std::nullopt;
+  const std::size_t bytes = def->format == "B" ? 1 : static_cast<std::size_t>(def->byteLength);
+  return std::string(record.substr(2 * static_cast<std::size_t>(*position), 2 * bytes));
+}
+
+bool FieldCodec::Unedited(const FieldControl& control, int field, std::string_view record) const {
+  if (field < 0 || field >= static_cast<int>(shown_.size()) || !shown_[field])
+    return false;
+  const ShownText& shown = *shown_[field];
+  return shown.format == Field(field)->format && shown.hex == FieldHex(field, record) &&
+         shown.text == control.Text();
 }
 
 bool FieldCodec::CommitField(const FieldControl& control, int field) {
@@ -255,6 +285,11 @@ void FieldCodec::ShowField(FieldControl& control, int field) {
     control.SetListIndex(index >= 0 && index < control.ListCount() ? index : -1);
   } else if (IsTextKind(def->controlKind)) {
     control.SetText(DecodeField(field, record));
+    if (static_cast<int>(shown_.size()) <= field)
+      shown_.resize(field + 1);
+    shown_[field].reset();
+    if (auto hex = FieldHex(field, record))
+      shown_[field] = ShownText{def->format, std::move(*hex), control.Text()};
   }
 }
 

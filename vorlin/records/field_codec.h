@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "tool_common/currency_format.h"
 #include "tool_common/text_catalogue.h"
@@ -49,7 +50,9 @@ class FieldCodec {
 
   // Writes a control's value into the current record of the field's file
   // slot. The key field is never written; a drop-down list without a choice
-  // leaves the stored value. False when the value could not be written.
+  // leaves the stored value, and so does a text box that still holds the
+  // text ShowField gave it from these bytes (the business rules still apply
+  // to it). False when the value could not be written.
   bool CommitField(const FieldControl& control, int field);
 
   // Whether the control's value differs from the stored field (never for the
@@ -59,7 +62,8 @@ class FieldCodec {
   // Shows the stored field in its control: a text box's text, or the
   // position of the stored value among a drop-down list's choice values (-1
   // when it has none); a drop-down list of another format lists the records
-  // and shows the current one.
+  // and shows the current one. A text box's text is kept as the box gives
+  // it back, with the bytes it came from.
   void ShowField(FieldControl& control, int field);
 
   // The width of the field's text in bytes of code page 932.
@@ -84,6 +88,15 @@ class FieldCodec {
   // Writes a control's value into record; mapKind applies the price-kind rule.
   bool WriteControlValue(const FieldControl& control, int field, std::string& record, bool mapKind);
   bool WriteChoice(int field, int value, std::string& record) const;
+  // The field's bytes in record as hex text; nullopt when it does not lie
+  // within the record.
+  std::optional<std::string> FieldHex(int field, std::string_view record) const;
+  // Whether a text box still holds what ShowField gave it from the field's
+  // bytes in record: the user has not changed it.
+  bool Unedited(const FieldControl& control, int field, std::string_view record) const;
+  // An unedited field keeps its bytes in record; the screen's business rules
+  // still see its stored value.
+  bool KeepUnedited(int field, std::string& record);
   bool IsScreen(std::string_view screen) const { return screens_.currentScreen == screen; }
 
   const DefinitionTables& tables_;
@@ -93,6 +106,17 @@ class FieldCodec {
   const tool::CurrencyFormat& currency_;
   bool showingField_ = false;
   bool deptPriceChanged_ = false;
+
+  // What ShowField put into a text box. Its text is not always the field's
+  // display text: a box cannot hold a code that code page 932 lacks, and
+  // some register codes read back as others. An unedited box therefore
+  // leaves its field's bytes as they are.
+  struct ShownText {
+    std::string format;
+    std::string hex;   // the field's bytes it came from
+    std::string text;  // as the box gave it back
+  };
+  std::vector<std::optional<ShownText>> shown_;  // by field index
 };
 
 // The control kinds: a drop-down list, and the text boxes.

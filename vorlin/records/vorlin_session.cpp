@@ -6,29 +6,13 @@
 #include "tool_common/ini_store.h"
 #include "tool_common/launch.h"
 #include "tool_common/work_files.h"
+#include "vorlin/records/definition_messages.h"
 
 namespace vorlin {
 
 namespace {
 
 using tool::FixedText;
-
-// Bad definitions are listed up to this many in one box.
-constexpr std::size_t kProblemsShown = 20;
-
-std::string DescribeProblems(const std::vector<DefinitionProblem>& problems) {
-  std::string text =
-      FixedText("定義ファイルに使用できない項目があります。次の項目は使用しません。");
-  for (std::size_t i = 0; i < problems.size() && i < kProblemsShown; ++i) {
-    const DefinitionProblem& problem = problems[i];
-    text += "\n" + problem.where + ": " + problem.reason + " (" + problem.value + ")";
-  }
-  if (problems.size() > kProblemsShown) {
-    text += "\n" + FixedText("ほか ") + std::to_string(problems.size() - kProblemsShown) +
-            FixedText(" 件");
-  }
-  return text;
-}
 
 }  // namespace
 
@@ -77,9 +61,23 @@ bool VorlinSession::LoadTables() {
     return false;
   }
   if (!tables.problems().empty()) {
-    ui_.ShowMessage({DescribeProblems(tables.problems()), FixedText(profile().fixedTitle),
+    ui_.ShowMessage({DescribeLeftOutDefinitions(tables.problems()), FixedText(profile().fixedTitle),
                      tool::MessageButtons::kOk, tool::MessageIcon::kWarning});
     tables.ClearProblems();
+  }
+  return true;
+}
+
+bool VorlinSession::CheckScreenDefinitions(std::string_view screen, int fileSlotCount) {
+  const ScreenDefinition read = tables.ReadFieldDefs(screen, fileSlotCount);
+  if (read.damage) {
+    ui_.ShowMessage({DescribeDamagedScreen(screen, read), FixedText(profile().fixedTitle),
+                     tool::MessageButtons::kOk, tool::MessageIcon::kError});
+    return false;
+  }
+  if (!read.leftOut.empty()) {
+    ui_.ShowMessage({DescribeLeftOutDefinitions(read.leftOut), FixedText(profile().fixedTitle),
+                     tool::MessageButtons::kOk, tool::MessageIcon::kWarning});
   }
   return true;
 }

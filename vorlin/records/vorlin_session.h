@@ -8,6 +8,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "tool_common/currency_format.h"
 #include "tool_common/text_catalogue.h"
@@ -53,6 +54,12 @@ class VorlinSession {
 
   void DeleteWorkFiles() const;
   void RemoveDecodedIniFiles() const;
+
+  // Whether a window can show the screen (a screen string without outer
+  // blanks) for an item of fileSlotCount files: false after a message naming
+  // the damaged definition. Field definitions that are left out are told
+  // first, as at start-up, and the screen shows the others.
+  bool CheckScreenDefinitions(std::string_view screen, int fileSlotCount);
 
   // Whether to save the changes: Yes, No or Cancel (also for a closed box).
   SaveChoice AskSaveChanges();

@@ -34,6 +34,11 @@ std::string TrimBlanks(std::string_view text) {
   return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
 }
 
+bool CanOpenScreen(Navigator& navigator, std::string_view screen, int program) {
+  VorlinSession& session = navigator.session();
+  return session.CheckScreenDefinitions(TrimBlanks(screen), SlotCount(session.tables, program));
+}
+
 std::string LoadOpenScreen(Navigator& navigator) {
   VorlinSession& session = navigator.session();
   const std::string& screen = session.screens.currentScreen;
@@ -45,6 +50,7 @@ std::string LoadOpenScreen(Navigator& navigator) {
   DefinitionTables& tables = session.tables;
   std::string trimmed = TrimBlanks(screen);
   tables.LoadFieldDefs(trimmed, SlotCount(tables, session.records.currentProgram));
+  tables.ClearProblems();
   tables.LoadFieldTexts(trimmed);
   const int key = FirstKeyField(tables);
   if (key >= 0)

@@ -103,9 +103,16 @@ class Navigator {
   ScreenState state_;
 };
 
+// Whether the screen string can be opened for the program entry's item: its
+// definitions can be read (the message has named the damaged one when they
+// cannot, and the caller stays where it is); field definitions left out have
+// been told.
+bool CanOpenScreen(Navigator& navigator, std::string_view screen, int program);
+
 // The load that the editors and the record list begin with, for the open
 // screen (CurrentScreen): the records recounted when its item is new, its
 // field definitions and texts, and the record count of the key field's file.
+// What the definitions leave out was told when the screen was opened.
 // Returns the screen name trimmed of blanks.
 std::string LoadOpenScreen(Navigator& navigator);
 

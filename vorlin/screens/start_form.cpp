@@ -83,9 +83,18 @@ StartForm::StartForm(QtNavigator& navigator) : MainForm(navigator), logic_(navig
 
   listItem_->installEventFilter(this);
   listItem_->viewport()->installEventFilter(this);
-  connect(listItem_, &QListWidget::currentRowChanged, this, [this] { logic_.Click(); });
-  connect(listItem_, &QListWidget::clicked, this, [this] { logic_.Click(); });
-  connect(command4_, &QPushButton::clicked, this, [this] { logic_.Next(listItem_->currentRow()); });
+  // A screen that did not open leaves the card as it was, its list shown.
+  auto open = [this](auto&& attempt) {
+    attempt();
+    if (!logic_.left())
+      listItem_->show();
+  };
+  connect(listItem_, &QListWidget::currentRowChanged, this,
+          [this, open] { open([this] { logic_.Click(); }); });
+  connect(listItem_, &QListWidget::clicked, this,
+          [this, open] { open([this] { logic_.Click(); }); });
+  connect(command4_, &QPushButton::clicked, this,
+          [this, open] { open([this] { logic_.Next(listItem_->currentRow()); }); });
   connect(cmdEcr_, &QPushButton::clicked, this, [this] { logic_.ToRegister(); });
   connect(cmdPc_, &QPushButton::clicked, this, [this] { logic_.ToPc(); });
   connect(cmdSdCard_, &QPushButton::clicked, this, [this] { logic_.ToSdCard(); });
@@ -95,8 +104,7 @@ StartForm::StartForm(QtNavigator& navigator) : MainForm(navigator), logic_(navig
 }
 
 bool StartForm::CloseRequested() {
-  logic_.CloseRequested();
-  return true;
+  return logic_.CloseRequested();
 }
 
 bool StartForm::event(QEvent* event) {

@@ -82,7 +82,7 @@ void StartFormLogic::OpenScreen() {
     return;
   VorlinSession& session = navigator_.session();
   const int program = FindProgramByCaption(session.tables, rows_[chosenRow_]);
-  if (program < 0)
+  if (program < 0 || !CanOpenScreen(navigator_, session.tables.programs[program].screen, program))
     return;
   tool::BusyPointer busy(navigator_.ui());
   ScreenStack& screens = session.screens;
@@ -98,14 +98,17 @@ void StartFormLogic::OpenScreen() {
   navigator_.HandOver(EditorForScreen(screens.currentScreen));
 }
 
-void StartFormLogic::AskAndSave() {
+bool StartFormLogic::AskAndSave() {
   const tool::TextCatalogue& catalogue = navigator_.catalogue();
   if (navigator_.ui().Ask(catalogue.GetMesText("Save tmpfile Dialog", "msg"),
                           catalogue.GetMesText("Save tmpfile Dialog", "title"),
-                          tool::MessageButtons::kYesNo) == tool::Answer::kYes &&
-      navigator_.flows().SaveCurrentSet()) {
-    savedToPc_ = true;
+                          tool::MessageButtons::kYesNo) != tool::Answer::kYes) {
+    return true;
   }
+  if (!navigator_.flows().SaveCurrentSet())
+    return false;
+  savedToPc_ = true;
+  return true;
 }
 
 void StartFormLogic::ToRegister() {
@@ -125,16 +128,19 @@ void StartFormLogic::ToSdCard() {
   navigator_.flows().SendToSdCard();
 }
 
-void StartFormLogic::Back() {
+bool StartFormLogic::Back() {
   if (left_)
-    return;
-  if (!savedToPc_)
-    AskAndSave();
+    return true;
+  // A save that failed keeps the work files and the card, so that the user
+  // can try again or save elsewhere.
+  if (!savedToPc_ && !AskAndSave())
+    return false;
   VorlinSession& session = navigator_.session();
   session.records.ClearRecordBuffers();
   session.DeleteWorkFiles();
   left_ = true;
   navigator_.HandOver(MainWindow::kSelectFile);
+  return true;
 }
 
 }  // namespace vorlin

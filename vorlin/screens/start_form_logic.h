@@ -32,6 +32,8 @@ class StartFormLogic {
   // The row selected after the load: 0, or -1 for an empty list.
   int initialRow() const { return rows_.empty() ? -1 : 0; }
   bool savedToPc() const { return savedToPc_; }
+  // Handed over to another window: later events of the window do nothing.
+  bool left() const { return left_; }
 
   // Activation: the record list starts at its first row.
   void Activate();
@@ -40,7 +42,8 @@ class StartFormLogic {
   // A mouse press on the list: the next click may open the row.
   void MousePress(int selectedRow);
   // A click of the list (a change of its selection): opens the chosen row
-  // unless a key blocked it.
+  // unless a key blocked it. A screen whose definitions cannot be read is
+  // not opened (the message names the damaged one) and the card stays.
   void Click();
   // A key pressed in the list: Space chooses the selected row and lets the
   // next click open it; any other key blocks the click that follows, so that
@@ -56,10 +59,12 @@ class StartFormLogic {
   // "To SD Card": writes to the card without asking.
   void ToSdCard();
   // "Back": offers to save (unless saved during this visit), empties the
-  // work folder and hands over to the data-source selection.
-  void Back();
-  // The close box: as Back; the close goes ahead.
-  void CloseRequested() { Back(); }
+  // work folder and hands over to the data-source selection. When the save
+  // was asked for and failed (its error shown), the card stays with the work
+  // files as they are: false.
+  bool Back();
+  // The close box: as Back; true when the close goes ahead.
+  bool CloseRequested() { return Back(); }
 
   void Help() { navigator_.ShowHelpFile(); }
   void About() { navigator_.ShowAboutBox(); }
@@ -67,8 +72,9 @@ class StartFormLogic {
  private:
   // OpenScreen: the chosen row's screen in its editor.
   void OpenScreen();
-  // The save question of "To PC"; saves on Yes.
-  void AskAndSave();
+  // The save question of "To PC"; saves on Yes. False when the save was
+  // asked for and failed.
+  bool AskAndSave();
 
   Navigator& navigator_;
   std::vector<std::string> rows_;

@@ -257,8 +257,11 @@ void TmpListFormLogic::OpenCurrentRow() {
       ini.Get(screens.currentScreen, "row" + std::to_string(record), kScreenDefinitions);
   if (name.empty())
     name = ini.Get(screens.currentScreen, "row0", kScreenDefinitions);
+  const std::string screen = state.currentItemName + " " + name;
+  if (!CanOpenScreen(navigator_, screen, session.records.currentProgram))
+    return;
   screens.previousScreen = screens.currentScreen;
-  screens.currentScreen = state.currentItemName + " " + name;
+  screens.currentScreen = screen;
   screens.PushPreviousScreen();
   OpenListScreen(screens.currentScreen, record);
 }
@@ -397,13 +400,17 @@ void TmpListFormLogic::Create() {
 }
 
 void TmpListFormLogic::CreateFromList() {
-  if (AskNewCode(navigator_) == 2)
-    return;
   ScreenState& state = navigator_.state();
-  ScreenStack& screens = navigator_.session().screens;
+  VorlinSession& session = navigator_.session();
+  const std::string editor = state.currentItemName + " Item";
+  if (!CanOpenScreen(navigator_, editor, session.records.currentProgram) ||
+      AskNewCode(navigator_) == 2) {
+    return;
+  }
+  ScreenStack& screens = session.screens;
   state.createMode = true;
   screens.PushScreen(screens.currentScreen);
-  screens.currentScreen = state.currentItemName + " Item";
+  screens.currentScreen = editor;
   // The editor starts the new record from a copy of this record; after a page
   // move no row is current, and the page's first record serves.
   const int row = std::max(view_->CurrentRow(), 1);

@@ -2,7 +2,8 @@
 // installation could hold them: the screens (DispPgm), the items and files
 // (Pvntsys), the screen texts (PGM_Text) and the catalogue (Mes_Text), loaded
 // into the tables and every screen's field definitions. Besides the
-// sanitizers: what the tables keep points only at entries that exist.
+// sanitizers: what the tables keep points only at entries that exist, and a
+// screen that loads has a size and a field.
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -42,6 +43,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     FuzzCheck(program.itemIndex >= -1 && program.itemIndex < static_cast<int>(tables.items.size()));
     const int files = program.itemIndex < 0 ? 0 : tables.items[program.itemIndex].fileCount();
     if (tables.LoadFieldDefs(program.screen, files)) {
+      // A screen that loads can be shown: a size and at least one field.
+      FuzzCheck(tables.screenFormWidth > 0 && tables.screenFormHeight > 0);
+      FuzzCheck(!tables.fieldDefs.empty());
       for (const auto& field : tables.fieldDefs) {
         FuzzCheck(field.fileSlot >= 0 && field.fileSlot < files);
         FuzzCheck(field.fieldNo >= 0 && field.fieldNo < vorlin::kFieldBlocks);

@@ -216,36 +216,96 @@ TEST_F(DefinitionTablesTest, LoadsFieldDefinitionsWithoutTheGapsInTheirKeys) {
   EXPECT_FALSE(tables_.CreateDeleteEnabled("Dept"));
 }
 
-TEST_F(DefinitionTablesTest, AFailingFieldLoadKeepsOnlyTheFieldsLoadedBeforeIt) {
-  app_.WriteText("DispPgm.ini",
-                 "[Good]\nnum=0\n"
-                 "[Big]\nsize=3000,2000\nnum=1\nkey1=0,TB,10,0,0,0,1,P,0,9\n"
-                 "[Overflow]\nnum=3\nkey1=1,TB,10,0,0,0,1,P,0,9\nkey2=0,TB,40000,0,0,0,1,P\n"
-                 "key3=0,TB,10,0,0,0,1,P\n"
-                 "[Slot]\nnum=2\nkey1=1,TB,10,0,0,0,1,P\nkey2=0,TB,10,2,0,0,1,P\n"
-                 "[FieldNo]\nnum=1\nkey1=0,TB,10,0,16,0,1,P\n"
-                 "[Negative]\nnum=1\nkey1=0,TB,10,-1,0,0,1,P\n"
-                 "[Offset]\nnum=1\nkey1=0,TB,10,0,0,-4,1,P\n"
-                 "[Choice]\nnum=1\nkey1=0,DL,10,0,0,0,7,B,1,70000\n"
-                 "[Decimals]\nnum=1\nkey1=0,TB,10,0,0,0,1,PD99999\n"
-                 "[Count]\nnum=40000\n");
-  ASSERT_TRUE(tables_.LoadFieldDefs("Big", 1));  // sizes beyond 2184 pixels still fit
+// A field definition the tool cannot use is left out alone and reported; the
+// fields after it keep their own labels.
+TEST_F(DefinitionTablesTest, AFieldDefinitionThatCannotBeUsedIsLeftOutAlone) {
+  const std::pair<const char*, const char*> bad[] = {
+      {"0,TB,40000,0,0,0,1,P", "beyond 16 bits"},
+      {"0,TB,10,2,0,0,1,P", "file slot 2 of 2 slots"},
+      {"0,TB,10,-1,0,0,1,P", "negative file slot"},
+      {"0,TB,10,0,16,0,1,P", "field number 16"},
+      {"0,TB,120,0,4,-1,16,X", "negative byte offset"},
+      {"0,TB,10,0,0,0,-1,P", "negative byte length"},
+      {"0,DL,10,0,0,0,7,B,1,70000", "a choice beyond 16 bits"},
+      {"0,TB,10,0,0,0,1,PD99999", "decimals beyond 16 bits"},
+  };
+  app_.WriteText("PGM_Text.ini", "[Dept]\nkey1=コード\nkey2=名称\nkey3=グループ\n*key3_2=二\n");
+  for (const auto& [definition, why] : bad) {
+    app_.WriteText("DispPgm.ini", std::string("[Dept]\nsize=800,520\nnum=4\n"
+                                              "key1=1,TN,45,0,0,0,1,P,1,99\n"
+                                              "key2=") +
+                                      definition +
+                                      "\n"
+                                      "key4=0,DL,60,1,1,4,1,B,0,1\n");
+    tables_.ClearProblems();
+    EXPECT_TRUE(tables_.LoadFieldDefs("Dept", 2)) << why;
+    tables_.LoadFieldTexts("Dept");
+    ASSERT_EQ(tables_.fieldDefs.size(), 2u) << why;
+    EXPECT_EQ(tables_.fieldDefs[0].label, FixedText("コード")) << why;
+    EXPECT_EQ(tables_.fieldDefs[1].label, FixedText("グループ")) << why;
+    EXPECT_EQ(tables_.fieldDefs[1].choiceCaptions, (std::vector<std::string>{"", FixedText("二")}));
+    ASSERT_EQ(tables_.problems().size(), 1u) << why;
+    EXPECT_EQ(tables_.problems()[0].where, "DispPgm [Dept] key2") << why;
+    EXPECT_EQ(tables_.problems()[0].value, definition) << why;
+  }
+}
+
+// A screen that no window can show: no field, no section, or a size a window
+// cannot take (sizes beyond 2184 pixels still fit 16 bits of twips' worth).
+TEST_F(DefinitionTablesTest, AScreenWithoutAFieldOrASizeIsDamaged) {
+  app_.WriteText(
+      "DispPgm.ini",
+      "[Big]\nsize=3000,2000\nnum=1\nkey1=0,TB,10,0,0,0,1,P,0,9\n"
+      "[Huge]\nsize=99999,-5\nnum=1\nkey1=0,TB,10,0,0,0,1,P,0,9\n"
+      "[Negative]\nsize=400,-5\nnum=1\nkey1=0,TB,10,0,0,0,1,P,0,9\n"
+      "[Zero]\nsize=0,300\nnum=1\nkey1=0,TB,10,0,0,0,1,P,0,9\n"
+      "[Sizeless]\nnum=1\nkey1=0,TB,10,0,0,0,1,P,0,9\n"
+      "[Empty]\nsize=400,300\nnum=0\n"
+      "[Count]\nsize=400,300\nnum=40000\n"
+      "[AllBad]\nsize=400,300\nnum=2\nkey1=0,TB,10,5,0,0,1,P\nkey2=0,TB,10,0,0,-4,1,P\n");
+  ASSERT_TRUE(tables_.LoadFieldDefs("Big", 1));
   EXPECT_EQ(tables_.screenFormWidth, 45000);
   EXPECT_EQ(tables_.screenFormHeight, 30000);
-  EXPECT_TRUE(tables_.LoadFieldDefs("Good", 1));
-  EXPECT_TRUE(tables_.fieldDefs.empty());
+  EXPECT_TRUE(tables_.problems().empty());
 
-  const std::pair<const char*, std::size_t> failing[] = {
-      {"Overflow", 1}, {"Slot", 1},   {"FieldNo", 0},  {"Negative", 0},
-      {"Offset", 0},   {"Choice", 0}, {"Decimals", 0}, {"Count", 0},
+  struct Case {
+    const char* screen;
+    const char* where;
+    const char* value;
+    std::size_t leftOut;
   };
-  for (const auto& [screen, kept] : failing) {
+  const Case cases[] = {
+      {"Huge", "DispPgm [Huge] size", "99999,-5", 0},
+      {"Negative", "DispPgm [Negative] size", "400,-5", 0},
+      {"Zero", "DispPgm [Zero] size", "0,300", 0},
+      {"Sizeless", "DispPgm [Sizeless] size", "", 0},
+      {"Missing", "DispPgm [Missing]", "", 0},
+      {"Empty", "DispPgm [Empty] num", "0", 0},
+      {"Count", "DispPgm [Count] num", "40000", 0},
+      {"AllBad", "DispPgm [AllBad] num", "2", 2},
+  };
+  for (const Case& c : cases) {
+    const ScreenDefinition read = tables_.ReadFieldDefs(c.screen, 1);
+    ASSERT_TRUE(read.damage) << c.screen;
+    EXPECT_EQ(read.damage->where, c.where);
+    EXPECT_EQ(read.damage->value, c.value) << c.screen;
+    EXPECT_FALSE(read.damage->reason.empty()) << c.screen;
+    EXPECT_EQ(read.leftOut.size(), c.leftOut) << c.screen;
+    EXPECT_TRUE(read.fields.empty()) << c.screen;
+
     tables_.ClearProblems();
-    EXPECT_FALSE(tables_.LoadFieldDefs(screen, 2)) << screen;
-    EXPECT_EQ(tables_.fieldDefs.size(), kept) << screen;
-    ASSERT_EQ(tables_.problems().size(), 1u) << screen;
-    EXPECT_NE(tables_.problems()[0].where.find(screen), std::string::npos);
+    EXPECT_FALSE(tables_.LoadFieldDefs(c.screen, 1)) << c.screen;
+    EXPECT_TRUE(tables_.fieldDefs.empty()) << c.screen;
+    ASSERT_FALSE(tables_.problems().empty()) << c.screen;
+    EXPECT_EQ(tables_.problems().back().where, c.where);
   }
+  // Reading alone leaves the tables as they were.
+  ASSERT_TRUE(tables_.LoadFieldDefs("Big", 1));
+  tables_.ClearProblems();
+  EXPECT_TRUE(tables_.ReadFieldDefs("Huge", 1).damage);
+  EXPECT_EQ(tables_.fieldDefs.size(), 1u);
+  EXPECT_EQ(tables_.screenFormWidth, 45000);
+  EXPECT_TRUE(tables_.problems().empty());
 }
 
 }  // namespace

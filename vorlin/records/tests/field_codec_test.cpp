@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/cp932.h"
 #include "tool_common/fixed_text.h"
 #include "vorlin/records/testing/fake_field_control.h"
 #include "vorlin/records/tests/record_fixture.h"
@@ -267,6 +268,51 @@ TEST_F(FieldCodecTest, TextBoxesShowCommitAndReportChangesButNeverWriteTheKey) {
   session.records.buffers.clear();
   EXPECT_FALSE(codec().CommitField(priceBox, price));
   EXPECT_FALSE(codec().FieldChanged(priceBox, price));
+}
+
+// A text box that the user did not change leaves its field's bytes as they
+// are, even where its text would store other codes: a code that code page 932
+// lacks is lost in a box as the windows have it, and some register codes read
+// back as others (0x0F and 0x0E as 0x00 and 0x1E).
+TEST_F(FieldCodecTest, ATextBoxTheUserDidNotChangeKeepsItsFieldsBytes) {
+  // A box that drops the characters code page 932 cannot hold.
+  class WindowBox : public FakeFieldControl {
+   public:
+    void SetText(const std::string& value) override {
+      text.clear();
+      for (const std::string_view character : platform::Cp932Characters(value)) {
+        if (platform::Cp932ToUtf8(character))
+          text += character;
+      }
+    }
+  };
+  const std::pair<std::string, bool> cases[] = {
+      {"82414243", true}, {"41428220", true}, {"0F414220", false}, {"410E2020", false}};
+  const int name = OnlyField("X", 4);
+  for (const auto& [hex, lossy] : cases) {
+    const std::string record = RecordWith(hex);
+    session.records.buffers = {record};
+    WindowBox window;
+    auto plain = FakeFieldControl::TextBox();
+    FakeFieldControl& box = lossy ? static_cast<FakeFieldControl&>(window) : plain;
+    codec().ShowField(box, name);
+    EXPECT_FALSE(codec().FieldChanged(box, name)) << hex;
+    EXPECT_TRUE(codec().CommitField(box, name));
+    EXPECT_EQ(session.records.buffers[0], record) << hex;
+
+    // What the user types is stored.
+    box.text = "XY";
+    EXPECT_TRUE(codec().FieldChanged(box, name)) << hex;
+    EXPECT_TRUE(codec().CommitField(box, name));
+    EXPECT_EQ(session.records.buffers[0], RecordWith("58592020")) << hex;
+  }
+  // Shown from other bytes, the same text is stored as text.
+  session.records.buffers = {RecordWith("0F414220")};
+  auto box = FakeFieldControl::TextBox();
+  codec().ShowField(box, name);
+  session.records.buffers = {RecordWith("0F424220")};
+  EXPECT_TRUE(codec().CommitField(box, name));
+  EXPECT_EQ(session.records.buffers[0], RecordWith("00414220"));
 }
 
 TEST_F(FieldCodecTest, ShowingFieldIsTrueOnlyWhileAControlIsFilled) {

@@ -18,7 +18,7 @@ using tool::testing::StoredText;
 
 constexpr char kDispPgm[] =
     "[PGM]\nnum=2\nsec1=PLU\nsec2=Dept\n"
-    "[PLU]\nnum=1\nkey1=1,TB,60,0,0,0,3,P,0,999999\n";
+    "[PLU]\nsize=400,300\nnum=1\nkey1=1,TB,60,0,0,0,3,P,0,999999\n";
 constexpr char kPvntsys[] =
     "[ITEM]\nitemnum=2\nitem1=PLU,1,1,1\nitem2=Dept,1,1,2\n"
     "[FILE]\nfilenum=2\nfile1=PLU,12\nfile2=Dept,13\n";

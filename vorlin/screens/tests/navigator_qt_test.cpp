@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPointer>
@@ -10,7 +11,11 @@
 #include <QTableWidget>
 #include <QTest>
 
+#include "data/testing/register_data.h"
+#include "platform/files.h"
 #include "platform/process.h"
+#include "platform/profile.h"
+#include "platform/testing/unwritable_folder.h"
 #include "tool_common/fixed_text.h"
 #include "tool_common/qt/testing/help_urls.h"
 #include "vorlin/screens/select_file_form.h"
@@ -24,6 +29,7 @@ namespace {
 
 using tool::Answer;
 using tool::FixedText;
+namespace fs = std::filesystem;
 
 // A window of another kind: it records the screen it was opened for.
 class PlaceholderForm : public MainForm {
@@ -205,6 +211,29 @@ TEST_F(WindowsTest, SpaceInTheHomeCardsListChoosesARowWithoutOpeningIt) {
   EXPECT_EQ(suite.session->screens.currentScreen, "MesText Header");
 }
 
+// A row chosen by Space whose screen cannot be read: the card stays, its
+// list shown again.
+TEST_F(WindowsTest, AHomeCardRowThatCannotOpenLeavesTheListShown) {
+  StartForm* home = OpenHomeCard({1, 5});  // PLU and the receipt messages
+  ASSERT_TRUE(home);
+  ASSERT_TRUE(platform::WritePrivateProfileString("MesText Header", "size", "560,0",
+                                                  suite.path() / "DispPgm.INI"));
+  home->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(home));
+  QListWidget* list = home->listItem();
+  list->setFocus();
+  QTest::keyClick(list, Qt::Key_Down);
+  QTest::keyClick(list, Qt::Key_Space);
+  Settle();
+  ASSERT_FALSE(list->isVisible());
+  home->nextButton()->click();
+  Settle();
+  EXPECT_EQ(navigator.current(), home);
+  EXPECT_TRUE(list->isVisible());
+  ASSERT_EQ(suite.ui.messages().size(), 1u);
+  EXPECT_NE(suite.ui.messages()[0].text.find("DispPgm [MesText Header] size"), std::string::npos);
+}
+
 TEST_F(WindowsTest, TheCloseBoxOfTheHomeCardReturnsToTheDataSourceWindow) {
   StartForm* home = OpenHomeCard({1});
   ASSERT_TRUE(home);
@@ -219,6 +248,108 @@ TEST_F(WindowsTest, TheCloseBoxOfTheHomeCardReturnsToTheDataSourceWindow) {
   navigator.current()->HandleClose(true);
   EXPECT_TRUE(navigator.ended());
   EXPECT_FALSE(suite.app.Exists("Mes_Text.INI"));
+}
+
+// A damaged screen definition as the program meets it in the decoded
+// DispPgm.INI: "次へ" in the record list opens no editor, the message names
+// the definition, and the list stays shown and usable.
+TEST_F(WindowsTest, ADamagedScreenDefinitionKeepsTheRecordListShownAndSaysWhich) {
+  StartForm* home = OpenHomeCard({0});  // Department
+  ASSERT_TRUE(home);
+  ClickRow(*home, 0);
+  QPointer<TmpListForm> list = dynamic_cast<TmpListForm*>(navigator.current());
+  ASSERT_TRUE(list);
+  list->grid()->setCurrentCell(0, 0);
+  const fs::path definitions = suite.path() / "DispPgm.INI";
+  using Key = std::optional<std::string_view>;
+  const std::pair<Key, Key> damages[] = {{"size", "99999,-5"}, {std::nullopt, std::nullopt}};
+  for (const auto& [key, value] : damages) {
+    ASSERT_TRUE(platform::WritePrivateProfileString("Department Item", key, value, definitions));
+    suite.ui.ClearCalls();
+    list->nextButton()->click();
+    Settle();
+    ASSERT_EQ(navigator.current(), list.data()) << "no editor opened";
+    EXPECT_TRUE(list->isVisible());
+    EXPECT_EQ(list->client()->size(), QSize(800, 520));
+    const auto shown = suite.ui.messages();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].icon, tool::MessageIcon::kError);
+    EXPECT_NE(shown[0].text.find("DispPgm [Department Item]"), std::string::npos) << shown[0].text;
+    EXPECT_EQ(suite.session->screens.currentScreen, "Department List");
+  }
+  list->backButton()->click();
+  Settle();
+  EXPECT_TRUE(dynamic_cast<StartForm*>(navigator.current()));
+  EXPECT_FALSE(navigator.ended());
+}
+
+// The saved set's folder without write permission (for root too): Back and
+// the close box of the home card answered Yes show which files could not be
+// saved and keep the card and the work files holding the edit; once the
+// folder takes the files, Back saves and leaves.
+TEST_F(WindowsTest, AFailedSaveOnTheWayOutKeepsTheHomeCardAndTheEdit) {
+  StartForm* home = OpenHomeCard({1});  // PLU
+  ASSERT_TRUE(home);
+  ClickRow(*home, 0);
+  auto* list = dynamic_cast<TmpListForm*>(navigator.current());
+  ASSERT_TRUE(list);
+  list->grid()->setCurrentCell(0, 0);
+  list->nextButton()->click();
+  Settle();
+  auto* editor = dynamic_cast<Template*>(navigator.current());
+  ASSERT_TRUE(editor);
+  auto* price = qobject_cast<QLineEdit*>(editor->inputOf(3));
+  ASSERT_TRUE(price);
+  price->setText(QStringLiteral("777"));
+  editor->applyButton()->click();
+  Settle();
+  list = dynamic_cast<TmpListForm*>(navigator.current());
+  ASSERT_TRUE(list);
+  list->backButton()->click();
+  Settle();
+  home = dynamic_cast<StartForm*>(navigator.current());
+  ASSERT_TRUE(home);
+  auto storedPrice = [&] {
+    const auto set = register_data::ReadHexSet(register_data::Layout("Plu"), suite.path() / "DATA");
+    return set ? set->Records().at(0).Number("unit_price") : -1;
+  };
+  ASSERT_EQ(storedPrice(), 777);
+
+  const fs::path savedSet = suite.path() / "DATA/Vorlin/CUR-data";
+  {
+    const testing_support::ScopedUnwritableFolder unwritable(savedSet);
+    if (!unwritable.unwritable())
+      GTEST_SKIP() << "no folder could be made unwritable here";
+    for (const bool closeBox : {false, true}) {
+      suite.ui.ClearCalls();
+      suite.ui.QueueAnswer(Answer::kYes);
+      if (closeBox)
+        EXPECT_FALSE(home->HandleClose(true));
+      else
+        home->backButton()->click();
+      Settle();
+      ASSERT_EQ(navigator.current(), home) << closeBox;
+      EXPECT_TRUE(home->isVisible());
+      const auto shown = suite.ui.messages();
+      ASSERT_EQ(shown.size(), 2u) << closeBox;  // the question, then the error
+      EXPECT_EQ(shown[1].icon, tool::MessageIcon::kError);
+      EXPECT_NE(shown[1].text.find(FixedText("パソコンに保存できなかったファイルがあります。")),
+                std::string::npos)
+          << shown[1].text;
+      EXPECT_NE(shown[1].text.find((savedSet / "Plu.dat").string()), std::string::npos)
+          << shown[1].text;
+      EXPECT_EQ(storedPrice(), 777) << closeBox;
+      EXPECT_FALSE(platform::IsFile(savedSet / "Plu.dat"));
+    }
+  }
+  suite.ui.ClearCalls();
+  suite.ui.QueueAnswer(Answer::kYes);
+  home->backButton()->click();
+  Settle();
+  EXPECT_TRUE(dynamic_cast<SelectFileForm*>(navigator.current()));
+  EXPECT_TRUE(platform::IsFile(savedSet / "Plu.dat"));
+  EXPECT_FALSE(suite.app.Exists("DATA/Plu.dat"));
+  EXPECT_EQ(suite.ui.messages().size(), 1u) << "the question alone";
 }
 
 TEST_F(WindowsTest, F1AndTheHelpPictureOpenTheHelpPageInTheBrowser) {

@@ -6,6 +6,7 @@
 
 #include "data/testing/register_data.h"
 #include "platform/files.h"
+#include "platform/profile.h"
 #include "platform/testing/scoped_env.h"
 #include "tool_common/fixed_text.h"
 #include "tool_common/testing/fake_communicator.h"
@@ -33,6 +34,14 @@ class StartFormTest : public testing::LogicTest {
   MessageBox SaveQuestion() const {
     return {FixedText("設定データをパソコンに保存しますか？"), FixedText("パソコンへ保存"),
             MessageButtons::kYesNo, MessageIcon::kQuestion};
+  }
+
+  // Sets a key of the screen definitions as the tool decoded them; no key
+  // removes the whole section.
+  void SetDefinition(std::string_view section, std::optional<std::string_view> key,
+                     std::optional<std::string_view> value) {
+    ASSERT_TRUE(
+        platform::WritePrivateProfileString(section, key, value, suite.path() / "DispPgm.INI"));
   }
 };
 
@@ -157,6 +166,95 @@ TEST_F(StartFormTest, ASaveThatFailedIsNoSave) {
   suite.ui.QueueAnswer(Answer::kNo);
   logic.Back();
   EXPECT_EQ(suite.ui.messages().size(), 3u) << "Back asks again";
+}
+
+// A save asked for on the way out that fails keeps the card and the work
+// files holding the edits, so that the user can try again; No still leaves.
+TEST_F(StartFormTest, AFailedSaveOnTheWayOutKeepsTheCardAndTheWorkFiles) {
+  const fs::path work = suite.path() / "DATA/Plu.dat";
+  ASSERT_TRUE(platform::WriteWholeFile(work, "edited"));
+  fs::remove_all(suite.path() / "DATA/Vorlin/CUR-data");  // a save that fails, also for root
+  StartFormLogic logic(navigator);
+  for (const bool closeBox : {false, true}) {
+    suite.ui.ClearCalls();
+    suite.ui.QueueAnswer(Answer::kYes);
+    EXPECT_FALSE(closeBox ? logic.CloseRequested() : logic.Back()) << closeBox;
+    const auto shown = suite.ui.messages();
+    ASSERT_EQ(shown.size(), 2u) << closeBox;
+    EXPECT_EQ(shown[0], SaveQuestion());
+    EXPECT_EQ(shown[1].icon, MessageIcon::kError);
+    EXPECT_TRUE(navigator.handOvers().empty()) << closeBox;
+    EXPECT_EQ(platform::ReadWholeFile(work), "edited") << closeBox;
+    EXPECT_FALSE(logic.left());
+  }
+  suite.ui.QueueAnswer(Answer::kNo);
+  EXPECT_TRUE(logic.Back());
+  EXPECT_EQ(navigator.handOvers(), std::vector<MainWindow>{MainWindow::kSelectFile});
+  EXPECT_FALSE(platform::IsFile(work));
+}
+
+// A screen whose definitions cannot be read is not opened: the message names
+// the damaged definition and the card stays as it was.
+TEST_F(StartFormTest, AScreenWhoseDefinitionsCannotBeReadIsNotOpened) {
+  const std::string headline = FixedText(
+      "画面の定義（DispPgm [PLU List]）が見つからないか壊れているため、この画面を開けません。"
+      "インストールを確認してください。\n");
+  struct Case {
+    std::optional<std::string_view> key;
+    std::optional<std::string_view> value;
+    std::string detail;
+  };
+  const Case cases[] = {
+      {"size", "99999,-5", FixedText("DispPgm [PLU List] size: 数値が範囲外です (99999,-5)")},
+      {"size", "800,-5",
+       FixedText("DispPgm [PLU List] size: 画面の幅または高さが0以下です (800,-5)")},
+      {std::nullopt, std::nullopt, FixedText("DispPgm [PLU List]: 画面の定義がありません")},
+  };
+  for (const Case& c : cases) {
+    SetDefinition("PLU List", c.key, c.value);
+    suite.ui.ClearCalls();
+    StartFormLogic logic(navigator);
+    logic.Next(0);
+    EXPECT_EQ(suite.ui.messages(),
+              (std::vector<MessageBox>{{headline + c.detail, FixedText("ヴォルリン"),
+                                        MessageButtons::kOk, MessageIcon::kError}}));
+    EXPECT_TRUE(navigator.handOvers().empty());
+    EXPECT_FALSE(logic.left());
+    EXPECT_EQ(suite.session->screens.currentScreen, "");
+    EXPECT_EQ(suite.session->records.currentProgram, -1);
+    EXPECT_FALSE(suite.ui.busy());
+  }
+  // The other screens still open.
+  StartFormLogic logic(navigator);
+  logic.Next(1);
+  EXPECT_EQ(navigator.handOvers(), std::vector<MainWindow>{MainWindow::kRecordList});
+  EXPECT_EQ(suite.session->screens.currentScreen, "RAMTAX List");
+}
+
+// A field definition the tool cannot use is left out alone, and the user is
+// told as at start-up; the screen opens with the other fields.
+TEST_F(StartFormTest, AScreenOpensWithoutAFieldDefinitionItCannotUseAndSaysSo) {
+  SetDefinition("PLU List", "key2", "0,TB,130,0,4,-1,16,X");
+  StartFormLogic logic(navigator);
+  logic.Next(0);
+  EXPECT_EQ(suite.ui.messages(),
+            (std::vector<MessageBox>{
+                {FixedText("定義ファイルに使用できない項目があります。次の項目は使用しません。\n"
+                           "DispPgm [PLU List] key2: バイト位置または長さが負です "
+                           "(0,TB,130,0,4,-1,16,X)"),
+                 FixedText("ヴォルリン"), MessageButtons::kOk, MessageIcon::kWarning}}));
+  EXPECT_EQ(navigator.handOvers(), std::vector<MainWindow>{MainWindow::kRecordList});
+
+  // The list's load: every other field with its own label, told once.
+  LoadOpenScreen(navigator);
+  std::vector<std::string> labels;
+  for (const FieldDef& def : suite.session->tables.fieldDefs)
+    labels.push_back(def.label);
+  EXPECT_EQ(labels,
+            (std::vector<std::string>{FixedText("コード"), FixedText("部門"), FixedText("単価"),
+                                      FixedText("価格設定"), FixedText("販売方法")}));
+  EXPECT_TRUE(suite.session->tables.problems().empty());
+  EXPECT_EQ(suite.ui.messages().size(), 1u);
 }
 
 TEST_F(StartFormTest, SendsToTheRegisterOnYesAndToTheCardWithoutAsking) {

@@ -15,6 +15,7 @@
 
 #include "data/testing/register_data.h"
 #include "platform/cp932.h"
+#include "platform/files.h"
 #include "tool_common/fixed_text.h"
 #include "tool_common/qt/qt_ui_services.h"
 #include "vorlin/screens/start_form.h"
@@ -180,6 +181,38 @@ TEST_F(TemplateWindowTest, ApplyWritesTheRecordAndReturnsToTheHomeCard) {
   EXPECT_EQ(records[1].Number("unit_price"), 130) << "the other records stay";
   EXPECT_TRUE(dynamic_cast<StartForm*>(navigator.current()));
   EXPECT_TRUE(suite.ui.messages().empty());
+}
+
+// Names whose register codes the box cannot show whole: "登録" without an
+// edit stores each back byte for byte, and nothing counts as changed.
+TEST_F(TemplateWindowTest, AnUneditedNameIsStoredBackByteForByte) {
+  const std::filesystem::path data = suite.path() / "DATA";
+  for (const char* name : {"\x82\x41\x42\x43", "\x41\x42\x82\x20"}) {
+    editor.reset();
+    auto set = register_data::ReadHexSet(register_data::Layout("Plu"), data);
+    ASSERT_TRUE(set);
+    auto records = set->Records();
+    ASSERT_EQ(records[0].SetText("name", name), std::nullopt);
+    std::string hex;
+    for (const auto& record : records)
+      hex += record.hex();
+    set->parts.at(0) = hex;
+    set->WriteHex(data);
+    const auto stored = platform::ReadWholeFile(data / "Plu.dat");
+    ASSERT_TRUE(stored);
+
+    suite.PrepareScreen("PLU List", "PLU Item");
+    editor = std::make_unique<Template>(navigator);
+    editor->show();
+    suite.ui.ClearCalls();
+    // Nothing counts as changed: no save question (an unscripted one throws).
+    EXPECT_TRUE(editor->logic().ConfirmLeaveRecord());
+    QTest::mouseClick(editor->applyButton(), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(platform::ReadWholeFile(data / "Plu.dat"), stored);
+    EXPECT_TRUE(dynamic_cast<StartForm*>(navigator.current()));
+    EXPECT_TRUE(suite.ui.messages().empty());
+  }
 }
 
 // The save question as the user meets it: a real box in Japanese.

@@ -7,6 +7,7 @@
 
 #include "data/testing/register_data.h"
 #include "platform/files.h"
+#include "platform/profile.h"
 #include "tool_common/fixed_text.h"
 #include "vorlin/screens/testing/plu_records.h"
 #include "vorlin/screens/testing/screen_test.h"
@@ -208,6 +209,29 @@ TEST_F(TmpListTest, OpeningARowShowsItsRecordInTheEditor) {
   EXPECT_EQ(suite.session->screens.PopScreen(), "PLU List");
   logic->OpenCurrentRow();  // the list has handed over
   EXPECT_EQ(navigator.handOvers().size(), 1u);
+}
+
+// An editor screen whose definitions cannot be read opens neither for a row
+// nor for Create, and asks for no code: the list stays as it was.
+TEST_F(TmpListTest, AnEditorScreenThatCannotBeReadIsNotOpened) {
+  Open(testing::CodeRange(1, 20));
+  ASSERT_TRUE(platform::WritePrivateProfileString("PLU Item", "size", "99999,-5",
+                                                  suite.path() / "DispPgm.INI"));
+  view.SetCurrentRow(3);
+  const ScreenStack before = suite.session->screens;
+  logic->OpenCurrentRow();
+  logic->Create();
+  EXPECT_TRUE(navigator.handOvers().empty());
+  EXPECT_TRUE(navigator.newCodeTitles().empty());
+  EXPECT_FALSE(navigator.state().createMode);
+  EXPECT_EQ(suite.session->screens.currentScreen, before.currentScreen);
+  EXPECT_EQ(suite.session->screens.text(), before.text());
+  EXPECT_EQ(suite.session->records.currentRecord, 1);
+  const auto shown = suite.ui.messages();
+  ASSERT_EQ(shown.size(), 2u);
+  EXPECT_EQ(shown[1], shown[0]);
+  EXPECT_EQ(shown[0].icon, tool::MessageIcon::kError);
+  EXPECT_NE(shown[0].text.find("DispPgm [PLU Item] size"), std::string::npos) << shown[0].text;
 }
 
 TEST_F(TmpListTest, AListWithoutRecordsOpensNothingButCreates) {

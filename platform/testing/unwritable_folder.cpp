@@ -1,0 +1,58 @@
+#include "platform/testing/unwritable_folder.h"
+
+#include <fcntl.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <utility>
+
+namespace testing_support {
+
+namespace {
+
+// Whether a new file can be made in the folder (it is removed again).
+bool CanCreateFileIn(const std::filesystem::path& folder) {
+  const std::string probe = (folder / ".write-probe").string();
+  const int fd = open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  if (fd < 0)
+    return false;
+  close(fd);
+  unlink(probe.c_str());
+  return true;
+}
+
+}  // namespace
+
+ScopedUnwritableFolder::ScopedUnwritableFolder(std::filesystem::path folder)
+    : folder_(std::move(folder)) {
+  struct stat status {};
+  if (stat(folder_.c_str(), &status) != 0 || !S_ISDIR(status.st_mode))
+    return;
+  mode_ = status.st_mode & 07777;
+  chmodded_ = chmod(folder_.c_str(), mode_ & ~static_cast<mode_t>(0222)) == 0;
+  if (chmodded_ && !CanCreateFileIn(folder_)) {
+    unwritable_ = true;
+    return;
+  }
+  // Root writes regardless of permissions: a read-only view of the folder,
+  // private to this thread, so that nothing outside the test sees it.
+  if (unshare(CLONE_NEWNS) != 0 ||
+      mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+      mount(folder_.c_str(), folder_.c_str(), nullptr, MS_BIND, nullptr) != 0) {
+    return;
+  }
+  mounted_ = true;
+  if (mount(nullptr, folder_.c_str(), nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr) == 0)
+    unwritable_ = !CanCreateFileIn(folder_);
+}
+
+ScopedUnwritableFolder::~ScopedUnwritableFolder() {
+  if (mounted_)
+    umount2(folder_.c_str(), MNT_DETACH);
+  if (chmodded_)
+    chmod(folder_.c_str(), mode_);
+}
+
+}  // namespace testing_support
