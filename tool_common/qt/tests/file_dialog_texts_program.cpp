@@ -28,14 +28,20 @@
 
 namespace {
 
-// Keeps the text of every cell a view draws.
+// Keeps the text of every cell a view draws, marked " (cut)" where the cell
+// lacks the room for it and the style shortens it.
 class CellRecorder final : public QProxyStyle {
  public:
   void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                    const QWidget* widget) const override {
     if (element == CE_ItemViewItem) {
-      if (const auto* cell = qstyleoption_cast<const QStyleOptionViewItem*>(option))
-        cells.insert(cell->text);
+      if (const auto* cell = qstyleoption_cast<const QStyleOptionViewItem*>(option)) {
+        // The room the style writes the text in, less its margins.
+        const int margin = pixelMetric(PM_FocusFrameHMargin, nullptr, widget) + 1;
+        const int room = subElementRect(SE_ItemViewItemText, cell, widget).width() - 2 * margin;
+        const bool whole = cell->fontMetrics.horizontalAdvance(cell->text) <= room;
+        cells.insert(whole ? cell->text : cell->text + QStringLiteral(" (cut)"));
+      }
     }
     QProxyStyle::drawControl(element, option, painter, widget);
   }
@@ -87,8 +93,6 @@ std::set<QString> ShownTexts(QFileDialog& dialog) {
   }
   CellRecorder recorder;
   view->setStyle(&recorder);
-  view->resize(1000, 400);
-  view->header()->resizeSections(QHeaderView::ResizeToContents);
   view->viewport()->grab();
   view->setStyle(nullptr);
   texts.insert(recorder.cells.begin(), recorder.cells.end());
