@@ -87,19 +87,21 @@ QDate CalendarForm::CurrentDay() const {
   const QModelIndex current = view ? view->currentIndex() : QModelIndex();
   if (!current.isValid())
     return selected;
-  // The cells run day by day in reading order; the shown month's first day
-  // is the first "1" among them (the days of the month before are 22 and on).
+  // The cells run day by day in reading order, seven to a row (after the
+  // week numbers, where they are shown); the shown month's first day is the
+  // first "1" among them (the days of the month before are 22 and on).
   const QAbstractItemModel& cells = *view->model();
   const int firstDayColumn = std::max(cells.columnCount() - 7, 0);
+  if (current.column() < firstDayColumn)
+    return selected;
   for (int row = 0; row < cells.rowCount(); ++row) {
     for (int column = firstDayColumn; column < cells.columnCount(); ++column) {
       if (cells.index(row, column).data().toString() != QLatin1String("1"))
         continue;
       const QDate first(calendar_->yearShown(), calendar_->monthShown(), 1);
       const QDate day = first.addDays(7 * (current.row() - row) + (current.column() - column));
-      if (current.column() < firstDayColumn || !day.isValid())
-        return selected;
-      return std::clamp(day, calendar_->minimumDate(), calendar_->maximumDate());
+      return day.isValid() ? std::clamp(day, calendar_->minimumDate(), calendar_->maximumDate())
+                           : selected;
     }
   }
   return selected;
