@@ -72,11 +72,11 @@ Viewer::Viewer(QtNavigator& navigator) : SalesMainForm(navigator), logic_(naviga
   cmdOpenFolder_ = sideButton("フォルダを開く", 3480);
   cmdBack_ = sideButton("Back", 0);
   image1_ = tool::HelpPictureLabel(area, TwipsRect(0, 0, 705, 330), [this] { logic_.Help(); });
-  // Tab goes as the controls stand: the frame's top row, the grid, then the
-  // buttons down the right.
+  // Tab goes from the grid, which has the focus first, down the buttons at
+  // the right and on to the frame's top row.
   const std::initializer_list<QWidget*> tabOrder = {
-      cmdPrevPage_,   cmdNextPage_,   cmdDept_,  cmdRange_,  flexSales_,     cmdShowList_,
-      cmdShowGraph1_, cmdShowGraph2_, cmdPrint_, cmdOutCsv_, cmdOpenFolder_, cmdBack_};
+      flexSales_,     cmdShowList_, cmdShowGraph1_, cmdShowGraph2_, cmdPrint_, cmdOutCsv_,
+      cmdOpenFolder_, cmdBack_,     cmdPrevPage_,   cmdNextPage_,   cmdDept_,  cmdRange_};
   for (auto control = tabOrder.begin(); std::next(control) != tabOrder.end(); ++control)
     setTabOrder(*control, *std::next(control));
 

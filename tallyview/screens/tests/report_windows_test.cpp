@@ -289,6 +289,7 @@ TEST_F(ReportWindowsTest, TabGoesRoundTheViewersControlsAndTheArrowsRoundTheCell
   viewer->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(viewer));
   QTableView& grid = *viewer->grid();
+  EXPECT_EQ(QApplication::focusWidget(), &grid) << "the grid has the focus first";
   QTest::mouseClick(grid.viewport(), Qt::LeftButton, {},
                     grid.visualRect(grid.model()->index(0, 0)).center());
   ASSERT_EQ(QApplication::focusWidget(), &grid);
