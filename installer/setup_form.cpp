@@ -95,6 +95,9 @@ SetupForm::SetupForm(SetupFormLogic& logic, QWidget* parent)
     QApplication::restoreOverrideCursor();
     Sync();
   });
+  // インストール is drawn as the default button: Return in the folder box
+  // presses it, as in a dialog.
+  connect(targetEdit_, &QLineEdit::returnPressed, installButton_, &QPushButton::click);
   connect(cancelButton_, &QPushButton::clicked, this, &QWidget::close);
   connect(closeButton_, &QPushButton::clicked, this, &QWidget::close);
   Sync();

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "platform/hex.h"
+#include "platform/paths.h"
 
 extern char** environ;
 
@@ -130,11 +131,14 @@ void ChildProcess::Wait() {
 
 ShellOpening ShellOpen(const fs::path& target, const fs::path& workingFolder) {
   std::error_code ec;
-  if (target.empty() || !fs::exists(target, ec))
+  // Found without regard to letter case, as every file the suite opens.
+  const fs::path existing = ResolveCase(target);
+  if (existing.empty() || !fs::exists(existing, ec))
     return {std::nullopt, OpenFailure::kMissing};
   // A working folder that is gone does not keep the document from opening.
-  const fs::path folder = fs::is_directory(workingFolder, ec) ? workingFolder : fs::path();
-  std::optional<ChildProcess> opener = ChildProcess::Start("xdg-open", {FileUrl(target)}, folder);
+  const fs::path resolvedFolder = ResolveCase(workingFolder);
+  const fs::path folder = fs::is_directory(resolvedFolder, ec) ? resolvedFolder : fs::path();
+  std::optional<ChildProcess> opener = ChildProcess::Start("xdg-open", {FileUrl(existing)}, folder);
   if (!opener)
     return {std::nullopt, OpenFailure::kNoOpener};
   return {std::move(opener), std::nullopt};

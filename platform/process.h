@@ -58,9 +58,9 @@ struct ShellOpening {
   std::optional<OpenFailure> failure;  // set when nothing was started
 };
 
-// Opens an existing file or folder with the desktop's "open" verb: xdg-open on
-// its "file://" URL (so that no handler takes it for an option or a web
-// address), started in workingFolder (empty: this process's folder) and not
+// Opens an existing file or folder (its name found without regard to letter
+// case) with the desktop's "open" verb: xdg-open on its "file://" URL (so that no handler takes it
+// for an option or a web address), started in workingFolder (empty: this process's folder) and not
 // waited for. Callers may watch the opener's end (OpenFailureOfExit) or leave
 // it to run.
 ShellOpening ShellOpen(const std::filesystem::path& target,

@@ -24,10 +24,13 @@ TEST(CrestpadProgram, StartsWithTheTokenAndEndsCleanlyWhenTheDesktopEndsIt) {
   app.WriteScrambled("INI-data/crestpad/logoconv.INI", "[PerLimit1]\nlimit=30\n");
   app.WriteScrambled("Communicator/_CNVFILTB.INI", "[T]\n");
 
+  // Sent once the window shows, the signal is taken up by the running event
+  // loop: a start kept busy by a loaded machine would pass the watchdog's limit.
+  tool::testing::FirstWindowReport firstWindow;
   auto process = platform::ChildProcess::Start(CRESTPAD_PROGRAM, {std::string(tool::kLaunchToken)});
   ASSERT_TRUE(process);
-  ASSERT_TRUE(tool::testing::WaitForFile(app, "logoconv.INI", *process))
-      << "the program did not start";
+  ASSERT_TRUE(firstWindow.Await(*process)) << "the program showed no window";
+  ASSERT_TRUE(app.Exists("logoconv.INI")) << "the program did not decode its settings";
   kill(process->id(), SIGTERM);
   EXPECT_EQ(testing_support::WaitForExit(*process), 0) << "the program showed a box or failed";
   EXPECT_FALSE(app.Exists("logoconv.INI"));

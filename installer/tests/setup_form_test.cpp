@@ -95,6 +95,28 @@ TEST_F(SetupFormTest, ARefusalStaysInTheWindowAndSuccessShowsTheNotes) {
   EXPECT_FALSE(form.isVisible());
 }
 
+// インストール is the default button: Return in the folder box presses it,
+// for a refused folder as for one that installs.
+TEST_F(SetupFormTest, ReturnInTheFolderBoxInstalls) {
+  SetupForm form(logic);
+  form.show();
+  form.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+  ASSERT_TRUE(form.installButton()->isDefault());
+  form.targetEdit()->setFocus();
+  const auto typeAndReturn = [&form](const fs::path& target) {
+    form.targetEdit()->selectAll();
+    QTest::keyClicks(form.targetEdit(), QString::fromStdString(target.string()));
+    QTest::keyClick(form.targetEdit(), Qt::Key_Return);
+  };
+  typeAndReturn(dir / "a,b");
+  EXPECT_FALSE(form.showsNotes());
+  EXPECT_TRUE(form.problemLabel()->text().contains(QStringLiteral("「,」")));
+  typeAndReturn(dir / "pos");
+  ASSERT_TRUE(form.showsNotes()) << form.problemLabel()->text().toStdString();
+  EXPECT_TRUE(fs::is_regular_file(dir / "pos" / "menu"));
+}
+
 TEST_F(SetupFormTest, ASecondInstallationAsksBeforeTheMenuEntryIsTakenOver) {
   using Answer = Question::Answer;
   const fs::path applications = dir / "applications";

@@ -6,14 +6,17 @@
 #include <QTranslator>
 #include <cstring>
 
+#include "platform/qt/file_dialog_columns.h"
+
 namespace platform {
 
 namespace {
 
-// Texts of Qt's that its Japanese catalogue leaves in English: the kinds of
-// entry in the type column of the file and folder dialogs. Asked before
-// Qt's catalogue; every other text falls through to it.
-class MissingQtTexts : public QTranslator {
+// Texts of Qt's that its Japanese catalogue leaves in English (the kinds of
+// entry in the type column of the file and folder dialogs), or writes
+// "ディレクトリ" where the type column and the rest of the suite say
+// "フォルダ". Asked before Qt's catalogue; every other text falls through to it.
+class SuiteQtTexts : public QTranslator {
  public:
   using QTranslator::QTranslator;
 
@@ -29,6 +32,17 @@ class MissingQtTexts : public QTranslator {
     static constexpr Text kTexts[] = {
         {"QAbstractFileIconProvider", "Drive", "ドライブ"},
         {"QAbstractFileIconProvider", "Folder", "フォルダ"},
+        {"QFileDialog", "Directory:", "フォルダ:"},
+        {"QFileDialog", "Directories", "フォルダ"},
+        {"QFileDialog", "Parent Directory", "親フォルダ"},
+        {"QFileDialog", "Go to the parent directory", "親フォルダへ移動"},
+        {"QFileDialog", "Find Directory", "フォルダの検索"},
+        {"QFileDialog", "Could not delete directory.", "フォルダを削除できませんでした。"},
+        {"QFileDialog",
+         "%1\nDirectory not found.\nPlease verify the correct directory name was given.",
+         "%1\nフォルダが見つかりません。\n正しいフォルダ名が入力されているかを確認してください。"},
+        {"QPrintDialog", "%1 is a directory.\nPlease choose a different file name.",
+         "%1 はフォルダです。\n別のファイル名を指定してください。"},
     };
     if (!context || !sourceText)
       return {};
@@ -43,6 +57,10 @@ class MissingQtTexts : public QTranslator {
 }  // namespace
 
 bool InstallJapaneseTranslations() {
+  // Qt's default locale: the mime types' names in the file dialogs' type
+  // column, the calendar's names, numbers in Qt's widgets.
+  QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
+  WriteFileDialogColumnsInJapanese();
   // Owned by the application, so that they live as long as the texts they serve.
   auto* translator = new QTranslator(QCoreApplication::instance());
   const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
@@ -53,7 +71,7 @@ bool InstallJapaneseTranslations() {
   else
     delete translator;
   // Installed last, so asked first.
-  QCoreApplication::installTranslator(new MissingQtTexts(QCoreApplication::instance()));
+  QCoreApplication::installTranslator(new SuiteQtTexts(QCoreApplication::instance()));
   return found;
 }
 

@@ -74,22 +74,28 @@ TEST(ShellOpen, HandsAFileOrFolderToXdgOpenAsAFileUrlInTheWorkingFolder) {
   std::filesystem::create_directories(temp.path() / "-h 売上");
   const std::filesystem::path page = temp.Write("help/QR_M910Manual1.html", "<html>");
 
+  const std::string help = (temp.path() / "help").string();
   struct Case {
     std::filesystem::path target;
     std::filesystem::path workingFolder;
     std::string pwd;
+    std::filesystem::path opened;  // the existing file or folder
   };
   for (const Case& c :
-       {Case{temp.path() / "-h 売上", "/", "/"},
-        Case{page, temp.path() / "help", (temp.path() / "help").string()},
-        Case{page, temp.path() / "gone", std::filesystem::current_path().string()}}) {
+       {Case{temp.path() / "-h 売上", "/", "/", temp.path() / "-h 売上"},
+        Case{page, temp.path() / "help", help, page},
+        Case{page, temp.path() / "gone", std::filesystem::current_path().string(), page},
+        // Names found without regard to letter case, as everywhere else.
+        Case{temp.path() / "HELP/qr_m910manual1.HTML", temp.path() / "Help", help, page},
+        Case{temp.path() / "-H 売上/", temp.path() / "help", help, temp.path() / "-h 売上/"}}) {
     std::filesystem::remove(stand_in.Record());
     ShellOpening opening = ShellOpen(c.target, c.workingFolder);
     ASSERT_TRUE(opening.opener) << c.target;
     EXPECT_FALSE(opening.failure);
     opening.opener->Wait();
     EXPECT_EQ(opening.opener->ExitCode(), 0);
-    EXPECT_EQ(ReadWholeFile(stand_in.Record()), c.pwd + "\n" + FileUrl(c.target) + "\n");
+    EXPECT_EQ(ReadWholeFile(stand_in.Record()), c.pwd + "\n" + FileUrl(c.opened) + "\n")
+        << c.target;
   }
 }
 

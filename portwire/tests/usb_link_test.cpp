@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <sys/eventfd.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <termios.h>
 #include <unistd.h>
@@ -323,6 +324,52 @@ TEST_F(UsbDeviceOnATerminal, TheTimeOutAndTheCancelApplyToTheWholeFrame) {
   Send(Frame({0x42}), 1024);
   ASSERT_EQ(device->ReadFrame(payload, kSecond, &cancel), PW_OK);
   EXPECT_EQ(Hex(payload), "42");
+}
+
+// A terminal's frames have no bounds of their own: a stray byte before one
+// puts every later frame out of step, and such frames once read as empty
+// ones. A gathered frame that does not decode cleanly fails its read and what
+// else came is dropped, so that the next frame is read whole.
+TEST_F(UsbDeviceOnATerminal, AFrameOutOfStepFailsItsReadAndTheInputIsDropped) {
+  const auto device = portwire::UsbDevice::Open(terminal_.device);
+  ASSERT_TRUE(device);
+  const Bytes sent = {0x00, 0x16, 0x00, 0x01, 0x7F};
+  Bytes dirtyPadding = Frame(sent);
+  dirtyPadding[700] = 0x01;
+  const struct {
+    std::string_view name;
+    Bytes before;  // what comes before two whole frames
+  } cases[] = {
+      {"a NUL byte: the length 0, the frame's bytes in the padding", {0x00}},
+      {"a byte of 05: a length beyond the frame", {0x05}},
+      {"a frame whose padding is not zero", dirtyPadding},
+  };
+  std::vector<std::uint8_t> payload;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Bytes stream = c.before;
+    // (A pseudo-terminal holds at most 4095 bytes unread.)
+    for (int i = 0; i < 2; ++i) {
+      const Bytes frame = Frame(sent);
+      stream.insert(stream.end(), frame.begin(), frame.end());
+    }
+    Send(stream, stream.size());
+    // All of it arrived before the read.
+    int queued = 0;
+    const auto deadline = std::chrono::steady_clock::now() + kSecond;
+    while ((::ioctl(device->fd(), FIONREAD, &queued) != 0 ||
+            static_cast<std::size_t>(queued) < stream.size()) &&
+           std::chrono::steady_clock::now() < deadline)
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    ASSERT_EQ(static_cast<std::size_t>(queued), stream.size());
+
+    EXPECT_EQ(device->ReadFrame(payload, kSecond, nullptr), PW_ERR_USB_READ);
+    EXPECT_EQ(device->ReadFrame(payload, std::chrono::milliseconds(100), nullptr), PW_ERR_TIMEOUT)
+        << "nothing is left of the stream out of step";
+    Send(Frame({0x42}), 1024);
+    ASSERT_EQ(device->ReadFrame(payload, kSecond, nullptr), PW_OK);
+    EXPECT_EQ(Hex(payload), "42");
+  }
 }
 
 }  // namespace

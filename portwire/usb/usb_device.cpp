@@ -208,9 +208,14 @@ PwResult UsbDevice::ReadFrame(std::vector<std::uint8_t>& payload, std::chrono::m
   }
   const auto arrived = std::span(arriving_).first(arrivedBytes_);
   arrivedBytes_ = 0;
-  const auto decoded = DecodeUsbFrame(arrived);
-  if (!decoded)
+  const auto decoded = terminal_ ? DecodeStreamedUsbFrame(arriving_) : DecodeUsbFrame(arrived);
+  if (!decoded) {
+    // The stream is out of step with the frames: what else came is dropped,
+    // so that none of it is read as the start of a frame.
+    if (terminal_)
+      ::tcflush(fd_.get(), TCIFLUSH);
     return PW_ERR_USB_READ;
+  }
   payload.assign(decoded->begin(), decoded->end());
   return PW_OK;
 }

@@ -11,6 +11,9 @@
 // settings come back at the close), and each frame is gathered whole from the
 // stream before it is decoded. A frame still arriving when a read ends (its
 // time-out, a cancel) is kept for the next read, so the stream stays in step.
+// A gathered frame that does not decode cleanly (a length that does not fit,
+// padding that is not zero) shows the stream out of step: the read fails and
+// the input received so far is dropped.
 
 #include <atomic>
 #include <chrono>

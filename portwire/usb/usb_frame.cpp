@@ -22,4 +22,14 @@ std::optional<std::span<const std::uint8_t>> DecodeUsbFrame(std::span<const std:
   return arrived.subspan(2, length);
 }
 
+std::optional<std::span<const std::uint8_t>> DecodeStreamedUsbFrame(const UsbFrame& frame) {
+  const auto payload = DecodeUsbFrame(frame);
+  if (!payload)
+    return std::nullopt;
+  const auto padding = std::span(frame).subspan(2 + payload->size());
+  if (std::any_of(padding.begin(), padding.end(), [](std::uint8_t byte) { return byte != 0; }))
+    return std::nullopt;
+  return payload;
+}
+
 }  // namespace portwire

@@ -26,4 +26,10 @@ UsbFrame EncodeUsbFrame(std::span<const std::uint8_t> payload);
 // the two length bytes arrived, or when L exceeds 1022 or what arrived.
 std::optional<std::span<const std::uint8_t>> DecodeUsbFrame(std::span<const std::uint8_t> arrived);
 
+// The payload of a frame gathered whole from a byte stream, where the frames
+// have no bounds of their own: nullopt unless it decodes cleanly (L at most
+// 1022 and zeros behind the payload), so that bytes out of step with the
+// frames (a stray byte before one) never pass for a payload.
+std::optional<std::span<const std::uint8_t>> DecodeStreamedUsbFrame(const UsbFrame& frame);
+
 }  // namespace portwire

@@ -4,7 +4,7 @@
 #include <array>
 #include <cstring>
 #include <optional>
-#include <unordered_set>
+#include <unordered_map>
 #include <utility>
 
 #include "fieldkit/fieldkit.h"
@@ -33,8 +33,11 @@ YearMonth MonthOf(JournalDate date) {
 // beside the archive and put in its place only when all of it was written.
 // Archive records flow through whole and in their order, so that the archive
 // only ever grows; each import record joins them after the archive's records
-// of its date and time, unless one of those is the same record. An archive
-// with a record that cannot be read whole is left as it is.
+// of its date and time, unless one of those is the same record. An archived
+// record whose text lines are damaged (as earlier versions archived a journal
+// copied in text mode) stays until an import brings the same record whole,
+// which then takes its place. An archive with a record that cannot be read
+// whole is left as it is.
 class MonthMerge {
  public:
   explicit MonthMerge(const fs::path& archive) : archive_(archive), writer_(archive) {
@@ -47,23 +50,37 @@ class MonthMerge {
   bool Add(const JournalRecord& record) {
     const Moment moment{record.date, record.minutes};
     if (moment != moment_) {
+      WriteMoment();
       moment_ = moment;
-      momentHeaders_.clear();
     }
+    // The archive's records up to this moment, in their order. Those of the
+    // moment are held, and with them all that follow once one of them is
+    // damaged: the moment's records then wait until it is done, so that a
+    // whole copy can still take the damaged one's place.
     while (pending_ && !EarlierThan(record, *pending_)) {
-      if (SameMoment(*pending_, record))
-        momentHeaders_.emplace(pending_->header());
-      writer_.Copy(*pending_);
+      if (held_.empty() && !SameMoment(*pending_, record))
+        writer_.Copy(*pending_);
+      else
+        Hold(std::move(*pending_), pendingWhole_, true);
       if (!Advance())
         return false;
     }
-    if (momentHeaders_.emplace(record.header()).second)
+    if (!heldDamaged_)
+      WriteMoment(false);
+    const auto [held, added] =
+        heldAt_.try_emplace(std::string(record.header()), held_.empty() ? kWritten : held_.size());
+    if (added && held->second == kWritten)
       writer_.Write(record);
+    else if (added)
+      held_.push_back({record, true, false});
+    else if (held->second != kWritten && !held_[held->second].whole)
+      held_[held->second] = {record, true, false};
     return true;
   }
 
   // The rest of the archive, then the merged month in its place.
   bool Finish() {
+    WriteMoment();
     while (pending_) {
       writer_.Copy(*pending_);
       if (!Advance())
@@ -74,26 +91,66 @@ class MonthMerge {
   }
 
  private:
+  struct Held {
+    JournalRecord record;
+    bool whole = true;     // its text lines are all journal text
+    bool archived = true;  // from the archive: passed on as it is
+  };
+  // In heldAt_: a header already written.
+  static constexpr std::size_t kWritten = static_cast<std::size_t>(-1);
+
   // The next archive record becomes pending; none at the end. False when
   // the archive holds a record that cannot be read whole.
   bool Advance() {
     pending_.reset();
     JournalRecord record;
     const ReadOutcome outcome = reader_->Read(record);
-    if (outcome == ReadOutcome::kRecord || outcome == ReadOutcome::kNoText)
+    if (outcome == ReadOutcome::kRecord || outcome == ReadOutcome::kNoText ||
+        outcome == ReadOutcome::kDamagedLines) {
       pending_ = std::move(record);
+      pendingWhole_ = outcome != ReadOutcome::kDamagedLines;
+    }
     return outcome != ReadOutcome::kCutShort && outcome != ReadOutcome::kMalformed &&
            outcome != ReadOutcome::kFailed;
+  }
+
+  // Only the first of equal headers is met by the import; an archive holding
+  // a record twice keeps both.
+  void Hold(JournalRecord record, bool whole, bool archived) {
+    heldAt_.try_emplace(std::string(record.header()), held_.size());
+    heldDamaged_ = heldDamaged_ || !whole;
+    held_.push_back({std::move(record), whole, archived});
+  }
+
+  // Writes the records held. Their headers stay known until the moment is
+  // done (endOfMoment), so that the import does not write them again.
+  void WriteMoment(bool endOfMoment = true) {
+    for (const Held& held : held_) {
+      if (held.archived)
+        writer_.Copy(held.record);
+      else
+        writer_.Write(held.record);
+      if (!endOfMoment)
+        heldAt_.find(std::string(held.record.header()))->second = kWritten;
+    }
+    held_.clear();
+    heldDamaged_ = false;
+    if (endOfMoment)
+      heldAt_.clear();
   }
 
   fs::path archive_;
   std::optional<JournalReader> reader_;
   JournalWriter writer_;
   std::optional<JournalRecord> pending_;
-  // The date and time of the last import record, and the headers written at it.
+  bool pendingWhole_ = true;
+  // The date and time of the last import record, and the records held at it
+  // with the places of their headers.
   using Moment = std::pair<JournalDate, int32_t>;
   std::optional<Moment> moment_;
-  std::unordered_set<std::string> momentHeaders_;
+  std::vector<Held> held_;
+  bool heldDamaged_ = false;
+  std::unordered_map<std::string, std::size_t> heldAt_;
 };
 
 }  // namespace
@@ -179,9 +236,11 @@ bool FileControl::LoadRecords() {
         break;
       case ReadOutcome::kEnd:
         return true;
-      // The register sends whole records: one cut short is damage too.
+      // The register sends whole records of journal text: one cut short,
+      // or with a line that is no journal text, is damage too.
       case ReadOutcome::kCutShort:
       case ReadOutcome::kMalformed:
+      case ReadOutcome::kDamagedLines:
         damaged();
         return true;
       case ReadOutcome::kFailed:
@@ -271,11 +330,14 @@ bool FileControl::ExtractRange(JournalDate start, JournalDate end) {
       JournalRecord record;
       for (ReadOutcome outcome = reader.ReadWithText(record); !EndsTheRecords(outcome);
            outcome = reader.ReadWithText(record)) {
-        if (outcome != ReadOutcome::kRecord)
+        if (outcome != ReadOutcome::kRecord && outcome != ReadOutcome::kDamagedLines)
           return Fail(archive);
         if (end < record.date)
           break;
-        if (!(record.date < start)) {
+        // A record with lines that are no journal text stays in the archive
+        // (a whole copy of it may still come) but is shown, printed and
+        // written to the card nowhere.
+        if (outcome == ReadOutcome::kRecord && !(record.date < start)) {
           writer.Write(record);
           totalLines_ += record.lineCount;
         }
@@ -301,6 +363,8 @@ bool FileControl::BuildPages() {
   JournalRecord record;
   for (ReadOutcome outcome = reader.ReadWithText(record); !EndsTheRecords(outcome);
        outcome = reader.ReadWithText(record)) {
+    if (outcome == ReadOutcome::kDamagedLines)
+      continue;
     if (outcome != ReadOutcome::kRecord)
       return Fail(file);
     for (std::size_t i = 0; i < record.TextLines(); ++i) {

@@ -35,7 +35,8 @@ std::string ArchiveName(int year, unsigned month);
 bool WriteDescriptor(const std::filesystem::path& path);
 
 // Where a received journal turned out damaged: a record whose length cannot
-// be read (nothing after it can be), or one whose date is no day of
+// be read or whose text lines are not 48 upper-case hexadecimal characters
+// each (nothing after it can be trusted), or one whose date is no day of
 // 2000-2099 (skipped). The records before it were taken.
 struct JournalDamage {
   // The last record read whole before the damage; none when the first
@@ -55,8 +56,9 @@ class FileControl {
   bool ImportJournal();
   // LoadRecords: TEMP/EJFILE.DAT into importRecords(), up to the end record.
   // False when the file is missing or cannot be read. A record whose length
-  // cannot be read ends the loading there, and a record whose date is no day
-  // of 2000-2099 is passed over; damage() tells where.
+  // cannot be read or that holds a line of no journal text ends the loading
+  // there (nothing of it is kept), and a record whose date is no day of
+  // 2000-2099 is passed over; damage() tells where.
   bool LoadRecords();
   // SortRecords: the loaded records with text to TEMP/$EJFILE.DAT, ordered by
   // date and time, records of the same moment in their received order
@@ -64,14 +66,16 @@ class FileControl {
   bool SortRecords();
   // MergeIntoArchive: TEMP/$EJFILE.DAT into the archive files of its months.
   // An import record that the month's archive already holds (the same header
-  // at the same date and time) is not written again. Each month's archive is
-  // replaced whole or not at all; months finished before a failure keep their
-  // new archive.
+  // at the same date and time) is not written again, unless the archived one
+  // holds lines of no journal text: the import's whole record takes its place.
+  // Each month's archive is replaced whole or not at all; months finished
+  // before a failure keep their new archive.
   bool MergeIntoArchive();
 
   // ExtractRange: the archived records from start to end (whole days) to
   // TEMP/EJFILE.DAT; totalLines() counts their lines, header lines included.
-  // A range without an archive file gives an empty file.
+  // Archived records with lines of no journal text are left out. A range
+  // without an archive file gives an empty file.
   bool ExtractRange(JournalDate start, JournalDate end);
   // BuildPages: TEMP/EJFILE.DAT as display text (code page 932), pages of at
   // most 1000 lines each ended by CR LF; header lines are not shown.

@@ -57,8 +57,9 @@ ReadOutcome JournalReader::Read(JournalRecord& record) {
   read.text.reserve(std::min(length, kReadBufferBytes));
   if (!Append(length - kLineChars, read.text))
     return std::ferror(file_.get()) ? ReadOutcome::kFailed : ReadOutcome::kCutShort;
+  const bool whole = IsUpperHexText(std::string_view(read.text).substr(kLineChars));
   record = std::move(read);
-  return ReadOutcome::kRecord;
+  return whole ? ReadOutcome::kRecord : ReadOutcome::kDamagedLines;
 }
 
 ReadOutcome JournalReader::ReadWithText(JournalRecord& record) {

@@ -14,12 +14,14 @@
 namespace rollkeep {
 
 enum class ReadOutcome {
-  kRecord,     // a record with text lines
-  kNoText,     // the end record, or a record with a line count of 1: its header is filled
-  kEnd,        // the end of the file, after the last whole record
-  kCutShort,   // a header or text line ran past the end of the file; never used
-  kMalformed,  // a header whose line count cannot be read
-  kFailed,     // the file could not be read
+  kRecord,        // a record with text lines
+  kNoText,        // the end record, or a record with a line count of 1: its header is filled
+  kDamagedLines,  // read whole by its line count, but a text line is not 48 upper-case
+                  // hexadecimal characters (line ends of a text-mode copy, NUL bytes)
+  kEnd,           // the end of the file, after the last whole record
+  kCutShort,      // a header or text line ran past the end of the file; never used
+  kMalformed,     // a header whose line count cannot be read
+  kFailed,        // the file could not be read
 };
 
 // The end of the records that a reader of a journal or a range takes: a
@@ -36,7 +38,8 @@ class JournalReader {
   bool IsOpen() const { return file_ != nullptr; }
 
   // ReadRecord: the next record into record. On kEnd, kCutShort, kMalformed
-  // and kFailed the record is not to be used.
+  // and kFailed the record is not to be used; on kDamagedLines it holds the
+  // record's bytes as they are, for a merge to pass on unchanged.
   ReadOutcome Read(JournalRecord& record);
   // The next record with text lines: records without text are passed over,
   // so the outcome is never kNoText.

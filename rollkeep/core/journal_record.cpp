@@ -1,5 +1,7 @@
 #include "rollkeep/core/journal_record.h"
 
+#include <cstring>
+
 #include "platform/hex.h"
 
 namespace rollkeep {
@@ -7,6 +9,10 @@ namespace {
 
 bool IsDigit(char c) {
   return c >= '0' && c <= '9';
+}
+
+bool IsUpperHexDigit(char c) {
+  return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F');
 }
 
 // A two-character decimal field read from its leading digits; 0 when it does
@@ -57,6 +63,27 @@ JournalDate SerialDate(int year, int month, int day) {
   const sys_days first =
       sys_days(std::chrono::year(wholeYear) / std::chrono::month(monthIndex + 1) / 1);
   return first + days(day - 1);
+}
+
+bool IsUpperHexText(std::string_view text) {
+  // Every line of every import and archive passes here: sixteen characters
+  // at a time (GCC's and clang's vector types), the rest one by one.
+  using Chars = unsigned char __attribute__((vector_size(16)));
+  Chars outside{};
+  std::size_t at = 0;
+  for (; at + sizeof(Chars) <= text.size(); at += sizeof(Chars)) {
+    Chars chars;
+    std::memcpy(&chars, text.data() + at, sizeof chars);
+    const Chars digit = static_cast<Chars>(static_cast<Chars>(chars - '0') < 10);
+    const Chars letter = static_cast<Chars>(static_cast<Chars>(chars - 'A') < 6);
+    outside |= static_cast<Chars>(~(digit | letter));
+  }
+  bool whole = true;
+  for (std::size_t i = 0; i < sizeof(Chars); ++i)
+    whole = whole && outside[i] == 0;
+  for (; at < text.size(); ++at)
+    whole = whole && IsUpperHexDigit(text[at]);
+  return whole;
 }
 
 bool ParseHeader(std::string_view header, JournalRecord& record) {

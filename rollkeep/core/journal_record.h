@@ -55,6 +55,10 @@ struct JournalRecord {
 // cannot be read (its length is unknown). The end record is always readable.
 bool ParseHeader(std::string_view header, JournalRecord& record);
 
+// Whether every character is an upper-case hexadecimal digit, as every line
+// of the journal is written.
+bool IsUpperHexText(std::string_view text);
+
 // Record order in the archive: by date, then by time.
 inline bool EarlierThan(const JournalRecord& a, const JournalRecord& b) {
   return a.date < b.date || (a.date == b.date && a.minutes < b.minutes);

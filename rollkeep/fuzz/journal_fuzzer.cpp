@@ -3,7 +3,8 @@
 // (DATA/Rollkeep/2403.LNK) read back in a range of days and paged. The input is
 // the received journal, then a NUL byte and the archive's content (none: no
 // archive). An archive only ever grows: an import keeps every line it held,
-// in its order, or leaves it as it was.
+// in its order (a record's lines that are no journal text may give way to a
+// whole copy of the record), or leaves it as it was.
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -27,6 +28,25 @@ std::size_t LineCount(std::string_view page) {
        at = page.find("\r\n", at + 2))
     ++lines;
   return lines;
+}
+
+// The lines of an archive that an import keeps: all of them, but for the text
+// lines of a record that are no journal text, which a whole copy of the
+// record may take the place of. Read up to the first record that cannot be
+// read whole (an import then leaves the archive as it was).
+std::string KeptLines(const fs::path& archive) {
+  rollkeep::JournalReader reader(archive);
+  std::string kept;
+  rollkeep::JournalRecord record;
+  for (;;) {
+    const rollkeep::ReadOutcome outcome = reader.Read(record);
+    if (outcome == rollkeep::ReadOutcome::kRecord || outcome == rollkeep::ReadOutcome::kNoText)
+      kept += record.text;
+    else if (outcome == rollkeep::ReadOutcome::kDamagedLines)
+      kept += record.header();
+    else
+      return kept;
+  }
 }
 
 // Whether every 48-character line of before is a line of after, in the same
@@ -63,12 +83,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
 
   rollkeep::FileControl files(temp, folder / "DATA");
   const auto before = platform::ReadWholeFile(archives / "2403.LNK");
+  const std::string kept = before ? KeptLines(archives / "2403.LNK") : std::string();
   files.ImportJournal();
   if (before) {
     const auto after = platform::ReadWholeFile(archives / "2403.LNK");
     FuzzCheck(after.has_value());
     FuzzCheck(after->size() >= before->size());
-    FuzzCheck(*after == *before || KeepsEveryLine(*before, *after));
+    FuzzCheck(*after == *before || KeepsEveryLine(kept, *after));
   }
 
   using namespace std::chrono;

@@ -3,6 +3,8 @@
 #include <QCalendarWidget>
 #include <QKeyEvent>
 #include <QLocale>
+#include <QTableView>
+#include <algorithm>
 
 #include "rollkeep/core/journal_dates.h"
 #include "tool_common/qt/cp932_qstring.h"
@@ -79,11 +81,39 @@ void CalendarForm::Take(const QDate& date) {
   accept();
 }
 
+QDate CalendarForm::CurrentDay() const {
+  const QDate selected = calendar_->selectedDate();
+  const auto* view = calendar_->findChild<QTableView*>(QStringLiteral("qt_calendar_calendarview"));
+  const QModelIndex current = view ? view->currentIndex() : QModelIndex();
+  if (!current.isValid())
+    return selected;
+  // The cells run day by day in reading order, seven to a row (after the
+  // week numbers, where they are shown); the shown month's first day is the
+  // first "1" among them (the days of the month before are 22 and on).
+  const QAbstractItemModel& cells = *view->model();
+  const int firstDayColumn = std::max(cells.columnCount() - 7, 0);
+  if (current.column() < firstDayColumn)
+    return selected;
+  for (int row = 0; row < cells.rowCount(); ++row) {
+    for (int column = firstDayColumn; column < cells.columnCount(); ++column) {
+      if (cells.index(row, column).data().toString() != QLatin1String("1"))
+        continue;
+      const QDate first(calendar_->yearShown(), calendar_->monthShown(), 1);
+      const QDate day = first.addDays(7 * (current.row() - row) + (current.column() - column));
+      return day.isValid() ? std::clamp(day, calendar_->minimumDate(), calendar_->maximumDate())
+                           : selected;
+    }
+  }
+  return selected;
+}
+
 bool CalendarForm::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyPress) {
     const auto* key = static_cast<QKeyEvent*>(event);
     if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-      Take(calendar_->selectedDate());
+      // Return in the title's year box reaches here after the calendar has
+      // turned to the typed year.
+      Take(CurrentDay());
       return true;
     }
   }

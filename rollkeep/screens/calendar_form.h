@@ -33,6 +33,10 @@ class CalendarForm : public QDialog {
 
  private:
   void Take(const QDate& date);
+  // The day the calendar frames as current. Turning to another month (the
+  // arrows, the month menu, a year typed in the title) moves the frame but
+  // not the selected date, which the calendar keeps until a day is picked.
+  QDate CurrentDay() const;
 
   CalendarFormLogic logic_;
   QCalendarWidget* calendar_;

@@ -26,11 +26,13 @@ TEST(RollkeepProgram, StartsWithTheTokenAndEndsCleanlyWhenTheDesktopEndsIt) {
   app.WriteScrambled("Communicator/_CNVFILTB.INI", "[T]\n");
   app.WriteRaw("DATA/Rollkeep/2403.LNK", "kept");
 
+  // Sent once the window shows, the signal is taken up by the running event
+  // loop: a start kept busy by a loaded machine would pass the watchdog's limit.
+  tool::testing::FirstWindowReport firstWindow;
   auto process = platform::ChildProcess::Start(ROLLKEEP_PROGRAM, {std::string(tool::kLaunchToken)});
   ASSERT_TRUE(process);
-  ASSERT_TRUE(tool::testing::WaitForFile(app, "mes_text.INI", *process))
-      << "the program did not start";
-  // The signal may come before the window shows: the end road is the same.
+  ASSERT_TRUE(firstWindow.Await(*process)) << "the program showed no window";
+  ASSERT_TRUE(app.Exists("mes_text.INI")) << "the program did not decode its settings";
   kill(process->id(), SIGTERM);
   EXPECT_EQ(testing_support::WaitForExit(*process), 0) << "the program showed a box or failed";
   EXPECT_FALSE(app.Exists("mes_text.INI"));

@@ -78,10 +78,10 @@ std::optional<ChartColumns> ChartColumnsOf(ReportKind kind) {
 }
 
 AxisScale RoundScale(double low, double high) {
-  low = std::isfinite(low) ? std::min(low, 0.0) : (low < 0 ? -kLargest : 0.0);
-  high = std::isfinite(high) ? std::max(high, 0.0) : (high > 0 ? kLargest : 0.0);
-  // An eighth of the span, figured so that it cannot overflow; below a
-  // billionth there is nothing left to tell apart.
+  // Past the limit the scale saturates: it ends there.
+  low = std::isnan(low) ? 0.0 : std::clamp(low, -kAxisLimit, 0.0);
+  high = std::isnan(high) ? 0.0 : std::clamp(high, 0.0, kAxisLimit);
+  // An eighth of the span; below a billionth there is nothing left to tell apart.
   const double eighth = high / 8 - low / 8;
   if (eighth <= 0)
     return AxisScale{};
@@ -103,10 +103,9 @@ AxisScale RoundScale(double low, double high) {
     scale.minimum -= step;
   if (scale.maximum < high)
     scale.maximum += step;
-  if (!std::isfinite(scale.minimum))
-    scale.minimum = low;
-  if (!std::isfinite(scale.maximum))
-    scale.maximum = high;
+  // The limit is a multiple of every step; the quotients near it are not exact.
+  scale.minimum = std::max(scale.minimum, -kAxisLimit);
+  scale.maximum = std::min(scale.maximum, kAxisLimit);
   scale.decimals =
       std::clamp(static_cast<int>(-std::floor(std::log10(step) + 1e-9)), 0, kMostDecimals + 3);
   return scale;
@@ -146,6 +145,9 @@ ChartData ChartPage(const SalesGrid& grid, int page, const ChartColumns& columns
     high = std::max(high, value);
   }
   data.scale = RoundScale(low, high);
+  // A bar past a saturated end reaches it.
+  for (double& value : data.values)
+    value = std::clamp(value, data.scale.minimum, data.scale.maximum);
   return data;
 }
 

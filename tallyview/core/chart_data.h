@@ -27,9 +27,14 @@ struct ChartColumns {
 };
 std::optional<ChartColumns> ChartColumnsOf(ReportKind kind);
 
+// Where a value axis ends at the most, either way: its span times its ticks
+// stays a finite number, so that no tick and no bar is figured from an
+// infinite span.
+inline constexpr double kAxisLimit = 1e306;
+
 // A value axis: from minimum to maximum in steps of 1, 2 or 5 times a power
-// of ten, both ends multiples of the step (an end beyond the largest finite
-// number stays at the value itself); decimals: what a tick's label needs.
+// of ten, both ends multiples of the step; decimals: what a tick's label
+// needs. It saturates: past kAxisLimit it ends there.
 struct AxisScale {
   double minimum = 0;
   double maximum = 1;
@@ -66,7 +71,7 @@ int ChartPageCount(int rows);
 ChartData StageChartData(const SalesGrid& grid, int firstRow, int count, int labelColumn,
                          int valueColumn);
 // The bars of page (from 1) of chart 0 or 1, on the scale of the chart's
-// whole value column.
+// whole value column; a value past a saturated end of the scale is cut to it.
 ChartData ChartPage(const SalesGrid& grid, int page, const ChartColumns& columns, int chart);
 
 // CutToTopTen: the rows largest value first (rows of equal value in grid

@@ -109,6 +109,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     const tallyview::ChartData bars = tallyview::ChartPage(grid, 1, *columns, chart);
     const tallyview::AxisScale& scale = bars.scale;
     FuzzCheck(std::isfinite(scale.minimum) && std::isfinite(scale.maximum) && scale.step > 0);
+    // The axis figures its ticks from the span: the span times their number is finite.
+    const double ticks = std::round((scale.maximum - scale.minimum) / scale.step) + 1;
+    FuzzCheck(ticks >= 2 && ticks <= 13 && std::isfinite((scale.maximum - scale.minimum) * ticks));
     for (const double value : bars.values)
       FuzzCheck(std::isfinite(value) && value >= scale.minimum && value <= scale.maximum);
   }

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTableView>
+#include <iterator>
 
 #include "tallyview/screens/sales_backdrop.h"
 #include "tallyview/screens/sales_grid_model.h"
@@ -48,6 +49,9 @@ Viewer::Viewer(QtNavigator& navigator) : SalesMainForm(navigator), logic_(naviga
   gridModel_ = std::make_unique<SalesGridModel>(logic_.grid());
   flexSales_ = new QTableView(fraGrid_);
   flexSales_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  // Tab and Shift+Tab move on to the window's buttons; the arrow keys move
+  // between the cells.
+  flexSales_->setTabKeyNavigation(false);
   flexSales_->verticalHeader()->hide();
   flexSales_->setWordWrap(false);
   flexSales_->setModel(gridModel_.get());
@@ -68,6 +72,13 @@ Viewer::Viewer(QtNavigator& navigator) : SalesMainForm(navigator), logic_(naviga
   cmdOpenFolder_ = sideButton("フォルダを開く", 3480);
   cmdBack_ = sideButton("Back", 0);
   image1_ = tool::HelpPictureLabel(area, TwipsRect(0, 0, 705, 330), [this] { logic_.Help(); });
+  // Tab goes from the grid, which has the focus first, down the buttons at
+  // the right and on to the frame's top row.
+  const std::initializer_list<QWidget*> tabOrder = {
+      flexSales_,     cmdShowList_, cmdShowGraph1_, cmdShowGraph2_, cmdPrint_, cmdOutCsv_,
+      cmdOpenFolder_, cmdBack_,     cmdPrevPage_,   cmdNextPage_,   cmdDept_,  cmdRange_};
+  for (auto control = tabOrder.begin(); std::next(control) != tabOrder.end(); ++control)
+    setTabOrder(*control, *std::next(control));
 
   // The load.
   tool::SetWindowTitle(*this, catalogue);

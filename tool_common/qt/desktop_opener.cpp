@@ -7,6 +7,7 @@
 
 #include "platform/process.h"
 #include "tool_common/desktop_open.h"
+#include "tool_common/qt/qt_process_waiter.h"
 
 namespace tool {
 
@@ -33,6 +34,10 @@ class OpenerWatch : public QObject {
  private:
   void Poll() {
     if (opener_.HasEnded()) {
+      // A box opened during a communicator run would take no input and hold
+      // the run's wait: the failure is told once the run has ended.
+      if (ProcessWaitUnderWay())
+        return;
       poll_.stop();
       deleteLater();
       if (const auto failure = platform::OpenFailureOfExit(opener_.ExitCode().value_or(-1)))

@@ -14,6 +14,17 @@ namespace {
 // How often the process is polled; the event loop sleeps in between.
 constexpr int kPollMilliseconds = 20;
 
+// The waits under way on the main thread (a wait's events may start another).
+int waitsUnderWay = 0;
+
+class WaitUnderWay {
+ public:
+  WaitUnderWay() { ++waitsUnderWay; }
+  ~WaitUnderWay() { --waitsUnderWay; }
+  WaitUnderWay(const WaitUnderWay&) = delete;
+  WaitUnderWay& operator=(const WaitUnderWay&) = delete;
+};
+
 // Drops the user's input for the application while it is installed.
 class InputBlocker : public QObject {
  public:
@@ -58,6 +69,7 @@ void QtProcessWaiter::WaitUntilEnded(platform::ChildProcess& process) {
   if (process.HasEnded())
     return;
   if (QCoreApplication::instance()) {
+    const WaitUnderWay underWay;
     const InputBlocker blocker;
     QEventLoop loop;
     QTimer poll;
@@ -75,6 +87,10 @@ void QtProcessWaiter::WaitUntilEnded(platform::ChildProcess& process) {
   if (!process.HasEnded())
     ::kill(process.id(), SIGTERM);
   process.Wait();
+}
+
+bool ProcessWaitUnderWay() {
+  return waitsUnderWay > 0;
 }
 
 }  // namespace tool

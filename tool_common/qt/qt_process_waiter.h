@@ -14,4 +14,9 @@ class QtProcessWaiter final : public ProcessWaiter {
   void WaitUntilEnded(platform::ChildProcess& process) override;
 };
 
+// Whether such a wait is under way. A message box opened meanwhile would get
+// none of the user's input, and the wait could not return before it closed:
+// what the event loop has to tell waits until this is false.
+bool ProcessWaitUnderWay();
+
 }  // namespace tool

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QSocketNotifier>
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <condition_variable>
@@ -29,13 +30,17 @@ int signalWriteEnd = -1;
 int watchdogWriteEnd = -1;
 // Set on the main thread once a signal's byte has been read.
 bool terminationRequested = false;
-volatile sig_atomic_t lastSignal = 0;
+// Written by the handler, read by the watchdog thread.
+std::atomic<int> lastSignal{0};
+std::atomic<unsigned> signalsArrived{0};
+static_assert(std::atomic<int>::is_always_lock_free && std::atomic<unsigned>::is_always_lock_free,
+              "a signal handler may only touch lock-free atomics");
 
-// The main thread tells the watchdog that it took the signal up.
+// The main thread tells the watchdog how many signals it took up.
 struct TakeUp {
   std::mutex mutex;
   std::condition_variable changed;
-  bool taken = false;
+  unsigned taken = 0;
 };
 
 // Never destroyed: the watchdog may still wait on it while the program ends.
@@ -47,14 +52,17 @@ TakeUp& TakeUpOfSignals() {
 void OnSignal(int signal) {
   const int saved = errno;
   lastSignal = signal;
+  ++signalsArrived;
   const char byte = 1;
   [[maybe_unused]] ssize_t written = ::write(signalWriteEnd, &byte, 1);
   written = ::write(watchdogWriteEnd, &byte, 1);
   errno = saved;
 }
 
-// Waits for a signal and gives the event loop kTakeUpLimit to take it up;
-// when it did not, the signal ends the process as it would without a handler.
+// Waits for signals and gives the event loop kTakeUpLimit to take each one
+// up; when it did not, the signal ends the process as it would without a
+// handler. Every signal is watched, a second one too: a program whose loop
+// has ended and that is stuck on its way out still ends by it.
 void Watch(int readEnd) {
   TakeUp& takeUp = TakeUpOfSignals();
   while (true) {
@@ -64,8 +72,10 @@ void Watch(int readEnd) {
       continue;
     if (got <= 0)
       return;
+    const unsigned arrived = signalsArrived;
     std::unique_lock lock(takeUp.mutex);
-    if (takeUp.changed.wait_for(lock, kTakeUpLimit, [&takeUp] { return takeUp.taken; }))
+    if (takeUp.changed.wait_for(lock, kTakeUpLimit,
+                                [&takeUp, arrived] { return takeUp.taken >= arrived; }))
       continue;
     const int signal = lastSignal;
     ::signal(signal, SIG_DFL);
@@ -108,7 +118,8 @@ void QuitOnTerminationSignals() {
     {
       TakeUp& takeUp = TakeUpOfSignals();
       const std::lock_guard lock(takeUp.mutex);
-      takeUp.taken = true;
+      // Every signal whose byte was read above arrived before this.
+      takeUp.taken = signalsArrived;
     }
     TakeUpOfSignals().changed.notify_all();
     // quit() does nothing before the main loop runs; exit() ends every

@@ -11,7 +11,9 @@ namespace tool {
 // event loop, also a message box's shown before the main loop, and marks the
 // run as ended by the desktop. When the main thread is too busy to take the
 // signal up within 0.8 s, the signal ends the process as it would without a
-// handler, so that the desktop's request never waits on the work.
+// handler, so that the desktop's request never waits on the work. So does a
+// further signal once the loops have ended: a program stuck on its way out
+// ends 0.8 s after the desktop asks again.
 void QuitOnTerminationSignals();
 
 // Whether a termination signal has arrived.

@@ -15,4 +15,26 @@ namespace tool::testing {
 bool WaitForFile(const ProgramFolder& app, std::string_view relative,
                  platform::ChildProcess& process);
 
+// The report of a program's first window shown and painted, through the
+// descriptor that QRM910_FIRST_WINDOW_FD names: made before the program
+// starts (programs started meanwhile inherit the request), awaited after.
+// Once the window is shown the program's event loop runs, so a signal sent
+// then is taken up however slowly the machine started it.
+class FirstWindowReport {
+ public:
+  FirstWindowReport();
+  ~FirstWindowReport();
+  FirstWindowReport(const FirstWindowReport&) = delete;
+  FirstWindowReport& operator=(const FirstWindowReport&) = delete;
+
+  // False when the program ended first or 30 s passed.
+  bool Await(platform::ChildProcess& process);
+
+ private:
+  void CloseWriteEnd();
+
+  int readEnd_ = -1;
+  int writeEnd_ = -1;
+};
+
 }  // namespace tool::testing

@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTimer>
+#include <algorithm>
 
 #include "tool_common/qt/captions.h"
 #include "tool_common/qt/cp932_qstring.h"
@@ -40,6 +41,18 @@ class MousePressSwallower : public QObject {
 
 QFont LabelFont() {
   return DesignFont(DesignFace::kProportionalGothic, 9.75);
+}
+
+// The width of a row's label in pixels: the width the label sizes itself to
+// (which can exceed the text's advance by a rounded pixel), or more where
+// the caption's ink reaches past it, so that the input that begins at the
+// widest label's right edge covers none of a caption.
+int RowLabelWidth(const QString& caption) {
+  QLabel label(caption);
+  label.setFont(LabelFont());
+  label.setTextFormat(Qt::PlainText);
+  const int ink = QFontMetrics(label.font()).boundingRect(caption).right() + 1;
+  return std::max(label.sizeHint().width(), ink);
 }
 
 }  // namespace
@@ -104,8 +117,8 @@ void EditorForm::ConnectCommands(EditorCommands& logic) {
 }
 
 LabelMeasure EditorForm::LabelWidths() {
-  return [metrics = QFontMetrics(LabelFont())](const std::string& caption) {
-    return metrics.horizontalAdvance(tool::FromCp932(caption)) * tool::kTwipsPerPixel;
+  return [](const std::string& caption) {
+    return RowLabelWidth(tool::FromCp932(caption)) * tool::kTwipsPerPixel;
   };
 }
 
@@ -121,6 +134,7 @@ QLabel* EditorForm::AddRowLabel(int control, const std::string& caption, const s
   label->setTextFormat(Qt::PlainText);
   label->setProperty("Tag", QString::fromLatin1(tag.c_str()));
   label->adjustSize();
+  label->resize(RowLabelWidth(label->text()), label->height());
   label->move(TwipsRect(kLabelLeft, top, 0, 0).topLeft());
   label->show();
   AddControl(control, *label);

@@ -48,7 +48,8 @@ class EditorForm : public MainForm {
 
   // The menus' and the frame's commands go to the window's logic from now on.
   void ConnectCommands(EditorCommands& logic);
-  // The widths of the labels' captions in twips, for the logic's load.
+  // The widths the rows' labels take for their captions, in twips, for the
+  // logic's load.
   static LabelMeasure LabelWidths();
 
   // The frame placed, and room for the layout's controls.

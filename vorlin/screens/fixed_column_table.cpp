@@ -48,6 +48,9 @@ FixedColumnTable::FixedColumnTable(QWidget* parent)
   fixed_->setSelectionMode(QAbstractItemView::SingleSelection);
   fixed_->setWordWrap(false);
   fixed_->setItemDelegate(new FixedCellDelegate(fixed_));
+  // Tab and Shift+Tab move on to the window's other controls; the arrow keys
+  // move between the cells.
+  setTabKeyNavigation(false);
   // Sideways by pixels, so that a column slides under the fixed one.
   setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
   viewport()->stackUnder(fixed_);

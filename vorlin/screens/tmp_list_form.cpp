@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QToolButton>
+#include <iterator>
 
 #include "tool_common/qt/captions.h"
 #include "tool_common/qt/cp932_qstring.h"
@@ -29,8 +30,11 @@ using tool::DesignFont;
 using tool::TwipsRect;
 
 // The key code a jump-box key types: Enter 13, Backspace 8, else its
-// character; nullopt for a key that types nothing (the arrows, Delete).
+// character; nullopt for a key that types nothing (the arrows, Delete) and
+// for Tab and Shift+Tab, which move on to the next control.
 std::optional<int> JumpBoxKey(const QKeyEvent& key) {
+  if (key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab)
+    return std::nullopt;
   if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter)
     return 13;
   if (key.key() == Qt::Key_Backspace)
@@ -43,9 +47,17 @@ std::optional<int> JumpBoxKey(const QKeyEvent& key) {
   return text.at(0).unicode();
 }
 
-// The focus left for a menu or another window, not for another control.
-bool OtherWindowTookFocus(const QFocusEvent& event) {
-  return event.reason() == Qt::PopupFocusReason || event.reason() == Qt::ActiveWindowFocusReason;
+// The focus left for a menu, the menu bar (Alt, or a menu's Alt+letter) or
+// another window, not for another control: the control stays the active one.
+bool FocusLeftForMenuOrWindow(const QFocusEvent& event) {
+  switch (event.reason()) {
+    case Qt::PopupFocusReason:
+    case Qt::MenuBarFocusReason:
+    case Qt::ActiveWindowFocusReason:
+      return true;
+    default:
+      return false;
+  }
 }
 
 }  // namespace
@@ -110,6 +122,16 @@ TmpListForm::TmpListForm(QtNavigator& navigator, tool::Printer& printer)
   connect(grid1_, &QTableWidget::cellDoubleClicked, this, [this] { logic_.OpenCurrentRow(); });
   grid1_->installEventFilter(this);
   codeInputText_->installEventFilter(this);
+  for (QToolButton* button : pageButtons_)
+    button->installEventFilter(this);
+
+  // Tab goes as the controls stand: the page bar, the grid, then the buttons
+  // down the right.
+  const std::initializer_list<QWidget*> tabOrder = {
+      pageButtons_[1], codeInputText_, pageButtons_[0], grid1_,
+      command2_,       frame_.apply(), frame_.next(),   frame_.back()};
+  for (auto control = tabOrder.begin(); std::next(control) != tabOrder.end(); ++control)
+    setTabOrder(*control, *std::next(control));
 }
 
 TmpListForm::~TmpListForm() = default;
@@ -179,7 +201,9 @@ bool TmpListForm::CloseRequested() {
 }
 
 void TmpListForm::FillRows(const std::vector<std::vector<std::string>>& rows) {
-  grid1_->hide();
+  // Drawn once, when every row is in. The grid is not hidden meanwhile: that
+  // would take the focus from it, and with it the copy that Paste offers.
+  grid1_->setUpdatesEnabled(false);
   grid1_->clearContents();
   grid1_->setRowCount(static_cast<int>(rows.size()));
   for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
@@ -193,7 +217,7 @@ void TmpListForm::FillRows(const std::vector<std::vector<std::string>>& rows) {
   }
   // Until a row is made current, the caption row is.
   grid1_->setCurrentCell(-1, -1);
-  grid1_->show();
+  grid1_->setUpdatesEnabled(true);
 }
 
 int TmpListForm::CurrentRow() const {
@@ -256,14 +280,26 @@ bool TmpListForm::eventFilter(QObject* watched, QEvent* event) {
           logic_.GridFocus(true);
         return false;
       case QEvent::FocusOut:
-        // The focus moving to another window (a message box, the paste
-        // question itself) is no move away from the grid.
-        if (!OtherWindowTookFocus(*static_cast<QFocusEvent*>(event)))
+        // The focus moving to the menus or another window (a message box,
+        // the paste question itself) is no move away from the grid.
+        if (!FocusLeftForMenuOrWindow(*static_cast<QFocusEvent*>(event)))
           logic_.GridFocus(false);
         return false;
       default:
         return false;
     }
+  }
+  if (event->type() == QEvent::KeyPress &&
+      (watched == pageButtons_[0] || watched == pageButtons_[1])) {
+    // The page buttons are buttons too: Return presses the focused one.
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const bool plain =
+        !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    if (plain && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
+      static_cast<QToolButton*>(watched)->click();
+      return true;
+    }
+    return false;
   }
   if (watched == codeInputText_) {
     switch (event->type()) {
@@ -291,7 +327,7 @@ bool TmpListForm::eventFilter(QObject* watched, QEvent* event) {
         return false;
       }
       case QEvent::FocusOut:
-        if (!OtherWindowTookFocus(*static_cast<QFocusEvent*>(event)))
+        if (!FocusLeftForMenuOrWindow(*static_cast<QFocusEvent*>(event)))
           logic_.CodeBoxFocus(false);
         return false;
       default:

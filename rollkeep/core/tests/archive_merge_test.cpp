@@ -135,6 +135,61 @@ TEST_F(ArchiveMergeTest, AnArchiveWithARecordCutShortRefusesItsMonthAndStaysAsIt
   }
 }
 
+// Earlier versions archived records whose lines are no journal text (a
+// journal copied in text mode, NUL bytes of a failing card), each by its
+// line count. Such an archive keeps its month open: new records are merged
+// into it without a byte of it lost, the damaged record is shown and printed
+// nowhere, and a whole copy of it, when one comes, takes its place.
+TEST_F(ArchiveMergeTest, AnArchivedRecordWithLinesOfNoJournalTextStaysUntilAWholeCopyComes) {
+  const auto before = Entry(2024, 3, 10, 9, 0, 1);
+  const auto damaged = Entry(2024, 3, 15, 9, 0, 2, 3);
+  const auto sameMoment = Entry(2024, 3, 15, 9, 0, 3);
+  const auto after = Entry(2024, 3, 20, 9, 0, 4);
+  const auto received = Entry(2024, 3, 12, 9, 0, 5);
+  const std::string whole = Records({damaged});
+  std::string shifted;  // the text-mode copy's lines, read 48 bytes at a time
+  for (std::size_t at = kLineChars; at < whole.size(); at += kLineChars)
+    shifted += "\r\n" + whole.substr(at, kLineChars);
+  const std::pair<std::string_view, std::string> forms[] = {
+      {"a line of NUL bytes",
+       std::string(whole).replace(2 * kLineChars, kLineChars, std::string(kLineChars, '\0'))},
+      {"lines after CR LF", whole.substr(0, kLineChars) + shifted.substr(0, 3 * kLineChars)},
+  };
+  for (const auto& [name, form] : forms) {
+    const std::string archive = Records({before}) + form + Records({sameMoment, after});
+    WriteArchive("2403", archive);
+    ASSERT_TRUE(Import(Records({received}))) << name;
+    EXPECT_EQ(Archive("2403"), Records({before, received}) + form + Records({sameMoment, after}))
+        << name;
+
+    ASSERT_TRUE(files_.ExtractRange(std::chrono::sys_days(std::chrono::year(2024) / 3 / 1),
+                                    std::chrono::sys_days(std::chrono::year(2024) / 3 / 31)))
+        << name;
+    EXPECT_EQ(Temp("EJFILE.DAT"), Records({before, received, sameMoment, after})) << name;
+    EXPECT_EQ(files_.totalLines(), 4 * 3) << name;
+
+    // The whole copy comes second among the records of its minute.
+    ASSERT_TRUE(Import(Records({sameMoment, damaged}))) << name;
+    const std::string healed = Records({before, received, damaged, sameMoment, after});
+    EXPECT_EQ(Archive("2403"), healed) << name;
+    ASSERT_TRUE(Import(Records({damaged}))) << name;
+    EXPECT_EQ(Archive("2403"), healed) << name;
+  }
+}
+
+// While a damaged record waits for a whole copy, the archive's records after
+// it keep their order, also one out of date order (written by hand).
+TEST_F(ArchiveMergeTest, RecordsAfterADamagedOneKeepTheirOrderWhileItWaits) {
+  const auto damaged = Entry(2024, 3, 15, 9, 0, 1);
+  const auto outOfOrder = Entry(2024, 3, 1, 9, 0, 2);
+  const auto later = Entry(2024, 3, 20, 9, 0, 3);
+  const auto sameMoment = Entry(2024, 3, 15, 9, 0, 4);
+  const std::string form = Records({damaged}).replace(kLineChars, 2, "\r\n");
+  WriteArchive("2403", form + Records({outOfOrder, later}));
+  ASSERT_TRUE(Import(Records({sameMoment, damaged})));
+  EXPECT_EQ(Archive("2403"), Records({damaged, outOfOrder, sameMoment, later}));
+}
+
 // Nothing an archive holds is dropped by a merge, not even records that no
 // import writes (a header without text, an end record).
 TEST_F(ArchiveMergeTest, RecordsWithoutTextInAnArchiveStayInIt) {

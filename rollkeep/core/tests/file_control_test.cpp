@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
+#include <string>
 
 #include "platform/cp932.h"
 #include "rollkeep/core/testing/journal_files.h"
@@ -96,6 +98,70 @@ TEST_F(LoadTest, AJournalDamagedFromOneRecordOnKeepsTheRecordsBeforeIt) {
   WriteJournal(Records({a}) + JournalEndLine());
   ASSERT_TRUE(files_.ImportJournal());
   EXPECT_FALSE(files_.damage());
+}
+
+// Every line of the journal is 24 bytes as 48 upper-case hexadecimal
+// characters. A copy made in text mode puts a line end after each line, and
+// a failing card reads back NUL bytes: a record with such a line is damage.
+// Nothing of it is archived (a whole copy of it could never take its place
+// afterwards), and the damage is told after the record before it.
+TEST_F(LoadTest, ARecordWithALineOfNoJournalTextIsDamage) {
+  const auto a = Entry(2024, 3, 29, 18, 5, 1);
+  const auto b = Entry(2024, 3, 30, 9, 0, 2);
+  const auto hit = Entry(2024, 3, 30, 9, 12, 3, 3);
+  const auto later = Entry(2024, 3, 31, 9, 0, 4);
+  const auto withLineEnds = [](std::string_view hex, std::string_view end) {
+    std::string text;
+    for (std::size_t at = 0; at < hex.size(); at += kLineChars)
+      text.append(hex.substr(at, kLineChars)).append(end);
+    return text;
+  };
+  // hit with its second text line replaced by line.
+  const auto hitWith = [&hit](std::string_view line) {
+    return Records({hit}).replace(2 * kLineChars, kLineChars, line);
+  };
+  struct Case {
+    std::string_view name;
+    std::string journal;
+    std::string archived;  // 2403.LNK; empty: none
+    std::optional<sys_days> lastGood;
+    int lastGoodMinutes = 0;
+  };
+  const std::string end = JournalEndLine();
+  const Case cases[] = {
+      {"a line of NUL bytes",
+       Records({a, b}) + hitWith(std::string(kLineChars, '\0')) + Records({later}) + end,
+       Records({a, b}), sys_days(2024y / March / 30), 9 * 60},
+      {"a line in lower case",
+       Records({a, b}) + hitWith(std::string(46, '2') + "0a") + Records({later}) + end,
+       Records({a, b}), sys_days(2024y / March / 30), 9 * 60},
+      {"a line with a blank",
+       Records({a, b}) + hitWith(std::string(47, '2') + " ") + Records({later}) + end,
+       Records({a, b}), sys_days(2024y / March / 30), 9 * 60},
+      {"CR LF from the third record on",
+       Records({a, b}) + withLineEnds(Records({hit, later}) + end, "\r\n"), Records({a, b}),
+       sys_days(2024y / March / 30), 9 * 60},
+      {"CR LF after every line", withLineEnds(Records({a, b, hit}) + end, "\r\n"), "",
+       std::nullopt},
+      {"LF after every line", withLineEnds(Records({a, b, hit}) + end, "\n"), "", std::nullopt},
+      {"CR after every line", withLineEnds(Records({a, b, hit}) + end, "\r"), "", std::nullopt},
+  };
+  for (const Case& c : cases) {
+    for (const auto& entry : fs::directory_iterator(folder_ / "DATA/Rollkeep"))
+      fs::remove(entry.path());
+    WriteJournal(c.journal);
+    ASSERT_TRUE(files_.ImportJournal()) << c.name;
+    if (c.archived.empty()) {
+      EXPECT_EQ(ArchiveFolder(), std::vector<std::string>{}) << c.name;
+    } else {
+      EXPECT_EQ(Archive("2403"), c.archived) << c.name;
+    }
+    ASSERT_TRUE(files_.damage()) << c.name;
+    EXPECT_EQ(files_.damage()->lastGoodDate, c.lastGood) << c.name;
+    if (c.lastGood) {
+      EXPECT_EQ(files_.damage()->lastGoodMinutes, c.lastGoodMinutes) << c.name;
+    }
+  }
 }
 
 // A date that no calendar has would roll over into another month's archive

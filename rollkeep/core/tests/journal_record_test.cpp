@@ -1,5 +1,5 @@
 // Reading a journal header: the date in its three orders, the time, the line
-// count, and the serial date's roll-over.
+// count, and the serial date's roll-over; the check of a line's characters.
 #include "rollkeep/core/journal_record.h"
 
 #include <gtest/gtest.h>
@@ -67,6 +67,26 @@ TEST(JournalHeader, ALineCountThatCannotBeReadMakesTheRecordUnreadable) {
   // The end record needs no line count.
   ASSERT_TRUE(ParseHeader(Header("240330", "0905", "02", "ZZZZ", "FF"), record));
   EXPECT_TRUE(record.IsEnd());
+}
+
+// Every character of a line checked, wherever it stands: in the blocks of
+// sixteen that are checked at once, and in a rest after the last of them.
+TEST(JournalText, IsUpperCaseHexadecimalDigitsOnly) {
+  const std::string whole = "0123456789ABCDEF";
+  for (const std::size_t length :
+       {std::size_t{0}, std::size_t{5}, std::size_t{48}, std::size_t{53}, std::size_t{480}}) {
+    std::string text;
+    while (text.size() < length)
+      text += whole[text.size() % whole.size()];
+    EXPECT_TRUE(IsUpperHexText(text)) << length;
+    for (std::size_t at = 0; at < length; ++at) {
+      for (const char odd : {'/', ':', '@', 'G', 'a', 'f', ' ', '\0', '\r', '\n', '\xB0', '\xC1'}) {
+        std::string damaged = text;
+        damaged[at] = odd;
+        ASSERT_FALSE(IsUpperHexText(damaged)) << length << " at " << at << " " << int(odd);
+      }
+    }
+  }
 }
 
 TEST(SerialDate, RollsOverOutsideTheCalendar) {

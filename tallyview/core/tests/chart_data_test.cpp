@@ -85,21 +85,40 @@ TEST(RoundScale, TicksAtOneTwoOrFiveTimesAPowerOfTenAndHoldsTheValues) {
     EXPECT_TRUE(std::abs(mantissa - 1) < 1e-9 || std::abs(mantissa - 2) < 1e-9 ||
                 std::abs(mantissa - 5) < 1e-9)
         << scale.step;
-    if (std::isfinite(low)) {
-      EXPECT_LE(scale.minimum, std::min(low, 0.0));
+    // Holds the values, as far as the limit: past it the scale saturates.
+    if (!std::isnan(low)) {
+      EXPECT_LE(scale.minimum, std::max(std::min(low, 0.0), -kAxisLimit));
     }
-    if (std::isfinite(high)) {
-      EXPECT_GE(scale.maximum, std::max(high, 0.0));
+    if (!std::isnan(high)) {
+      EXPECT_GE(scale.maximum, std::min(std::max(high, 0.0), kAxisLimit));
     }
     EXPECT_LE(scale.minimum, 0);
     EXPECT_GE(scale.maximum, 0);
-    // Ends on a tick, unless a tick past the value is past every number.
-    EXPECT_TRUE(MultipleOf(scale.minimum, scale.step) || scale.minimum == -kLargest);
-    EXPECT_TRUE(MultipleOf(scale.maximum, scale.step) || scale.maximum == kLargest);
+    EXPECT_TRUE(MultipleOf(scale.minimum, scale.step));
+    EXPECT_TRUE(MultipleOf(scale.maximum, scale.step));
     const double steps = scale.maximum / scale.step - scale.minimum / scale.step;
     EXPECT_GE(steps, 1 - 1e-9);
     EXPECT_LE(steps, 10 + 1e-9);
+    // The axis figures each tick as the span times its number: every one is finite.
+    EXPECT_TRUE(std::isfinite((scale.maximum - scale.minimum) * (steps + 2)))
+        << scale.minimum << scale.maximum;
   }
+}
+
+// Amounts near the largest number (only a report made by hand holds them):
+// the axis once spanned more than any number holds, read "inf" and "nan" and
+// drew no bar. It saturates; a bar past its end reaches the end.
+TEST(ChartPage, AmountsNearTheLargestNumberSaturateTheScale) {
+  const SalesGrid grid =
+      Grid({{"1", "1.7e308"}, {"2", "-1.7e308"}, {"3", "5e305"}, {"4", "-12"}, {"5", "1e307"}});
+  const ChartData bars = ChartPage(grid, 1, kColumns, 1);
+  EXPECT_EQ(bars.scale.minimum, -kAxisLimit);
+  EXPECT_EQ(bars.scale.maximum, kAxisLimit);
+  EXPECT_EQ(bars.values, (std::vector<double>{kAxisLimit, -kAxisLimit, 5e305, -12, kAxisLimit}));
+  const double ticks = (bars.scale.maximum - bars.scale.minimum) / bars.scale.step + 1;
+  EXPECT_TRUE(std::isfinite((bars.scale.maximum - bars.scale.minimum) * ticks));
+  // Values within the limit keep their own scale.
+  EXPECT_EQ(ChartPage(grid, 1, kColumns, 0).scale, RoundScale(0, 5));
 }
 
 TEST(ChartPage, EveryPageHasTheScaleOfTheWholeColumn) {

@@ -9,6 +9,9 @@
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
+#include <QGraphicsRectItem>
+#include <QGraphicsSimpleTextItem>
+#include <QGraphicsTextItem>
 #include <QLabel>
 #include <QLegend>
 #include <QLegendMarker>
@@ -389,6 +392,70 @@ TEST_F(ChartsAndPrintoutsTest, AValueThatIsNoFiniteNumberChartsAsZeroInBothViews
   const QValueAxis* axis = ValueAxis(*viewer->chart(1));
   ASSERT_TRUE(axis);
   EXPECT_TRUE(std::isfinite(axis->max()));
+}
+
+// The texts the chart draws: its axes' labels among them.
+std::vector<std::string> DrawnTexts(const SalesChart& chart) {
+  std::vector<std::string> texts;
+  for (const QGraphicsItem* item : chart.view()->scene()->items()) {
+    if (const auto* text = dynamic_cast<const QGraphicsTextItem*>(item); text && text->isVisible())
+      texts.push_back(text->toPlainText().toStdString());
+    if (const auto* text = dynamic_cast<const QGraphicsSimpleTextItem*>(item);
+        text && text->isVisible())
+      texts.push_back(text->text().toStdString());
+  }
+  return texts;
+}
+
+// The bars drawn, each its height in pixels (negative downwards), left to right.
+std::vector<double> DrawnBarHeights(const SalesChart& chart, const QColor& colour) {
+  QChart& drawn = *chart.view()->chart();
+  // The legend's marker has the colour too, but stands beside the plot.
+  const QRectF plot = drawn.mapRectToScene(drawn.plotArea());
+  const double zero = drawn.mapToScene(drawn.mapToPosition(QPointF(0, 0))).y();
+  std::vector<std::pair<double, double>> bars;
+  for (const QGraphicsItem* item : chart.view()->scene()->items()) {
+    const auto* bar = dynamic_cast<const QGraphicsRectItem*>(item);
+    if (!bar || !bar->isVisible() || bar->brush().color() != colour)
+      continue;
+    const QRectF rect = bar->mapRectToScene(bar->rect());
+    if (!plot.contains(rect.center()))
+      continue;
+    bars.emplace_back(rect.left(), rect.top() < zero - 0.5 ? rect.height() : -rect.height());
+  }
+  std::sort(bars.begin(), bars.end());
+  std::vector<double> heights;
+  for (const auto& bar : bars)
+    heights.push_back(bar.second);
+  return heights;
+}
+
+// Amounts near the largest number (only a report made by hand holds them):
+// the axis once read "inf" and "nan" and drew none of the bars.
+TEST_F(ChartsAndPrintoutsTest, AmountsNearTheLargestNumberStillHaveAnAxisAndBars) {
+  Store({{"PluX1.csv",
+          "1,\"A\",1,1.7e308,\"d\"\n2,\"B\",2,-1.7e308,\"d\"\n"
+          "3,\"C\",3,20.00,\"d\"\n"}});
+  Viewer* viewer = ShowViewer(ReportKind::kPlu);
+  ASSERT_TRUE(viewer);
+  ShowView(*viewer, ShowMode::kBars);
+  const SalesChart& amounts = *viewer->chart(1);
+  const QValueAxis* axis = ValueAxis(amounts);
+  ASSERT_TRUE(axis);
+  EXPECT_TRUE(std::isfinite((axis->max() - axis->min()) * axis->tickCount()));
+  const std::vector<std::string> texts = DrawnTexts(amounts);
+  ASSERT_FALSE(texts.empty());
+  for (const std::string& text : texts) {
+    EXPECT_EQ(text.find("inf"), std::string::npos) << text;
+    EXPECT_EQ(text.find("nan"), std::string::npos) << text;
+  }
+  const double half = amounts.view()->chart()->plotArea().height() / 2;
+  // (The bar of 20.00, no higher than a pixel, is not drawn at all.)
+  const std::vector<double> bars =
+      DrawnBarHeights(amounts, QColor(static_cast<QRgb>(kBarColours[1])));
+  ASSERT_GE(bars.size(), 2u);
+  EXPECT_NEAR(bars[0], half, 2) << "up to the axis's top";
+  EXPECT_NEAR(bars[1], -half, 2) << "down to its bottom";
 }
 
 TEST_F(ChartsAndPrintoutsTest, PrintedBarsNameTheirPage) {

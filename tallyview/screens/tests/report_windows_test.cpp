@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModel>
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -279,6 +280,49 @@ TEST_F(ReportWindowsTest, AClickOnAColumnsHeaderSortsAfterTheQuestion) {
                     one.visualRect(one.model()->index(0, 2)).center());
   EXPECT_EQ(suite.ui.messages().size(), 3u);
   EXPECT_EQ(GridCell(*viewer, 0, 1), QStringLiteral("食品            "));
+}
+
+// Tab and Shift+Tab go round the viewer's controls, the grid among them; the
+// arrow keys move between the grid's cells.
+TEST_F(ReportWindowsTest, TabGoesRoundTheViewersControlsAndTheArrowsRoundTheCells) {
+  Viewer* viewer = ShowViewer(ReportKind::kPlu);
+  ASSERT_TRUE(viewer);
+  viewer->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(viewer));
+  QTableView& grid = *viewer->grid();
+  EXPECT_EQ(QApplication::focusWidget(), &grid) << "the grid has the focus first";
+  QTest::mouseClick(grid.viewport(), Qt::LeftButton, {},
+                    grid.visualRect(grid.model()->index(0, 0)).center());
+  ASSERT_EQ(QApplication::focusWidget(), &grid);
+  QTest::keyClick(&grid, Qt::Key_Down);
+  QTest::keyClick(&grid, Qt::Key_Right);
+  EXPECT_EQ(grid.currentIndex(), grid.model()->index(1, 1));
+
+  const std::vector<QWidget*> round = {&grid,
+                                       viewer->graph1Button(),
+                                       viewer->graph2Button(),
+                                       viewer->printButton(),
+                                       viewer->exportButton(),
+                                       viewer->folderButton(),
+                                       viewer->backButton(),
+                                       viewer->deptButton(),
+                                       viewer->rangeButton()};
+  const auto name = [](const QWidget* control) {
+    return control ? std::string(control->metaObject()->className()) + " " +
+                         control->property("text").toString().toStdString()
+                   : std::string("none");
+  };
+  for (std::size_t step = 1; step <= round.size(); ++step) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), round[step % round.size()])
+        << "Tab " << step << ": " << name(QApplication::focusWidget());
+  }
+  for (std::size_t step = round.size(); step-- > 0;) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), round[step])
+        << "Shift+Tab to " << step << ": " << name(QApplication::focusWidget());
+  }
+  EXPECT_EQ(grid.currentIndex(), grid.model()->index(1, 1));
 }
 
 TEST_F(ReportWindowsTest, FillingAChartRunsNoEventInTheMiddle) {

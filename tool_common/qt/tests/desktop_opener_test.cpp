@@ -7,11 +7,14 @@
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
+#include <chrono>
 #include <optional>
 #include <vector>
 
+#include "platform/process.h"
 #include "platform/testing/temp_dir.h"
 #include "tool_common/desktop_open.h"
+#include "tool_common/qt/qt_process_waiter.h"
 #include "tool_common/qt/qt_ui_services.h"
 #include "tool_common/testing/stand_in_opener.h"
 
@@ -57,6 +60,27 @@ TEST(OpenOnDesktop, TellsWhatCouldNotBeOpenedOnceXdgOpenFailsOrIsMissing) {
     EXPECT_EQ(opener.urls(),
               started ? std::vector{platform::FileUrl(c.target)} : std::vector<std::string>{});
   }
+}
+
+// The communicator's wait drops the user's input: a box opened inside it
+// could not be answered, and the wait could not return before it closed.
+TEST(OpenOnDesktop, AFailureDuringACommunicatorRunIsToldOnceTheRunHasEnded) {
+  const testing_support::TempDir temp;
+  const StandInOpener opener(4, std::chrono::milliseconds(300));
+  bool runUnderWay = false;
+  std::vector<bool> toldDuringTheRun;
+  const fs::path manual = temp.Write("QR_M910Manual.pdf", "%PDF");
+  OpenOnDesktop(manual, temp.path(),
+                [&](const MessageBox&) { toldDuringTheRun.push_back(runUnderWay); });
+  // Stands for the communicator's run, long past the opener's failure.
+  auto run = platform::ChildProcess::Start("/bin/sleep", {"1.5"});
+  ASSERT_TRUE(run);
+  runUnderWay = true;
+  QtProcessWaiter().WaitUntilEnded(*run);
+  runUnderWay = false;
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !toldDuringTheRun.empty(); }, 5000));
+  EXPECT_EQ(toldDuringTheRun, std::vector<bool>{false});
+  EXPECT_EQ(opener.urls(), std::vector{platform::FileUrl(manual)});
 }
 
 TEST(OpenOnDesktop, TheToolsServicesShowTheFailureInAMessageBox) {

@@ -8,7 +8,12 @@
 #include <QTimer>
 #include <chrono>
 #include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "platform/process.h"
 #include "platform/testing/temp_dir.h"
@@ -47,33 +52,79 @@ TEST(TerminationSignals, ASignalDuringAStartUpBoxEndsTheBoxAndTheMainLoopNeverRu
   EXPECT_FALSE(mainLoopRan);
 }
 
+using Clock = std::chrono::steady_clock;
+
+bool WaitUntil(const std::function<bool()>& done, std::chrono::seconds limit) {
+  const Clock::time_point end = Clock::now() + limit;
+  while (!done() && Clock::now() < end)
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  return done();
+}
+
+// The stalled program of this folder's tests, in a mode (stalled_program.cpp),
+// started and running; killed at the end of the test if it still runs.
+class StalledProgram {
+ public:
+  StalledProgram(const std::filesystem::path& marker, std::vector<std::string> mode) {
+    mode.insert(mode.begin(), marker.string());
+    program_ = platform::ChildProcess::Start(QRM910_STALLED_PROGRAM, mode);
+    if (program_)
+      WaitUntil([&] { return std::filesystem::exists(marker) || program_->HasEnded(); },
+                std::chrono::seconds(30));
+  }
+  ~StalledProgram() {
+    if (program_ && !program_->HasEnded()) {
+      ::kill(program_->id(), SIGKILL);
+      program_->Wait();
+    }
+  }
+  bool Running() { return program_ && !program_->HasEnded(); }
+  void Signal(int signal) const { ::kill(program_->id(), signal); }
+  // Whether it ended within the bound, generous for a loaded machine and far
+  // below the minute the program sleeps.
+  bool Ends() {
+    return WaitUntil([this] { return program_->HasEnded(); }, std::chrono::seconds(5));
+  }
+  std::optional<int> ExitCode() { return program_->ExitCode(); }
+
+ private:
+  std::optional<platform::ChildProcess> program_;
+};
+
 // A program whose main thread is busy (here it sleeps a minute) still ends
 // within a second of the desktop's signal, as the desktop ends it.
 TEST(TerminationSignals, AProgramBusyOnItsMainThreadStillEnds) {
-  using Clock = std::chrono::steady_clock;
   const testing_support::TempDir folder;
-  const std::filesystem::path marker = folder / "stalled";
-  auto program = platform::ChildProcess::Start(QRM910_STALLED_PROGRAM, {marker.string()});
-  ASSERT_TRUE(program);
-  const auto waitUntil = [](auto done, std::chrono::seconds limit) {
-    const Clock::time_point end = Clock::now() + limit;
-    while (!done() && Clock::now() < end)
-      std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    return done();
-  };
-  ASSERT_TRUE(waitUntil([&] { return std::filesystem::exists(marker) || program->HasEnded(); },
-                        std::chrono::seconds(30)));
-  ASSERT_FALSE(program->HasEnded());
+  StalledProgram program(folder / "stalled", {});
+  ASSERT_TRUE(program.Running());
 
-  ::kill(program->id(), SIGTERM);
-  // A generous bound for a loaded machine, far below the minute's sleep.
-  const bool ended = waitUntil([&] { return program->HasEnded(); }, std::chrono::seconds(5));
-  EXPECT_TRUE(ended);
-  if (!ended) {
-    ::kill(program->id(), SIGKILL);
-    program->Wait();
+  program.Signal(SIGTERM);
+  EXPECT_TRUE(program.Ends());
+  EXPECT_EQ(program.ExitCode(), -1) << "ended by the signal, as without a handler";
+}
+
+// The first signal ends the loop and the program goes its way out; when it is
+// stuck there, the desktop's second request ends it.
+TEST(TerminationSignals, ASecondSignalEndsAProgramStuckOnItsWayOut) {
+  for (const auto& [first, second] :
+       {std::pair{SIGTERM, SIGTERM}, std::pair{SIGINT, SIGINT}, std::pair{SIGTERM, SIGINT}}) {
+    SCOPED_TRACE(testing::Message() << first << " then " << second);
+    const testing_support::TempDir folder;
+    const std::filesystem::path marker = folder / "stuck";
+    StalledProgram program(marker, {"exit"});
+    ASSERT_TRUE(program.Running());
+
+    program.Signal(first);
+    ASSERT_TRUE(WaitUntil([&] { return std::filesystem::exists(marker.string() + ".leaving"); },
+                          std::chrono::seconds(5)))
+        << "the loop took the first signal up";
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    ASSERT_TRUE(program.Running()) << "the first signal, taken up, leaves the way out to run";
+
+    program.Signal(second);
+    EXPECT_TRUE(program.Ends());
+    EXPECT_EQ(program.ExitCode(), -1) << "ended by the signal, as without a handler";
   }
-  EXPECT_EQ(program->ExitCode(), -1) << "ended by the signal, as without a handler";
 }
 
 }  // namespace

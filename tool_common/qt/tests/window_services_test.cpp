@@ -9,8 +9,16 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QTest>
+#include <chrono>
+#include <ctime>
+#include <map>
+#include <set>
+#include <sstream>
 
+#include "platform/process.h"
+#include "platform/testing/scoped_env.h"
 #include "platform/testing/temp_dir.h"
+#include "platform/testing/wait_for_exit.h"
 #include "tool_common/fixed_text.h"
 #include "tool_common/qt/captions.h"
 #include "tool_common/qt/cp932_qstring.h"
@@ -59,6 +67,80 @@ TEST(QtUiServices, TheFileDialogsNameTheKindsOfEntryInJapanese) {
     const QString expected = QString::fromUtf8(c.type);
     QTest::qWaitFor([&] { return model->type(entry) == expected; }, 2000);
     EXPECT_EQ(model->type(entry).toStdString(), c.type);
+  }
+}
+
+// The texts the folder picker and the save-as dialog of a tool program
+// show, by dialog ("folder", "save"), on a desktop of that locale.
+std::map<std::string, std::set<std::string>> FileDialogTexts(const std::string& locale,
+                                                             const std::filesystem::path& folder) {
+  const testing_support::TempDir out;
+  const testing_support::ScopedEnv lang("LANG", locale);
+  const testing_support::ScopedEnv all("LC_ALL", std::nullopt);
+  const testing_support::ScopedEnv time("LC_TIME", std::nullopt);
+  const testing_support::ScopedEnv messages("LC_MESSAGES", std::nullopt);
+  const testing_support::ScopedEnv language("LANGUAGE", std::nullopt);
+  const testing_support::ScopedEnv platform("QT_QPA_PLATFORM", "offscreen");
+  auto program = platform::ChildProcess::Start(QRM910_FILE_DIALOG_TEXTS,
+                                               {folder.string(), (out / "texts").string()});
+  EXPECT_TRUE(program);
+  if (!program)
+    return {};
+  EXPECT_EQ(testing_support::WaitForExit(*program), 0);
+  std::map<std::string, std::set<std::string>> texts;
+  std::istringstream lines(out.Read("texts"));
+  for (std::string line; std::getline(lines, line);) {
+    const std::size_t tab = line.find('\t');
+    if (tab != std::string::npos)
+      texts[line.substr(0, tab)].insert(line.substr(tab + 1));
+  }
+  return texts;
+}
+
+// A desktop in another language and locale changes nothing: the kinds of
+// entry, the sizes and the dates read as on a Japanese desktop, and a folder
+// is a "フォルダ" throughout.
+TEST(QtUiServices, TheFileDialogsReadJapaneseOnAnyDesktop) {
+  const testing_support::TempDir dir;
+  const std::filesystem::path folder = dir.MakeFolder("pictures");
+  dir.MakeFolder("pictures/sub");
+  dir.Write("pictures/logo.bmp", "BM" + std::string(498, '\0'));
+  std::tm local{};
+  local.tm_year = 2026 - 1900;
+  local.tm_mon = 11;
+  local.tm_mday = 14;
+  local.tm_hour = 20;
+  local.tm_isdst = -1;
+  const auto modified = std::chrono::file_clock::from_sys(
+      std::chrono::system_clock::from_time_t(std::mktime(&local)));
+  for (const char* entry : {"sub", "logo.bmp"})
+    std::filesystem::last_write_time(folder / entry, modified);
+
+  struct Shown {
+    const char* dialog;
+    std::vector<std::string> texts;
+  };
+  const Shown expected[] = {
+      {"folder", {"フォルダ:", "フォルダ", "sub", "2026/12/14 20:00"}},
+      {"save", {"sub", "logo.bmp", "Windows BMP 画像", "500 バイト", "2026/12/14 20:00"}},
+  };
+  // What a desktop's own locale would have put there.
+  const char* const kForeign[] = {"ディレクトリ", "Directory", "Folder", "image", "bytes",
+                                  "Bytes",        " PM",       "14.12.", "12/14/"};
+  for (const char* locale : {"en_US.UTF-8", "de_DE.UTF-8"}) {
+    SCOPED_TRACE(locale);
+    const auto texts = FileDialogTexts(locale, folder);
+    for (const Shown& shown : expected) {
+      SCOPED_TRACE(shown.dialog);
+      const auto found = texts.find(shown.dialog);
+      ASSERT_NE(found, texts.end());
+      for (const std::string& text : shown.texts)
+        EXPECT_TRUE(found->second.contains(text)) << text;
+      for (const std::string& text : found->second) {
+        for (const char* foreign : kForeign)
+          EXPECT_EQ(text.find(foreign), std::string::npos) << text;
+      }
+    }
   }
 }
 

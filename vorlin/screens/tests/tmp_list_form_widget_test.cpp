@@ -9,6 +9,8 @@
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -44,6 +46,16 @@ void OnNextModal(Action action) {
     ASSERT_NE(dialog, nullptr);
     action(*dialog);
   });
+}
+
+// A key as the keyboard gives it: to the open menu, else to the control
+// that has the focus.
+void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+  QWidget* target = QApplication::activePopupWidget();
+  if (!target)
+    target = QApplication::focusWidget();
+  ASSERT_NE(target, nullptr) << "no control has the focus";
+  QTest::keyClick(target, key, modifiers);
 }
 
 class TmpListFormTest : public testing::WindowTest {
@@ -221,6 +233,103 @@ TEST_F(TmpListFormTest, ACopyPastesAgainAfterThePasteQuestionTookTheFocus) {
     EXPECT_EQ(list.grid()->item(row, 1)->text().trimmed(), QStringLiteral("PLU12")) << row;
   }
   EXPECT_EQ(list.grid()->item(2, 0)->text(), QStringLiteral("30"));
+}
+
+// The Edit menu opened from the keyboard leaves the grid the active control:
+// Copy and Paste are offered in it, and afterwards to the mouse as well.
+TEST_F(TmpListFormTest, TheEditMenuOpenedByAltECopiesAndPastesTheGridsRows) {
+  TmpListForm& list = Open({12, 20, 30});
+  ASSERT_EQ(QApplication::focusWidget(), list.grid());
+  ASSERT_EQ(list.grid()->currentRow(), 0);
+  Press(Qt::Key_E, Qt::AltModifier);
+  ASSERT_EQ(QApplication::activePopupWidget(), list.editMenu());
+  EXPECT_TRUE(list.copyEntry()->isEnabled());
+  Press(Qt::Key_C);  // コピー(&C)
+  EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+  EXPECT_EQ(QApplication::focusWidget(), list.grid());
+  Press(Qt::Key_Down);
+  Press(Qt::Key_Down);
+  ASSERT_EQ(list.grid()->currentRow(), 2);
+  Press(Qt::Key_E, Qt::AltModifier);
+  ASSERT_EQ(QApplication::activePopupWidget(), list.editMenu());
+  EXPECT_TRUE(list.copyEntry()->isEnabled());
+  EXPECT_TRUE(list.pasteEntry()->isEnabled());
+  suite.ui.QueueAnswer(Answer::kYes);
+  Press(Qt::Key_P);  // 貼り付け(&P)
+  ASSERT_EQ(suite.ui.messages().size(), 1u);
+  EXPECT_EQ(list.grid()->item(2, 0)->text(), QStringLiteral("30"));
+  EXPECT_EQ(list.grid()->item(2, 1)->text().trimmed(), QStringLiteral("PLU12"));
+
+  // Opened and closed again from the keyboard, the menu then offers the copy
+  // to the mouse.
+  Press(Qt::Key_E, Qt::AltModifier);
+  Press(Qt::Key_Escape);  // the menu closes
+  if (QApplication::focusWidget() == list.menuBar())
+    Press(Qt::Key_Escape);  // the menu bar lets go
+  ASSERT_EQ(QApplication::focusWidget(), list.grid());
+  Press(Qt::Key_Up);
+  ASSERT_EQ(list.grid()->currentRow(), 1);
+  QMenuBar& bar = *list.menuBar();
+  QTest::mouseClick(&bar, Qt::LeftButton, {},
+                    bar.actionGeometry(list.editMenu()->menuAction()).center());
+  ASSERT_EQ(QApplication::activePopupWidget(), list.editMenu());
+  EXPECT_TRUE(list.copyEntry()->isEnabled());
+  ASSERT_TRUE(list.pasteEntry()->isEnabled());
+  suite.ui.QueueAnswer(Answer::kYes);
+  QTest::mouseClick(list.editMenu(), Qt::LeftButton, {},
+                    list.editMenu()->actionGeometry(list.pasteEntry()).center());
+  ASSERT_EQ(suite.ui.messages().size(), 2u);
+  EXPECT_EQ(list.grid()->item(1, 0)->text(), QStringLiteral("20"));
+  EXPECT_EQ(list.grid()->item(1, 1)->text().trimmed(), QStringLiteral("PLU12"));
+}
+
+// Tab and Shift+Tab go round the window's controls, the grid among them; the
+// arrow keys move between the grid's cells, and Return presses a focused
+// page button.
+TEST_F(TmpListFormTest, TabGoesRoundTheControlsAndTheArrowsRoundTheCells) {
+  TmpListForm& list = Open(testing::CodeRange(1, 101));
+  ASSERT_EQ(QApplication::focusWidget(), list.grid());
+  Press(Qt::Key_Down);
+  Press(Qt::Key_Right);
+  EXPECT_EQ(list.grid()->currentRow(), 1);
+  EXPECT_EQ(list.grid()->currentColumn(), 1);
+
+  // The disabled buttons ("Apply", the previous page on the first page) are passed by.
+  const std::vector<QWidget*> round = {list.grid(),       list.printButton(),
+                                       list.nextButton(), list.backButton(),
+                                       list.codeBox(),    list.nextPageButton()};
+  const auto name = [](const QWidget* control) {
+    return control ? std::string(control->metaObject()->className()) + " " +
+                         control->property("text").toString().toStdString()
+                   : std::string("none");
+  };
+  for (std::size_t step = 1; step <= round.size(); ++step) {
+    Press(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), round[step % round.size()])
+        << "Tab " << step << ": " << name(QApplication::focusWidget());
+  }
+  for (std::size_t step = round.size(); step-- > 0;) {
+    Press(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), round[step])
+        << "Shift+Tab to " << step << ": " << name(QApplication::focusWidget());
+  }
+  EXPECT_EQ(list.grid()->currentRow(), 1);
+
+  // Shift+Tab reaches the next-page button; Return turns the page, and the
+  // previous-page button then takes its turn.
+  Press(Qt::Key_Backtab, Qt::ShiftModifier);
+  ASSERT_EQ(QApplication::focusWidget(), list.nextPageButton());
+  Press(Qt::Key_Return);
+  EXPECT_EQ(list.logic().listPage(), 1);
+  // On the last page the button is disabled and hands the focus on.
+  EXPECT_EQ(QApplication::focusWidget(), list.grid());
+  for (QWidget* control :
+       {static_cast<QWidget*>(list.codeBox()), static_cast<QWidget*>(list.previousPageButton())}) {
+    Press(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), control) << name(QApplication::focusWidget());
+  }
+  Press(Qt::Key_Return);
+  EXPECT_EQ(list.logic().listPage(), 0);
 }
 
 TEST_F(TmpListFormTest, CreateOpensTheEditorOnTheNewRecord) {

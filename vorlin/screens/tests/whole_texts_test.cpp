@@ -3,6 +3,7 @@
 // less than its whole text.
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QWidget>
 #include <memory>
 #include <string>
@@ -103,6 +104,50 @@ TEST_F(WholeTextsTest, EveryWindowShowsItsWholeTexts) {
   suite.PrepareScreen("PLU List", "PLU List");
   SelectPrintRecForm print(*suite.session, printer, "PLU");
   ExpectWholeTexts(print, "SelectPrintRecForm");
+}
+
+// A control and its text, for a message.
+std::string Describe(const QWidget& control) {
+  const QVariant text = control.property("text");
+  return std::string(control.metaObject()->className()) +
+         (text.isValid() ? " \"" + text.toString().toStdString() + "\"" : std::string());
+}
+
+// The editors' row labels take the width their captions need, ink included,
+// and no control of the window lies over any of them: the inputs begin right
+// of the widest label.
+TEST_F(WholeTextsTest, NoControlCoversAnEditorsLabel) {
+  for (const Screen& screen : kScreens) {
+    const MainWindow kind = EditorForScreen(screen.screen);
+    if (kind == MainWindow::kRecordList)
+      continue;
+    SCOPED_TRACE(screen.screen);
+    suite.PrepareScreen(screen.entry, screen.screen);
+    navigator.state().currentItemName = "StartForm";
+    std::unique_ptr<MainForm> window;
+    if (kind == MainWindow::kMessageEditor)
+      window = std::make_unique<MsgEditForm>(navigator);
+    else
+      window = std::make_unique<Template>(navigator);
+    window->show();
+    QCoreApplication::processEvents();
+    int rows = 0;
+    for (QLabel* label : window->client()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+      if (!label->property("Tag").toString().startsWith(QStringLiteral("LB")))
+        continue;
+      ++rows;
+      const std::string caption = label->text().toStdString();
+      EXPECT_GE(label->width(), label->sizeHint().width()) << caption;
+      EXPECT_GT(label->width(), QFontMetrics(label->font()).boundingRect(label->text()).right())
+          << caption;
+      for (QWidget* other : window->client()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (other != label && other->isVisible())
+          EXPECT_FALSE(label->geometry().intersects(other->geometry()))
+              << caption << " lies under " << Describe(*other);
+      }
+    }
+    EXPECT_GT(rows, 0);
+  }
 }
 
 }  // namespace
