@@ -1,14 +1,17 @@
 #include "vorlin/records/saved_sets.h"
 
-#include <stdlib.h>
+#include <sys/stat.h>
 
 #include <charconv>
 #include <set>
+#include <utility>
 #include <vector>
 
 #include "fieldkit/fieldkit.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "platform/replacement_work.h"
+#include "platform/replacing_folder.h"
 #include "tool_common/fixed_text.h"
 #include "tool_common/tool_profile.h"
 #include "vorlin/records/selected_files.h"
@@ -18,30 +21,36 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::size_t kFailuresShown = 10;
+// Which file a path names now, nullopt for none. The scrambler puts a new,
+// whole file in place of the old one by a rename, so a name that still names
+// the file it named before (or still none) was not written.
+std::optional<std::pair<dev_t, ino_t>> FileIdentity(const fs::path& path) {
+  struct stat status {};
+  if (::stat(platform::ResolveCase(path).c_str(), &status) != 0 || !S_ISREG(status.st_mode))
+    return std::nullopt;
+  return std::pair{status.st_dev, status.st_ino};
+}
 
-// A private folder for the scrambled copies before they replace the saved ones.
-class ScratchFolder {
- public:
-  ScratchFolder() {
-    std::error_code ec;
-    std::string pattern = (fs::temp_directory_path(ec) / "qrm910-save-XXXXXX").string();
-    if (!ec && mkdtemp(pattern.data()))
-      path_ = pattern;
-  }
-  ~ScratchFolder() {
-    std::error_code ec;
-    if (!path_.empty())
-      fs::remove_all(path_, ec);
-  }
-  ScratchFolder(const ScratchFolder&) = delete;
-  ScratchFolder& operator=(const ScratchFolder&) = delete;
+// Scrambles the data set file source into folder, over a file of its name
+// there; false when the file there is not the new one.
+bool ScrambleInto(const fs::path& source, const fs::path& folder, const std::string& name) {
+  const std::string from = tool::NarrowPath(source);
+  const std::string into = tool::NarrowPath(folder);
+  if (from.empty() || into.empty())
+    return false;
+  const auto before = FileIdentity(folder / name);
+  if (ScrambleEnc(from.c_str(), into.c_str()) != 0)
+    return false;
+  const auto after = FileIdentity(folder / name);
+  return after && after != before;
+}
 
-  const fs::path& path() const { return path_; }
-
- private:
-  fs::path path_;
-};
+// Finishes or undoes a replacement of the set folder that a stopped program
+// left, so that the set is met whole.
+void RecoverSetFolder(const fs::path& setFolder) {
+  platform::RecoverInterruptedReplacements(
+      platform::ResolveCase(tool::WithoutTrailingSeparator(setFolder).parent_path()));
+}
 
 std::string Extension(std::string_view fileName) {
   const std::size_t dot = fileName.rfind('.');
@@ -57,7 +66,8 @@ std::vector<std::pair<int, std::string>> PartFiles(const fs::path& folder, std::
   std::vector<std::pair<int, std::string>> parts;
   for (const platform::FoundEntry& entry :
        platform::FindEntries(folder / (std::string(name) + ".*"))) {
-    if (entry.isFolder || !platform::EqualsIgnoringAsciiCase(Stem(entry.name), name))
+    if (entry.isFolder || platform::IsReplacementWorkName(entry.name) ||
+        !platform::EqualsIgnoringAsciiCase(Stem(entry.name), name))
       continue;
     if (const auto number = PartNumber(Extension(entry.name)))
       parts.emplace_back(*number, entry.name);
@@ -102,6 +112,7 @@ void SavedSets::DecodeDataSet(const fs::path& setFolder) const {
   // file of the folder's name.
   if (!platform::IsFolder(paths_.dataDir))
     return;
+  RecoverSetFolder(setFolder);
   const std::string destination = tool::NarrowPath(tool::WithoutTrailingSeparator(paths_.dataDir));
   for (const FileEntry* file : SelectedFiles(tables_, CatalogueFiles::kIncluded)) {
     const fs::path setBase = setFolder / platform::PathFromCp932(file->name).value_or(fs::path());
@@ -135,29 +146,27 @@ void SavedSets::DecodeOptionSet(const fs::path& setFolder) const {
 
 std::optional<std::string> SavedSets::EncodeDataSet(const fs::path& setFolder) const {
   using tool::FixedText;
+  RecoverSetFolder(setFolder);
   if (!platform::IsFolder(setFolder)) {
     return FixedText("パソコンに保存できませんでした。保存先のフォルダがありません。\n") +
            tool::NarrowPath(setFolder);
   }
-  const ScratchFolder scratch;
-  const std::string scratchFolder = tool::NarrowPath(scratch.path());
-  std::vector<std::string> failed;
+  const auto notSaved = [](const fs::path& what) {
+    return FixedText("パソコンに保存できませんでした。前に保存した設定データは元のままです。\n") +
+           tool::NarrowPath(what);
+  };
+  // The new set is the old one with every data set of DataDir written over
+  // it, built beside the set and put in its place whole, or not at all.
+  const fs::path target = tool::WithoutTrailingSeparator(setFolder);
+  platform::ReplacingFolder folder(target);
+  if (!folder.IsOpen())
+    return notSaved(target);
   std::set<std::string> savedSets;  // names whose ".dat" was saved
   for (const platform::FoundEntry& entry : platform::FindEntries(paths_.dataDir / "*.*")) {
-    if (entry.isFolder || !IsDataSetFile(entry.name))
+    if (entry.isFolder || platform::IsReplacementWorkName(entry.name) || !IsDataSetFile(entry.name))
       continue;
-    // Scrambled into the scratch folder first, then moved over the saved
-    // file in one step, so a failure leaves the old copy whole and is seen.
-    const std::string source = tool::NarrowPath(paths_.dataDir / entry.name);
-    std::optional<std::string> scrambled;
-    if (!scratchFolder.empty() && !source.empty() &&
-        ScrambleEnc(source.c_str(), scratchFolder.c_str()) == 0) {
-      scrambled = platform::ReadWholeFile(scratch.path() / entry.name);
-    }
-    if (!scrambled || !platform::ReplaceFileAtomically(setFolder / entry.name, *scrambled)) {
-      failed.push_back(tool::NarrowPath(setFolder / entry.name));
-      continue;
-    }
+    if (!ScrambleInto(paths_.dataDir / entry.name, folder.work(), entry.name))
+      return notSaved(setFolder / entry.name);
     if (platform::EqualsIgnoringAsciiCase(Extension(entry.name), "dat"))
       savedSets.insert(Stem(entry.name));
   }
@@ -166,20 +175,17 @@ std::optional<std::string> SavedSets::EncodeDataSet(const fs::path& setFolder) c
     std::set<int> current;
     for (const auto& [number, file] : PartFiles(paths_.dataDir, name))
       current.insert(number);
-    for (const auto& [number, file] : PartFiles(setFolder, name)) {
-      if (!current.contains(number))
-        platform::DeleteFileQuietly(setFolder / file);
+    for (const auto& [number, file] : PartFiles(folder.work(), name)) {
+      if (current.contains(number))
+        continue;
+      platform::DeleteFileQuietly(folder.work() / file);
+      if (platform::IsFile(folder.work() / file))
+        return notSaved(setFolder / file);
     }
   }
-  if (failed.empty())
-    return std::nullopt;
-  std::string text = FixedText("パソコンに保存できなかったファイルがあります。");
-  for (std::size_t i = 0; i < failed.size() && i < kFailuresShown; ++i)
-    text += "\n" + failed[i];
-  if (failed.size() > kFailuresShown)
-    text += "\n" + FixedText("ほか ") + std::to_string(failed.size() - kFailuresShown) +
-            FixedText(" 件");
-  return text;
+  if (!folder.Commit())
+    return notSaved(target);
+  return std::nullopt;
 }
 
 bool SavedSets::SaveCurrentSet() {

@@ -32,19 +32,22 @@ class SavedSets {
   SavedSets(const tool::ToolPaths& paths, const DefinitionTables& tables, tool::UiServices& ui);
 
   // DecodeDataSet: the ".dat", ".fds" and parts of every file of every
-  // selected item, from setFolder into DataDir. A file the set lacks is
-  // skipped; where the set holds a data set, parts of an older one in
-  // DataDir that the set lacks are deleted, so that the two never mix.
+  // selected item, from setFolder into DataDir, once a replacement of the
+  // folder that a stopped program left is finished or undone. A file the set
+  // lacks is skipped; where the set holds a data set, parts of an older one
+  // in DataDir that the set lacks are deleted, so that the two never mix.
   void DecodeDataSet(const std::filesystem::path& setFolder) const;
   // DecodeOptionSet: the ".opt" of every such file.
   void DecodeOptionSet(const std::filesystem::path& setFolder) const;
   // EncodeDataSet: every data set file of DataDir (not the ".opt") into
-  // setFolder, each replacing a file of its name there. Nullopt when every
-  // file was saved, else what went wrong (a message, code page 932).
+  // setFolder, each replacing a file of its name there; the folder's other
+  // files stay. The folder is replaced whole: nullopt when every file was
+  // saved, else what went wrong (a message, code page 932) with the folder
+  // as it was.
   std::optional<std::string> EncodeDataSet(const std::filesystem::path& setFolder) const;
 
   // SaveCurrentSet: EncodeDataSet into the user's set; false after a message
-  // when the folder is missing or a file could not be saved.
+  // when the folder is missing or the set could not be saved.
   bool SaveCurrentSet();
   // The three restores: true in every case; a missing file decodes to nothing.
   bool RestoreCurrentSet();

@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <optional>
+
+#include "platform/files.h"
+#include "platform/replacement_work.h"
+#include "platform/testing/file_size_limit.h"
 #include "vorlin/records/tests/transfer_fixture.h"
 
 namespace vorlin {
@@ -9,8 +15,31 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// Every entry below a folder: files with their bytes, folders as "/".
+using Tree = std::map<std::string, std::string>;
+
 class SavedSetsTest : public testing::TransferTest {
  protected:
+  Tree SetTree() const {
+    Tree tree;
+    const fs::path set = app_.path() / "DATA/Vorlin/CUR-data";
+    for (const auto& entry : fs::recursive_directory_iterator(set)) {
+      tree[fs::relative(entry.path(), set).string()] =
+          entry.is_directory() ? "/" : platform::ReadWholeFile(entry.path()).value_or("?");
+    }
+    return tree;
+  }
+
+  // What a save leaves beside the set folders while it works.
+  std::vector<std::string> WorkEntries() const {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(app_.path() / "DATA/Vorlin")) {
+      if (platform::IsReplacementWorkName(entry.path().filename().string()))
+        names.push_back(entry.path().filename().string());
+    }
+    return names;
+  }
+
   SavedSets sets_{session_.paths(), session_.tables, ui_};
 };
 
@@ -54,6 +83,7 @@ TEST_F(SavedSetsTest, SavingKeepsEveryPartOfEveryDataSet) {
   EXPECT_FALSE(app_.Exists("DATA/Vorlin/CUR-data/notes.txt"));
   EXPECT_EQ(Unscrambled("DATA/Vorlin/CUR-data/Tax.dat"), "tax");
   EXPECT_EQ(Unscrambled("DATA/Vorlin/CUR-data/Tax.002"), "tax part");
+  EXPECT_EQ(WorkEntries(), std::vector<std::string>{});
 }
 
 TEST_F(SavedSetsTest, SavingWithoutTheSetFolderReportsAFailure) {
@@ -70,19 +100,62 @@ TEST_F(SavedSetsTest, SavingWithoutTheSetFolderReportsAFailure) {
   EXPECT_FALSE(ui_.busy());
 }
 
-TEST_F(SavedSetsTest, AFileThatCannotBeSavedIsReportedAndTheOthersAreSaved) {
-  app_.WriteRaw("DATA/Dept.dat", "AA");
-  app_.WriteRaw("DATA/PLU.dat", "0102");
-  // Something in the way of Dept.dat in the set folder.
-  app_.root().MakeFolder("app/DATA/Vorlin/CUR-data/Dept.dat");
+// A save that fails part-way, however it fails, leaves the saved set as it
+// was, file for file, with nothing of the save beside it; the box names what
+// could not be written, and a restore then gives the old set back.
+TEST_F(SavedSetsTest, ASaveThatFailsPartWayLeavesTheSavedSetAsItWas) {
+  const std::string setFolder = (app_.path() / "DATA/Vorlin/CUR-data").string();
+  const std::string big(2000, 'D');  // beyond the room of the cases that limit it
+  struct Case {
+    const char* what;
+    rlim_t room;  // the largest file that can be written, 0 for any
+    std::string newDept;
+    bool folderInTheWay;  // a folder where the saved Dept.dat belongs
+    std::string bigSavedFile;
+    std::string named;
+  };
+  const Case cases[] = {
+      {"no room for one of the new files", 1024, big, false, {}, setFolder + "/Dept.dat"},
+      {"a folder in the way of one of them", 0, "AA", true, {}, setFolder + "/Dept.dat"},
+      {"no room to copy the saved set", 1024, "AA", false, big, setFolder},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(setFolder);
+    app_.root().MakeFolder("app/DATA/Vorlin/CUR-data");
+    app_.WriteScrambled("DATA/Vorlin/CUR-data/PLU.dat", "old plu");
+    app_.WriteScrambled("DATA/Vorlin/CUR-data/PLU.003", "a part the new PLU lacks");
+    app_.WriteScrambled("DATA/Vorlin/CUR-data/Tax.dat",
+                        c.bigSavedFile.empty() ? "tax" : c.bigSavedFile);
+    if (c.folderInTheWay)
+      app_.WriteRaw("DATA/Vorlin/CUR-data/Dept.dat/inside", "in the way");
+    else
+      app_.WriteScrambled("DATA/Vorlin/CUR-data/Dept.dat", "old dept");
+    app_.WriteRaw("DATA/Dept.dat", c.newDept);
+    app_.WriteRaw("DATA/PLU.dat", "0102");
+    app_.WriteRaw("DATA/PLU.fds", "01000064");
+    const Tree saved = SetTree();
+    ui_.ClearCalls();
 
-  EXPECT_FALSE(sets_.SaveCurrentSet());
-  EXPECT_EQ(Unscrambled("DATA/Vorlin/CUR-data/PLU.dat"), "0102");
-  const auto shown = ui_.messages();
-  ASSERT_EQ(shown.size(), 1u);
-  EXPECT_NE(shown[0].text.find((app_.path() / "DATA/Vorlin/CUR-data/Dept.dat").string()),
-            std::string::npos);
-  EXPECT_EQ(shown[0].text.find("PLU"), std::string::npos);
+    {
+      std::optional<testing_support::ScopedFileSizeLimit> limit;
+      if (c.room != 0)
+        limit.emplace(c.room);
+      EXPECT_FALSE(sets_.SaveCurrentSet());
+    }
+    EXPECT_EQ(
+        ui_.messages(),
+        std::vector<tool::MessageBox>{Box(
+            "パソコンに保存できませんでした。前に保存した設定データは元のままです。\n" + c.named,
+            "ヴォルリン")});
+    EXPECT_FALSE(ui_.busy());
+    EXPECT_EQ(SetTree(), saved);
+    EXPECT_EQ(WorkEntries(), std::vector<std::string>{});
+
+    Select({"PLU"});
+    EXPECT_TRUE(sets_.RestoreCurrentSet());
+    EXPECT_EQ(app_.Read("DATA/PLU.dat"), "old plu");
+  }
 }
 
 TEST_F(SavedSetsTest, RestoringDecodesTheSelectedItemsOverDataDir) {
@@ -106,6 +179,53 @@ TEST_F(SavedSetsTest, RestoringDecodesTheSelectedItemsOverDataDir) {
   EXPECT_EQ(app_.Read("DATA/Other.dat"), "kept");
   EXPECT_TRUE(ui_.messages().empty());
   EXPECT_FALSE(ui_.busy());
+}
+
+// A save stopped in its swap by two renames leaves the new set beside the
+// old one; one stopped while it wrote leaves its work folder. The set is read
+// (and saved) whole after either.
+TEST_F(SavedSetsTest, ASaveCutShortIsFinishedOrUndoneBeforeTheSetIsRead) {
+  struct Case {
+    const char* what;
+    bool setInPlace;  // the old set still in its place
+    const char* besideIt;
+    std::string restored;
+  };
+  const Case cases[] = {
+      {"cut between the two renames of the swap", false, ".~CUR-data.new", "new plu"},
+      {"stopped while writing its work folder", true, ".~CUR-data.4711", "old plu"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string vorlin = "DATA/Vorlin/";
+    for (const char* folder : {"CUR-data", ".~CUR-data.new", ".~CUR-data.old", ".~CUR-data.4711"})
+      fs::remove_all(app_.path() / vorlin / folder);
+    const std::string old = c.setInPlace ? "CUR-data" : ".~CUR-data.old";
+    app_.WriteScrambled(vorlin + old + "/PLU.dat", "old plu");
+    app_.WriteScrambled(vorlin + old + "/Tax.dat", "tax");
+    app_.WriteScrambled(vorlin + c.besideIt + "/PLU.dat", "new plu");
+    if (!c.setInPlace)
+      app_.WriteScrambled(vorlin + c.besideIt + "/Tax.dat", "tax");
+
+    Select({"PLU", "Tax"});
+    EXPECT_TRUE(sets_.RestoreCurrentSet());
+    EXPECT_EQ(app_.Read("DATA/PLU.dat"), c.restored);
+    EXPECT_EQ(app_.Read("DATA/Tax.dat"), "tax");
+    EXPECT_EQ(WorkEntries(), std::vector<std::string>{});
+  }
+}
+
+TEST_F(SavedSetsTest, ASaveAfterOneCutShortInItsSwapKeepsTheSetItFinished) {
+  app_.WriteScrambled("DATA/Vorlin/.~CUR-data.new/Tax.dat", "tax");
+  app_.WriteScrambled("DATA/Vorlin/.~CUR-data.old/Tax.dat", "old tax");
+  fs::remove_all(app_.path() / "DATA/Vorlin/CUR-data");
+  app_.WriteRaw("DATA/PLU.dat", "0102");
+
+  EXPECT_TRUE(sets_.SaveCurrentSet());
+  EXPECT_TRUE(ui_.messages().empty());
+  EXPECT_EQ(Unscrambled("DATA/Vorlin/CUR-data/PLU.dat"), "0102");
+  EXPECT_EQ(Unscrambled("DATA/Vorlin/CUR-data/Tax.dat"), "tax");
+  EXPECT_EQ(WorkEntries(), std::vector<std::string>{});
 }
 
 TEST_F(SavedSetsTest, OptionHeadersComeForEverySelectedFileTheShippedSetHas) {

@@ -2,6 +2,8 @@
 // the next through the Qt navigator.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -15,12 +17,15 @@
 #include "platform/files.h"
 #include "platform/process.h"
 #include "platform/profile.h"
+#include "platform/replacement_work.h"
+#include "platform/testing/small_file_system.h"
 #include "platform/testing/unwritable_folder.h"
 #include "tool_common/fixed_text.h"
 #include "tool_common/qt/testing/help_urls.h"
 #include "vorlin/screens/select_file_form.h"
 #include "vorlin/screens/start_form.h"
 #include "vorlin/screens/template_form.h"
+#include "vorlin/screens/testing/plu_records.h"
 #include "vorlin/screens/testing/screen_test.h"
 #include "vorlin/screens/tmp_list_form.h"
 
@@ -283,10 +288,10 @@ TEST_F(WindowsTest, ADamagedScreenDefinitionKeepsTheRecordListShownAndSaysWhich)
   EXPECT_FALSE(navigator.ended());
 }
 
-// The saved set's folder without write permission (for root too): Back and
-// the close box of the home card answered Yes show which files could not be
-// saved and keep the card and the work files holding the edit; once the
-// folder takes the files, Back saves and leaves.
+// The folder of the saved sets without write permission (for root too): Back
+// and the close box of the home card answered Yes show that the set could not
+// be saved and keep the card and the work files holding the edit; once the
+// folder takes the set, Back saves and leaves.
 TEST_F(WindowsTest, AFailedSaveOnTheWayOutKeepsTheHomeCardAndTheEdit) {
   StartForm* home = OpenHomeCard({1});  // PLU
   ASSERT_TRUE(home);
@@ -317,7 +322,7 @@ TEST_F(WindowsTest, AFailedSaveOnTheWayOutKeepsTheHomeCardAndTheEdit) {
 
   const fs::path savedSet = suite.path() / "DATA/Vorlin/CUR-data";
   {
-    const testing_support::ScopedUnwritableFolder unwritable(savedSet);
+    const testing_support::ScopedUnwritableFolder unwritable(savedSet.parent_path());
     if (!unwritable.unwritable())
       GTEST_SKIP() << "no folder could be made unwritable here";
     for (const bool closeBox : {false, true}) {
@@ -333,11 +338,9 @@ TEST_F(WindowsTest, AFailedSaveOnTheWayOutKeepsTheHomeCardAndTheEdit) {
       const auto shown = suite.ui.messages();
       ASSERT_EQ(shown.size(), 2u) << closeBox;  // the question, then the error
       EXPECT_EQ(shown[1].icon, tool::MessageIcon::kError);
-      EXPECT_NE(shown[1].text.find(FixedText("パソコンに保存できなかったファイルがあります。")),
-                std::string::npos)
-          << shown[1].text;
-      EXPECT_NE(shown[1].text.find((savedSet / "Plu.dat").string()), std::string::npos)
-          << shown[1].text;
+      EXPECT_EQ(shown[1].text, FixedText("パソコンに保存できませんでした。前に保存した設定データは"
+                                         "元のままです。\n") +
+                                   savedSet.string());
       EXPECT_EQ(storedPrice(), 777) << closeBox;
       EXPECT_FALSE(platform::IsFile(savedSet / "Plu.dat"));
     }
@@ -349,6 +352,116 @@ TEST_F(WindowsTest, AFailedSaveOnTheWayOutKeepsTheHomeCardAndTheEdit) {
   EXPECT_TRUE(dynamic_cast<SelectFileForm*>(navigator.current()));
   EXPECT_TRUE(platform::IsFile(savedSet / "Plu.dat"));
   EXPECT_FALSE(suite.app.Exists("DATA/Plu.dat"));
+  EXPECT_EQ(suite.ui.messages().size(), 1u) << "the question alone";
+}
+
+// The saved sets on a small file system with room for a part of a save only,
+// as on a nearly full disk: "To PC" says that the saved set was left as it
+// was, every file of it stays the old one byte for byte with nothing of the
+// save left beside it, and ◆パソコンから then brings back the old set.
+TEST_F(WindowsTest, ToPcOnAFullDiskLeavesTheSavedSetAsItWas) {
+  const fs::path sets = suite.path() / "DATA/Vorlin";
+  const fs::path staged = suite.path() / "DATA/Vorlin.staged";
+  fs::rename(sets, staged);
+  std::string whyNot;
+  const auto disk = testing_support::SmallFileSystem::Mount(sets, 1024 * 1024, whyNot);
+  if (!disk)
+    GTEST_SKIP() << whyNot;
+  fs::copy(staged, sets, fs::copy_options::recursive);
+  fs::remove_all(staged);
+  const fs::path savedSet = sets / "CUR-data";
+  const auto savedFiles = [&] {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : fs::recursive_directory_iterator(savedSet))
+      files[fs::relative(entry.path(), savedSet).string()] =
+          entry.is_directory() ? "/" : platform::ReadWholeFile(entry.path()).value_or("?");
+    return files;
+  };
+  const auto workEntries = [&] {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(sets)) {
+      if (platform::IsReplacementWorkName(entry.path().filename().string()))
+        names.push_back(entry.path().filename().string());
+    }
+    return names;
+  };
+  // The departments and PLUs from a source of the data-source window.
+  const auto open = [&](int source) -> StartForm* {
+    auto* select = dynamic_cast<SelectFileForm*>(navigator.current());
+    if (!select)
+      return nullptr;
+    for (const int row : {0, 1})
+      select->fileList()->item(row)->setCheckState(Qt::Checked);
+    QTest::mouseClick(select->sourceLabel(source), Qt::LeftButton);
+    Settle();
+    return dynamic_cast<StartForm*>(navigator.current());
+  };
+
+  // An earlier visit saved the initial values.
+  navigator.Start();
+  StartForm* home = open(3);
+  ASSERT_TRUE(home);
+  const std::string oldDepartments = suite.app.Read("DATA/Dept.dat");
+  const std::string oldPlus = suite.app.Read("DATA/Plu.dat");
+  const std::uint64_t freeBefore = disk->FreeBytes();
+  suite.ui.QueueAnswer(Answer::kYes);
+  home->toPcButton()->click();
+  Settle();
+  ASSERT_EQ(suite.ui.messages().size(), 1u) << "the question alone";
+  const auto saved = savedFiles();
+  ASSERT_TRUE(saved.contains("Plu.dat"));
+  const std::uint64_t setSize = freeBefore - disk->FreeBytes();
+  home->backButton()->click();
+  Settle();
+
+  // Now the register holds many more PLUs and a department's price changed.
+  home = open(3);
+  ASSERT_TRUE(home);
+  testing::PluSet(testing::CodeRange(1, 400)).WriteHex(suite.path() / "DATA");
+  const auto departmentSet =
+      register_data::ReadHexSet(register_data::Layout("Dept"), suite.path() / "DATA");
+  ASSERT_TRUE(departmentSet);
+  auto departments = departmentSet->Records();
+  ASSERT_EQ(departments.at(0).SetNumber("unit_price", 777), std::nullopt);
+  register_data::MakeDataSet("Dept", departments).WriteHex(suite.path() / "DATA");
+
+  constexpr std::uint64_t kPage = 4096;
+  struct Case {
+    const char* what;
+    std::uint64_t room;
+    fs::path named;
+  };
+  const Case cases[] = {
+      {"no room for a copy of the saved set", kPage, savedSet},
+      {"room for the copy and the departments, not the PLUs", setSize + 2 * kPage,
+       savedSet / "Plu.dat"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(disk->FillLeaving(c.room));
+    suite.ui.ClearCalls();
+    suite.ui.QueueAnswer(Answer::kYes);
+    home->toPcButton()->click();
+    Settle();
+    EXPECT_EQ(navigator.current(), home);
+    const auto shown = suite.ui.messages();
+    ASSERT_EQ(shown.size(), 2u);  // the question, then the error
+    EXPECT_EQ(shown[1].text, FixedText("パソコンに保存できませんでした。前に保存した設定データは"
+                                       "元のままです。\n") +
+                                 c.named.string());
+    EXPECT_EQ(shown[1].icon, tool::MessageIcon::kError);
+    EXPECT_EQ(savedFiles(), saved);
+    EXPECT_EQ(workEntries(), std::vector<std::string>{});
+    disk->Unfill();
+  }
+
+  suite.ui.ClearCalls();
+  suite.ui.QueueAnswer(Answer::kNo);
+  home->backButton()->click();
+  Settle();
+  ASSERT_TRUE(open(1));
+  EXPECT_EQ(suite.app.Read("DATA/Dept.dat"), oldDepartments);
+  EXPECT_EQ(suite.app.Read("DATA/Plu.dat"), oldPlus);
   EXPECT_EQ(suite.ui.messages().size(), 1u) << "the question alone";
 }
 
