@@ -238,6 +238,16 @@ void AnswerSaveAs(std::optional<std::filesystem::path> file, QString& proposed) 
   });
 }
 
+// "PDFファイル" chosen in the printer set-up dialog: its device context.
+DaysheetDC* PdfFileChosenInSetup(DaysheetDevMode* devMode, char* name) {
+  tool::testing::AnswerPrinterSetup([](tool::PrinterSetupDialog& dialog) {
+    QComboBox& names = *dialog.printerName();
+    names.setCurrentIndex(names.findText(QStringLiteral("PDFファイル")));
+    dialog.okButton()->click();
+  });
+  return GetConfPrinterDC(devMode, name);
+}
+
 // A machine without a printer: "PDFファイル" asks for the file, proposing
 // the user's documents and a name after the reading.
 TEST(DaysheetPdfFile, TheReportIsSavedWhereTheUserSays) {
@@ -251,12 +261,7 @@ TEST(DaysheetPdfFile, TheReportIsSavedWhereTheUserSays) {
   DaysheetDC* printerDc = GetDefPrinterDC(&devMode, name);
   ASSERT_NE(printerDc, nullptr);
   // The set-up dialog offers it whether or not the machine has a printer.
-  tool::testing::AnswerPrinterSetup([](tool::PrinterSetupDialog& dialog) {
-    QComboBox& names = *dialog.printerName();
-    names.setCurrentIndex(names.findText(QStringLiteral("PDFファイル")));
-    dialog.okButton()->click();
-  });
-  DaysheetDC* pdfDc = GetConfPrinterDC(devMode, name);
+  DaysheetDC* pdfDc = PdfFileChosenInSetup(devMode, name);
   ASSERT_NE(pdfDc, nullptr);
   DeletePrinterDC(printerDc);
   EXPECT_EQ(std::string(name), tool::FixedText("PDFファイル"));
@@ -309,12 +314,7 @@ TEST(DaysheetPdfFile, AFileThatCannotBeWrittenIsToldByItsName) {
     DaysheetDC* printerDc = GetDefPrinterDC(&devMode, name);
     ASSERT_NE(printerDc, nullptr);
     if (asked) {
-      tool::testing::AnswerPrinterSetup([](tool::PrinterSetupDialog& dialog) {
-        QComboBox& names = *dialog.printerName();
-        names.setCurrentIndex(names.findText(QStringLiteral("PDFファイル")));
-        dialog.okButton()->click();
-      });
-      DaysheetDC* pdfDc = GetConfPrinterDC(devMode, name);
+      DaysheetDC* pdfDc = PdfFileChosenInSetup(devMode, name);
       ASSERT_NE(pdfDc, nullptr);
       DeletePrinterDC(printerDc);
       printerDc = pdfDc;

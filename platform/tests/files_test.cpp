@@ -8,26 +8,16 @@
 #include <algorithm>
 
 #include "platform/replacement_work.h"
+#include "platform/testing/folder_contents.h"
 #include "platform/testing/temp_dir.h"
 
 namespace platform {
 namespace {
 
 namespace fs = std::filesystem;
+using testing_support::EntryNames;
+using testing_support::PermissionBits;
 using testing_support::TempDir;
-
-mode_t PermissionBits(const fs::path& path) {
-  struct stat status {};
-  return ::stat(path.c_str(), &status) == 0 ? status.st_mode & 07777 : 07777;
-}
-
-std::vector<std::string> Names(const fs::path& folder) {
-  std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(folder))
-    names.push_back(entry.path().filename().string());
-  std::sort(names.begin(), names.end());
-  return names;
-}
 
 // Writers in a process that is killed before they commit, leaving their
 // temporary files beside the targets.
@@ -175,7 +165,7 @@ TEST(Files, AReplacementKeepsTheLinkAndThePermissionBitsOfWhatItReplaces) {
       ASSERT_TRUE(fs::is_symlink(dir / "DATA/2612.LNK"));
       EXPECT_EQ(fs::read_symlink(dir / "DATA/2612.LNK"), c.link);
     }
-    for (const std::string& name : Names(dir / "DATA"))
+    for (const std::string& name : EntryNames(dir / "DATA"))
       EXPECT_FALSE(IsReplacementWorkName(name)) << name;
   }
 }
@@ -207,12 +197,12 @@ TEST(Files, TemporaryFilesOfKilledWritersGoAtTheNextReplacementButNotThoseBeingW
   LeaveTemporaryFilesOf(folder / "2612.LNK", folder / "2611.LNK");
   dir.Write("Rollkeep/.~notes", "mine");
   dir.Write("Rollkeep/.~notes.txt", "mine");
-  ASSERT_EQ(Names(folder).size(), 5u) << "two leftovers";
+  ASSERT_EQ(EntryNames(folder).size(), 5u) << "two leftovers";
 
   ReplacingFileWriter running(folder / "2701.LNK");
   ASSERT_TRUE(running.Write("being written"));
   ASSERT_TRUE(ReplaceFileAtomically(folder / "2612.LNK", "new"));
-  std::vector<std::string> names = Names(folder);
+  std::vector<std::string> names = EntryNames(folder);
   ASSERT_EQ(names.size(), 4u);
   EXPECT_EQ(names[0], ".~2701.LNK." + names[0].substr(names[0].rfind('.') + 1));
   EXPECT_EQ(names[1], ".~notes");
@@ -220,7 +210,7 @@ TEST(Files, TemporaryFilesOfKilledWritersGoAtTheNextReplacementButNotThoseBeingW
   EXPECT_EQ(names[3], "2612.LNK");
 
   ASSERT_TRUE(running.Commit());
-  EXPECT_EQ(Names(folder),
+  EXPECT_EQ(EntryNames(folder),
             (std::vector<std::string>{".~notes", ".~notes.txt", "2612.LNK", "2701.LNK"}));
   EXPECT_EQ(dir.Read("Rollkeep/2701.LNK"), "being written");
 }

@@ -14,6 +14,7 @@
 
 #include "platform/files.h"
 #include "platform/replacement_work.h"
+#include "platform/testing/folder_contents.h"
 #include "platform/testing/small_file_system.h"
 #include "platform/testing/temp_dir.h"
 
@@ -21,35 +22,17 @@ namespace platform {
 namespace {
 
 namespace fs = std::filesystem;
+using testing_support::EntryNames;
+using testing_support::PermissionBits;
 using testing_support::TempDir;
 using Swap = ReplacingFolder::Swap;
 using Start = ReplacingFolder::Start;
 
+using Tree = testing_support::FolderTree;
+
 // Every file below folder by its relative path, with its content.
-using Tree = std::map<std::string, std::string>;
-
 Tree Contents(const fs::path& folder) {
-  Tree tree;
-  if (!fs::exists(folder))
-    return tree;
-  for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-    if (entry.is_regular_file())
-      tree[fs::relative(entry.path(), folder).string()] = *ReadWholeFile(entry.path());
-  }
-  return tree;
-}
-
-std::vector<std::string> Names(const fs::path& folder) {
-  std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(folder))
-    names.push_back(entry.path().filename().string());
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
-mode_t PermissionBits(const fs::path& path) {
-  struct stat status {};
-  return ::stat(path.c_str(), &status) == 0 ? status.st_mode & 07777 : 07777;
+  return testing_support::FolderContents(folder, testing_support::SubFolders::kLeftOut);
 }
 
 const Tree kOld = {{"A.DAT", "old a"}, {"B.DAT", "old b"}, {"sub/C.DAT", "old c"}};
@@ -79,7 +62,7 @@ TEST(ReplacingFolder, ReplacesTheFolderWholeWithTheOldFilesWrittenOver) {
     dir.Write("DATA/10_00/X.DAT", "another reading");
     ASSERT_TRUE(ReplaceOldByNew(dir / "DATA/09_30", swap));
     EXPECT_EQ(Contents(dir / "DATA/09_30"), kNew);
-    EXPECT_EQ(Names(dir / "DATA"), (std::vector<std::string>{"09_30", "10_00"}));
+    EXPECT_EQ(EntryNames(dir / "DATA"), (std::vector<std::string>{"09_30", "10_00"}));
     EXPECT_EQ(dir.Read("DATA/10_00/X.DAT"), "another reading");
   }
 }
@@ -101,7 +84,7 @@ TEST(ReplacingFolder, MakesANewFolderAndStartsEmptyWhenAsked) {
   ASSERT_TRUE(WriteWholeFile(empty.work() / "B.DAT", "b"));
   ASSERT_TRUE(empty.Commit());
   EXPECT_EQ(Contents(dir / "DATA/09_30"), (Tree{{"B.DAT", "b"}}));
-  EXPECT_EQ(Names(dir / "DATA"), std::vector<std::string>{"09_30"});
+  EXPECT_EQ(EntryNames(dir / "DATA"), std::vector<std::string>{"09_30"});
 }
 
 TEST(ReplacingFolder, DroppedWithoutACommitItLeavesTheOldFolderAsItWas) {
@@ -114,7 +97,7 @@ TEST(ReplacingFolder, DroppedWithoutACommitItLeavesTheOldFolderAsItWas) {
               (Tree{{"A.DAT", "new a"}, {"B.DAT", "old b"}, {"sub/C.DAT", "old c"}}));
   }
   EXPECT_EQ(Contents(dir / "DATA/09_30"), kOld);
-  EXPECT_EQ(Names(dir / "DATA"), std::vector<std::string>{"09_30"});
+  EXPECT_EQ(EntryNames(dir / "DATA"), std::vector<std::string>{"09_30"});
   EXPECT_FALSE(ReplacingFolder(dir / "missing/09_30").IsOpen());
   dir.Write("DATA/file", "not a folder");
   EXPECT_FALSE(ReplacingFolder(dir / "DATA/file").IsOpen());
@@ -135,7 +118,7 @@ TEST(ReplacingFolder, KeepsTheLinkAndThePermissionBitsOfTheFolderAndItsFiles) {
   EXPECT_EQ(Contents(dir / "elsewhere/CUR-data").at("D.DAT"), "new d");
   EXPECT_EQ(PermissionBits(dir / "elsewhere/CUR-data"), 0750u);
   EXPECT_EQ(PermissionBits(dir / "elsewhere/CUR-data/B.DAT"), 0600u);
-  EXPECT_EQ(Names(dir / "elsewhere"), std::vector<std::string>{"CUR-data"});
+  EXPECT_EQ(EntryNames(dir / "elsewhere"), std::vector<std::string>{"CUR-data"});
 }
 
 // A full disk: the old content fits once, not twice. The replacement fails
@@ -164,7 +147,7 @@ TEST(ReplacingFolder, AFullDiskLeavesTheOldFolderAsItWas) {
     EXPECT_FALSE(WriteWholeFile(folder.work() / "C.DAT", std::string(100 * 1024, 'c')));
   }
   EXPECT_EQ(Contents(dir / "DATA/09_30"), big);
-  EXPECT_EQ(Names(dir / "DATA"), (std::vector<std::string>{".filler", "09_30"}));
+  EXPECT_EQ(EntryNames(dir / "DATA"), (std::vector<std::string>{".filler", "09_30"}));
 }
 
 // The step at which the child of KilledAt kills itself, and the steps seen.
@@ -227,7 +210,7 @@ TEST(ReplacingFolder, KilledAtAnyStepItLeavesTheOldFolderOrTheNewWhole) {
         std::vector<std::string> expected = {"10_00"};
         if (found == after || replacing)
           expected.insert(expected.begin(), "09_30");
-        EXPECT_EQ(Names(dir / "DATA"), expected) << "a leftover";
+        EXPECT_EQ(EntryNames(dir / "DATA"), expected) << "a leftover";
         EXPECT_EQ(dir.Read("DATA/10_00/X.DAT"), "another reading");
         // And the next replacement goes as ever.
         ASSERT_TRUE(ReplaceOldByNew(dir / "DATA/09_30", swap));
@@ -245,16 +228,16 @@ TEST(ReplacingFolder, AnotherProgramsWorkFolderIsLeftAloneAndAKilledOnesRemoved)
   WriteTree(dir, "DATA/09_30", kOld);
   // Killed while it copied the old files: its work folder stays behind.
   ASSERT_TRUE(KilledAt(2, [&] { return ReplaceOldByNew(dir / "DATA/09_30", Swap::kExchange); }));
-  ASSERT_EQ(Names(dir / "DATA").size(), 2u);
+  ASSERT_EQ(EntryNames(dir / "DATA").size(), 2u);
 
   ReplacingFolder running(dir / "DATA/10_00");
   ASSERT_TRUE(running.IsOpen());
   ASSERT_TRUE(WriteWholeFile(running.work() / "X.DAT", "x"));
   RecoverInterruptedReplacements(dir / "DATA");
-  EXPECT_EQ(Names(dir / "DATA"),
+  EXPECT_EQ(EntryNames(dir / "DATA"),
             (std::vector<std::string>{running.work().filename().string(), "09_30"}));
   ASSERT_TRUE(running.Commit());
-  EXPECT_EQ(Names(dir / "DATA"), (std::vector<std::string>{"09_30", "10_00"}));
+  EXPECT_EQ(EntryNames(dir / "DATA"), (std::vector<std::string>{"09_30", "10_00"}));
 }
 
 }  // namespace

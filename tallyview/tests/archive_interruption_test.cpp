@@ -16,6 +16,7 @@
 #include "platform/files.h"
 #include "platform/process.h"
 #include "platform/replacement_work.h"
+#include "platform/testing/folder_contents.h"
 #include "platform/testing/scoped_env.h"
 #include "platform/testing/temp_dir.h"
 #include "platform/testing/wait_for_exit.h"
@@ -36,18 +37,8 @@ constexpr char kReading[] = "DATA/Sales-Report/2024/03/15/21_30";
 constexpr char kMarker[] = "stopped.txt";
 
 // Every entry below a folder: files with their content, folders as "/".
-using Tree = std::map<std::string, std::string>;
-
-Tree Contents(const fs::path& folder) {
-  Tree tree;
-  if (!fs::exists(folder))
-    return tree;
-  for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-    const std::string name = fs::relative(entry.path(), folder).string();
-    tree[name] = entry.is_directory() ? "/" : platform::ReadWholeFile(entry.path()).value_or("?");
-  }
-  return tree;
-}
+using Tree = testing_support::FolderTree;
+using testing_support::FolderContents;
 
 class ArchiveInterruption : public ::testing::Test {
  protected:
@@ -105,7 +96,7 @@ class ArchiveInterruption : public ::testing::Test {
         ListReadingLevel(app_.path() / kDay, ReadingLevel::kTime);
     for (const ReadingEntry& time : times)
       EXPECT_EQ(time.name, "21_30");
-    const Tree archive = Contents(app_.path() / kArchive);
+    const Tree archive = FolderContents(app_.path() / kArchive);
     for (const auto& [name, content] : archive)
       EXPECT_FALSE(platform::IsReplacementWorkName(fs::path(name).filename().string()))
           << "a leftover: " << name;
@@ -125,11 +116,11 @@ class ArchiveInterruption : public ::testing::Test {
 
   // The archive with the old reading stored, then with the new one over it.
   void StoreBoth() {
-    none_ = Contents(app_.path() / kArchive);
+    none_ = FolderContents(app_.path() / kArchive);
     ASSERT_EQ(Store("old").exit, 0);
-    old_ = Contents(app_.path() / kArchive);
+    old_ = FolderContents(app_.path() / kArchive);
     ASSERT_EQ(Store("new").exit, 0);
-    new_ = Contents(app_.path() / kArchive);
+    new_ = FolderContents(app_.path() / kArchive);
     ASSERT_TRUE(old_.contains("2024/03/15/21_30/PluX1.csv"));
     ASSERT_NE(old_.at("2024/03/15/21_30/PluX1.csv"), new_.at("2024/03/15/21_30/PluX1.csv"));
     ASSERT_NE(old_.at("2024/03/15/21_30/DeptX1.csv"), new_.at("2024/03/15/21_30/DeptX1.csv"));

@@ -25,6 +25,20 @@ namespace {
 
 constexpr double kTwipsPerInch = 1440.0;
 
+// A device's figures in its dots, from its paper and printable rectangles.
+DeviceCaps CapsOf(const QRect& paper, const QRect& page, int dotsPerInchX, int dotsPerInchY) {
+  DeviceCaps caps;
+  caps.dotsPerInchX = dotsPerInchX;
+  caps.dotsPerInchY = dotsPerInchY;
+  caps.offsetX = page.left() - paper.left();
+  caps.offsetY = page.top() - paper.top();
+  caps.paperWidth = paper.width();
+  caps.paperHeight = paper.height();
+  caps.printableWidth = page.width();
+  caps.printableHeight = page.height();
+  return caps;
+}
+
 // The family a Windows font name stands for on this desktop; empty for a
 // name that is no design font.
 QString DesignFamily(const QString& family) {
@@ -170,18 +184,9 @@ class QtPrintDocument final : public PrintDocument {
   bool EndDocument() override { return End(); }
 
   DeviceCaps Device() override {
-    const QRect paper = printer_.paperRect(QPrinter::DevicePixel).toRect();
-    const QRect page = printer_.pageRect(QPrinter::DevicePixel).toRect();
-    DeviceCaps caps;
-    caps.dotsPerInchX = printer_.logicalDpiX();
-    caps.dotsPerInchY = printer_.logicalDpiY();
-    caps.offsetX = page.left() - paper.left();
-    caps.offsetY = page.top() - paper.top();
-    caps.paperWidth = paper.width();
-    caps.paperHeight = paper.height();
-    caps.printableWidth = page.width();
-    caps.printableHeight = page.height();
-    return caps;
+    return CapsOf(printer_.paperRect(QPrinter::DevicePixel).toRect(),
+                  printer_.pageRect(QPrinter::DevicePixel).toRect(), printer_.logicalDpiX(),
+                  printer_.logicalDpiY());
   }
 
   int32_t DeviceLineHeight() override { return CellHeight(); }
@@ -326,18 +331,8 @@ std::optional<DeviceCaps> QtPrinter::PageDevice(const DocumentOptions& options) 
   if (options.portrait)
     layout.setOrientation(QPageLayout::Portrait);
   const int dotsPerInch = printer->resolution();
-  const QRect paper = layout.fullRectPixels(dotsPerInch);
-  const QRect page = layout.paintRectPixels(dotsPerInch);
-  DeviceCaps caps;
-  caps.dotsPerInchX = dotsPerInch;
-  caps.dotsPerInchY = dotsPerInch;
-  caps.offsetX = page.left() - paper.left();
-  caps.offsetY = page.top() - paper.top();
-  caps.paperWidth = paper.width();
-  caps.paperHeight = paper.height();
-  caps.printableWidth = page.width();
-  caps.printableHeight = page.height();
-  return caps;
+  return CapsOf(layout.fullRectPixels(dotsPerInch), layout.paintRectPixels(dotsPerInch),
+                dotsPerInch, dotsPerInch);
 }
 
 DocumentStart QtPrinter::StartDocument(std::string_view title, const DocumentOptions& options) {
@@ -347,7 +342,7 @@ DocumentStart QtPrinter::StartDocument(std::string_view title, const DocumentOpt
         files_->PickSaveFile(tool::FixedText("PDFファイルに印刷"), ProposedFile(title, options),
                              tool::FixedText("PDFファイル (*.pdf)"));
     if (!file)
-      return {nullptr, true};
+      return {nullptr, true, {}};
     printer->setOutputFormat(QPrinter::PdfFormat);
     printer->setOutputFileName(QFile::decodeName(file->c_str()));
   }

@@ -11,6 +11,7 @@
 #include <filesystem>
 
 #include "platform/replacement_work.h"
+#include "platform/testing/folder_contents.h"
 #include "rollkeep/core/file_control.h"
 #include "rollkeep/core/testing/journal_files.h"
 #include "rollkeep/core/tests/journal_fixture.h"
@@ -21,11 +22,7 @@ namespace {
 namespace fs = std::filesystem;
 using testing::Entry;
 using testing::Records;
-
-mode_t PermissionBits(const fs::path& path) {
-  struct stat status {};
-  return ::stat(path.c_str(), &status) == 0 ? status.st_mode & 07777 : 07777;
-}
+using testing_support::PermissionBits;
 
 class ArchiveFilesTest : public testing::JournalTest {};
 

@@ -9,6 +9,7 @@
 
 #include "data/testing/sales_day_sets.h"
 #include "platform/testing/file_size_limit.h"
+#include "platform/testing/folder_contents.h"
 #include "tallyview/core/tests/sales_fixture.h"
 
 namespace tallyview {
@@ -29,7 +30,7 @@ const std::vector<std::string> kReadingFiles = {
     "TransX2.csv", "TransX3.csv",  "mopttbl.dat", "mtimtbl.dat"};
 
 // Every entry below a folder: files with their content, folders as "/".
-using Tree = std::map<std::string, std::string>;
+using Tree = testing_support::FolderTree;
 
 class ArchiveStepTest : public testing::SalesTest {
  protected:
@@ -38,13 +39,7 @@ class ArchiveStepTest : public testing::SalesTest {
   }
 
   Tree Contents(std::string_view folder) const {
-    Tree tree;
-    const fs::path root = app_.path() / folder;
-    for (const auto& entry : fs::recursive_directory_iterator(root)) {
-      tree[fs::relative(entry.path(), root).string()] =
-          entry.is_directory() ? "/" : Read(fs::relative(entry.path(), app_.path()).string());
-    }
-    return tree;
+    return testing_support::FolderContents(app_.path() / folder);
   }
 
   // The archive afresh: empty, or holding a reading of the sample's minute

@@ -18,6 +18,7 @@
 #include "platform/process.h"
 #include "platform/profile.h"
 #include "platform/replacement_work.h"
+#include "platform/testing/folder_contents.h"
 #include "platform/testing/small_file_system.h"
 #include "platform/testing/unwritable_folder.h"
 #include "tool_common/fixed_text.h"
@@ -58,6 +59,27 @@ class WindowsTest : public testing::WindowTest {
     QTest::mouseClick(select->sourceLabel(3), Qt::LeftButton);
     Settle();
     return dynamic_cast<StartForm*>(navigator.current());
+  }
+
+  // Back from the record list the navigator shows: the home card, null when
+  // the list or then the card is not what it shows.
+  StartForm* BackFromTheList() {
+    auto* list = dynamic_cast<TmpListForm*>(navigator.current());
+    if (!list)
+      return nullptr;
+    list->backButton()->click();
+    Settle();
+    return dynamic_cast<StartForm*>(navigator.current());
+  }
+
+  // The home card's second row chosen from the keyboard: Down, then Space.
+  static void ChooseSecondRowBySpace(StartForm& home) {
+    home.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&home));
+    home.listItem()->setFocus();
+    QTest::keyClick(home.listItem(), Qt::Key_Down);
+    QTest::keyClick(home.listItem(), Qt::Key_Space);
+    Settle();
   }
 
   // A mouse click on a row of the home card's list.
@@ -102,11 +124,7 @@ TEST_F(WindowsTest, RunsFromTheDataSourceToTheEditorAndBack) {
 
   editor->backButton()->click();
   Settle();
-  list = dynamic_cast<TmpListForm*>(navigator.current());
-  ASSERT_TRUE(list);
-  list->backButton()->click();
-  Settle();
-  home = dynamic_cast<StartForm*>(navigator.current());
+  home = BackFromTheList();
   ASSERT_TRUE(home);
   suite.ui.QueueAnswer(Answer::kNo);
   home->backButton()->click();
@@ -201,13 +219,8 @@ TEST_F(WindowsTest, TheFirstWindowsCloseBoxEndsTheProgramAsBackDoes) {
 TEST_F(WindowsTest, SpaceInTheHomeCardsListChoosesARowWithoutOpeningIt) {
   StartForm* home = OpenHomeCard({1, 5});  // PLU and the receipt messages
   ASSERT_TRUE(home);
-  home->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(home));
   QListWidget* list = home->listItem();
-  list->setFocus();
-  QTest::keyClick(list, Qt::Key_Down);
-  QTest::keyClick(list, Qt::Key_Space);
-  Settle();
+  ChooseSecondRowBySpace(*home);
   EXPECT_EQ(navigator.current(), home) << "nothing opened";
   EXPECT_FALSE(list->isVisible());
   home->nextButton()->click();
@@ -223,13 +236,8 @@ TEST_F(WindowsTest, AHomeCardRowThatCannotOpenLeavesTheListShown) {
   ASSERT_TRUE(home);
   ASSERT_TRUE(platform::WritePrivateProfileString("MesText Header", "size", "560,0",
                                                   suite.path() / "DispPgm.INI"));
-  home->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(home));
   QListWidget* list = home->listItem();
-  list->setFocus();
-  QTest::keyClick(list, Qt::Key_Down);
-  QTest::keyClick(list, Qt::Key_Space);
-  Settle();
+  ChooseSecondRowBySpace(*home);
   ASSERT_FALSE(list->isVisible());
   home->nextButton()->click();
   Settle();
@@ -308,11 +316,7 @@ TEST_F(WindowsTest, AFailedSaveOnTheWayOutKeepsTheHomeCardAndTheEdit) {
   price->setText(QStringLiteral("777"));
   editor->applyButton()->click();
   Settle();
-  list = dynamic_cast<TmpListForm*>(navigator.current());
-  ASSERT_TRUE(list);
-  list->backButton()->click();
-  Settle();
-  home = dynamic_cast<StartForm*>(navigator.current());
+  home = BackFromTheList();
   ASSERT_TRUE(home);
   auto storedPrice = [&] {
     const auto set = register_data::ReadHexSet(register_data::Layout("Plu"), suite.path() / "DATA");
@@ -370,13 +374,7 @@ TEST_F(WindowsTest, ToPcOnAFullDiskLeavesTheSavedSetAsItWas) {
   fs::copy(staged, sets, fs::copy_options::recursive);
   fs::remove_all(staged);
   const fs::path savedSet = sets / "CUR-data";
-  const auto savedFiles = [&] {
-    std::map<std::string, std::string> files;
-    for (const auto& entry : fs::recursive_directory_iterator(savedSet))
-      files[fs::relative(entry.path(), savedSet).string()] =
-          entry.is_directory() ? "/" : platform::ReadWholeFile(entry.path()).value_or("?");
-    return files;
-  };
+  const auto savedFiles = [&] { return testing_support::FolderContents(savedSet); };
   const auto workEntries = [&] {
     std::vector<std::string> names;
     for (const auto& entry : fs::directory_iterator(sets)) {

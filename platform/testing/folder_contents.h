@@ -1,0 +1,27 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace testing_support {
+
+// Every entry below a folder by its relative path: a file with its content
+// ("?" when it cannot be read), a folder as "/" where folders are listed.
+// Empty for a folder that does not exist.
+using FolderTree = std::map<std::string, std::string>;
+enum class SubFolders { kLeftOut, kListed };
+FolderTree FolderContents(const std::filesystem::path& folder,
+                          SubFolders subFolders = SubFolders::kListed);
+
+// The names of the entries right in a folder, sorted.
+std::vector<std::string> EntryNames(const std::filesystem::path& folder);
+
+// The permission bits of what path names (a link followed); 07777 when it
+// cannot be looked at.
+mode_t PermissionBits(const std::filesystem::path& path);
+
+}  // namespace testing_support
