@@ -11,7 +11,8 @@ namespace communicator {
 
 class RegisterLink;
 
-// The widths of the original's fixed fields; longer text is refused, never cut.
+// The widths of the command file's fixed fields; longer text is refused, never
+// cut, so that no job runs on a name or code it did not ask for.
 inline constexpr std::size_t kMaxJobSpecBytes = 99;
 inline constexpr std::size_t kMaxFileBaseBytes = 255;
 inline constexpr std::size_t kMaxCodeFieldBytes = 5;

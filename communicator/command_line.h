@@ -17,8 +17,8 @@ struct CommandLine {
   std::string options;  // the option arguments joined
   std::optional<std::string> commandFile;
   std::optional<std::string> resultFile;
-  // A further argument, or options too long for the original's field:
-  // nothing runs and the result is 180.
+  // A further argument, or options longer than their fixed field: nothing
+  // runs and the result is 180.
   bool bad = false;
 };
 

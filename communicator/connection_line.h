@@ -19,7 +19,7 @@
 
 namespace communicator {
 
-// The widest connection line the original's field held.
+// The widest connection line: its fixed field's width.
 inline constexpr std::size_t kMaxConnectionLineBytes = 99;
 
 struct ConnectionFields {

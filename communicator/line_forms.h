@@ -7,8 +7,8 @@
 //   256 bytes as hex text) and carried by the TCP link in block form (per
 //   line: 6 hex digits of start address, 4 of byte count, then at most 1280
 //   contiguous bytes; an address that is a multiple of 65536 starts a block).
-// Sources are read as the text-mode reader of the original read them: CR LF
-// counts as a line end, and long lines come in pieces. Results carry CR LF.
+// Sources are read as a text-mode reader reads them: CR LF counts as a line
+// end, and long lines come in pieces. Results carry CR LF.
 
 #include <optional>
 #include <string>

@@ -100,7 +100,8 @@ const ConversionTable& TableFor(ExceptionTable table) {
   return kTables[table == ExceptionTable::kDisplay ? 1 : 0];
 }
 
-// Parses a pair as the original does: hex digits up to the first other character.
+// A pair of the register's hex text: its hex digits up to the first other
+// character ("3G" is 3, "G3" is 0), so that damaged text still converts.
 unsigned ParsePair(char high, char low) {
   const int h = platform::HexDigitValue(high);
   if (h < 0)

@@ -1,5 +1,5 @@
-// The installer (in place of setup.exe): installs the program folder of the
-// suite for the current user from the folder it lies in.
+// The installer: installs the program folder of the suite for the current
+// user from the folder it lies in.
 //
 //   setup [--target <folder>] [--unattended [--move-menu-entry]]
 //

@@ -9,7 +9,7 @@ namespace platform {
 // QRM910_APPDIR (tests). Always ends with a separator.
 std::filesystem::path AppDir();
 
-// Where a bare INI file name lives (the Windows folder of the original):
+// Where a bare INI file name (win.ini, a tool's settings) lives:
 // QRM910_WINDIR, else $XDG_CONFIG_HOME/qrm910/, else ~/.config/qrm910/.
 std::filesystem::path WindowsDir();
 

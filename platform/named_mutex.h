@@ -1,8 +1,8 @@
 #pragma once
-// Named mutexes as the Windows programs used them: a lock that every process
-// of the user (or, for names starting "Global\", of every user) finds by its
-// name. Each is an flock()ed lock file with an in-process mutex beside it, so
-// threads of one process exclude each other as well as other processes.
+// Named mutexes: a lock that every process of the user (or, for names
+// starting "Global\", of every user) finds by its name. Each is an flock()ed
+// lock file with an in-process mutex beside it, so threads of one process
+// exclude each other as well as other processes.
 
 #include <filesystem>
 #include <memory>

@@ -1,5 +1,6 @@
 #pragma once
-// Paths as the suite's Windows heritage expects them: "\" accepted as a
+// Paths as the suite's settings, command files and stored data name them,
+// written for a file system without letter case: "\" accepted as a
 // separator, names found without regard to ASCII letter case, and the
 // wildcard search of the Windows file functions.
 

@@ -1,7 +1,7 @@
 #pragma once
-// CreateInstanceMutex and IsWindowsNt of the original programs: a program's
-// named mutex, and the guard against a second copy of a program that holds it
-// for the life of the process.
+// A program's named mutex (CreateInstanceMutex, IsWindowsNt), and the guard
+// against a second copy of a program that holds it for the life of the
+// process.
 
 #include <memory>
 #include <string>
@@ -12,9 +12,9 @@
 namespace platform {
 
 // The name CreateInstanceMutex gives a program's mutex: "Global\" + base name.
-// The programs added the prefix on Windows NT, where users share the machine;
-// this system always is such a machine (IsWindowsNt holds), so the mutex is
-// one for every user.
+// Several users may share the machine (IsWindowsNt always holds): the prefix
+// makes the mutex one for every user, so that a second copy is refused
+// whoever starts it.
 std::string InstanceMutexName(std::string_view baseName);
 
 class SingleInstance {

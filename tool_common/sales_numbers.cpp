@@ -1,7 +1,5 @@
 #include "tool_common/sales_numbers.h"
 
-#include <limits>
-
 #include "fieldkit/fieldkit.h"
 
 namespace tool {
@@ -9,26 +7,30 @@ namespace {
 
 constexpr int64_t kThousandths = 1000;
 
-uint64_t Magnitude(int64_t value) {
-  return value < 0 ? uint64_t{0} - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
+// Wide enough for any amount times 1000 and the magnitude of any 64-bit
+// quantity.
+using Wide = __int128;
+using WideMagnitude = unsigned __int128;
+
+WideMagnitude Magnitude(Wide value) {
+  return value < 0 ? WideMagnitude{0} - static_cast<WideMagnitude>(value)
+                   : static_cast<WideMagnitude>(value);
 }
 
-}  // namespace
-
-int64_t RoundedQuotient(int64_t a, int64_t b) {
-  const int64_t q = a / b;
-  const int64_t r = a % b;
-  if (r == 0)
-    return q;
-  // The remainder rounds up exactly when twice it is at least b; so no 10 r
-  // or 2 a that could overflow.
-  if (2 * Magnitude(r) < static_cast<uint64_t>(b))
+// a / b for a positive b, rounded half away from zero.
+Wide RoundedWideQuotient(Wide a, Wide b) {
+  const Wide q = a / b;
+  const Wide r = a % b;
+  // The remainder rounds up exactly when twice it is at least b.
+  if (r == 0 || 2 * Magnitude(r) < static_cast<WideMagnitude>(b))
     return q;
   return r > 0 ? q + 1 : q - 1;
 }
 
-std::string FixedPointText(int64_t units, int places) {
-  const std::string digits = std::to_string(Magnitude(units));
+std::string WideFixedPointText(Wide units, int places) {
+  std::string digits;
+  for (WideMagnitude rest = Magnitude(units); rest != 0 || digits.empty(); rest /= 10)
+    digits.insert(digits.begin(), static_cast<char>('0' + static_cast<int>(rest % 10)));
   const std::string sign = units < 0 ? "-" : "";
   if (places <= 0)
     return sign + digits;
@@ -37,6 +39,17 @@ std::string FixedPointText(int64_t units, int places) {
       digits.size() > fraction ? digits : std::string(fraction + 1 - digits.size(), '0') + digits;
   return sign + padded.substr(0, padded.size() - fraction) + "." +
          padded.substr(padded.size() - fraction);
+}
+
+}  // namespace
+
+int64_t RoundedQuotient(int64_t a, int64_t b) {
+  // |a / b| is at most |a|, and rounding away from zero does not pass it.
+  return static_cast<int64_t>(RoundedWideQuotient(a, b));
+}
+
+std::string FixedPointText(int64_t units, int places) {
+  return WideFixedPointText(units, places);
 }
 
 int SalesNumbers::AmountPlaces() const {
@@ -54,16 +67,10 @@ std::string SalesNumbers::FormatAmount(int64_t held) const {
 std::string SalesNumbers::FormatAverage(int64_t amount, int64_t quantity) const {
   if (amount == 0 || quantity == 0)
     return FormatAmount(0);
-  // amount / |quantity / scale|, kept in the amount's held units; held at
-  // the 64-bit limits where the scaled amount would pass them.
-  const int64_t scale = integerQuantity ? 1 : kThousandths;
-  int64_t scaled = 0;
-  if (__builtin_mul_overflow(amount, scale, &scaled))
-    scaled = amount < 0 ? std::numeric_limits<int64_t>::min() : std::numeric_limits<int64_t>::max();
-  const int64_t divisor = quantity == std::numeric_limits<int64_t>::min()
-                              ? std::numeric_limits<int64_t>::max()
-                              : (quantity < 0 ? -quantity : quantity);
-  return FormatAmount(RoundedQuotient(scaled, divisor));
+  // amount / |quantity / scale|, kept in the amount's held units.
+  const Wide scaled = Wide{amount} * (integerQuantity ? 1 : kThousandths);
+  const Wide divisor = quantity < 0 ? -Wide{quantity} : Wide{quantity};
+  return WideFixedPointText(RoundedWideQuotient(scaled, divisor), AmountPlaces());
 }
 
 std::optional<SalesNumbers> ParseOptionRecord(std::string_view line) {

@@ -24,8 +24,8 @@ struct SalesNumbers {
   // The held value with the amount decimals.
   std::string FormatAmount(int64_t held) const;
   // A department's average price: amount / |quantity in units|, rounded
-  // half away from zero and written as an amount; FormatAmount(0) when
-  // either is zero.
+  // half away from zero and written as an amount, the true value whatever
+  // the two hold (it may pass 64 bits); FormatAmount(0) when either is zero.
   std::string FormatAverage(int64_t amount, int64_t quantity) const;
 
   // The decimals amounts are written with (0 to 3).

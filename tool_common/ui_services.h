@@ -39,7 +39,7 @@ class UiServices {
   // Opens a file or folder with the desktop's open verb (the help page, the
   // manual, a folder), the opener started in workingFolder (empty: the
   // program's); when it cannot be opened the user is told which file or
-  // folder it was and what to install (desktop_open.h).
+  // folder it was and what to install (open_failure_message.h).
   virtual void OpenDocument(const std::filesystem::path& target,
                             const std::filesystem::path& workingFolder) = 0;
   // The hourglass pointer on (true) or back to the normal pointer.

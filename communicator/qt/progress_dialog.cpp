@@ -16,8 +16,8 @@
 namespace communicator {
 namespace {
 
-// Places are given in dialog units of the dialog's font, as the original's
-// resource gave them.
+// Places are given in dialog units of the dialog's font, so that the
+// dialog's layout grows with its font.
 class DialogUnits {
  public:
   explicit DialogUnits(const QFont& font) {
@@ -37,7 +37,8 @@ class DialogUnits {
   int baseY_;
 };
 
-// Text on an opaque background of its own, as the original coloured its statics.
+// Text on an opaque background of its own colour (the busy text yellow, the
+// link's peer cyan), so that each stands out from the dialog.
 QString OnBackground(const QString& text, const char* colour) {
   if (text.isEmpty())
     return {};

@@ -44,7 +44,7 @@ TEST(CommandFile, LoadsOrRefusesByTheGrammar) {
       {"no second slash", "USB,N920J001\r\n/30-00\r\n", kLoadBadContent},
       {"a bad line after good ones", "USB,N920J001\r\n/30-00/\r\n/xx/\r\n/31-00/\r\n",
        kLoadBadContent},
-      // The original's fixed fields: text that does not fit is refused, never cut.
+      // The fixed fields: text that does not fit is refused, never cut.
       {"connection line of 99", "USB,N920J001," + std::string(86, 'x') + "\r\n/30-00/\r\n",
        kLoadOk},
       {"connection line of 100", "USB,N920J001," + std::string(87, 'x') + "\r\n/30-00/\r\n",

@@ -4,7 +4,7 @@
 #include "platform/cp932.h"
 #include "platform/files.h"
 #include "platform/paths.h"
-#include "tool_common/desktop_open.h"
+#include "tool_common/open_failure_message.h"
 
 namespace crestpad {
 namespace fs = std::filesystem;

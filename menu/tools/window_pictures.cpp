@@ -9,7 +9,7 @@
 #include "menu/menu_form.h"
 #include "menu/menu_logic.h"
 #include "platform/qt/window_pictures.h"
-#include "tool_common/desktop_open.h"
+#include "tool_common/open_failure_message.h"
 #include "tool_common/qt/qt_ui_services.h"
 #include "tool_common/qt/tool_application.h"
 

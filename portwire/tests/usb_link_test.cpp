@@ -267,7 +267,8 @@ TEST_F(UsbDeviceOnATerminal, FramesOfEveryByteValuePassWholeAndUnchanged) {
   }
   for (std::size_t i = 0; i < 0x030A; ++i)
     payloads[2].push_back(special[i % special.size()]);
-  payloads[3] = Bytes(0x0D, 0x0A);
+  // Thirteen LF bytes, not CR LF: the frame's length, 13, is a CR too.
+  payloads[3] = Bytes(std::size_t{13}, std::uint8_t{0x0A});
   std::vector<std::uint8_t> payload;
 
   for (const Bytes& sent : payloads) {

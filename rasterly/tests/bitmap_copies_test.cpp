@@ -190,18 +190,8 @@ TEST_F(CopyMonoBitmapTest, RefusedSourcesLeaveNoCopy) {
   runLength.bitCount = 8;
   runLength.compression = 1;
   runLength.palette = {Bgr(0), Bgr(0xFFFFFF)};
-  BmpLayout otherMagic;
-  otherMagic.magic[0] = 'K';
-  otherMagic.magic[1] = 'B';
-  otherMagic.palette = {Bgr(0), Bgr(0xFFFFFF)};
   BmpLayout noPalette;
   noPalette.bitCount = 8;  // 256 entries expected, none stored
-  PcxLayout pcxEightBits;
-  pcxEightBits.bitsPerPixel = 8;
-  PcxLayout pcxNarrowLines;
-  pcxNarrowLines.bytesPerLine = 34;
-  PcxLayout pcxNoPlanes;
-  pcxNoPlanes.planes = 0;
   const std::string pcx = Pcx(Sample());
   struct Case {
     const char* name;
@@ -217,16 +207,16 @@ TEST_F(CopyMonoBitmapTest, RefusedSourcesLeaveNoCopy) {
       {"300 wide", MonoBmp(Sample(300))},
       {"16 bits", BuildBmp(kWidth, 4, sixteenBits, zero)},
       {"run-length", BuildBmp(kWidth, 4, runLength, zero)},
-      {"other magic", BuildBmp(kWidth, 4, otherMagic, zero)},
+      {"other magic", BuildBmp(kWidth, 4, OtherMagicBmp(), zero)},
       {"palette missing", BuildBmp(kWidth, 1, noPalette, zero)},
       {"rows missing", good.substr(0, good.size() - 1)},
       {"height beyond the file", WithHeightClaim(good, 0x7FFFFFF0)},
-      {"PCX of eight bits", Pcx(Sample(), pcxEightBits)},
+      {"PCX of eight bits", Pcx(Sample(), EightBitPcx())},
       {"PCX 287 wide", Pcx(Sample(287))},
       {"PCX 289 wide", Pcx(Sample(289))},
       {"PCX taller than any logo raster", Pcx(Sample(kWidth, 301))},
-      {"PCX lines narrower than the picture", Pcx(Sample(), pcxNarrowLines)},
-      {"PCX without a plane", Pcx(Sample(), pcxNoPlanes)},
+      {"PCX lines narrower than the picture", Pcx(Sample(), NarrowLinePcx(kWidth))},
+      {"PCX without a plane", Pcx(Sample(), PlanelessPcx())},
       {"PCX header only", pcx.substr(0, 128)},
       {"PCX rows missing", pcx.substr(0, pcx.size() - 1)},
   };

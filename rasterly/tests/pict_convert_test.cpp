@@ -54,26 +54,15 @@ class PictConvertTest : public RasterlyTest {};
 TEST_F(PictConvertTest, ResultCodesOfTheReaders) {
   const DotPicture sample = Sample();
   const std::string bmp = MonoBmp(sample);
-  BmpLayout kb;
-  kb.magic[0] = 'K';
-  kb.magic[1] = 'B';
-  kb.palette = {{255, 255, 255, 0}, {0, 0, 0, 0}};
   const auto dotOf = [&](int x, int y) -> uint32_t { return sample.IsBlack(x, y) ? 1 : 0; };
-  BmpLayout topDown = kb;
-  topDown.magic[0] = 'B';
-  topDown.magic[1] = 'M';
+  BmpLayout topDown;
+  topDown.palette = {{255, 255, 255, 0}, {0, 0, 0, 0}};
   topDown.height = -kHeight;
   BmpLayout colour;
   colour.bitCount = 24;
   BmpLayout sixteenColours;
   sixteenColours.bitCount = 4;
   sixteenColours.palette.assign(16, {0, 0, 0, 0});
-  PcxLayout narrowLines;
-  narrowLines.bytesPerLine = 34;
-  PcxLayout noPlanes;
-  noPlanes.planes = 0;
-  PcxLayout eightBits;
-  eightBits.bitsPerPixel = 8;
   PcxLayout otherMaker;
   otherMaker.manufacturer = 5;
   const std::string pcx = Pcx(sample);
@@ -89,7 +78,7 @@ TEST_F(PictConvertTest, ResultCodesOfTheReaders) {
       {"plain.bmp", bmp, PICT_OK},
       {"upper.BMP", bmp, PICT_OK},
       {"mixed.Bmp", bmp, PICT_OK},
-      {"kb-magic.bmp", BuildBmp(kWidth, kHeight, kb, dotOf), PICT_OK},
+      {"kb-magic.bmp", BuildBmp(kWidth, kHeight, OtherMagicBmp(), dotOf), PICT_OK},
       {"picture.pcx", pcx, PICT_OK},
       {"no-extension", pcx, PICT_OK},
       {"bitmap-named.pcx", bmp, PICT_ERR_FORMAT},
@@ -104,13 +93,13 @@ TEST_F(PictConvertTest, ResultCodesOfTheReaders) {
       {"short-header.pcx", Truncated(pcx, 100), PICT_ERR_READ},
       {"short-pixels.pcx", Truncated(pcx, pcx.size() / 2), PICT_ERR_READ},
       {"count-without-value.pcx", pcx.substr(0, 128) + "\xC5", PICT_ERR_READ},
-      {"narrow-lines.pcx", Pcx(sample, narrowLines), PICT_ERR_READ},
-      {"no-planes.pcx", Pcx(sample, noPlanes), PICT_ERR_READ},
+      {"narrow-lines.pcx", Pcx(sample, NarrowLinePcx(kWidth)), PICT_ERR_READ},
+      {"no-planes.pcx", Pcx(sample, PlanelessPcx()), PICT_ERR_READ},
       {"colour.bmp", BuildBmp(kWidth, kHeight, colour, [](int, int) { return 0xFFFFFFu; }),
        PICT_ERR_NOT_MONO},
       {"sixteen.bmp", BuildBmp(kWidth, kHeight, sixteenColours, [](int, int) { return 0u; }),
        PICT_ERR_NOT_MONO},
-      {"eight-bits.pcx", Pcx(sample, eightBits), PICT_ERR_NOT_MONO},
+      {"eight-bits.pcx", Pcx(sample, EightBitPcx()), PICT_ERR_NOT_MONO},
       {"narrow.bmp", MonoBmp(Sample(287, kHeight)), PICT_ERR_SIZE},
       {"wide289.bmp", MonoBmp(Sample(289, kHeight)), PICT_ERR_SIZE},
       {"wide295.bmp", MonoBmp(Sample(295, kHeight)), PICT_ERR_SIZE},

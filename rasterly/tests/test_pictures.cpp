@@ -16,6 +16,11 @@ void Put32(std::string& out, uint32_t value) {
     out.push_back(static_cast<char>(value >> shift));
 }
 
+// The bytes of a PCX line of width dots: the row's bytes made even.
+int EvenRowBytes(int width) {
+  return ((width + 7) / 8 + 1) / 2 * 2;
+}
+
 }  // namespace
 
 void DotPicture::FillRows(int fromRow, int toRow) {
@@ -116,8 +121,8 @@ std::string PcxRunLength(const std::vector<uint8_t>& data) {
 }
 
 std::string Pcx(const DotPicture& picture, const PcxLayout& layout) {
-  const int rowBytes = (picture.width() + 7) / 8;
-  const int bytesPerLine = layout.bytesPerLine != 0 ? layout.bytesPerLine : (rowBytes + 1) / 2 * 2;
+  const int bytesPerLine =
+      layout.bytesPerLine != 0 ? layout.bytesPerLine : EvenRowBytes(picture.width());
   std::string header(128, '\0');
   header[0] = static_cast<char>(layout.manufacturer);
   header[1] = 5;  // version
@@ -151,6 +156,32 @@ std::string Pcx(const DotPicture& picture, const PcxLayout& layout) {
   }
   encoded += PcxRunLength(data);
   return header + encoded;
+}
+
+BmpLayout OtherMagicBmp() {
+  BmpLayout layout;
+  layout.magic[0] = 'K';
+  layout.magic[1] = 'B';
+  layout.palette = {{255, 255, 255, 0}, {0, 0, 0, 0}};
+  return layout;
+}
+
+PcxLayout EightBitPcx() {
+  PcxLayout layout;
+  layout.bitsPerPixel = 8;
+  return layout;
+}
+
+PcxLayout PlanelessPcx() {
+  PcxLayout layout;
+  layout.planes = 0;
+  return layout;
+}
+
+PcxLayout NarrowLinePcx(int width) {
+  PcxLayout layout;
+  layout.bytesPerLine = EvenRowBytes(width) - 2;
+  return layout;
 }
 
 std::string Hex(const std::vector<uint8_t>& bytes) {

@@ -60,6 +60,15 @@ struct PcxLayout {
 };
 std::string Pcx(const DotPicture& picture, const PcxLayout& layout = {});
 
+// Layouts out of the common way, which the readers refuse (the conversion
+// alone takes the other magic): a one-bit BMP, white first, signed "KB" in
+// place of "BM"; PCX of eight bits per pixel, of no plane, and of lines two
+// bytes shorter than a row of width dots needs.
+BmpLayout OtherMagicBmp();
+PcxLayout EightBitPcx();
+PcxLayout PlanelessPcx();
+PcxLayout NarrowLinePcx(int width);
+
 // The PCX run-length encoding of data.
 std::string PcxRunLength(const std::vector<uint8_t>& data);
 

@@ -183,20 +183,7 @@ bool FileControl::ImportJournal() {
   failedFile_.clear();
   if (!LoadRecords())
     return false;
-  bool merged = false;
-  if (SortRecords()) {
-    // The records just written to the sorted import, taken from memory
-    // rather than read back.
-    std::size_t next = 0;
-    merged = Merge(
-        [&](const JournalRecord*& record) {
-          if (next == sortedOrder_.size())
-            return ReadOutcome::kEnd;
-          record = &importRecords_[sortedOrder_[next++]];
-          return ReadOutcome::kRecord;
-        },
-        SortedPath());
-  }
+  const bool merged = SortRecords() && MergeIntoArchive();
   importRecords_.clear();
   importRecords_.shrink_to_fit();
   sortedOrder_.clear();
@@ -271,30 +258,10 @@ bool FileControl::SortRecords() {
 }
 
 bool FileControl::MergeIntoArchive() {
-  const fs::path sorted = SortedPath();
-  JournalReader reader(sorted);
-  if (!reader.IsOpen())
-    return Fail(sorted);
-  JournalRecord read;
-  return Merge(
-      [&](const JournalRecord*& record) {
-        record = &read;
-        return reader.ReadWithText(read);
-      },
-      sorted);
-}
-
-bool FileControl::Merge(const NextImportRecord& next, const fs::path& source) {
   std::optional<YearMonth> openMonth;
   std::optional<MonthMerge> merge;
-  for (;;) {
-    const JournalRecord* handed = nullptr;
-    const ReadOutcome outcome = next(handed);
-    if (outcome == ReadOutcome::kEnd)
-      break;
-    if (outcome != ReadOutcome::kRecord)
-      return Fail(source);
-    const JournalRecord& record = *handed;
+  for (const std::size_t i : sortedOrder_) {
+    const JournalRecord& record = importRecords_[i];
     const YearMonth month = MonthOf(record.date);
     if (month != openMonth) {
       if (merge && !merge->Finish())

@@ -9,7 +9,6 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -50,9 +49,14 @@ class FileControl {
   // tempDir and dataDir: the tool's TEMP/ and DATA/ folders.
   FileControl(std::filesystem::path tempDir, std::filesystem::path dataDir);
 
-  // ImportJournal: LoadRecords, SortRecords and MergeIntoArchive; the loaded
-  // records are let go. True when all three succeeded. A journal without
-  // records changes no archive and succeeds.
+  // ImportJournal: LoadRecords, SortRecords, then the sorted records merged
+  // into the archive files of their months; the loaded records are let go.
+  // True when all three succeeded. A journal without records changes no
+  // archive and succeeds. An import record that the month's archive already
+  // holds (the same header at the same date and time) is not written again,
+  // unless the archived one holds lines of no journal text: the import's
+  // whole record takes its place. Each month's archive is replaced whole or
+  // not at all; months finished before a failure keep their new archive.
   bool ImportJournal();
   // LoadRecords: TEMP/EJFILE.DAT into importRecords(), up to the end record.
   // False when the file is missing or cannot be read. A record whose length
@@ -60,17 +64,15 @@ class FileControl {
   // there (nothing of it is kept), and a record whose date is no day of
   // 2000-2099 is passed over; damage() tells where.
   bool LoadRecords();
-  // SortRecords: the loaded records with text to TEMP/$EJFILE.DAT, ordered by
-  // date and time, records of the same moment in their received order
-  // (importRecords() keeps the received order).
+  // SortRecords: the loaded records with text ordered by date and time,
+  // records of the same moment in their received order (importRecords()
+  // keeps the received order), and written so to TEMP/$EJFILE.DAT. The merge
+  // takes them from memory and nothing reads the file back: it stays one of
+  // the tool's work files in TEMP, beside EJFILE.DAT and EJFILE.FDS, written
+  // and deleted at fixed steps (the start window deletes it after an import,
+  // the viewer when it closes), so that after a failed import TEMP still
+  // shows, beside the received journal, what was being merged.
   bool SortRecords();
-  // MergeIntoArchive: TEMP/$EJFILE.DAT into the archive files of its months.
-  // An import record that the month's archive already holds (the same header
-  // at the same date and time) is not written again, unless the archived one
-  // holds lines of no journal text: the import's whole record takes its place.
-  // Each month's archive is replaced whole or not at all; months finished
-  // before a failure keep their new archive.
-  bool MergeIntoArchive();
 
   // ExtractRange: the archived records from start to end (whole days) to
   // TEMP/EJFILE.DAT; totalLines() counts their lines, header lines included.
@@ -98,12 +100,8 @@ class FileControl {
   std::filesystem::path ArchivePath(int year, unsigned month) const;
 
  private:
-  // The import's next record in date and time order: kRecord and the
-  // record, kEnd after the last, any other outcome when it cannot be read.
-  using NextImportRecord = std::function<ReadOutcome(const JournalRecord*&)>;
-  // MergeIntoArchive over the records that next hands out; source names
-  // them when they cannot be read.
-  bool Merge(const NextImportRecord& next, const std::filesystem::path& source);
+  // The sorted records into the archive files of their months.
+  bool MergeIntoArchive();
   bool Fail(const std::filesystem::path& file);
 
   std::filesystem::path tempDir_;

@@ -113,14 +113,6 @@ ReportLines LinesOf(ReportText shared, ReportKind kind, Keep keep) {
   return report;
 }
 
-std::vector<GridRow> RowsOf(const ReportLines& report) {
-  std::vector<GridRow> rows;
-  rows.reserve(report.lines.size());
-  for (std::size_t n = 0; n < report.lines.size(); ++n)
-    rows.push_back(ReportRowCells(report.kind, report.Line(n)));
-  return rows;
-}
-
 }  // namespace
 
 std::string ShortestDecimal(double value) {
@@ -148,10 +140,6 @@ std::string ReportRowCell(ReportKind kind, std::string_view line, int column) {
   return MakeCell(FieldsOf(line, static_cast<std::size_t>(source.field)), source);
 }
 
-int ReportRowCellCount(ReportKind kind) {
-  return static_cast<int>(CellsOf(kind).size());
-}
-
 std::vector<int> GridLeftColumns(ReportKind kind) {
   switch (kind) {
     case ReportKind::kTrans:
@@ -174,14 +162,6 @@ ReportLines ReportLinesOf(ReportText text, ReportKind kind) {
   return LinesOf(std::move(text), kind, [](std::string_view) { return true; });
 }
 
-ReportLines ReadReportLines(const std::filesystem::path& file, ReportKind kind) {
-  return ReportLinesOf(ReadReportText(file), kind);
-}
-
-ReportLines ReadPluLines(const std::filesystem::path& file, const PluFilter& filter) {
-  return PluLinesOf(ReadReportText(file), filter);
-}
-
 ReportLines PluLinesOf(ReportText text, const PluFilter& filter) {
   return LinesOf(std::move(text), ReportKind::kPlu, [&filter](std::string_view line) {
     const LineFields fields = FieldsOf(line, filter.dept.empty() ? 1 : 5);
@@ -190,14 +170,6 @@ ReportLines PluLinesOf(ReportText text, const PluFilter& filter) {
       return false;
     return filter.dept.empty() || UnquoteCsvField(fields[4]) == filter.dept;
   });
-}
-
-std::vector<GridRow> LoadReportRows(const std::filesystem::path& file, ReportKind kind) {
-  return RowsOf(ReadReportLines(file, kind));
-}
-
-std::vector<GridRow> LoadPluRows(const std::filesystem::path& file, const PluFilter& filter) {
-  return RowsOf(ReadPluLines(file, filter));
 }
 
 }  // namespace tallyview

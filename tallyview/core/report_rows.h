@@ -26,8 +26,6 @@ inline constexpr std::size_t kMostCellBytes = 4096;
 GridRow ReportRowCells(ReportKind kind, std::string_view line);
 // One of them; "" for a column the kind does not have.
 std::string ReportRowCell(ReportKind kind, std::string_view line, int column);
-// The number of cells of the kind's rows.
-int ReportRowCellCount(ReportKind kind);
 
 // The columns the viewer's grid sets left-aligned.
 std::vector<int> GridLeftColumns(ReportKind kind);
@@ -72,13 +70,6 @@ struct ReportLines {
 ReportLines ReportLinesOf(ReportText text, ReportKind kind);
 // LoadPluRows: the lines of the PLUs that pass the filter.
 ReportLines PluLinesOf(ReportText text, const PluFilter& filter);
-// The same, of the file read afresh (no line when it cannot be read).
-ReportLines ReadReportLines(const std::filesystem::path& file, ReportKind kind);
-ReportLines ReadPluLines(const std::filesystem::path& file, const PluFilter& filter);
-
-// The same with every row's cells made at once.
-std::vector<GridRow> LoadReportRows(const std::filesystem::path& file, ReportKind kind);
-std::vector<GridRow> LoadPluRows(const std::filesystem::path& file, const PluFilter& filter);
 
 // A number written back as the shortest decimal text that reads as it ("12",
 // "-0.5").

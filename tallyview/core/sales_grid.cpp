@@ -69,28 +69,12 @@ SalesGrid& SalesGrid::operator=(SalesGrid&&) noexcept = default;
 
 void SalesGrid::SetColumns(std::vector<GridColumn> columns) {
   columns_ = std::move(columns);
-  for (Row& row : rows_) {
-    if (given_)
-      row.cells->resize(columns_.size());
-    else
-      row.cells.reset();  // made again with the new columns
-  }
-}
-
-void SalesGrid::SetRows(std::vector<GridRow> rows) {
-  report_ = {};
-  given_ = true;
-  rows_.clear();
-  rows_.reserve(rows.size());
-  for (GridRow& cells : rows) {
-    cells.resize(columns_.size());
-    rows_.push_back({0, std::make_unique<GridRow>(std::move(cells))});
-  }
+  for (Row& row : rows_)
+    row.cells.reset();  // made again with the new columns
 }
 
 void SalesGrid::SetReport(ReportLines report) {
   report_ = std::move(report);
-  given_ = false;
   rows_.clear();
   rows_.resize(report_.lines.size());
   for (std::size_t n = 0; n < rows_.size(); ++n)
@@ -112,14 +96,6 @@ std::string SalesGrid::CellText(const Row& row, int column) const {
   return ReportRowCell(report_.kind, report_.Line(row.line), column);
 }
 
-std::vector<GridRow> SalesGrid::rows() const {
-  std::vector<GridRow> rows;
-  rows.reserve(rows_.size());
-  for (const Row& row : rows_)
-    rows.push_back(CellsOf(row));
-  return rows;
-}
-
 const std::string& SalesGrid::Cell(int row, int column) const {
   static const std::string kNone;
   if (row < 0 || row >= rowCount() || column < 0 || column >= columnCount())
@@ -127,9 +103,9 @@ const std::string& SalesGrid::Cell(int row, int column) const {
   return CellsOf(rows_[static_cast<std::size_t>(row)])[static_cast<std::size_t>(column)];
 }
 
-void SalesGrid::Sort(int column, bool ascending) {
+std::vector<std::size_t> SalesGrid::Sort(int column, bool ascending) {
   if (column < 0 || column >= columnCount())
-    return;
+    return {};
   // Each cell read once, and as a number once, not at every comparison; the
   // rows' other cells are not made.
   std::vector<std::string> texts(rows_.size());
@@ -156,6 +132,7 @@ void SalesGrid::Sort(int column, bool ascending) {
   for (const std::size_t r : order)
     sorted.push_back(std::move(rows_[r]));
   rows_ = std::move(sorted);
+  return order;
 }
 
 }  // namespace tallyview

@@ -39,16 +39,13 @@ class SalesGrid {
   SalesGrid& operator=(SalesGrid&&) noexcept;
 
   void SetColumns(std::vector<GridColumn> columns);
-  // The rows replace the data rows; each takes as many cells as there are
-  // columns (missing cells empty, cells beyond the columns not shown).
-  void SetRows(std::vector<GridRow> rows);
-  // The rows of the report's lines, in their order.
+  // The rows of the report's lines, in their order; each takes as many
+  // cells as there are columns (missing cells empty, cells beyond the
+  // columns not shown).
   void SetReport(ReportLines report);
 
   const std::vector<GridColumn>& columns() const { return columns_; }
   int columnCount() const { return static_cast<int>(columns_.size()); }
-  // Every row's cells, in the grid's order.
-  std::vector<GridRow> rows() const;
   int rowCount() const { return static_cast<int>(rows_.size()); }
   // The cell of data row (from 0) and column; "" outside the grid. It stays
   // until the rows or the columns change.
@@ -56,13 +53,15 @@ class SalesGrid {
 
   // The generic sort of every data row by the column: two cells compare as
   // numbers when both hold one, two texts by their bytes, and a number comes
-  // before a text; rows that compare equal keep their order.
-  void Sort(int column, bool ascending);
+  // before a text; rows that compare equal keep their order. Returns the
+  // rows' former places in their new order (none for a column out of the
+  // grid, which sorts nothing).
+  std::vector<std::size_t> Sort(int column, bool ascending);
 
  private:
   struct Row {
     std::size_t line = 0;  // the report's line
-    // Made at the first ask (a report's row) or given (SetRows).
+    // Made at the first ask.
     mutable std::unique_ptr<GridRow> cells;
   };
   // The row's cells, made from its line when they are not yet.
@@ -72,8 +71,6 @@ class SalesGrid {
 
   std::vector<GridColumn> columns_;
   ReportLines report_;
-  // Rows given whole, not from the report.
-  bool given_ = false;
   std::vector<Row> rows_;
 };
 

@@ -20,6 +20,7 @@
 #include "tallyview/core/chart_data.h"
 #include "tallyview/core/report_rows.h"
 #include "tallyview/core/sales_grid.h"
+#include "tallyview/core/testing/report_grids.h"
 #include "tallyview/core/text_lines.h"
 
 namespace {
@@ -84,14 +85,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   FuzzCheck(platform::WriteWholeFile(report, file));
   tallyview::SalesGrid grid;
   grid.SetColumns(std::vector<tallyview::GridColumn>(CellsOf(kind)));
-  grid.SetReport(tallyview::ReadReportLines(report, kind));
-  FuzzCheck(grid.rows() == rows);
+  grid.SetReport(tallyview::testing::ReadReportLines(report, kind));
+  FuzzCheck(tallyview::testing::GridRows(grid) == rows);
 
   const int column = data[0] / 5 % static_cast<int>(CellsOf(kind));
   const bool ascending = data[0] & 0x80;
   grid.Sort(column, ascending);
   // The sort moves rows whole: the same rows, each once.
-  std::vector<tallyview::GridRow> sorted = grid.rows();
+  std::vector<tallyview::GridRow> sorted = tallyview::testing::GridRows(grid);
   FuzzCheck(std::is_permutation(sorted.begin(), sorted.end(), rows.begin(), rows.end()));
   // No row stands after one it sorts before.
   for (int later = 1; later < grid.rowCount(); ++later) {

@@ -1,22 +1,24 @@
 #pragma once
 // The viewer's grid as a Qt table model over the logic's SalesGrid: the view
 // asks for the cells it paints, so that opening a report of any size builds
-// nothing per cell. A sort or a filter changes the grid's rows; Reset then
-// tells the view.
+// nothing per cell. The logic changes the grid's rows within the model (its
+// GridView): a reload within a reset, a sort within a layout change that
+// keeps the view's indexes (the current cell, the selection) on their rows.
 
 #include <QAbstractTableModel>
 
 #include "tallyview/core/sales_grid.h"
+#include "tallyview/screens/viewer_logic.h"
 
 namespace tallyview {
 
-class SalesGridModel : public QAbstractTableModel {
+class SalesGridModel : public QAbstractTableModel, public GridView {
  public:
   // The grid outlives the model.
   explicit SalesGridModel(const SalesGrid& grid, QObject* parent = nullptr);
 
-  // The grid's columns and rows changed: the view shows them afresh.
-  void Reset();
+  void ReplaceRows(const std::function<void()>& reload) override;
+  void ReorderRows(const std::function<std::vector<std::size_t>()>& sort) override;
 
   int rowCount(const QModelIndex& parent = {}) const override;
   int columnCount(const QModelIndex& parent = {}) const override;
@@ -29,10 +31,6 @@ class SalesGridModel : public QAbstractTableModel {
 
  private:
   const SalesGrid& grid_;
-  // The sizes the view was last told, so that a change of the grid before
-  // Reset never shows it a row it does not know of.
-  int rows_ = 0;
-  int columns_ = 0;
 };
 
 }  // namespace tallyview

@@ -47,6 +47,7 @@ Viewer::Viewer(QtNavigator& navigator) : SalesMainForm(navigator), logic_(naviga
     label->adjustSize();
   }
   gridModel_ = std::make_unique<SalesGridModel>(logic_.grid());
+  logic_.SetGridView(gridModel_.get());
   flexSales_ = new QTableView(fraGrid_);
   flexSales_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   // Tab and Shift+Tab move on to the window's buttons; the arrow keys move
@@ -106,11 +107,11 @@ Viewer::Viewer(QtNavigator& navigator) : SalesMainForm(navigator), logic_(naviga
 
   connect(flexSales_->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int column) {
     if (logic_.GridClicked(column, 1, logic_.grid().rowCount()))
-      ShowRows();
+      ClearSelection();
   });
   connect(flexSales_, &QTableView::clicked, this, [this](const QModelIndex& index) {
     if (logic_.GridClicked(index.column(), index.row() + 1, index.row() + 1))
-      ShowRows();
+      ClearSelection();
   });
   connect(cmdShowList_, &QPushButton::clicked, this, [this] { Run(&ViewerLogic::ShowList); });
   connect(cmdShowGraph1_, &QPushButton::clicked, this, [this] { Run(&ViewerLogic::ShowBars); });
@@ -119,11 +120,11 @@ Viewer::Viewer(QtNavigator& navigator) : SalesMainForm(navigator), logic_(naviga
   connect(cmdPrevPage_, &QPushButton::clicked, this, [this] { Run(&ViewerLogic::PrevPage); });
   connect(cmdRange_, &QPushButton::clicked, this, [this] {
     if (logic_.ChooseRange())
-      ShowRows();
+      ClearSelection();
   });
   connect(cmdDept_, &QPushButton::clicked, this, [this] {
     if (logic_.ChooseDept())
-      ShowRows();
+      ClearSelection();
   });
   connect(cmdPrint_, &QPushButton::clicked, this, [this] {
     logic_.Print([this] {
@@ -135,7 +136,9 @@ Viewer::Viewer(QtNavigator& navigator) : SalesMainForm(navigator), logic_(naviga
   connect(cmdBack_, &QPushButton::clicked, this, [this] { logic_.Back(); });
 }
 
-Viewer::~Viewer() = default;
+Viewer::~Viewer() {
+  logic_.SetGridView(nullptr);
+}
 
 void Viewer::Run(void (ViewerLogic::*action)()) {
   const ShowMode before = logic_.showMode();
@@ -148,9 +151,8 @@ void Viewer::Run(void (ViewerLogic::*action)()) {
   ShowState();
 }
 
-void Viewer::ShowRows() {
+void Viewer::ClearSelection() {
   flexSales_->clearSelection();
-  gridModel_->Reset();
 }
 
 const std::array<SalesChart*, 2>& Viewer::Charts() {

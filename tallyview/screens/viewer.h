@@ -51,8 +51,9 @@ class Viewer : public SalesMainForm {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
-  // The grid's rows as the logic has them.
-  void ShowRows();
+  // The grid's rows changed (the model has told the view): no cell stays
+  // selected.
+  void ClearSelection();
   // The controls, the title, the status text and the charts as the logic has them.
   void ShowState();
   void ShowCharts();
@@ -65,7 +66,7 @@ class Viewer : public SalesMainForm {
   void Run(void (ViewerLogic::*action)());
 
   ViewerLogic logic_;
-  // Gone before the logic's grid; the view then shows nothing.
+  // The view of the logic's grid, gone before it.
   std::unique_ptr<SalesGridModel> gridModel_;
   QFrame* fraGrid_;
   QLabel* labelTitle_;

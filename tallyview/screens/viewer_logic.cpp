@@ -39,8 +39,14 @@ void ViewerLogic::LoadRows() {
     const std::optional<std::filesystem::path> file = platform::PathFromCp932(state.reportCsvPath);
     report_ = file ? ReadReportText(*file) : ReportText();
   }
-  grid_.SetReport(kind_ == ReportKind::kPlu ? PluLinesOf(report_, state.pluFilter)
-                                            : ReportLinesOf(report_, kind_));
+  const auto reload = [&] {
+    grid_.SetReport(kind_ == ReportKind::kPlu ? PluLinesOf(report_, state.pluFilter)
+                                              : ReportLinesOf(report_, kind_));
+  };
+  if (gridView_)
+    gridView_->ReplaceRows(reload);
+  else
+    reload();
 }
 
 void ViewerLogic::SetStatusHint() {
@@ -61,7 +67,11 @@ bool ViewerLogic::GridClicked(int column, int currentRow, int selectionBottom) {
   if (answer != tool::Answer::kYes)
     return false;
   const bool ascending = sortToggle_ != 2;
-  grid_.Sort(column, ascending);
+  const auto sort = [&] { return grid_.Sort(column, ascending); };
+  if (gridView_)
+    gridView_->ReorderRows(sort);
+  else
+    sort();
   sortToggle_ = ascending ? 2 : 1;
   return true;
 }

@@ -7,8 +7,11 @@
 // shows it. Texts are code page 932.
 
 #include <array>
+#include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "tallyview/core/chart_data.h"
 #include "tallyview/core/sales_grid.h"
@@ -34,6 +37,19 @@ struct ViewerControls {
   friend bool operator==(const ViewerControls&, const ViewerControls&) = default;
 };
 
+// A view of the viewer's grid (the window's table): each change of the grid's
+// rows runs within it, so that the view is told before the change and after
+// it and never reads the rows half changed.
+class GridView {
+ public:
+  virtual ~GridView() = default;
+  // reload gives the grid other rows.
+  virtual void ReplaceRows(const std::function<void()>& reload) = 0;
+  // sort puts the grid's rows in another order and returns their former
+  // places in it (SalesGrid::Sort).
+  virtual void ReorderRows(const std::function<std::vector<std::size_t>()>& sort) = 0;
+};
+
 class ViewerLogic {
  public:
   // The load: the filter reset to every PLU, the grid's layout and rows of
@@ -42,6 +58,9 @@ class ViewerLogic {
 
   ShowMode showMode() const { return showMode_; }
   const SalesGrid& grid() const { return grid_; }
+  // The view that each later change of the grid's rows runs within; null
+  // for none.
+  void SetGridView(GridView* view) { gridView_ = view; }
   const ViewerControls& controls() const { return controls_; }
   // LabelTitle: the kind's title, with the page "n / m" after it while the
   // bars show, and the top-ten title while the pies show the ten largest of
@@ -98,6 +117,7 @@ class ViewerLogic {
   ReportText report_;
   std::optional<ChartColumns> chartColumns_;
   SalesGrid grid_;
+  GridView* gridView_ = nullptr;
   ShowMode showMode_ = ShowMode::kList;
   ViewerControls controls_;
   std::string viewTitle_;

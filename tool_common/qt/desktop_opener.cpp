@@ -6,7 +6,7 @@
 #include <QTimer>
 
 #include "platform/process.h"
-#include "tool_common/desktop_open.h"
+#include "tool_common/open_failure_message.h"
 #include "tool_common/qt/qt_process_waiter.h"
 
 namespace tool {

@@ -1,10 +1,10 @@
 #pragma once
 // The desktop's open verb on the event loop: a file or folder handed to
-// xdg-open, and the user told (desktop_open.h) when it cannot be opened, at
-// once when nothing could be started, or when xdg-open ends with a failure
-// shortly after (once a communicator run under way meanwhile has ended). An
-// xdg-open still running after that time has started a viewer, whose own end
-// says nothing about the opening.
+// xdg-open, and the user told (open_failure_message.h) when it cannot be
+// opened, at once when nothing could be started, or when xdg-open ends with a
+// failure shortly after (once a communicator run under way meanwhile has
+// ended). An xdg-open still running after that time has started a viewer,
+// whose own end says nothing about the opening.
 
 #include <chrono>
 #include <filesystem>

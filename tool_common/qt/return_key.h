@@ -1,8 +1,8 @@
 #pragma once
-// Return and Enter press the focused push button in every window, as the
-// buttons of the suite's windows always answered them; Qt does so only in
-// dialogs. A dialog's Return without a focused button stays Qt's: it presses
-// the default button.
+// Return and Enter press the focused push button in every window, so that
+// the keyboard alone works every button; Qt does so only in dialogs. A
+// dialog's Return without a focused button stays Qt's: it presses the default
+// button.
 
 namespace tool {
 

@@ -110,6 +110,13 @@ std::optional<std::vector<PdfWordPage>> PdfWordBoxes(const std::filesystem::path
   return pages;
 }
 
+int Occurrences(std::string_view text, std::string_view word) {
+  int count = 0;
+  for (std::size_t at = text.find(word); at != std::string_view::npos; at = text.find(word, at + 1))
+    ++count;
+  return count;
+}
+
 std::optional<int> PdfColourPictures(const std::filesystem::path& pdf) {
   std::filesystem::path folder = pdf;
   folder += ".pictures";

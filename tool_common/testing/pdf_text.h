@@ -5,12 +5,16 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tool::testing {
 
 // The pages' texts (UTF-8); nullopt when pdftotext fails or is missing.
 std::optional<std::vector<std::string>> PdfPages(const std::filesystem::path& pdf);
+
+// How often word stands in a page's text (or any text).
+int Occurrences(std::string_view text, std::string_view word);
 
 // A word of a printed page as pdftotext finds it, with its box in points
 // from the page's top left corner.

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <span>
 #include <string>
 
 namespace tool {
@@ -68,15 +69,24 @@ TEST(SalesNumbers, QuantitiesAndAmountsAsTheOptionsSay) {
   }
 }
 
+struct AverageCase {
+  bool integerQuantity;
+  int16_t decimals;
+  int64_t amount;
+  int64_t quantity;
+  const char* average;
+};
+
+void ExpectAverages(std::span<const AverageCase> cases) {
+  for (const AverageCase& c : cases) {
+    SCOPED_TRACE(std::to_string(c.amount) + " / " + std::to_string(c.quantity));
+    EXPECT_EQ((SalesNumbers{c.integerQuantity, c.decimals}.FormatAverage(c.amount, c.quantity)),
+              c.average);
+  }
+}
+
 TEST(SalesNumbers, AverageDividesByTheScaledQuantityAndRoundsHalvesAwayFromZero) {
-  struct Case {
-    bool integerQuantity;
-    int16_t decimals;
-    int64_t amount;
-    int64_t quantity;
-    const char* average;
-  };
-  const Case cases[] = {
+  const AverageCase cases[] = {
       {true, 0, 100, -2, "50"},  // the quantity's sign is dropped
       {false, 2, 0, 5, "0.00"},  // no amount
       {true, 0, 100, 0, "0"},    // no quantity
@@ -86,19 +96,26 @@ TEST(SalesNumbers, AverageDividesByTheScaledQuantityAndRoundsHalvesAwayFromZero)
       {true, 2, 10, 3, "0.03"},  // 0.0333...
       {false, 0, 999999999, 1, "999999999000"},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(std::to_string(c.amount) + " / " + std::to_string(c.quantity));
-    EXPECT_EQ((SalesNumbers{c.integerQuantity, c.decimals}.FormatAverage(c.amount, c.quantity)),
-              c.average);
-  }
+  ExpectAverages(cases);
 }
 
-TEST(SalesNumbers, AverageHeldAtTheLimits) {
-  const SalesNumbers thousandths{false, 0};
-  // amount x 1000 passes 64 bits: the scaled amount is held at the limit.
-  EXPECT_EQ(thousandths.FormatAverage(std::numeric_limits<int64_t>::max() / 10, 1000),
-            "9223372036854776");
-  EXPECT_EQ((SalesNumbers{true, 0}.FormatAverage(100, std::numeric_limits<int64_t>::min())), "0");
+// Near the 64-bit limits, where amount x 1000 or the average itself passes
+// 64 bits, the average is still the true quotient.
+TEST(SalesNumbers, AverageIsTrueAtTheLimits) {
+  constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
+  constexpr int64_t kMin = std::numeric_limits<int64_t>::min();
+  const AverageCase cases[] = {
+      {false, 0, kMax / 10, 1000, "922337203685477580"},  // one unit
+      {false, 0, kMax, 1, "9223372036854775807000"},      // a thousandth
+      {false, 2, kMin, 1, "-92233720368547758080.00"},
+      {false, 0, kMax, 3, "3074457345618258602333"},    // 3074457345618258602333.3...
+      {false, 0, kMin, -7, "-1317624576693539401143"},  // -1317624576693539401142.857...
+      {true, 0, kMin, -1, "-9223372036854775808"},      // the quantity's sign dropped
+      {true, 0, 100, kMin, "0"},
+      {true, 0, kMax, kMin, "1"},  // 0.99999...
+      {true, 0, kMin, kMin, "-1"},
+  };
+  ExpectAverages(cases);
 }
 
 TEST(SalesNumbers, AnOptionRecordShorterThanItsSeventeenBytesHoldsNoOptions) {

@@ -1,8 +1,8 @@
 #pragma once
-// The record list's grid: a table whose first column is fixed, as the list
-// grid of the original keeps its key column in place while the other columns
-// scroll sideways. The fixed column is a second view of the same cells and the
-// same selection, laid over the grid's left edge.
+// The record list's grid: a table whose first column is fixed, so that the
+// key column stays in place while the other columns scroll sideways. The
+// fixed column is a second view of the same cells and the same selection,
+// laid over the grid's left edge.
 
 #include <QTableWidget>
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "tallyview/core/testing/report_grids.h"
 #include "tool_common/fixed_text.h"
 
 namespace tallyview {
@@ -24,10 +25,7 @@ SalesGrid Grid(const std::vector<std::array<std::string, 2>>& values) {
     rows.push_back(
         {std::to_string(r + 1), "item" + std::to_string(r + 1), values[r][0], values[r][1]});
   }
-  SalesGrid grid;
-  grid.SetColumns({{"code"}, {"name"}, {"qty"}, {"amount"}});
-  grid.SetRows(std::move(rows));
-  return grid;
+  return testing::GridOfCells({{"code"}, {"name"}, {"qty"}, {"amount"}}, rows);
 }
 
 // Whether value is a whole multiple of step, as far as doubles tell.
@@ -76,7 +74,7 @@ TEST(RoundScale, TicksAtOneTwoOrFiveTimesAPowerOfTenAndHoldsTheValues) {
       {-999999999999999999999999999999999910.0, 0},
   };
   for (const auto& [low, high] : ranges) {
-    SCOPED_TRACE(testing::Message() << low << " .. " << high);
+    SCOPED_TRACE(::testing::Message() << low << " .. " << high);
     const AxisScale scale = RoundScale(low, high);
     ASSERT_TRUE(std::isfinite(scale.minimum) && std::isfinite(scale.maximum) &&
                 std::isfinite(scale.step));
@@ -187,11 +185,11 @@ TEST(TopTenPies, ARowWithANegativeValueIsLeftOutOfBothPies) {
 }
 
 TEST(PieLegend, NamesEachSliceWithItsValueAndShare) {
-  SalesGrid grid;
-  grid.SetColumns({{"code"}, {"name"}, {"qty"}, {"amount"}});
-  grid.SetRows({{"1", tool::FixedText("食品            "), "1.500", "123.45"},
-                {"2", "Drinks", "0.500", "41.15"},
-                {"3", "Empty", "0.000", "0.00"}});
+  const SalesGrid grid =
+      testing::GridOfCells({{"code"}, {"name"}, {"qty"}, {"amount"}},
+                           {{"1", tool::FixedText("食品            "), "1.500", "123.45"},
+                            {"2", "Drinks", "0.500", "41.15"},
+                            {"3", "Empty", "0.000", "0.00"}});
   const TopTenPies pies = StageTopTenPies(grid, kColumns, "other");
   EXPECT_EQ(PieLegend(pies.charts[0]),
             (std::vector<std::string>{tool::FixedText("食品  1.500 (75.0%)"),

@@ -11,12 +11,14 @@
 #include "platform/testing/temp_dir.h"
 #include "tallyview/core/reading_tree.h"
 #include "tallyview/core/report_printing.h"
+#include "tallyview/core/testing/report_grids.h"
 #include "tool_common/fixed_text.h"
 #include "tool_common/testing/fake_printer.h"
 
 namespace tallyview {
 namespace {
 
+using testing::GridOfCells;
 using testing_support::TempDir;
 using tool::FixedText;
 using tool::testing::FakePrinter;
@@ -79,13 +81,10 @@ TEST(ListReadingLevel, ListsNoWorkEntryAndFinishesAReplacementThatWasCutShort) {
 }
 
 SalesGrid PluGrid(int rows) {
-  SalesGrid grid;
-  grid.SetColumns({{"code", 1400, false}, {"name", 2400, true}, {"qty", 1200, false}});
   std::vector<GridRow> cells;
   for (int r = 1; r <= rows; ++r)
     cells.push_back({std::to_string(r), "plu" + std::to_string(r), std::to_string(r % 7)});
-  grid.SetRows(std::move(cells));
-  return grid;
+  return GridOfCells({{"code", 1400, false}, {"name", 2400, true}, {"qty", 1200, false}}, cells);
 }
 
 const PrintHeading kHeading{"Title", "2024-03-15", "09:30"};
@@ -102,9 +101,9 @@ std::vector<std::string> TextsAt(const std::vector<PrintedText>& page, int32_t y
 
 TEST(PrintGridListing, RulesTheHeaderAndEveryRowWithItsAlignment) {
   FakePrinter printer;
-  SalesGrid grid;
-  grid.SetColumns({{"key", 2400, true}, {"func", 2400, true}, {"count", 1200}, {"amount", 1800}});
-  grid.SetRows({{"cash", "CASH", "7", "12.50"}});
+  const SalesGrid grid =
+      GridOfCells({{"key", 2400, true}, {"func", 2400, true}, {"count", 1200}, {"amount", 1800}},
+                  {{"cash", "CASH", "7", "12.50"}});
   ASSERT_TRUE(PrintGridListing(*printer.BeginDocument("t"), kHeading, grid, ReportKind::kTrans));
   ASSERT_EQ(printer.documents().size(), 1u);
   const PrintedDocument& document = printer.documents()[0];
@@ -180,16 +179,15 @@ TEST(PrintGridListing, TextStandsClearOfTheRulesAndCaptionsFitTheirColumns) {
     int32_t lineHeight;
   } cases[] = {{300, 180}, {300, 240}, {600, 180}, {600, 200}, {600, 240}};
   for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.dpi << " dpi, line " << c.lineHeight);
+    SCOPED_TRACE(::testing::Message() << c.dpi << " dpi, line " << c.lineHeight);
     FakePrinter printer;
     printer.lineHeight = c.lineHeight;
     printer.device.dotsPerInchX = printer.device.dotsPerInchY = c.dpi;
     printer.device.printableWidth = 8 * c.dpi;
-    SalesGrid grid;
-    grid.SetColumns({{FixedText("ＰＬＵコード"), 1400},
-                     {"name", 2400, true},
-                     {FixedText("数量数量数量数量数量数量"), 2160}});
-    grid.SetRows({{"1", "PLU1", "3"}, {"2", "PLU2", "4"}});
+    const SalesGrid grid = GridOfCells({{FixedText("ＰＬＵコード"), 1400},
+                                        {"name", 2400, true},
+                                        {FixedText("数量数量数量数量数量数量"), 2160}},
+                                       {{"1", "PLU1", "3"}, {"2", "PLU2", "4"}});
     ASSERT_TRUE(PrintGridListing(*printer.BeginDocument("t"), kHeading, grid, ReportKind::kPlu));
     const PrintedDocument& document = printer.documents()[0];
     const PageRules rules = RulesOf(document.drawnPages[0]);
@@ -234,11 +232,11 @@ TEST(PrintGridListing, TextStandsClearOfTheRulesAndCaptionsFitTheirColumns) {
 TEST(PrintGridListing, ACellWiderThanItsColumnIsCutToIt) {
   // A byte is 90 twips wide: a column keeps a blank (90) free on each side.
   FakePrinter printer;
-  SalesGrid grid;
-  grid.SetColumns({{"code", 1400}, {"name", 2400, true}, {"qty", 1200}});
-  const std::string wide = FixedText("ＷＷＷＷＷＷＷＷＷＷＷＷＷＷＷ");        // 2700 twips
-  grid.SetRows({{"1", wide, "12345678901234"},                                 // 1260 twips
-                {"2", FixedText("ＷＷＷＷＷＷＷＷＷＷＷＷ"), "1234567890"}});  // just fit
+  const std::string wide = FixedText("ＷＷＷＷＷＷＷＷＷＷＷＷＷＷＷ");  // 2700 twips
+  const SalesGrid grid =
+      GridOfCells({{"code", 1400}, {"name", 2400, true}, {"qty", 1200}},
+                  {{"1", wide, "12345678901234"},                                 // 1260 twips
+                   {"2", FixedText("ＷＷＷＷＷＷＷＷＷＷＷＷ"), "1234567890"}});  // just fit
   ASSERT_TRUE(PrintGridListing(*printer.BeginDocument("t"), kHeading, grid, ReportKind::kPlu));
   const auto& page = printer.documents()[0].pages[0];
   const int32_t rows = 4 * 180 + 270 + 45;

@@ -11,11 +11,17 @@
 #include "tallyview/core/csv_fields.h"
 #include "tallyview/core/report_rows.h"
 #include "tallyview/core/sales_grid.h"
+#include "tallyview/core/testing/report_grids.h"
 #include "tallyview/core/tests/sales_fixture.h"
 
 namespace tallyview {
 namespace {
 
+using testing::GridOfCells;
+using testing::GridRows;
+using testing::LoadPluRows;
+using testing::LoadReportRows;
+using testing::ReadReportLines;
 using testing::Stored;
 using testing_support::TempDir;
 
@@ -145,11 +151,8 @@ TEST_F(GridLayoutTest, TakesColumnsWidthsAndCaptionsOfTheKind) {
   EXPECT_TRUE(SalesGrid::Layout(session_.catalogue(), ReportKind::kHourly).empty());
 }
 
-SalesGrid GridOf(std::vector<GridRow> rows, int columns = 2) {
-  SalesGrid grid;
-  grid.SetColumns(std::vector<GridColumn>(columns));
-  grid.SetRows(std::move(rows));
-  return grid;
+SalesGrid GridOf(const std::vector<GridRow>& rows, int columns = 2) {
+  return GridOfCells(std::vector<GridColumn>(columns), rows);
 }
 
 std::vector<std::string> Column(const SalesGrid& grid, int column) {
@@ -187,7 +190,8 @@ TEST(SalesGridSort, ComparesNumbersAsNumbersAndTextsAsTexts) {
 }
 
 // A grid of a report's lines makes a row's cells only when they are asked
-// for, and shows and sorts what a grid of the rows made at once does.
+// for, and shows and sorts alike whether its rows' cells were made before
+// the sort or not.
 TEST(SalesGridOfAReport, ShowsAndSortsAsTheRowsMadeAtOnce) {
   const TempDir temp;
   const auto file = temp.Write("ClerkX1.csv", Stored("3,\"丙\",5,40,10.00\n"
@@ -202,10 +206,11 @@ TEST(SalesGridOfAReport, ShowsAndSortsAsTheRowsMadeAtOnce) {
       lines.SetReport(ReadReportLines(file, ReportKind::kClerk));
       SalesGrid made;
       made.SetColumns(columns);
-      made.SetRows(LoadReportRows(file, ReportKind::kClerk));
+      made.SetReport(ReadReportLines(file, ReportKind::kClerk));
+      ASSERT_EQ(GridRows(made), LoadReportRows(file, ReportKind::kClerk));
       lines.Sort(column, ascending);
       made.Sort(column, ascending);
-      EXPECT_EQ(lines.rows(), made.rows()) << column << (ascending ? " up" : " down");
+      EXPECT_EQ(GridRows(lines), GridRows(made)) << column << (ascending ? " up" : " down");
     }
   }
   SalesGrid grid;
@@ -234,10 +239,7 @@ SalesGrid NumberedGrid(int rows) {
   for (int r = 1; r <= rows; ++r)
     cells.push_back({std::to_string(r), "name" + std::to_string(r), std::to_string(r * 10),
                      std::to_string(1000 - r)});
-  SalesGrid grid;
-  grid.SetColumns({{"code"}, {"name"}, {"qty"}, {"amount"}});
-  grid.SetRows(std::move(cells));
-  return grid;
+  return GridOfCells({{"code"}, {"name"}, {"qty"}, {"amount"}}, cells);
 }
 
 TEST(ChartPages, FiftyRowsAPage) {

@@ -1,5 +1,7 @@
 #include "tallyview/screens/testing/scripted_navigator.h"
 
+#include "tallyview/core/testing/report_grids.h"
+
 namespace tallyview::testing {
 
 void ScriptedNavigator::HandOver(SalesWindow next) {
@@ -20,7 +22,7 @@ void ScriptedNavigator::ShowPrintWindow(const ViewerPrint* viewer) {
   if (viewer) {
     shown.showMode = viewer->showMode;
     if (viewer->grid)
-      shown.rows = viewer->grid->rows();
+      shown.rows = GridRows(*viewer->grid);
     shown.heading = viewer->heading;
     shown.reportName = viewer->reportName;
   }

@@ -23,15 +23,11 @@
 #include <cmath>
 #include <map>
 
-#include "platform/testing/scoped_env.h"
-#include "platform/testing/temp_dir.h"
-#include "tallyview/screens/print_window.h"
-#include "tallyview/screens/report_menu.h"
-#include "tallyview/screens/testing/screen_test.h"
+#include "tallyview/screens/testing/report_viewer_test.h"
 #include "tallyview/screens/testing/stored_reading.h"
 #include "tallyview/screens/viewer.h"
 #include "tool_common/fixed_text.h"
-#include "tool_common/qt/qt_printer.h"
+#include "tool_common/qt/testing/pdf_printout.h"
 #include "tool_common/testing/pdf_image.h"
 #include "tool_common/testing/pdf_text.h"
 #include "tool_common/tool_paths.h"
@@ -40,13 +36,7 @@ namespace tallyview {
 namespace {
 
 using tool::testing::GreyImage;
-
-int Count(const std::string& text, const std::string& word) {
-  int count = 0;
-  for (std::size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1))
-    ++count;
-  return count;
-}
+using tool::testing::Occurrences;
 
 // The room between the text of a ruled listing and the rules above and below
 // it, in pixels: the least over every row of the page. Rules are the pixel
@@ -173,7 +163,7 @@ std::vector<std::string> LegendTexts(const SalesChart& chart) {
   return texts;
 }
 
-class ChartsAndPrintoutsTest : public testing::WindowTest {
+class ChartsAndPrintoutsTest : public testing::ReportViewerTest {
  protected:
   ChartsAndPrintoutsTest() {
     Store({{"PluX1.csv", testing::PluReport(130)},
@@ -189,66 +179,38 @@ class ChartsAndPrintoutsTest : public testing::WindowTest {
     suite.session->state.readingPath = tool::NarrowPath(reading);
   }
 
-  Viewer* ShowViewer(ReportKind kind) {
-    navigator.Start();
-    navigator.HandOver(SalesWindow::kReportMenu);
-    Settle();
-    auto* menu = dynamic_cast<ReportMenu*>(navigator.current());
-    if (!menu)
-      return nullptr;
-    QTest::mouseClick(menu->viewButton(kind, 1), Qt::LeftButton);
-    Settle();
-    return dynamic_cast<Viewer*>(navigator.current());
-  }
-
   // Graph 1 or graph 2.
   static void ShowView(Viewer& viewer, ShowMode mode) {
     QTest::mouseClick(mode == ShowMode::kBars ? viewer.graph1Button() : viewer.graph2Button(),
                       Qt::LeftButton);
   }
 
-  // The viewer's print button, and 印刷 in the print window.
-  void Print(Viewer& viewer) {
-    navigator.SetDialogRunner([](QDialog& dialog) {
-      if (auto* window = dynamic_cast<PrintWindow*>(&dialog))
-        window->printButton()->click();
-      return dialog.result();
-    });
-    QTest::mouseClick(viewer.printButton(), Qt::LeftButton);
-  }
-
-  std::vector<std::string> PrintedPages() const {
-    return tool::testing::PdfPages(pdf_).value_or(std::vector<std::string>{});
-  }
-
-  testing_support::TempDir dir_;
-  std::filesystem::path pdf_ = dir_.path() / "print.pdf";
-  testing_support::ScopedEnv env_{tool::kPrintPdfVariable, pdf_.string()};
+  tool::testing::PdfPrintout printout_;
 };
 
 TEST_F(ChartsAndPrintoutsTest, EveryPageOfAListingHasTheTitleItsNumberAndRoomyRows) {
   Viewer* viewer = ShowViewer(ReportKind::kPlu);
   ASSERT_TRUE(viewer);
   Print(*viewer);
-  const std::vector<std::string> pages = PrintedPages();
+  const std::vector<std::string> pages = printout_.Pages();
   ASSERT_GT(pages.size(), 1u);
   const std::string count = std::to_string(pages.size());
   std::string all;
   for (std::size_t p = 0; p < pages.size(); ++p) {
     SCOPED_TRACE(p);
-    EXPECT_EQ(Count(pages[p], "ＰＬＵ別レポート"), 1);
-    EXPECT_EQ(Count(pages[p], std::to_string(p + 1) + " / " + count), 1);
-    EXPECT_EQ(Count(pages[p], "ＰＬＵコード"), 1);
+    EXPECT_EQ(Occurrences(pages[p], "ＰＬＵ別レポート"), 1);
+    EXPECT_EQ(Occurrences(pages[p], std::to_string(p + 1) + " / " + count), 1);
+    EXPECT_EQ(Occurrences(pages[p], "ＰＬＵコード"), 1);
     all += pages[p];
   }
   for (int i = 1; i <= 130; ++i)
-    ASSERT_EQ(Count(all, " PLU" + std::to_string(i) + " "), 1) << i;
+    ASSERT_EQ(Occurrences(all, " PLU" + std::to_string(i) + " "), 1) << i;
 
   // On paper, at the resolutions of common printers: at least a hundredth of
   // an inch between the text and the rules above and below it.
   for (const int dpi : {300, 600}) {
     SCOPED_TRACE(dpi);
-    const std::optional<GreyImage> page = tool::testing::PdfPageImage(pdf_, 1, dpi);
+    const std::optional<GreyImage> page = tool::testing::PdfPageImage(printout_.file(), 1, dpi);
     ASSERT_TRUE(page);
     const RowRoom room = RoomAroundText(*page);
     EXPECT_GT(room.rows, 40);
@@ -268,7 +230,7 @@ TEST_F(ChartsAndPrintoutsTest, EveryCellOfAListingStaysInItsColumn) {
   Viewer* viewer = ShowViewer(ReportKind::kPlu);
   ASSERT_TRUE(viewer);
   Print(*viewer);
-  const auto pages = tool::testing::PdfWordBoxes(pdf_);
+  const auto pages = tool::testing::PdfWordBoxes(printout_.file());
   ASSERT_TRUE(pages);
   ASSERT_EQ(pages->size(), 1u);
   std::vector<tool::testing::PdfWord> words = (*pages)[0].words;
@@ -279,8 +241,9 @@ TEST_F(ChartsAndPrintoutsTest, EveryCellOfAListingStaysInItsColumn) {
   for (std::size_t w = 0; w < words.size(); ++w) {
     if (words[w].text.ends_with("…"))
       cut.push_back(words[w].text);
-    if (w + 1 < words.size() && std::abs(words[w].top - words[w + 1].top) <= 1)
+    if (w + 1 < words.size() && std::abs(words[w].top - words[w + 1].top) <= 1) {
       EXPECT_LT(words[w].right, words[w + 1].left) << words[w].text << " | " << words[w + 1].text;
+    }
   }
   // The long texts cut, the others whole.
   ASSERT_EQ(cut.size(), 3u);
@@ -464,7 +427,7 @@ TEST_F(ChartsAndPrintoutsTest, PrintedBarsNameTheirPage) {
   ShowView(*viewer, ShowMode::kBars);
   QTest::mouseClick(viewer->nextPageButton(), Qt::LeftButton);
   Print(*viewer);
-  const std::vector<std::string> pages = PrintedPages();
+  const std::vector<std::string> pages = printout_.Pages();
   ASSERT_EQ(pages.size(), 1u);
   // The title line, as pdftotext spaces it.
   const std::size_t title = pages[0].find("ＰＬＵ別レポート");
@@ -472,7 +435,7 @@ TEST_F(ChartsAndPrintoutsTest, PrintedBarsNameTheirPage) {
   const std::size_t page =
       pages[0].find_first_not_of(' ', title + std::string("ＰＬＵ別レポート").size());
   EXPECT_EQ(pages[0].substr(page, pages[0].find('\n', page) - page), "2 / 3");
-  EXPECT_EQ(tool::testing::PdfColourPictures(pdf_), 2);
+  EXPECT_EQ(tool::testing::PdfColourPictures(printout_.file()), 2);
 }
 
 }  // namespace

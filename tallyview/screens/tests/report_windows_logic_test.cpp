@@ -6,6 +6,7 @@
 #include <deque>
 
 #include "daysheet/daysheet.h"
+#include "tallyview/core/testing/report_grids.h"
 #include "tallyview/screens/filter_dialogs_logic.h"
 #include "tallyview/screens/print_window_logic.h"
 #include "tallyview/screens/reading_chooser_logic.h"
@@ -580,9 +581,7 @@ TEST_F(ReportLogicTest, WithoutAPrinterOnlyCancelRemains) {
 TEST_F(ReportLogicTest, TheViewerPrintsItsListOrItsCharts) {
   FakeDailyReport daily;
   tool::testing::FakePrinter printer;
-  SalesGrid grid;
-  grid.SetColumns({{"c", 1000}});
-  grid.SetRows({{"1"}, {"2"}});
+  const SalesGrid grid = testing::GridOfCells({{"c", 1000}}, {{"1"}, {"2"}});
   int chartsDrawn = 0;
   ViewerPrint viewer{0, &grid, ReportKind::kDept, {"T", "D", "H"}, [&] {
                        ++chartsDrawn;

@@ -20,14 +20,13 @@
 
 #include "data/testing/staged_installation.h"
 #include "platform/testing/scoped_env.h"
-#include "platform/testing/temp_dir.h"
 #include "tallyview/screens/filter_dialogs.h"
 #include "tallyview/screens/print_window.h"
 #include "tallyview/screens/reading_chooser.h"
 #include "tallyview/screens/report_menu.h"
 #include "tallyview/screens/sales_form.h"
 #include "tallyview/screens/testing/fake_daily_report.h"
-#include "tallyview/screens/testing/screen_test.h"
+#include "tallyview/screens/testing/report_viewer_test.h"
 #include "tallyview/screens/testing/stored_reading.h"
 #include "tallyview/screens/viewer.h"
 #include "tool_common/fixed_text.h"
@@ -35,6 +34,7 @@
 #include "tool_common/qt/form_fonts.h"
 #include "tool_common/qt/form_geometry.h"
 #include "tool_common/qt/qt_printer.h"
+#include "tool_common/qt/testing/pdf_printout.h"
 #include "tool_common/qt/testing/whole_text_check.h"
 #include "tool_common/testing/fake_printer.h"
 #include "tool_common/testing/pdf_text.h"
@@ -44,6 +44,7 @@ namespace tallyview {
 namespace {
 
 using tool::testing::ClippedTexts;
+using tool::testing::Occurrences;
 using Texts = std::vector<std::string>;
 
 // What the viewer's grid shows in a cell.
@@ -59,7 +60,7 @@ Qt::Alignment HorizontalAlignment(const Viewer& viewer, int row, int column) {
          Qt::AlignHorizontal_Mask;
 }
 
-class ReportWindowsTest : public testing::WindowTest {
+class ReportWindowsTest : public testing::ReportViewerTest {
  protected:
   ReportWindowsTest() {
     reading_ = testing::StoreReading(
@@ -72,34 +73,6 @@ class ReportWindowsTest : public testing::WindowTest {
     suite.session->state.readingPath = tool::NarrowPath(reading_);
     suite.session->state.readingDateText = tool::FixedText("2024年3月15日(金)");
     suite.session->state.readingTimeText = tool::FixedText("9時30分");
-  }
-
-  template <typename Window>
-  Window* Show(SalesWindow kind) {
-    navigator.Start();
-    navigator.HandOver(kind);
-    Settle();
-    return dynamic_cast<Window*>(navigator.current());
-  }
-  Viewer* ShowViewer(ReportKind kind) {
-    ReportMenu* menu = Show<ReportMenu>(SalesWindow::kReportMenu);
-    if (!menu)
-      return nullptr;
-    QTest::mouseClick(menu->viewButton(kind, 1), Qt::LeftButton);
-    Settle();
-    return dynamic_cast<Viewer*>(navigator.current());
-  }
-  // The print window's next showing: its button pressed.
-  void PressInPrintWindow(QPushButton* (PrintWindow::*button)() const) {
-    navigator.SetDialogRunner([button](QDialog& dialog) {
-      auto* window = dynamic_cast<PrintWindow*>(&dialog);
-      EXPECT_TRUE(window);
-      if (window) {
-        EXPECT_EQ(ClippedTexts(*window), Texts{});
-        (window->*button)()->click();
-      }
-      return dialog.result();
-    });
   }
 
   std::filesystem::path reading_;
@@ -250,16 +223,11 @@ TEST_F(ReportWindowsTest, TheViewerShowsEachViewWhole) {
 TEST_F(ReportWindowsTest, AClickOnAColumnsHeaderSortsAfterTheQuestion) {
   Viewer* viewer = ShowViewer(ReportKind::kHourly);
   ASSERT_TRUE(viewer);
-  QHeaderView* header = viewer->grid()->horizontalHeader();
-  const auto clickHeader = [header](int column) {
-    QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
-                      QPoint(header->sectionViewportPosition(column) + 5, header->height() / 2));
-  };
   suite.ui.QueueAnswer(tool::Answer::kNo);
-  clickHeader(1);
+  ClickHeader(*viewer, 1);
   EXPECT_EQ(GridCell(*viewer, 0, 0), QStringLiteral("07:00"));
   suite.ui.QueueAnswer(tool::Answer::kYes);
-  clickHeader(1);  // 客数 ascending: 3 before 12
+  ClickHeader(*viewer, 1);  // 客数 ascending: 3 before 12
   EXPECT_EQ(GridCell(*viewer, 0, 0), QStringLiteral("08:00"));
   EXPECT_EQ(GridCell(*viewer, 1, 1), QStringLiteral("12"));
   EXPECT_EQ(suite.ui.messages().size(), 2u);
@@ -280,6 +248,55 @@ TEST_F(ReportWindowsTest, AClickOnAColumnsHeaderSortsAfterTheQuestion) {
                     one.visualRect(one.model()->index(0, 2)).center());
   EXPECT_EQ(suite.ui.messages().size(), 3u);
   EXPECT_EQ(GridCell(*viewer, 0, 1), QStringLiteral("食品            "));
+}
+
+// The grid's view is told of a sort and of a filter before they change the
+// rows and after: until then it reads the rows as they were, and the cells
+// it keeps (its current cell, its selection) follow their rows through a
+// sort.
+TEST_F(ReportWindowsTest, TheGridsViewIsToldBeforeAndAfterTheRowsChange) {
+  using Seen = std::pair<int, std::string>;  // the rows and the first cell
+  std::vector<Seen> announced;
+  const auto watch = [&announced](Viewer& viewer) {
+    const QAbstractItemModel* model = viewer.grid()->model();
+    const auto seen = [&announced, model] {
+      announced.emplace_back(model->rowCount(),
+                             model->data(model->index(0, 0)).toString().toStdString());
+    };
+    QObject::connect(model, &QAbstractItemModel::layoutAboutToBeChanged, seen);
+    QObject::connect(model, &QAbstractItemModel::modelAboutToBeReset, seen);
+  };
+
+  Viewer* viewer = ShowViewer(ReportKind::kHourly);
+  ASSERT_TRUE(viewer);
+  watch(*viewer);
+  const QPersistentModelIndex kept = viewer->grid()->model()->index(1, 0);
+  suite.ui.QueueAnswer(tool::Answer::kYes);
+  ClickHeader(*viewer, 1);  // 客数 ascending: 08:00 (3) before 07:00 (12)
+  EXPECT_EQ(announced, (std::vector<Seen>{{2, "07:00"}}));
+  EXPECT_EQ(GridCell(*viewer, 0, 0), QStringLiteral("08:00"));
+  EXPECT_EQ(kept.row(), 0);
+  EXPECT_EQ(kept.data(), QStringLiteral("08:00"));
+  viewer->backButton()->click();
+  Settle();
+
+  announced.clear();
+  viewer = ShowViewer(ReportKind::kPlu);
+  ASSERT_TRUE(viewer);
+  watch(*viewer);
+  const Seen all{GridRows(*viewer), GridCell(*viewer, 0, 0).toString().toStdString()};
+  navigator.SetDialogRunner([](QDialog& dialog) {
+    if (auto* range = dynamic_cast<RangeDialog*>(&dialog)) {
+      range->minimumBox()->setText(QStringLiteral("10"));
+      range->maximumBox()->setText(QStringLiteral("30"));
+      range->okButton()->click();
+    }
+    return dialog.result();
+  });
+  QTest::mouseClick(viewer->rangeButton(), Qt::LeftButton);
+  EXPECT_EQ(announced, std::vector<Seen>{all});
+  EXPECT_EQ(GridRows(*viewer), 21);
+  EXPECT_EQ(GridCell(*viewer, 0, 0), QStringLiteral("10"));
 }
 
 // Tab and Shift+Tab go round the viewer's controls, the grid among them; the
@@ -391,37 +408,24 @@ TEST_F(ReportWindowsTest, TheFilterDialogsShowTheirWholeTextsAndFilter) {
 
 class PrintToPdfTest : public ReportWindowsTest {
  protected:
-  std::vector<std::string> PrintedPages() const {
-    return tool::testing::PdfPages(pdf_).value_or(std::vector<std::string>{});
-  }
-  static int Count(const std::string& text, const std::string& word) {
-    int count = 0;
-    for (std::size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1))
-      ++count;
-    return count;
-  }
-
-  testing_support::TempDir dir_;
-  std::filesystem::path pdf_ = dir_.path() / "print.pdf";
-  testing_support::ScopedEnv env_{tool::kPrintPdfVariable, pdf_.string()};
+  tool::testing::PdfPrintout printout_;
 };
 
 TEST_F(PrintToPdfTest, AListingOf300PlusSpansPagesWithEveryRowOnce) {
   Viewer* viewer = ShowViewer(ReportKind::kPlu);
   ASSERT_TRUE(viewer);
-  PressInPrintWindow(&PrintWindow::printButton);
-  QTest::mouseClick(viewer->printButton(), Qt::LeftButton);
-  const std::vector<std::string> pages = PrintedPages();
+  Print(*viewer);
+  const std::vector<std::string> pages = printout_.Pages();
   ASSERT_GT(pages.size(), 1u);
   std::string all;
   for (const std::string& page : pages) {
-    EXPECT_EQ(Count(page, "ＰＬＵコード"), 1) << "the header on every page";
+    EXPECT_EQ(Occurrences(page, "ＰＬＵコード"), 1) << "the header on every page";
     all += page;
   }
-  EXPECT_EQ(Count(pages[0], "ＰＬＵ別レポート"), 1);
-  EXPECT_EQ(Count(pages[0], "2024年3月15日(金) 9時30分"), 1);
+  EXPECT_EQ(Occurrences(pages[0], "ＰＬＵ別レポート"), 1);
+  EXPECT_EQ(Occurrences(pages[0], "2024年3月15日(金) 9時30分"), 1);
   for (int i = 1; i <= 300; ++i)
-    ASSERT_EQ(Count(all, " PLU" + std::to_string(i) + " "), 1) << i;
+    ASSERT_EQ(Occurrences(all, " PLU" + std::to_string(i) + " "), 1) << i;
 }
 
 TEST_F(PrintToPdfTest, TheChartsPrintUnderTheTitle) {
@@ -429,15 +433,14 @@ TEST_F(PrintToPdfTest, TheChartsPrintUnderTheTitle) {
   ASSERT_TRUE(viewer);
   for (QPushButton* mode : {viewer->graph1Button(), viewer->graph2Button()}) {
     QTest::mouseClick(mode, Qt::LeftButton);
-    PressInPrintWindow(&PrintWindow::printButton);
-    QTest::mouseClick(viewer->printButton(), Qt::LeftButton);
-    const std::vector<std::string> pages = PrintedPages();
+    Print(*viewer);
+    const std::vector<std::string> pages = printout_.Pages();
     ASSERT_EQ(pages.size(), 1u);
-    EXPECT_EQ(Count(pages[0], "時間帯別レポート"), 1);
-    EXPECT_EQ(Count(pages[0], "2024年3月15日(金) 9時30分"), 1);
-    EXPECT_EQ(Count(pages[0], "07:00"), 0) << "the charts print as pictures, not as the list";
-    EXPECT_EQ(tool::testing::PdfColourPictures(pdf_), 2);
-    std::filesystem::remove(pdf_);
+    EXPECT_EQ(Occurrences(pages[0], "時間帯別レポート"), 1);
+    EXPECT_EQ(Occurrences(pages[0], "2024年3月15日(金) 9時30分"), 1);
+    EXPECT_EQ(Occurrences(pages[0], "07:00"), 0) << "the charts print as pictures, not as the list";
+    EXPECT_EQ(tool::testing::PdfColourPictures(printout_.file()), 2);
+    std::filesystem::remove(printout_.file());
   }
 }
 
@@ -447,9 +450,9 @@ TEST_F(PrintToPdfTest, TheDailyReportPrintsThroughTheLibrary) {
   ASSERT_TRUE(menu);
   PressInPrintWindow(&PrintWindow::printButton);
   QTest::mouseClick(menu->dailyReportButton(), Qt::LeftButton);
-  const std::vector<std::string> pages = PrintedPages();
+  const std::vector<std::string> pages = printout_.Pages();
   ASSERT_EQ(pages.size(), 1u);
-  EXPECT_EQ(Count(pages[0], "売上日報"), 1);
+  EXPECT_EQ(Occurrences(pages[0], "売上日報"), 1);
   EXPECT_EQ(navigator.current(), menu) << "the menu stays";
   EXPECT_FALSE(suite.session->state.dailyReportMode);
 }
@@ -458,8 +461,9 @@ TEST_F(PrintToPdfTest, TheDailyReportPrintsThroughTheLibrary) {
 // first buffer the window reads the name into) is told by its name.
 TEST_F(PrintToPdfTest, ADailyReportIntoAFileThatCannotBeWrittenNamesIt) {
   register_data::CopyFromSuite({"libdaysheet.so", "libfieldkit.so"}, suite.path());
-  dir_.Write("plain", "not a folder");
-  const std::filesystem::path file = dir_ / ("plain/" + std::string(300, 'r') + ".pdf");
+  printout_.folder().Write("plain", "not a folder");
+  const std::filesystem::path file =
+      printout_.folder() / ("plain/" + std::string(300, 'r') + ".pdf");
   const testing_support::ScopedEnv unwritable(tool::kPrintPdfVariable, file.string());
   ReportMenu* menu = Show<ReportMenu>(SalesWindow::kReportMenu);
   ASSERT_TRUE(menu);
@@ -467,7 +471,7 @@ TEST_F(PrintToPdfTest, ADailyReportIntoAFileThatCannotBeWrittenNamesIt) {
   QTest::mouseClick(menu->dailyReportButton(), Qt::LeftButton);
   ASSERT_EQ(suite.ui.messages().size(), 1u);
   EXPECT_EQ(suite.ui.messages()[0].text, tool::UnwrittenPdfMessage(file.string()));
-  EXPECT_FALSE(std::filesystem::exists(pdf_));
+  EXPECT_FALSE(std::filesystem::exists(printout_.file()));
 }
 
 TEST_F(PrintToPdfTest, CancelPrintsNothing) {
@@ -475,7 +479,7 @@ TEST_F(PrintToPdfTest, CancelPrintsNothing) {
   ASSERT_TRUE(viewer);
   PressInPrintWindow(&PrintWindow::cancelButton);
   QTest::mouseClick(viewer->printButton(), Qt::LeftButton);
-  EXPECT_FALSE(std::filesystem::exists(pdf_));
+  EXPECT_FALSE(std::filesystem::exists(printout_.file()));
 }
 
 TEST_F(ReportWindowsTest, ALongPrinterNameWidensThePrintWindowOrIsShortenedInTheMiddle) {

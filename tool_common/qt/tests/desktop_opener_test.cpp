@@ -13,7 +13,7 @@
 
 #include "platform/process.h"
 #include "platform/testing/temp_dir.h"
-#include "tool_common/desktop_open.h"
+#include "tool_common/open_failure_message.h"
 #include "tool_common/qt/qt_process_waiter.h"
 #include "tool_common/qt/qt_ui_services.h"
 #include "tool_common/testing/stand_in_opener.h"

@@ -1,4 +1,4 @@
-#include "tool_common/desktop_open.h"
+#include "tool_common/open_failure_message.h"
 
 #include <string>
 #include <string_view>
