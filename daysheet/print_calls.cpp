@@ -50,7 +50,7 @@ DaysheetDC* OpenDefaultPrinter(std::unique_ptr<tool::Printer> defaultPrinter,
   const std::optional<std::string> name = defaultPrinter->DeviceName();
   if (!name)
     return nullptr;
-  auto printerDc = std::make_unique<DaysheetDC>(DaysheetDC{defaultPrinter->Copy()});
+  auto printerDc = std::make_unique<DaysheetDC>(DaysheetDC{defaultPrinter->Copy(), {}});
   auto devMode = std::make_unique<DaysheetDevMode>(DaysheetDevMode{std::move(defaultPrinter)});
   CopyDeviceName(*name, deviceName);
   *devModeOut = devMode.release();
@@ -63,7 +63,7 @@ DaysheetDC* SetUpPrinter(DaysheetDevMode* devMode, char* deviceName) {
   const std::optional<std::string> name = devMode->printer->DeviceName();
   if (!name)
     return nullptr;
-  auto printerDc = std::make_unique<DaysheetDC>(DaysheetDC{devMode->printer->Copy()});
+  auto printerDc = std::make_unique<DaysheetDC>(DaysheetDC{devMode->printer->Copy(), {}});
   CopyDeviceName(*name, deviceName);
   return printerDc.release();
 }

@@ -78,9 +78,10 @@ TEST(ProgramFolderProblem, RefusesFoldersTheCommandLinesCannotCarry) {
     const auto text = platform::Cp932ToUtf8(*problem);
     ASSERT_TRUE(text) << "the message is code page 932 text";
     EXPECT_NE(text->find(FolderFaultReason(c.fault, paths, kRollkeepProfile)), std::string::npos);
-    if (c.fault != FolderFault::kUncodable)
+    if (c.fault != FolderFault::kUncodable) {
       EXPECT_NE(text->find(WithoutTrailingSeparator(paths.appDir).string()), std::string::npos)
           << "the message names the folder";
+    }
   }
   EXPECT_EQ(ConnectionLine(InitPaths(kRollkeepProfile, longest))->size(), kMaxConnectionLineBytes);
   // The message says how long a path may be.

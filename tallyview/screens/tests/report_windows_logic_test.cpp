@@ -572,7 +572,7 @@ TEST_F(ReportLogicTest, WithoutAPrinterOnlyCancelRemains) {
   state().dailyReportMode = false;
   printer.deviceName.reset();
   SalesGrid grid;
-  const ViewerPrint viewer{0, &grid, ReportKind::kPlu, {}, {}};
+  const ViewerPrint viewer{0, &grid, ReportKind::kPlu, {}, {}, {}};
   PrintWindowLogic listing(navigator, &viewer, printer, daily);
   EXPECT_FALSE(listing.canPrint());
   EXPECT_EQ(suite.ui.messages().size(), 2u);
@@ -583,12 +583,17 @@ TEST_F(ReportLogicTest, TheViewerPrintsItsListOrItsCharts) {
   tool::testing::FakePrinter printer;
   const SalesGrid grid = testing::GridOfCells({{"c", 1000}}, {{"1"}, {"2"}});
   int chartsDrawn = 0;
-  ViewerPrint viewer{0, &grid, ReportKind::kDept, {"T", "D", "H"}, [&] {
+  ViewerPrint viewer{0,
+                     &grid,
+                     ReportKind::kDept,
+                     {"T", "D", "H"},
+                     [&] {
                        ++chartsDrawn;
                        const tool::PrintPicture picture{1, 1, {0xFFFFFFFF}};
                        return std::array<ChartPicture, 2>{ChartPicture{picture, 100, 100},
                                                           ChartPicture{picture, 100, 100}};
-                     }};
+                     },
+                     {}};
   {
     PrintWindowLogic window(navigator, &viewer, printer, daily);
     EXPECT_EQ(window.printerName(), "Fake Printer");
@@ -650,7 +655,7 @@ TEST_F(ReportLogicTest, AListingToAFileIsNamedAfterTheReportAndItsReading) {
   tool::testing::FakePrinter printer;
   SalesGrid grid;
   grid.SetColumns({{"c", 1000}});
-  ViewerPrint viewer{0, &grid, ReportKind::kDept, {FixedText("部門別"), "D", "H"}, {}};
+  ViewerPrint viewer{0, &grid, ReportKind::kDept, {FixedText("部門別"), "D", "H"}, {}, {}};
   viewer.reportName = FixedText("部門別");
   state().readingPath = "/x/DATA/Sales-Report/2024/03/15/09_30";
   state().csvOutDir = "/x/UserData";
@@ -704,7 +709,7 @@ TEST_F(ReportLogicTest, AChartPrintToAFileIsNamedAfterTheReportNotItsPage) {
     SCOPED_TRACE(shown.heading.title);
     FakeDailyReport daily;
     tool::testing::FakePrinter printer;
-    ViewerPrint print{*shown.showMode, nullptr, ReportKind::kPlu, shown.heading, {}};
+    ViewerPrint print{*shown.showMode, nullptr, ReportKind::kPlu, shown.heading, {}, {}};
     print.reportName = shown.reportName;
     PrintWindowLogic(navigator, &print, printer, daily).Print();
     ASSERT_EQ(printer.documents().size(), 1u);

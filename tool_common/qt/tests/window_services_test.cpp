@@ -65,7 +65,8 @@ TEST(QtUiServices, TheFileDialogsNameTheKindsOfEntryInJapanese) {
     ASSERT_TRUE(entry.isValid());
     // The model learns an entry's kind on its own thread.
     const QString expected = QString::fromUtf8(c.type);
-    QTest::qWaitFor([&] { return model->type(entry) == expected; }, 2000);
+    // The check below tells a kind that never came.
+    static_cast<void>(QTest::qWaitFor([&] { return model->type(entry) == expected; }, 2000));
     EXPECT_EQ(model->type(entry).toStdString(), c.type);
   }
 }

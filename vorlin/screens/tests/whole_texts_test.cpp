@@ -141,9 +141,10 @@ TEST_F(WholeTextsTest, NoControlCoversAnEditorsLabel) {
       EXPECT_GT(label->width(), QFontMetrics(label->font()).boundingRect(label->text()).right())
           << caption;
       for (QWidget* other : window->client()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (other != label && other->isVisible())
+        if (other != label && other->isVisible()) {
           EXPECT_FALSE(label->geometry().intersects(other->geometry()))
               << caption << " lies under " << Describe(*other);
+        }
       }
     }
     EXPECT_GT(rows, 0);
