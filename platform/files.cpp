@@ -39,27 +39,11 @@ class FileDescriptor {
   int fd_;
 };
 
-bool WriteAll(int fd, std::string_view content) {
-  const char* data = content.data();
-  std::size_t left = content.size();
-  while (left > 0) {
-    const ssize_t written = ::write(fd, data, left);
-    if (written < 0) {
-      if (errno == EINTR)
-        continue;
-      return false;
-    }
-    data += written;
-    left -= static_cast<std::size_t>(written);
-  }
-  return true;
-}
-
 bool WriteWithFlags(const fs::path& path, std::string_view content, int flags) {
   FileDescriptor fd(::open(ResolveCase(path).c_str(), flags | O_WRONLY | O_CLOEXEC, 0644));
   if (!fd.valid())
     return false;
-  const bool written = WriteAll(fd.get(), content);
+  const bool written = replacement::WriteAll(fd.get(), content);
   return fd.Close() && written;
 }
 
@@ -151,7 +135,7 @@ ReplacingFileWriter::~ReplacingFileWriter() {
 }
 
 bool ReplacingFileWriter::Write(std::string_view bytes) {
-  return fd_.valid() && WriteAll(fd_.get(), bytes);
+  return fd_.valid() && replacement::WriteAll(fd_.get(), bytes);
 }
 
 bool ReplacingFileWriter::WriteAt(std::uint64_t offset, std::string_view bytes) {

@@ -61,6 +61,9 @@ std::optional<WorkEntry> CreateWorkFolder(const std::filesystem::path& target, m
 // cannot keep permission bits but reports from's bits already (a FAT card).
 bool TakeOwnerAndMode(int fd, const struct stat& from);
 
+// Writes all of bytes to fd, going on after a signal; false on a failure.
+bool WriteAll(int fd, std::string_view bytes);
+
 // Flushes a folder's entries (names made, renamed or removed) to the device.
 bool SyncFolder(const std::filesystem::path& folder);
 

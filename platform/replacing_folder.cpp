@@ -60,20 +60,6 @@ UniqueFd LockFolder(const fs::path& folder) {
   return fd;
 }
 
-bool WriteAll(int fd, const char* data, std::size_t size) {
-  while (size > 0) {
-    const ssize_t written = ::write(fd, data, size);
-    if (written < 0) {
-      if (errno == EINTR)
-        continue;
-      return false;
-    }
-    data += written;
-    size -= static_cast<std::size_t>(written);
-  }
-  return true;
-}
-
 // Copies the bytes of in to out: in the kernel where it can, else through a
 // buffer.
 bool CopyBytes(int in, int out) {
@@ -97,7 +83,7 @@ bool CopyBytes(int in, int out) {
       continue;
     if (got <= 0)
       return got == 0;
-    if (!WriteAll(out, buffer, static_cast<std::size_t>(got)))
+    if (!replacement::WriteAll(out, std::string_view(buffer, static_cast<std::size_t>(got))))
       return false;
   }
 }
