@@ -1,7 +1,6 @@
 #include "platform/qt/file_dialog_columns.h"
 
 #include <QAbstractProxyModel>
-#include <QApplication>
 #include <QEvent>
 #include <QFileDialog>
 #include <QFileSystemModel>
@@ -11,13 +10,13 @@
 #include <QTimer>
 #include <QTreeView>
 #include <algorithm>
+#include <memory>
+
+#include "platform/qt/application_filter.h"
 
 namespace platform {
 
 namespace {
-
-// The filter's name on the application, by which a second call finds it.
-constexpr char kFilterName[] = "FileDialogColumnsInJapanese";
 
 // The columns of QFileSystemModel that it writes in the desktop's locale.
 constexpr int kSizeColumn = 1;
@@ -87,11 +86,6 @@ const QAbstractItemModel* SourceModel(const QAbstractItemModel* model) {
 
 // Gives the detail view of every file dialog the delegate as it is shown.
 class FileDialogColumns final : public QObject {
- public:
-  explicit FileDialogColumns(QObject* parent) : QObject(parent) {
-    setObjectName(QLatin1String(kFilterName));
-  }
-
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() != QEvent::Show)
@@ -125,12 +119,8 @@ class FileDialogColumns final : public QObject {
 }  // namespace
 
 void WriteFileDialogColumnsInJapanese() {
-  QCoreApplication* application = QCoreApplication::instance();
-  if (!application ||
-      application->findChild<QObject*>(QLatin1String(kFilterName), Qt::FindDirectChildrenOnly)) {
-    return;
-  }
-  application->installEventFilter(new FileDialogColumns(application));
+  InstallApplicationFilterOnce("FileDialogColumnsInJapanese",
+                               [] { return std::make_unique<FileDialogColumns>(); });
 }
 
 }  // namespace platform
