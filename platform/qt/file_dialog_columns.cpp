@@ -23,6 +23,21 @@ constexpr int kSizeColumn = 1;
 constexpr int kTypeColumn = 2;
 constexpr int kDateColumn = 3;
 
+// The model under a view's proxies.
+const QAbstractItemModel* SourceModel(const QAbstractItemModel* model) {
+  while (const auto* proxy = qobject_cast<const QAbstractProxyModel*>(model))
+    model = proxy->sourceModel();
+  return model;
+}
+
+// An index of a view's model as the model under its proxies has it; one
+// without a model where it is no index.
+QModelIndex SourceIndex(QModelIndex index) {
+  while (const auto* proxy = qobject_cast<const QAbstractProxyModel*>(index.model()))
+    index = proxy->mapToSource(index);
+  return index;
+}
+
 // Draws a size or date cell of a file system model as the Japanese locale
 // writes it; the model's own text (empty for a folder's size) says whether
 // the cell shows anything.
@@ -35,14 +50,9 @@ class JapaneseColumnDelegate final : public QStyledItemDelegate {
     QStyledItemDelegate::initStyleOption(option, index);
     if (option->text.isEmpty())
       return;
-    QModelIndex entry = index;
-    const QAbstractItemModel* model = index.model();
-    while (const auto* proxy = qobject_cast<const QAbstractProxyModel*>(model)) {
-      entry = proxy->mapToSource(entry);
-      model = proxy->sourceModel();
-    }
-    const auto* files = qobject_cast<const QFileSystemModel*>(model);
-    if (!files || !entry.isValid())
+    const QModelIndex entry = SourceIndex(index);
+    const auto* files = qobject_cast<const QFileSystemModel*>(entry.model());
+    if (!files)
       return;
     const QLocale japanese(QLocale::Japanese, QLocale::Japan);
     if (entry.column() == kSizeColumn)
@@ -75,13 +85,6 @@ void FitColumns(QTreeView& view) {
   const int name = header.sectionSize(0);
   if (missing > 0)
     header.resizeSection(0, std::max(name - missing, std::min(name, view.viewport()->width() / 3)));
-}
-
-// The model under a view's proxies.
-const QAbstractItemModel* SourceModel(const QAbstractItemModel* model) {
-  while (const auto* proxy = qobject_cast<const QAbstractProxyModel*>(model))
-    model = proxy->sourceModel();
-  return model;
 }
 
 // Gives the detail view of every file dialog the delegate as it is shown.
