@@ -89,7 +89,7 @@ int32_t PrintDailyReport(DaysheetDC* printerDc, const char* readingFolder) {
       printerDc->printer->StartDocument(tool::FixedText("売上日報印字"), options);
   if (start.cancelled)
     return NIPPO_CANCELLED;
-  printerDc->file = start.file.empty() ? std::string() : tool::NarrowPath(start.file);
+  printerDc->file = tool::NarrowPath(start.file);
   const int32_t refused = start.file.empty() ? NIPPO_ERR_PRINTER : NIPPO_ERR_FILE;
   const auto& document = start.document;
   if (!document)

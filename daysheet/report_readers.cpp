@@ -152,7 +152,6 @@ void LoadTransCells(DailyReport& report, const fs::path& folder) {
     return;
   // Filled on a copy: a file that cannot be read to its end changes nothing.
   DailyReport filled = report;
-  int64_t grossSales = 0;
   std::optional<std::string> grossText;
   int64_t transactions = 0;
   int32_t number = 0;
@@ -169,13 +168,12 @@ void LoadTransCells(DailyReport& report, const fs::path& folder) {
       SetIfPresent(filled.SalesCell(*entry->amountRow, 2), amount);
     if (number == kTransactionCountLine && count)
       transactions = platform::LeadingDecimal(*count);
-    if (number == kGrossSalesLine) {
-      grossSales = UnitsOf(amount);
+    if (number == kGrossSalesLine)
       grossText = amount;
-    }
   }
   if (reader->failed())
     return;
+  const int64_t grossSales = UnitsOf(grossText);
   const int64_t average =
       grossSales != 0 && transactions != 0
           ? tool::RoundedQuotient(grossSales, transactions < 0 ? -transactions : transactions)

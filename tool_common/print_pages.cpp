@@ -33,12 +33,9 @@ std::string FitToWidth(PrintDocument& document, std::string_view text, int32_t w
   // mark is found by halving, the widths growing with the characters kept.
   const std::string mark = FixedText("…");
   std::vector<std::size_t> ends;
-  for (std::size_t at = 0; at < text.size();) {
-    const bool wide =
-        platform::IsCp932LeadByte(static_cast<unsigned char>(text[at])) && at + 1 < text.size();
-    at += wide ? 2 : 1;
-    ends.push_back(at);
-  }
+  std::size_t end = 0;
+  for (const std::string_view character : platform::Cp932Characters(text))
+    ends.push_back(end += character.size());
   const auto cut = [&](std::size_t characters) {
     return std::string(text.substr(0, characters == 0 ? 0 : ends[characters - 1])) + mark;
   };

@@ -1,7 +1,6 @@
 #include "platform/qt/file_dialog_columns.h"
 
 #include <QAbstractProxyModel>
-#include <QApplication>
 #include <QEvent>
 #include <QFileDialog>
 #include <QFileSystemModel>
@@ -11,18 +10,33 @@
 #include <QTimer>
 #include <QTreeView>
 #include <algorithm>
+#include <memory>
+
+#include "platform/qt/application_filter.h"
 
 namespace platform {
 
 namespace {
 
-// The filter's name on the application, by which a second call finds it.
-constexpr char kFilterName[] = "FileDialogColumnsInJapanese";
-
 // The columns of QFileSystemModel that it writes in the desktop's locale.
 constexpr int kSizeColumn = 1;
 constexpr int kTypeColumn = 2;
 constexpr int kDateColumn = 3;
+
+// The model under a view's proxies.
+const QAbstractItemModel* SourceModel(const QAbstractItemModel* model) {
+  while (const auto* proxy = qobject_cast<const QAbstractProxyModel*>(model))
+    model = proxy->sourceModel();
+  return model;
+}
+
+// An index of a view's model as the model under its proxies has it; one
+// without a model where it is no index.
+QModelIndex SourceIndex(QModelIndex index) {
+  while (const auto* proxy = qobject_cast<const QAbstractProxyModel*>(index.model()))
+    index = proxy->mapToSource(index);
+  return index;
+}
 
 // Draws a size or date cell of a file system model as the Japanese locale
 // writes it; the model's own text (empty for a folder's size) says whether
@@ -36,14 +50,9 @@ class JapaneseColumnDelegate final : public QStyledItemDelegate {
     QStyledItemDelegate::initStyleOption(option, index);
     if (option->text.isEmpty())
       return;
-    QModelIndex entry = index;
-    const QAbstractItemModel* model = index.model();
-    while (const auto* proxy = qobject_cast<const QAbstractProxyModel*>(model)) {
-      entry = proxy->mapToSource(entry);
-      model = proxy->sourceModel();
-    }
-    const auto* files = qobject_cast<const QFileSystemModel*>(model);
-    if (!files || !entry.isValid())
+    const QModelIndex entry = SourceIndex(index);
+    const auto* files = qobject_cast<const QFileSystemModel*>(entry.model());
+    if (!files)
       return;
     const QLocale japanese(QLocale::Japanese, QLocale::Japan);
     if (entry.column() == kSizeColumn)
@@ -78,20 +87,8 @@ void FitColumns(QTreeView& view) {
     header.resizeSection(0, std::max(name - missing, std::min(name, view.viewport()->width() / 3)));
 }
 
-// The model under a view's proxies.
-const QAbstractItemModel* SourceModel(const QAbstractItemModel* model) {
-  while (const auto* proxy = qobject_cast<const QAbstractProxyModel*>(model))
-    model = proxy->sourceModel();
-  return model;
-}
-
 // Gives the detail view of every file dialog the delegate as it is shown.
 class FileDialogColumns final : public QObject {
- public:
-  explicit FileDialogColumns(QObject* parent) : QObject(parent) {
-    setObjectName(QLatin1String(kFilterName));
-  }
-
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() != QEvent::Show)
@@ -125,12 +122,8 @@ class FileDialogColumns final : public QObject {
 }  // namespace
 
 void WriteFileDialogColumnsInJapanese() {
-  QCoreApplication* application = QCoreApplication::instance();
-  if (!application ||
-      application->findChild<QObject*>(QLatin1String(kFilterName), Qt::FindDirectChildrenOnly)) {
-    return;
-  }
-  application->installEventFilter(new FileDialogColumns(application));
+  InstallApplicationFilterOnce("FileDialogColumnsInJapanese",
+                               [] { return std::make_unique<FileDialogColumns>(); });
 }
 
 }  // namespace platform

@@ -6,7 +6,6 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTableView>
-#include <iterator>
 
 #include "tallyview/screens/sales_backdrop.h"
 #include "tallyview/screens/sales_grid_model.h"
@@ -15,6 +14,7 @@
 #include "tool_common/qt/form_artwork.h"
 #include "tool_common/qt/form_fonts.h"
 #include "tool_common/qt/form_geometry.h"
+#include "tool_common/qt/tab_order.h"
 
 namespace tallyview {
 
@@ -75,11 +75,9 @@ Viewer::Viewer(QtNavigator& navigator) : SalesMainForm(navigator), logic_(naviga
   image1_ = tool::HelpPictureLabel(area, TwipsRect(0, 0, 705, 330), [this] { logic_.Help(); });
   // Tab goes from the grid, which has the focus first, down the buttons at
   // the right and on to the frame's top row.
-  const std::initializer_list<QWidget*> tabOrder = {
-      flexSales_,     cmdShowList_, cmdShowGraph1_, cmdShowGraph2_, cmdPrint_, cmdOutCsv_,
-      cmdOpenFolder_, cmdBack_,     cmdPrevPage_,   cmdNextPage_,   cmdDept_,  cmdRange_};
-  for (auto control = tabOrder.begin(); std::next(control) != tabOrder.end(); ++control)
-    setTabOrder(*control, *std::next(control));
+  tool::ChainTabOrder({flexSales_, cmdShowList_, cmdShowGraph1_, cmdShowGraph2_, cmdPrint_,
+                       cmdOutCsv_, cmdOpenFolder_, cmdBack_, cmdPrevPage_, cmdNextPage_, cmdDept_,
+                       cmdRange_});
 
   // The load.
   tool::SetWindowTitle(*this, catalogue);

@@ -1,25 +1,19 @@
 #include "tool_common/qt/return_key.h"
 
 #include <QAbstractButton>
-#include <QApplication>
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QRadioButton>
 #include <QToolButton>
+#include <memory>
+
+#include "platform/qt/application_filter.h"
 
 namespace tool {
 
 namespace {
 
-// The filter's name on the application, by which a second call finds it.
-constexpr char kFilterName[] = "ReturnPressesFocusedButton";
-
 class ReturnPressesFocusedButton : public QObject {
- public:
-  explicit ReturnPressesFocusedButton(QObject* parent) : QObject(parent) {
-    setObjectName(QLatin1String(kFilterName));
-  }
-
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() != QEvent::KeyPress)
@@ -44,12 +38,8 @@ class ReturnPressesFocusedButton : public QObject {
 }  // namespace
 
 void PressFocusedButtonsOnReturn() {
-  QCoreApplication* application = QCoreApplication::instance();
-  if (!application ||
-      application->findChild<QObject*>(QLatin1String(kFilterName), Qt::FindDirectChildrenOnly)) {
-    return;
-  }
-  application->installEventFilter(new ReturnPressesFocusedButton(application));
+  platform::InstallApplicationFilterOnce(
+      "ReturnPressesFocusedButton", [] { return std::make_unique<ReturnPressesFocusedButton>(); });
 }
 
 }  // namespace tool

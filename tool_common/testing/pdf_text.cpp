@@ -20,15 +20,23 @@ bool RunPopplerTool(const std::string& program, const std::vector<std::string>& 
   return process->ExitCode() == 0;
 }
 
+// What pdftotext writes for the PDF with option, read from a file beside it
+// with that ending (removed again); nullopt when it fails.
+std::optional<std::string> PdfToText(const std::filesystem::path& pdf, const std::string& option,
+                                     std::string_view ending) {
+  std::filesystem::path output = pdf;
+  output += ending;
+  if (!RunPopplerTool("pdftotext", {option, pdf.string(), output.string()}))
+    return std::nullopt;
+  auto content = platform::ReadWholeFile(output);
+  std::filesystem::remove(output);
+  return content;
+}
+
 }  // namespace
 
 std::optional<std::vector<std::string>> PdfPages(const std::filesystem::path& pdf) {
-  std::filesystem::path text = pdf;
-  text += ".txt";
-  if (!RunPopplerTool("pdftotext", {"-layout", pdf.string(), text.string()}))
-    return std::nullopt;
-  const auto content = platform::ReadWholeFile(text);
-  std::filesystem::remove(text);
+  const auto content = PdfToText(pdf, "-layout", ".txt");
   if (!content)
     return std::nullopt;
   // pdftotext ends every page with a form feed.
@@ -81,12 +89,7 @@ std::string Unescaped(std::string_view text) {
 }  // namespace
 
 std::optional<std::vector<PdfWordPage>> PdfWordBoxes(const std::filesystem::path& pdf) {
-  std::filesystem::path html = pdf;
-  html += ".bbox.html";
-  if (!RunPopplerTool("pdftotext", {"-bbox", pdf.string(), html.string()}))
-    return std::nullopt;
-  const auto content = platform::ReadWholeFile(html);
-  std::filesystem::remove(html);
+  const auto content = PdfToText(pdf, "-bbox", ".bbox.html");
   if (!content)
     return std::nullopt;
   std::vector<PdfWordPage> pages;

@@ -12,12 +12,12 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QToolButton>
-#include <iterator>
 
 #include "tool_common/qt/captions.h"
 #include "tool_common/qt/cp932_qstring.h"
 #include "tool_common/qt/form_fonts.h"
 #include "tool_common/qt/form_geometry.h"
+#include "tool_common/qt/tab_order.h"
 #include "vorlin/screens/printing/select_print_rec_form.h"
 #include "vorlin/screens/template_form_inputs.h"
 
@@ -127,11 +127,8 @@ TmpListForm::TmpListForm(QtNavigator& navigator, tool::Printer& printer)
 
   // Tab goes as the controls stand: the page bar, the grid, then the buttons
   // down the right.
-  const std::initializer_list<QWidget*> tabOrder = {
-      pageButtons_[1], codeInputText_, pageButtons_[0], grid1_,
-      command2_,       frame_.apply(), frame_.next(),   frame_.back()};
-  for (auto control = tabOrder.begin(); std::next(control) != tabOrder.end(); ++control)
-    setTabOrder(*control, *std::next(control));
+  tool::ChainTabOrder({pageButtons_[1], codeInputText_, pageButtons_[0], grid1_, command2_,
+                       frame_.apply(), frame_.next(), frame_.back()});
 }
 
 TmpListForm::~TmpListForm() = default;

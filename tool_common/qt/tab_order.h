@@ -1,0 +1,14 @@
+#pragma once
+// The order in which Tab goes through a window's controls.
+
+#include <initializer_list>
+
+class QWidget;
+
+namespace tool {
+
+// Tab goes from each control to the next one given, Shift+Tab back; the
+// last leads on to whatever followed it before.
+void ChainTabOrder(std::initializer_list<QWidget*> controls);
+
+}  // namespace tool
