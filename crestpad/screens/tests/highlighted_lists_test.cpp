@@ -112,6 +112,16 @@ class HighlightedListsTest : public testing::WindowTest {
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
   }
+  // The window shown, and its saved-logo list's entry highlighted as reach
+  // does it: that entry alone highlighted, its picture previewed.
+  template <typename Window>
+  void ShowAndReach(Window& window, const Reach& reach) {
+    Show(window);
+    ClickItem(*window.logoList(), reach.clicked);
+    reach.keys(*window.logoList());
+    EXPECT_EQ(Highlighted(*window.logoList()), std::vector{Entry(reach.highlighted)});
+    EXPECT_EQ(Shown(*window.preview()), PictureIn(PictureOf(Folder() / Entry(reach.highlighted))));
+  }
 
   rasterly_test::DotPicture pictures_[3] = {{288, 130}, {288, 130}, {288, 130}};
 };
@@ -122,12 +132,8 @@ TEST_F(HighlightedListsTest, TheSavedLogoListEditsAndDeletesTheEntryItHighlights
     for (const bool edit : {true, false}) {
       SaveLogos();
       LoadSelect list(*staged.session);
-      Show(list);
-      ClickItem(*list.logoList(), reach.clicked);
-      reach.keys(*list.logoList());
-      EXPECT_EQ(Highlighted(*list.logoList()), std::vector{Entry(reach.highlighted)});
+      ShowAndReach(list, reach);
       const fs::path chosen = Folder() / Entry(reach.highlighted);
-      EXPECT_EQ(Shown(*list.preview()), PictureIn(PictureOf(chosen)));
       if (edit) {
         QTest::mouseClick(list.editButton(), Qt::LeftButton);
         EXPECT_EQ(list.result(), QDialog::Accepted);
@@ -156,12 +162,7 @@ TEST_F(HighlightedListsTest, TheSendWindowSendsTheLogoItsListHighlights) {
   for (const Reach& reach : WaysToReach()) {
     SCOPED_TRACE(reach.how);
     SendForm send(navigator);
-    Show(send);
-    ClickItem(*send.logoList(), reach.clicked);
-    reach.keys(*send.logoList());
-    EXPECT_EQ(Highlighted(*send.logoList()), std::vector{Entry(reach.highlighted)});
-    const fs::path chosen = Folder() / Entry(reach.highlighted);
-    EXPECT_EQ(Shown(*send.preview()), PictureIn(PictureOf(chosen)));
+    ShowAndReach(send, reach);
     // Space on the focused button sends.
     send.toRegisterButton()->setFocus();
     QTest::keyClick(send.toRegisterButton(), Qt::Key_Space);
