@@ -6,12 +6,10 @@
 // sent and deleted like any other.
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 #include <functional>
 #include <string>
 #include <vector>
@@ -30,17 +28,11 @@ namespace crestpad {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::ClickItem;
 using tool::testing::FakeCommunicator;
 
 // "ロゴ２" as code page 932 writes it (a copy from the register's card).
 constexpr std::string_view kCp932Base = "\x83\x8D\x83\x53\x82\x51";
-
-void ClickItem(QListWidget& list, int row) {
-  QListWidgetItem* item = list.item(row);
-  ASSERT_NE(item, nullptr);
-  QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::NoModifier,
-                    list.visualItemRect(item).center());
-}
 
 // The texts of the entries the list highlights.
 std::vector<std::string> Highlighted(const QListWidget& list) {
@@ -281,22 +273,12 @@ TEST_F(HighlightedListsTest, ASavedLogoNamedInCodePage932IsHandledLikeAnyOther) 
   QTest::mouseClick(dynamic_cast<OpenForm*>(navigator.current())->choiceLabel(0), Qt::LeftButton);
   auto* editor = dynamic_cast<CrestpadMainForm*>(navigator.current());
   ASSERT_NE(editor, nullptr);
-  bool answered = false;
-  QTimer::singleShot(0, editor, [&] {
-    auto* list = dynamic_cast<LoadSelect*>(QApplication::activeModalWidget());
-    if (!list)
-      return;
-    ClickItem(*list->logoList(), rowOf(*list->logoList()));
-    EXPECT_EQ(Shown(*list->preview()), PictureIn(PictureOf(layout)));
-    QTest::mouseClick(list->editButton(), Qt::LeftButton);
-    answered = true;
-  });
-  QTimer::singleShot(5000, editor, [] {
-    if (QWidget* modal = QApplication::activeModalWidget())
-      modal->close();
-  });
-  QTest::mouseClick(editor->editSelectButton(), Qt::LeftButton);
-  ASSERT_TRUE(answered);
+  ASSERT_TRUE(
+      testing::ClickAndAnswer<LoadSelect>(*editor->editSelectButton(), [&](LoadSelect& list) {
+        ClickItem(*list.logoList(), rowOf(*list.logoList()));
+        EXPECT_EQ(Shown(*list.preview()), PictureIn(PictureOf(layout)));
+        QTest::mouseClick(list.editButton(), Qt::LeftButton);
+      }));
   EXPECT_EQ(editor->logic().textItem(0).text, "ABC");
   EXPECT_EQ(editor->logic().graphicSourcePath(), GraphicCopyOf(Folder() / layout.filename()));
   ASSERT_NE(editor->logic().Drawing().graphic, nullptr);
