@@ -1,8 +1,7 @@
 #include "crestpad/screens/crestpad_main_form_logic.h"
 
-#include <system_error>
-
 #include "crestpad/core/layout_file.h"
+#include "crestpad/core/picture_file.h"
 #include "crestpad/core/saved_logos.h"
 #include "platform/cp932.h"
 #include "platform/files.h"
@@ -21,8 +20,6 @@ using tool::FixedText;
 constexpr int kFirstTextTop = 40;
 constexpr int kTextSpacing = 24;
 constexpr double kDefaultSizes[kMaxTextItems] = {24, 18, 12, 12, 12, 12};
-// A picture file larger than this is no logo's graphic: it is not read.
-constexpr std::uintmax_t kLargestPictureFile = 64u << 20;
 // The bits per pixel of a bitmap file, at byte 28.
 constexpr std::size_t kBitCountOffset = 28;
 
@@ -252,11 +249,7 @@ void CrestpadMainFormLogic::PictureFromMaterial(int row) {
 }
 
 void CrestpadMainFormLogic::TakeGraphic(const fs::path& file) {
-  std::error_code error;
-  const auto size = fs::file_size(platform::ResolveCase(file), error);
-  if (error || size > kLargestPictureFile)
-    return;
-  const auto bytes = platform::ReadWholeFile(file);
+  const auto bytes = ReadPictureFileBytes(file);
   if (!bytes || !IsMonochromeBitmap(*bytes))
     return;
   SharedPicture picture = renderer_.ReadPicture(*bytes);
@@ -286,11 +279,7 @@ bool CrestpadMainFormLogic::IsMonochromeBitmap(const std::string& bytes) const {
 }
 
 SharedPicture CrestpadMainFormLogic::ReadPictureFile(const fs::path& file) const {
-  std::error_code error;
-  const auto size = fs::file_size(platform::ResolveCase(file), error);
-  if (error || size > kLargestPictureFile)
-    return nullptr;
-  auto bytes = platform::ReadWholeFile(file);
+  auto bytes = ReadPictureFileBytes(file);
   return bytes ? renderer_.ReadPicture(std::move(*bytes)) : nullptr;
 }
 

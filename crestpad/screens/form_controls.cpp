@@ -5,23 +5,14 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
-#include <system_error>
 
+#include "crestpad/core/picture_file.h"
 #include "crestpad/render/logo_render.h"
-#include "platform/files.h"
-#include "platform/paths.h"
 #include "tool_common/qt/form_artwork.h"
 #include "tool_common/qt/form_fonts.h"
 #include "tool_common/qt/form_geometry.h"
 
 namespace crestpad {
-
-namespace {
-
-// A picture file larger than this is no logo's picture: it is not read.
-constexpr std::uintmax_t kLargestPictureFile = 64u << 20;
-
-}  // namespace
 
 std::optional<QColor> ColourOf(std::optional<uint32_t> rgb) {
   if (!rgb)
@@ -125,11 +116,9 @@ QLabel* PlacedPicture(QWidget* parent, const QRect& place, bool clickable) {
 bool ShowPictureFile(QLabel& label, const std::filesystem::path& picture) {
   // Read by the name's own bytes: a code page 932 name does not survive a
   // round trip through the window layer's text.
-  std::error_code error;
-  const auto size = std::filesystem::file_size(platform::ResolveCase(picture), error);
-  if (picture.empty() || error || size > kLargestPictureFile)
+  if (picture.empty())
     return false;
-  const auto bytes = platform::ReadWholeFile(picture);
+  const auto bytes = ReadPictureFileBytes(picture);
   const QImage image = bytes ? DecodePictureBytes(*bytes) : QImage();
   if (image.isNull())
     return false;

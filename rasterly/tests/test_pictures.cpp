@@ -106,6 +106,26 @@ std::string MonoBmp(const DotPicture& picture, Palette order) {
   });
 }
 
+std::string Os2MonoBmp(const DotPicture& picture) {
+  const uint32_t stride = (static_cast<uint32_t>(picture.width()) + 31) / 32 * 4;
+  const uint32_t pixelOffset = 14 + 12 + 6;
+  std::string out = "BM";
+  Put32(out, pixelOffset + stride * static_cast<uint32_t>(picture.height()));
+  Put32(out, 0);
+  Put32(out, pixelOffset);
+  Put32(out, 12);
+  Put16(out, static_cast<uint32_t>(picture.width()));
+  Put16(out, static_cast<uint32_t>(picture.height()));
+  Put16(out, 1);
+  Put16(out, 1);
+  out += std::string("\xFF\xFF\xFF\0\0\0", 6);  // white, black
+  for (int y = picture.height() - 1; y >= 0; --y) {
+    const std::vector<uint8_t> row = picture.PackedRow(y, stride);
+    out.append(row.begin(), row.end());
+  }
+  return out;
+}
+
 std::string PcxRunLength(const std::vector<uint8_t>& data) {
   std::string out;
   for (std::size_t i = 0; i < data.size();) {

@@ -46,6 +46,9 @@ std::string BuildBmp(int width, int height, const BmpLayout& layout,
 enum class Palette { kWhiteFirst, kBlackFirst };
 // A one-bit BMP of the picture; the palette order decides which bit is black.
 std::string MonoBmp(const DotPicture& picture, Palette order = Palette::kWhiteFirst);
+// A one-bit BMP of the picture with an OS/2 header: 12 bytes with 16-bit
+// sizes, palette entries of three bytes (white, black).
+std::string Os2MonoBmp(const DotPicture& picture);
 
 // A PCX of the picture (a set bit is white). bytesPerLine 0 takes the row's
 // even byte count; planes beyond the first hold the given filler byte. With

@@ -236,35 +236,6 @@ TEST(LogoRender, SavesTheCanvasAsABitmapTheRasterLibraryCopiesToOneBit) {
   EXPECT_EQ(renderer.ReadPicture("no picture"), nullptr);
 }
 
-// An OS/2 bitmap: a 12-byte header with 16-bit sizes, palette entries of three bytes.
-std::string Os2MonoBmp(const rasterly_test::DotPicture& picture) {
-  const auto put16 = [](std::string& out, uint32_t value) {
-    out.push_back(static_cast<char>(value & 0xFF));
-    out.push_back(static_cast<char>(value >> 8 & 0xFF));
-  };
-  const uint32_t stride = (static_cast<uint32_t>(picture.width()) + 31) / 32 * 4;
-  const uint32_t pixelOffset = 14 + 12 + 6;
-  std::string out = "BM";
-  put16(out, pixelOffset + stride * picture.height());
-  put16(out, 0);
-  put16(out, 0);
-  put16(out, 0);
-  put16(out, pixelOffset);
-  put16(out, 0);
-  put16(out, 12);
-  put16(out, 0);
-  put16(out, static_cast<uint32_t>(picture.width()));
-  put16(out, static_cast<uint32_t>(picture.height()));
-  put16(out, 1);
-  put16(out, 1);
-  out += std::string("\xFF\xFF\xFF\0\0\0", 6);  // white, black
-  for (int y = picture.height() - 1; y >= 0; --y) {
-    const std::vector<uint8_t> row = picture.PackedRow(y, stride);
-    out.append(row.begin(), row.end());
-  }
-  return out;
-}
-
 // Qt's reader takes a bitmap whose file ends before its last row and leaves
 // the missing rows as the memory held them; such a picture is no picture.
 TEST(LogoRender, ABitmapThatEndsBeforeItsLastRowIsNoPicture) {
@@ -283,7 +254,7 @@ TEST(LogoRender, ABitmapThatEndsBeforeItsLastRowIsNoPicture) {
       {"one bit, top row first",
        rasterly_test::BuildBmp(288, 130, topDown, [](int, int) { return 0u; })},
       {"24 bits", rasterly_test::BuildBmp(288, 130, TwentyFourBits(), white)},
-      {"OS/2 header", Os2MonoBmp(logo)},
+      {"OS/2 header", rasterly_test::Os2MonoBmp(logo)},
   };
   const QtLogoRenderer renderer;
   for (const Case& c : cases) {

@@ -6,8 +6,11 @@
 
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QEvent>
+#include <QListWidget>
+#include <QTest>
+#include <QTimer>
 
 #include "crestpad/core/testing/staged_crestpad.h"
 #include "crestpad/screens/navigator_qt.h"
@@ -36,5 +39,35 @@ class WindowTest : public ::testing::Test {
   StagedCrestpad staged;
   QtNavigator navigator{*staged.session, *staged.sender};
 };
+
+// A click in the middle of the list's entry.
+inline void ClickItem(QListWidget& list, int row) {
+  QListWidgetItem* item = list.item(row);
+  ASSERT_NE(item, nullptr);
+  QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::NoModifier,
+                    list.visualItemRect(item).center());
+}
+
+// Clicks the button, which opens a modal window of the type Modal, and
+// answers that window as a user would: answer (Modal&) runs on it from its
+// own event loop; a modal window still open after five seconds is closed.
+// False when no such window came.
+template <typename Modal, typename Answer>
+bool ClickAndAnswer(QWidget& button, Answer answer) {
+  bool answered = false;
+  QTimer::singleShot(0, &button, [&] {
+    auto* modal = dynamic_cast<Modal*>(QApplication::activeModalWidget());
+    if (!modal)
+      return;
+    answer(*modal);
+    answered = true;
+  });
+  QTimer::singleShot(5000, &button, [] {
+    if (QWidget* modal = QApplication::activeModalWidget())
+      modal->close();
+  });
+  QTest::mouseClick(&button, Qt::LeftButton);
+  return answered;
+}
 
 }  // namespace crestpad::testing

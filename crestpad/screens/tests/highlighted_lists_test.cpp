@@ -6,12 +6,10 @@
 // sent and deleted like any other.
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 #include <functional>
 #include <string>
 #include <vector>
@@ -30,17 +28,11 @@ namespace crestpad {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::ClickItem;
 using tool::testing::FakeCommunicator;
 
 // "ロゴ２" as code page 932 writes it (a copy from the register's card).
 constexpr std::string_view kCp932Base = "\x83\x8D\x83\x53\x82\x51";
-
-void ClickItem(QListWidget& list, int row) {
-  QListWidgetItem* item = list.item(row);
-  ASSERT_NE(item, nullptr);
-  QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::NoModifier,
-                    list.visualItemRect(item).center());
-}
 
 // The texts of the entries the list highlights.
 std::vector<std::string> Highlighted(const QListWidget& list) {
@@ -112,6 +104,16 @@ class HighlightedListsTest : public testing::WindowTest {
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
   }
+  // The window shown, and its saved-logo list's entry highlighted as reach
+  // does it: that entry alone highlighted, its picture previewed.
+  template <typename Window>
+  void ShowAndReach(Window& window, const Reach& reach) {
+    Show(window);
+    ClickItem(*window.logoList(), reach.clicked);
+    reach.keys(*window.logoList());
+    EXPECT_EQ(Highlighted(*window.logoList()), std::vector{Entry(reach.highlighted)});
+    EXPECT_EQ(Shown(*window.preview()), PictureIn(PictureOf(Folder() / Entry(reach.highlighted))));
+  }
 
   rasterly_test::DotPicture pictures_[3] = {{288, 130}, {288, 130}, {288, 130}};
 };
@@ -122,12 +124,8 @@ TEST_F(HighlightedListsTest, TheSavedLogoListEditsAndDeletesTheEntryItHighlights
     for (const bool edit : {true, false}) {
       SaveLogos();
       LoadSelect list(*staged.session);
-      Show(list);
-      ClickItem(*list.logoList(), reach.clicked);
-      reach.keys(*list.logoList());
-      EXPECT_EQ(Highlighted(*list.logoList()), std::vector{Entry(reach.highlighted)});
+      ShowAndReach(list, reach);
       const fs::path chosen = Folder() / Entry(reach.highlighted);
-      EXPECT_EQ(Shown(*list.preview()), PictureIn(PictureOf(chosen)));
       if (edit) {
         QTest::mouseClick(list.editButton(), Qt::LeftButton);
         EXPECT_EQ(list.result(), QDialog::Accepted);
@@ -156,12 +154,7 @@ TEST_F(HighlightedListsTest, TheSendWindowSendsTheLogoItsListHighlights) {
   for (const Reach& reach : WaysToReach()) {
     SCOPED_TRACE(reach.how);
     SendForm send(navigator);
-    Show(send);
-    ClickItem(*send.logoList(), reach.clicked);
-    reach.keys(*send.logoList());
-    EXPECT_EQ(Highlighted(*send.logoList()), std::vector{Entry(reach.highlighted)});
-    const fs::path chosen = Folder() / Entry(reach.highlighted);
-    EXPECT_EQ(Shown(*send.preview()), PictureIn(PictureOf(chosen)));
+    ShowAndReach(send, reach);
     // Space on the focused button sends.
     send.toRegisterButton()->setFocus();
     QTest::keyClick(send.toRegisterButton(), Qt::Key_Space);
@@ -280,22 +273,12 @@ TEST_F(HighlightedListsTest, ASavedLogoNamedInCodePage932IsHandledLikeAnyOther) 
   QTest::mouseClick(dynamic_cast<OpenForm*>(navigator.current())->choiceLabel(0), Qt::LeftButton);
   auto* editor = dynamic_cast<CrestpadMainForm*>(navigator.current());
   ASSERT_NE(editor, nullptr);
-  bool answered = false;
-  QTimer::singleShot(0, editor, [&] {
-    auto* list = dynamic_cast<LoadSelect*>(QApplication::activeModalWidget());
-    if (!list)
-      return;
-    ClickItem(*list->logoList(), rowOf(*list->logoList()));
-    EXPECT_EQ(Shown(*list->preview()), PictureIn(PictureOf(layout)));
-    QTest::mouseClick(list->editButton(), Qt::LeftButton);
-    answered = true;
-  });
-  QTimer::singleShot(5000, editor, [] {
-    if (QWidget* modal = QApplication::activeModalWidget())
-      modal->close();
-  });
-  QTest::mouseClick(editor->editSelectButton(), Qt::LeftButton);
-  ASSERT_TRUE(answered);
+  ASSERT_TRUE(
+      testing::ClickAndAnswer<LoadSelect>(*editor->editSelectButton(), [&](LoadSelect& list) {
+        ClickItem(*list.logoList(), rowOf(*list.logoList()));
+        EXPECT_EQ(Shown(*list.preview()), PictureIn(PictureOf(layout)));
+        QTest::mouseClick(list.editButton(), Qt::LeftButton);
+      }));
   EXPECT_EQ(editor->logic().textItem(0).text, "ABC");
   EXPECT_EQ(editor->logic().graphicSourcePath(), GraphicCopyOf(Folder() / layout.filename()));
   ASSERT_NE(editor->logic().Drawing().graphic, nullptr);

@@ -26,6 +26,18 @@ using tool::MessageBox;
 class SendFormTest : public testing::LogicTest {
  protected:
   fs::path Folder() const { return staged.session->SavedLogoFolder(); }
+  // The refusal of both buttons: each shows the warning text, titled
+  // "エラー", and nothing is sent.
+  void ExpectNeitherButtonSends(SendFormLogic& logic,
+                                const tool::testing::FakeCommunicator& communicator,
+                                const std::string& text) {
+    EXPECT_FALSE(logic.SendToRegister());
+    EXPECT_FALSE(logic.SaveToCard());
+    const MessageBox refused{text, FixedText("エラー"), tool::MessageButtons::kOk,
+                             tool::MessageIcon::kWarning};
+    EXPECT_EQ(staged.ui.messages(), (std::vector<MessageBox>{refused, refused}));
+    EXPECT_TRUE(communicator.Runs().empty());
+  }
 };
 
 TEST_F(SendFormTest, OpensOnTheSampleWithTheSavedLogosOfItsType) {
@@ -90,15 +102,10 @@ TEST_F(SendFormTest, AChosenLogoWhosePictureIsMissingIsToldByName) {
   EXPECT_FALSE(logic.PreviewFailed()) << "the raster library cannot read it either";
   EXPECT_TRUE(logic.preview().empty()) << "no preview";
   EXPECT_EQ(logic.sendPicture(), Folder() / "logo0002.bmp") << "but chosen";
-  EXPECT_FALSE(logic.SendToRegister());
-  EXPECT_FALSE(logic.SaveToCard());
   // Named as the folder is spelled on disk.
-  const MessageBox missing{FixedText("選択したロゴデータの画像ファイルがありません。\r\n") +
-                               tool::NarrowPath(staged.path() / "DATA/crestpad/logo/logo0002.bmp"),
-                           FixedText("エラー"), tool::MessageButtons::kOk,
-                           tool::MessageIcon::kWarning};
-  EXPECT_EQ(staged.ui.messages(), (std::vector<MessageBox>{missing, missing}));
-  EXPECT_TRUE(communicator.Runs().empty());
+  ExpectNeitherButtonSends(logic, communicator,
+                           FixedText("選択したロゴデータの画像ファイルがありません。\r\n") +
+                               tool::NarrowPath(staged.path() / "DATA/crestpad/logo/logo0002.bmp"));
 }
 
 // A chosen picture that the preview cannot show stays chosen; the send then
@@ -184,12 +191,7 @@ TEST_F(SendFormTest, APcxIsPreviewedThroughItsOneBitCopyAndSent) {
 TEST_F(SendFormTest, WithoutAPictureNeitherButtonSends) {
   const tool::testing::FakeCommunicator communicator(staged.app);
   SendFormLogic logic(navigator);
-  EXPECT_FALSE(logic.SendToRegister());
-  EXPECT_FALSE(logic.SaveToCard());
-  const MessageBox noFile{FixedText("ファイルが選択されていません。"), FixedText("エラー"),
-                          tool::MessageButtons::kOk, tool::MessageIcon::kWarning};
-  EXPECT_EQ(staged.ui.messages(), (std::vector<MessageBox>{noFile, noFile}));
-  EXPECT_TRUE(communicator.Runs().empty());
+  ExpectNeitherButtonSends(logic, communicator, FixedText("ファイルが選択されていません。"));
 }
 
 TEST_F(SendFormTest, SendsTheReceiptLogoChosenInTheList) {

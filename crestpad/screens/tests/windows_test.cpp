@@ -5,7 +5,6 @@
 // the Qt navigator.
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEnterEvent>
@@ -42,16 +41,10 @@ namespace crestpad {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::ClickItem;
 
 QColor TextColour(const QWidget& widget) {
   return widget.palette().color(QPalette::WindowText);
-}
-
-void ClickItem(QListWidget& list, int row) {
-  QListWidgetItem* item = list.item(row);
-  ASSERT_NE(item, nullptr);
-  const QPoint centre = list.visualItemRect(item).center();
-  QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::NoModifier, centre);
 }
 
 class WindowsTest : public testing::WindowTest {
@@ -283,21 +276,10 @@ TEST_F(WindowsTest, ASendChoiceOpensTheSendWindowAndBackOpensAFreshStartScreen) 
 // "ロゴ選択" with the open dialog answered as a user would: the file chosen, 開く.
 // False when no dialog came.
 bool ChooseInFileDialog(SendForm& send, const fs::path& file) {
-  bool answered = false;
-  QTimer::singleShot(0, &send, [&] {
-    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-    if (!dialog)
-      return;
-    dialog->selectFile(QString::fromStdString(file.string()));
-    QMetaObject::invokeMethod(dialog, "accept");
-    answered = true;
+  return testing::ClickAndAnswer<QFileDialog>(*send.loadPictureButton(), [&](QFileDialog& dialog) {
+    dialog.selectFile(QString::fromStdString(file.string()));
+    QMetaObject::invokeMethod(&dialog, "accept");
   });
-  QTimer::singleShot(5000, &send, [] {
-    if (QWidget* modal = QApplication::activeModalWidget())
-      modal->close();
-  });
-  QTest::mouseClick(send.loadPictureButton(), Qt::LeftButton);
-  return answered;
 }
 
 // The desktop cannot show a PCX: the send window shows the raster library's
