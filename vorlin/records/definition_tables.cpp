@@ -317,16 +317,14 @@ bool DefinitionTables::LoadFieldDefs(std::string_view screen, int fileSlotCount)
 
 void DefinitionTables::LoadFieldTexts(std::string_view screen) {
   screenTitle = Definition(screen, "title", kScreenTexts);
-  for (int position = 1; position <= static_cast<int>(fieldDefs.size()); ++position) {
-    FieldDef& def = fieldDefs[position - 1];
-    const int k = def.textKey > 0 ? def.textKey : position;
-    def.label = Definition(screen, Numbered("key", k), kScreenTexts);
+  for (FieldDef& def : fieldDefs) {
+    def.label = Definition(screen, Numbered("key", def.textKey), kScreenTexts);
     if (def.format != "B")
       continue;
     def.choiceCaptions.resize(def.choiceValues.size());
     for (int j = 1; j <= static_cast<int>(def.choiceValues.size()); ++j) {
       def.choiceCaptions[j - 1] =
-          Definition(screen, Numbered("*key", k) + "_" + std::to_string(j), kScreenTexts);
+          Definition(screen, Numbered("*key", def.textKey) + "_" + std::to_string(j), kScreenTexts);
     }
   }
 }

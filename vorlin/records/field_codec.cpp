@@ -209,12 +209,11 @@ bool FieldCodec::WriteControlValue(const FieldControl& control, int field, std::
 }
 
 bool FieldCodec::KeepUnedited(int field, std::string& record) {
-  const auto position = PositionWithin(field, record);
-  const auto hex = FieldHex(field, record);
-  if (!position || !hex)
-    return true;
+  // Unedited found the field within the record, holding the bytes shown.
+  const std::string& hex = shown_[field]->hex;
+  const std::size_t at = 2 * static_cast<std::size_t>(*PositionWithin(field, record));
   EncodeField(DecodeField(field, record), field, record);
-  record.replace(2 * static_cast<std::size_t>(*position), hex->size(), *hex);
+  record.replace(at, hex.size(), hex);
   return true;
 }
 

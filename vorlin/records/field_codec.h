@@ -94,8 +94,8 @@ class FieldCodec {
   // Whether a text box still holds what ShowField gave it from the field's
   // bytes in record: the user has not changed it.
   bool Unedited(const FieldControl& control, int field, std::string_view record) const;
-  // An unedited field keeps its bytes in record; the screen's business rules
-  // still see its stored value.
+  // An unedited field (Unedited true) keeps its bytes in record; the screen's
+  // business rules still see its stored value.
   bool KeepUnedited(int field, std::string& record);
   bool IsScreen(std::string_view screen) const { return screens_.currentScreen == screen; }
 

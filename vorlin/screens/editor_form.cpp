@@ -225,11 +225,6 @@ void EditorForm::DropPressIfFocusKept(const QWidget& input, Qt::FocusReason reas
   });
 }
 
-bool EditorForm::IsUserFocusMove(Qt::FocusReason reason) {
-  return reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason &&
-         reason != Qt::MenuBarFocusReason;
-}
-
 bool EditorForm::ClipboardHasText() {
   const QClipboard* clipboard = QGuiApplication::clipboard();
   return clipboard && !clipboard->text().isEmpty();

@@ -80,9 +80,6 @@ class EditorForm : public MainForm {
   // focus in it, the mouse press that moved the focus away is not delivered
   // (so that it clicks nothing).
   void DropPressIfFocusKept(const QWidget& input, Qt::FocusReason reason);
-  // Focus moves that Qt makes when a menu, a message box or another window
-  // opens are no moves of the user's from one control to another.
-  static bool IsUserFocusMove(Qt::FocusReason reason);
   static bool ClipboardHasText();
   // The Edit menu's entries as the logic's menu state has them.
   void ShowMenuStates();

@@ -84,17 +84,20 @@ StartForm::StartForm(QtNavigator& navigator) : MainForm(navigator), logic_(navig
   listItem_->installEventFilter(this);
   listItem_->viewport()->installEventFilter(this);
   // A screen that did not open leaves the card as it was, its list shown.
-  auto open = [this](auto&& attempt) {
-    attempt();
+  const auto showListUnlessLeft = [this] {
     if (!logic_.left())
       listItem_->show();
   };
-  connect(listItem_, &QListWidget::currentRowChanged, this,
-          [this, open] { open([this] { logic_.Click(); }); });
-  connect(listItem_, &QListWidget::clicked, this,
-          [this, open] { open([this] { logic_.Click(); }); });
-  connect(command4_, &QPushButton::clicked, this,
-          [this, open] { open([this] { logic_.Next(listItem_->currentRow()); }); });
+  const auto click = [this, showListUnlessLeft] {
+    logic_.Click();
+    showListUnlessLeft();
+  };
+  connect(listItem_, &QListWidget::currentRowChanged, this, click);
+  connect(listItem_, &QListWidget::clicked, this, click);
+  connect(command4_, &QPushButton::clicked, this, [this, showListUnlessLeft] {
+    logic_.Next(listItem_->currentRow());
+    showListUnlessLeft();
+  });
   connect(cmdEcr_, &QPushButton::clicked, this, [this] { logic_.ToRegister(); });
   connect(cmdPc_, &QPushButton::clicked, this, [this] { logic_.ToPc(); });
   connect(cmdSdCard_, &QPushButton::clicked, this, [this] { logic_.ToSdCard(); });

@@ -47,19 +47,6 @@ std::optional<int> JumpBoxKey(const QKeyEvent& key) {
   return text.at(0).unicode();
 }
 
-// The focus left for a menu, the menu bar (Alt, or a menu's Alt+letter) or
-// another window, not for another control: the control stays the active one.
-bool FocusLeftForMenuOrWindow(const QFocusEvent& event) {
-  switch (event.reason()) {
-    case Qt::PopupFocusReason:
-    case Qt::MenuBarFocusReason:
-    case Qt::ActiveWindowFocusReason:
-      return true;
-    default:
-      return false;
-  }
-}
-
 }  // namespace
 
 TmpListForm::TmpListForm(QtNavigator& navigator, tool::Printer& printer)
@@ -279,7 +266,7 @@ bool TmpListForm::eventFilter(QObject* watched, QEvent* event) {
       case QEvent::FocusOut:
         // The focus moving to the menus or another window (a message box,
         // the paste question itself) is no move away from the grid.
-        if (!FocusLeftForMenuOrWindow(*static_cast<QFocusEvent*>(event)))
+        if (IsUserFocusMove(static_cast<QFocusEvent*>(event)->reason()))
           logic_.GridFocus(false);
         return false;
       default:
@@ -324,7 +311,7 @@ bool TmpListForm::eventFilter(QObject* watched, QEvent* event) {
         return false;
       }
       case QEvent::FocusOut:
-        if (!FocusLeftForMenuOrWindow(*static_cast<QFocusEvent*>(event)))
+        if (IsUserFocusMove(static_cast<QFocusEvent*>(event)->reason()))
           logic_.CodeBoxFocus(false);
         return false;
       default:

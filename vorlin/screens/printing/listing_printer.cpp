@@ -63,7 +63,7 @@ void ListingPrinter::PlaceColumns(const std::vector<std::string>& captions,
 void ListingPrinter::PrintPageTop() {
   const int32_t y = kTitleLine * linePitch() + padding_;
   document_.PrintText(0, y, title_);
-  const std::string number = tool::PageOfPages(page_, std::max(pages_, page_));
+  const std::string number = tool::PageOfPages(page_, pages_);
   document_.PrintText(std::max(0, printableWidth_ - document_.TextWidth(number)), y, number);
   PrintLine(kCaptionLine, captions_);
 }

@@ -17,10 +17,7 @@ RecordListPrint::RecordListPrint(VorlinSession& session, tool::Printer& printer,
 bool RecordListPrint::Load() {
   const auto device = printer_.DeviceName();
   if (!device) {
-    const tool::TextCatalogue& catalogue = session_.catalogue();
-    session_.ui().ShowMessage({catalogue.GetMesText("Print Message", "mesPrinterDrv"),
-                               catalogue.GetMesText("Print Message", "titPrinterDrv"),
-                               tool::MessageButtons::kOk, tool::MessageIcon::kWarning});
+    WarnOfPrinter(session_.catalogue().GetMesText("Print Message", "mesPrinterDrv"));
     deviceName_.clear();
     printerReady_ = false;
     return false;
@@ -115,19 +112,20 @@ bool RecordListPrint::PrintRecordList() {
     listing.Print(session_.tables.screenTitle, Captions(), records);
     printed = listing.End();
   }
-  if (!printed && !start.file.empty()) {
-    // A PDF file that could not be written is named.
-    session_.ui().ShowMessage({tool::UnwrittenPdfMessage(tool::NarrowPath(start.file)),
-                               session_.catalogue().GetMesText("Print Message", "titPrinterDrv"),
-                               tool::MessageButtons::kOk, tool::MessageIcon::kWarning});
-  } else if (!printed) {
-    // The run ends all the same, but the user learns that nothing came out.
-    const tool::TextCatalogue& catalogue = session_.catalogue();
-    session_.ui().ShowMessage({catalogue.GetMesText("Print Message", "mesPrinterDrv"),
-                               catalogue.GetMesText("Print Message", "titPrinterDrv"),
-                               tool::MessageButtons::kOk, tool::MessageIcon::kWarning});
+  if (!printed) {
+    // The run ends all the same, but the user learns that nothing came out;
+    // a PDF file that could not be written is named.
+    WarnOfPrinter(start.file.empty()
+                      ? session_.catalogue().GetMesText("Print Message", "mesPrinterDrv")
+                      : tool::UnwrittenPdfMessage(tool::NarrowPath(start.file)));
   }
   return true;
+}
+
+void RecordListPrint::WarnOfPrinter(std::string text) const {
+  session_.ui().ShowMessage({std::move(text),
+                             session_.catalogue().GetMesText("Print Message", "titPrinterDrv"),
+                             tool::MessageButtons::kOk, tool::MessageIcon::kWarning});
 }
 
 void RecordListPrint::PrinterSetup() {

@@ -61,7 +61,8 @@ class RecordListPrint {
   std::vector<std::string> Captions() const;
   std::vector<std::string> RecordTexts() const;
   int KeyFieldOrCount() const;
-  void PrintRecords(int32_t first, int32_t last);
+  // A warning under the printer's title: the printer or the PDF file failed.
+  void WarnOfPrinter(std::string text) const;
 
   VorlinSession& session_;
   tool::Printer& printer_;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "data/testing/staged_installation.h"
+#include "platform/profile.h"
 #include "tool_common/launch_token.h"
 #include "vorlin/records/current_item.h"
 
@@ -61,6 +62,11 @@ bool StagedSuite::LoadScreen(std::string_view listScreen, std::string_view scree
   if (key >= 0)
     session->store.CountRecords(tables.fieldDefs[key].fileSlot);
   return loaded;
+}
+
+bool StagedSuite::SetDefinition(std::string_view section, std::optional<std::string_view> key,
+                                std::optional<std::string_view> value) const {
+  return platform::WritePrivateProfileString(section, key, value, path() / "DispPgm.INI");
 }
 
 }  // namespace vorlin::testing

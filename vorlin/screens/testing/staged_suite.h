@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 #include "platform/testing/scoped_env.h"
@@ -38,6 +39,12 @@ class StagedSuite {
   // record count of its key field's file loaded, as the record list loads
   // them; false when the definitions do not load.
   bool LoadScreen(std::string_view listScreen, std::string_view screen);
+
+  // Sets a key of the screen definitions as the tool decoded them
+  // (DispPgm.INI); no key removes the whole section, no value the key. False
+  // when the file could not be written.
+  bool SetDefinition(std::string_view section, std::optional<std::string_view> key,
+                     std::optional<std::string_view> value) const;
 
   // The decoded program folder path.
   const std::filesystem::path& path() const { return app.path(); }

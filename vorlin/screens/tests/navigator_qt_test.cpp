@@ -16,7 +16,6 @@
 #include "data/testing/register_data.h"
 #include "platform/files.h"
 #include "platform/process.h"
-#include "platform/profile.h"
 #include "platform/replacement_work.h"
 #include "platform/testing/folder_contents.h"
 #include "platform/testing/small_file_system.h"
@@ -234,8 +233,7 @@ TEST_F(WindowsTest, SpaceInTheHomeCardsListChoosesARowWithoutOpeningIt) {
 TEST_F(WindowsTest, AHomeCardRowThatCannotOpenLeavesTheListShown) {
   StartForm* home = OpenHomeCard({1, 5});  // PLU and the receipt messages
   ASSERT_TRUE(home);
-  ASSERT_TRUE(platform::WritePrivateProfileString("MesText Header", "size", "560,0",
-                                                  suite.path() / "DispPgm.INI"));
+  ASSERT_TRUE(suite.SetDefinition("MesText Header", "size", "560,0"));
   QListWidget* list = home->listItem();
   ChooseSecondRowBySpace(*home);
   ASSERT_FALSE(list->isVisible());
@@ -273,11 +271,10 @@ TEST_F(WindowsTest, ADamagedScreenDefinitionKeepsTheRecordListShownAndSaysWhich)
   QPointer<TmpListForm> list = dynamic_cast<TmpListForm*>(navigator.current());
   ASSERT_TRUE(list);
   list->grid()->setCurrentCell(0, 0);
-  const fs::path definitions = suite.path() / "DispPgm.INI";
   using Key = std::optional<std::string_view>;
   const std::pair<Key, Key> damages[] = {{"size", "99999,-5"}, {std::nullopt, std::nullopt}};
   for (const auto& [key, value] : damages) {
-    ASSERT_TRUE(platform::WritePrivateProfileString("Department Item", key, value, definitions));
+    ASSERT_TRUE(suite.SetDefinition("Department Item", key, value));
     suite.ui.ClearCalls();
     list->nextButton()->click();
     Settle();

@@ -6,7 +6,6 @@
 
 #include "data/testing/register_data.h"
 #include "platform/files.h"
-#include "platform/profile.h"
 #include "platform/testing/scoped_env.h"
 #include "tool_common/fixed_text.h"
 #include "tool_common/testing/fake_communicator.h"
@@ -34,14 +33,6 @@ class StartFormTest : public testing::LogicTest {
   MessageBox SaveQuestion() const {
     return {FixedText("設定データをパソコンに保存しますか？"), FixedText("パソコンへ保存"),
             MessageButtons::kYesNo, MessageIcon::kQuestion};
-  }
-
-  // Sets a key of the screen definitions as the tool decoded them; no key
-  // removes the whole section.
-  void SetDefinition(std::string_view section, std::optional<std::string_view> key,
-                     std::optional<std::string_view> value) {
-    ASSERT_TRUE(
-        platform::WritePrivateProfileString(section, key, value, suite.path() / "DispPgm.INI"));
   }
 };
 
@@ -211,7 +202,7 @@ TEST_F(StartFormTest, AScreenWhoseDefinitionsCannotBeReadIsNotOpened) {
       {std::nullopt, std::nullopt, FixedText("DispPgm [PLU List]: 画面の定義がありません")},
   };
   for (const Case& c : cases) {
-    SetDefinition("PLU List", c.key, c.value);
+    ASSERT_TRUE(suite.SetDefinition("PLU List", c.key, c.value));
     suite.ui.ClearCalls();
     StartFormLogic logic(navigator);
     logic.Next(0);
@@ -234,7 +225,7 @@ TEST_F(StartFormTest, AScreenWhoseDefinitionsCannotBeReadIsNotOpened) {
 // A field definition the tool cannot use is left out alone, and the user is
 // told as at start-up; the screen opens with the other fields.
 TEST_F(StartFormTest, AScreenOpensWithoutAFieldDefinitionItCannotUseAndSaysSo) {
-  SetDefinition("PLU List", "key2", "0,TB,130,0,4,-1,16,X");
+  ASSERT_TRUE(suite.SetDefinition("PLU List", "key2", "0,TB,130,0,4,-1,16,X"));
   StartFormLogic logic(navigator);
   logic.Next(0);
   EXPECT_EQ(suite.ui.messages(),

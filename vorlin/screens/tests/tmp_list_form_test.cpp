@@ -7,7 +7,6 @@
 
 #include "data/testing/register_data.h"
 #include "platform/files.h"
-#include "platform/profile.h"
 #include "tool_common/fixed_text.h"
 #include "vorlin/screens/testing/plu_records.h"
 #include "vorlin/screens/testing/screen_test.h"
@@ -215,8 +214,7 @@ TEST_F(TmpListTest, OpeningARowShowsItsRecordInTheEditor) {
 // nor for Create, and asks for no code: the list stays as it was.
 TEST_F(TmpListTest, AnEditorScreenThatCannotBeReadIsNotOpened) {
   Open(testing::CodeRange(1, 20));
-  ASSERT_TRUE(platform::WritePrivateProfileString("PLU Item", "size", "99999,-5",
-                                                  suite.path() / "DispPgm.INI"));
+  ASSERT_TRUE(suite.SetDefinition("PLU Item", "size", "99999,-5"));
   view.SetCurrentRow(3);
   const ScreenStack before = suite.session->screens;
   logic->OpenCurrentRow();
