@@ -17,34 +17,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class FileDescriptor {
- public:
-  explicit FileDescriptor(int fd) : fd_(fd) {}
-  ~FileDescriptor() {
-    if (fd_ >= 0)
-      ::close(fd_);
-  }
-  FileDescriptor(const FileDescriptor&) = delete;
-  FileDescriptor& operator=(const FileDescriptor&) = delete;
-  int get() const { return fd_; }
-  bool valid() const { return fd_ >= 0; }
-  // Closes now and reports whether the close succeeded (it may flush).
-  bool Close() {
-    const int fd = fd_;
-    fd_ = -1;
-    return fd < 0 || ::close(fd) == 0;
-  }
-
- private:
-  int fd_;
-};
-
 bool WriteWithFlags(const fs::path& path, std::string_view content, int flags) {
-  FileDescriptor fd(::open(ResolveCase(path).c_str(), flags | O_WRONLY | O_CLOEXEC, 0644));
-  if (!fd.valid())
+  UniqueFd fd(::open(ResolveCase(path).c_str(), flags | O_WRONLY | O_CLOEXEC, 0644));
+  if (!fd)
     return false;
   const bool written = replacement::WriteAll(fd.get(), content);
-  return fd.Close() && written;
+  return fd.Reset() && written;
 }
 
 }  // namespace

@@ -66,10 +66,7 @@ bool StillNames(int fd, const fs::path& path) {
 // leftover; true when the entry is then still ours. A file system without
 // locks leaves the entry unlocked, and no other program removes it either.
 bool HoldLock(int lock, const fs::path& path) {
-  int result;
-  do {
-    result = ::flock(lock, LOCK_EX);
-  } while (result != 0 && errno == EINTR);
+  replacement::LockExclusive(lock);
   return StillNames(lock, path);
 }
 
@@ -92,15 +89,15 @@ void RemoveIfAbandoned(const fs::path& path) {
 }
 
 fs::path NumberedWorkPath(const fs::path& target, std::random_device& random) {
-  return target.parent_path() /
-         (".~" + target.filename().string() + "." + std::to_string(random()));
+  return replacement::WorkPath(target, "." + std::to_string(random()));
 }
 
 }  // namespace
 
 bool IsReplacementWorkName(std::string_view name) {
-  const std::string_view suffix = WorkSuffix(name);
-  return suffix == "new" || suffix == "old" || AllDigits(suffix);
+  const std::string_view suffix = WorkSuffix(name);  // after the dot
+  return suffix == replacement::kFreshSuffix.substr(1) ||
+         suffix == replacement::kOldSuffix.substr(1) || AllDigits(suffix);
 }
 
 void RemoveReplacementLeftovers(const fs::path& folder) {
@@ -117,6 +114,10 @@ void SetReplaceStepHook(ReplaceStepHook hook) {
 }
 
 namespace replacement {
+
+fs::path WorkPath(const fs::path& target, std::string_view suffix) {
+  return target.parent_path() / (".~" + target.filename().string() + std::string(suffix));
+}
 
 std::optional<fs::path> FollowLinks(const fs::path& path) {
   fs::path current = ResolveCase(path);
@@ -166,6 +167,14 @@ std::optional<WorkEntry> CreateWorkFolder(const fs::path& target, mode_t mode) {
       return work;
   }
   return std::nullopt;
+}
+
+bool LockExclusive(int fd) {
+  int result;
+  do {
+    result = ::flock(fd, LOCK_EX);
+  } while (result != 0 && errno == EINTR);
+  return result == 0;
 }
 
 bool TakeOwnerAndMode(int fd, const struct stat& from) {

@@ -40,6 +40,13 @@ void SetReplaceStepHook(ReplaceStepHook hook);
 // The pieces that the two replacements share.
 namespace replacement {
 
+// The suffixes of the two folders of a swap by two renames.
+inline constexpr std::string_view kFreshSuffix = ".new";
+inline constexpr std::string_view kOldSuffix = ".old";
+
+// The work name ".~<name><suffix>" of target, beside it.
+std::filesystem::path WorkPath(const std::filesystem::path& target, std::string_view suffix);
+
 // The path with its symbolic links followed to the entry they finally name
 // (which need not exist), each name found without regard to case; nullopt
 // for a loop of links.
@@ -55,6 +62,10 @@ struct WorkEntry {
 };
 std::optional<WorkEntry> CreateWorkFile(const std::filesystem::path& target, mode_t mode);
 std::optional<WorkEntry> CreateWorkFolder(const std::filesystem::path& target, mode_t mode);
+
+// Takes an exclusive flock on fd, waiting for its holder and going on after
+// a signal; false where it cannot be taken (a file system without locks).
+bool LockExclusive(int fd);
 
 // Gives the file or folder open as fd the owner and group of from (where the
 // program may) and its permission bits. True also where the file system

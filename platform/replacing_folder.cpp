@@ -2,13 +2,12 @@
 
 #include <fcntl.h>
 #include <stdio.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <system_error>
 
@@ -19,13 +18,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::string_view kFreshSuffix = ".new";
-constexpr std::string_view kOldSuffix = ".old";
-
-// ".~<name>.new" or ".~<name>.old" beside the target.
-fs::path Beside(const fs::path& target, std::string_view suffix) {
-  return target.parent_path() / (".~" + target.filename().string() + std::string(suffix));
-}
+using replacement::kFreshSuffix;
+using replacement::kOldSuffix;
+using replacement::WorkPath;
 
 std::optional<struct stat> StatusOf(const fs::path& path) {
   struct stat status {};
@@ -53,10 +48,8 @@ bool Unsupported(int error) {
 // The commits and recoveries of one folder take turns, also between programs.
 UniqueFd LockFolder(const fs::path& folder) {
   UniqueFd fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (fd) {
-    while (::flock(fd.get(), LOCK_EX) != 0 && errno == EINTR) {
-    }
-  }
+  if (fd)
+    replacement::LockExclusive(fd.get());
   return fd;
 }
 
@@ -158,8 +151,8 @@ bool SyncTree(const fs::path& folder) {
 // program left. The new folder is only named ".new" once it is whole and
 // flushed, so it is finished whenever it is there.
 void RecoverTwoRenames(const fs::path& target) {
-  const fs::path fresh = Beside(target, kFreshSuffix);
-  const fs::path old = Beside(target, kOldSuffix);
+  const fs::path fresh = WorkPath(target, kFreshSuffix);
+  const fs::path old = WorkPath(target, kOldSuffix);
   if (IsFolderEntry(fresh)) {
     if (!StatusOf(target)) {
       ::rename(fresh.c_str(), target.c_str());
@@ -181,7 +174,7 @@ void RecoverTwoRenames(const fs::path& target) {
 
 // RecoverInterruptedReplacements with the folder's lock held.
 void RecoverLocked(const fs::path& folder) {
-  std::map<std::string, bool> swapped;
+  std::set<std::string> swapped;  // the targets' names
   std::error_code error;
   for (fs::directory_iterator entry(folder, error), end; !error && entry != end;
        entry.increment(error)) {
@@ -190,10 +183,10 @@ void RecoverLocked(const fs::path& folder) {
       continue;
     for (const std::string_view suffix : {kFreshSuffix, kOldSuffix}) {
       if (name.ends_with(suffix))
-        swapped[name.substr(2, name.size() - 2 - suffix.size())] = true;
+        swapped.insert(name.substr(2, name.size() - 2 - suffix.size()));
     }
   }
-  for (const auto& [name, ignored] : swapped)
+  for (const std::string& name : swapped)
     RecoverTwoRenames(folder / name);
   if (!swapped.empty())
     replacement::SyncFolder(folder);
@@ -276,8 +269,8 @@ bool ReplacingFolder::SwapWithTarget() {
 
 bool ReplacingFolder::SwapByTwoRenames() {
   const fs::path parent = target_.parent_path();
-  const fs::path fresh = Beside(target_, kFreshSuffix);
-  const fs::path old = Beside(target_, kOldSuffix);
+  const fs::path fresh = WorkPath(target_, kFreshSuffix);
+  const fs::path old = WorkPath(target_, kOldSuffix);
   // Named ".new" only whole and flushed: from here on a stopped program's
   // swap is finished at the next recovery.
   if (::rename(work_.c_str(), fresh.c_str()) != 0)

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <system_error>
 
 #include "platform/files.h"
 
@@ -24,6 +25,23 @@ FolderTree FolderContents(const fs::path& folder, SubFolders subFolders) {
     }
   }
   return tree;
+}
+
+bool WriteFolderContents(const fs::path& folder, const FolderTree& tree) {
+  for (const auto& [name, content] : tree) {
+    const fs::path path = folder / name;
+    std::error_code error;
+    if (content == "/") {
+      fs::create_directories(path, error);
+    } else {
+      fs::create_directories(path.parent_path(), error);
+      if (!platform::WriteWholeFile(path, content))
+        return false;
+    }
+    if (error)
+      return false;
+  }
+  return true;
 }
 
 std::vector<std::string> EntryNames(const fs::path& folder) {

@@ -17,6 +17,10 @@ enum class SubFolders { kLeftOut, kListed };
 FolderTree FolderContents(const std::filesystem::path& folder,
                           SubFolders subFolders = SubFolders::kListed);
 
+// Makes the entries of tree below folder (the folders they need with them):
+// a file with its content, a folder for "/"; false when one cannot be made.
+bool WriteFolderContents(const std::filesystem::path& folder, const FolderTree& tree);
+
 // The names of the entries right in a folder, sorted.
 std::vector<std::string> EntryNames(const std::filesystem::path& folder);
 

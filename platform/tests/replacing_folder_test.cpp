@@ -25,6 +25,7 @@ namespace fs = std::filesystem;
 using testing_support::EntryNames;
 using testing_support::PermissionBits;
 using testing_support::TempDir;
+using testing_support::WriteFolderContents;
 using Swap = ReplacingFolder::Swap;
 using Start = ReplacingFolder::Start;
 
@@ -38,11 +39,6 @@ Tree Contents(const fs::path& folder) {
 const Tree kOld = {{"A.DAT", "old a"}, {"B.DAT", "old b"}, {"sub/C.DAT", "old c"}};
 // kOld with A written over, B removed and D added.
 const Tree kNew = {{"A.DAT", "new a"}, {"D.DAT", "new d"}, {"sub/C.DAT", "old c"}};
-
-void WriteTree(const TempDir& dir, const std::string& folder, const Tree& tree) {
-  for (const auto& [name, content] : tree)
-    dir.Write(folder + "/" + name, content);
-}
 
 // The replacement of kOld by kNew, as a program would write it.
 bool ReplaceOldByNew(const fs::path& target, Swap swap) {
@@ -58,7 +54,7 @@ TEST(ReplacingFolder, ReplacesTheFolderWholeWithTheOldFilesWrittenOver) {
   for (const Swap swap : {Swap::kExchange, Swap::kTwoRenames}) {
     SCOPED_TRACE(static_cast<int>(swap));
     TempDir dir;
-    WriteTree(dir, "DATA/09_30", kOld);
+    ASSERT_TRUE(WriteFolderContents(dir / "DATA/09_30", kOld));
     dir.Write("DATA/10_00/X.DAT", "another reading");
     ASSERT_TRUE(ReplaceOldByNew(dir / "DATA/09_30", swap));
     EXPECT_EQ(Contents(dir / "DATA/09_30"), kNew);
@@ -89,7 +85,7 @@ TEST(ReplacingFolder, MakesANewFolderAndStartsEmptyWhenAsked) {
 
 TEST(ReplacingFolder, DroppedWithoutACommitItLeavesTheOldFolderAsItWas) {
   TempDir dir;
-  WriteTree(dir, "DATA/09_30", kOld);
+  ASSERT_TRUE(WriteFolderContents(dir / "DATA/09_30", kOld));
   {
     ReplacingFolder folder(dir / "DATA/09_30");
     ASSERT_TRUE(WriteWholeFile(folder.work() / "A.DAT", "new a"));
@@ -106,7 +102,7 @@ TEST(ReplacingFolder, DroppedWithoutACommitItLeavesTheOldFolderAsItWas) {
 
 TEST(ReplacingFolder, KeepsTheLinkAndThePermissionBitsOfTheFolderAndItsFiles) {
   TempDir dir;
-  WriteTree(dir, "elsewhere/CUR-data", kOld);
+  ASSERT_TRUE(WriteFolderContents(dir / "elsewhere/CUR-data", kOld));
   ASSERT_EQ(::chmod((dir / "elsewhere/CUR-data/B.DAT").c_str(), 0600), 0);
   ASSERT_EQ(::chmod((dir / "elsewhere/CUR-data").c_str(), 0750), 0);
   fs::create_symlink("../elsewhere/CUR-data", dir.MakeFolder("Vorlin") / "CUR-data");
@@ -130,7 +126,7 @@ TEST(ReplacingFolder, AFullDiskLeavesTheOldFolderAsItWas) {
   if (!disk)
     GTEST_SKIP() << whyNot;
   const Tree big = {{"A.DAT", std::string(100 * 1024, 'a')}, {"B.DAT", "b"}};
-  WriteTree(dir, "DATA/09_30", big);
+  ASSERT_TRUE(WriteFolderContents(dir / "DATA/09_30", big));
   ASSERT_TRUE(disk->FillLeaving(64 * 1024));
 
   {
@@ -191,7 +187,7 @@ TEST(ReplacingFolder, KilledAtAnyStepItLeavesTheOldFolderOrTheNewWhole) {
         TempDir dir;
         dir.Write("DATA/10_00/X.DAT", "another reading");
         if (replacing)
-          WriteTree(dir, "DATA/09_30", kOld);
+          ASSERT_TRUE(WriteFolderContents(dir / "DATA/09_30", kOld));
         const bool killed =
             KilledAt(step, [&] { return ReplaceOldByNew(dir / "DATA/09_30", swap); });
         if (swap == Swap::kExchange) {
@@ -225,7 +221,7 @@ TEST(ReplacingFolder, KilledAtAnyStepItLeavesTheOldFolderOrTheNewWhole) {
 
 TEST(ReplacingFolder, AnotherProgramsWorkFolderIsLeftAloneAndAKilledOnesRemoved) {
   TempDir dir;
-  WriteTree(dir, "DATA/09_30", kOld);
+  ASSERT_TRUE(WriteFolderContents(dir / "DATA/09_30", kOld));
   // Killed while it copied the old files: its work folder stays behind.
   ASSERT_TRUE(KilledAt(2, [&] { return ReplaceOldByNew(dir / "DATA/09_30", Swap::kExchange); }));
   ASSERT_EQ(EntryNames(dir / "DATA").size(), 2u);

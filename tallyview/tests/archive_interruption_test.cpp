@@ -13,7 +13,6 @@
 
 #include "data/testing/sales_day_sets.h"
 #include "data/testing/staged_installation.h"
-#include "platform/files.h"
 #include "platform/process.h"
 #include "platform/replacement_work.h"
 #include "platform/testing/folder_contents.h"
@@ -106,12 +105,7 @@ class ArchiveInterruption : public ::testing::Test {
   void ResetTo(const Tree& archive) const {
     fs::remove_all(app_.path() / kArchive);
     fs::create_directories(app_.path() / kArchive);
-    for (const auto& [name, content] : archive) {
-      if (content == "/")
-        fs::create_directories(app_.path() / kArchive / name);
-      else
-        platform::WriteWholeFile(app_.path() / kArchive / name, content);
-    }
+    testing_support::WriteFolderContents(app_.path() / kArchive, archive);
   }
 
   // The archive with the old reading stored, then with the new one over it.

@@ -2,12 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
 #include <optional>
 
-#include "platform/files.h"
 #include "platform/replacement_work.h"
 #include "platform/testing/file_size_limit.h"
+#include "platform/testing/folder_contents.h"
 #include "vorlin/records/tests/transfer_fixture.h"
 
 namespace vorlin {
@@ -16,18 +15,12 @@ namespace {
 namespace fs = std::filesystem;
 
 // Every entry below a folder: files with their bytes, folders as "/".
-using Tree = std::map<std::string, std::string>;
+using Tree = testing_support::FolderTree;
 
 class SavedSetsTest : public testing::TransferTest {
  protected:
   Tree SetTree() const {
-    Tree tree;
-    const fs::path set = app_.path() / "DATA/Vorlin/CUR-data";
-    for (const auto& entry : fs::recursive_directory_iterator(set)) {
-      tree[fs::relative(entry.path(), set).string()] =
-          entry.is_directory() ? "/" : platform::ReadWholeFile(entry.path()).value_or("?");
-    }
-    return tree;
+    return testing_support::FolderContents(app_.path() / "DATA/Vorlin/CUR-data");
   }
 
   // What a save leaves beside the set folders while it works.
