@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "platform/files.h"
+#include "platform/replacement_work.h"
 
 namespace testing_support {
 
@@ -49,6 +50,13 @@ std::vector<std::string> EntryNames(const fs::path& folder) {
   for (const auto& entry : fs::directory_iterator(folder))
     names.push_back(entry.path().filename().string());
   std::sort(names.begin(), names.end());
+  return names;
+}
+
+std::vector<std::string> ReplacementWorkNames(const fs::path& folder) {
+  std::vector<std::string> names = EntryNames(folder);
+  std::erase_if(names,
+                [](const std::string& name) { return !platform::IsReplacementWorkName(name); });
   return names;
 }
 

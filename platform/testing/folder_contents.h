@@ -24,6 +24,10 @@ bool WriteFolderContents(const std::filesystem::path& folder, const FolderTree& 
 // The names of the entries right in a folder, sorted.
 std::vector<std::string> EntryNames(const std::filesystem::path& folder);
 
+// The names of the work entries a replacement of stored data left right in
+// a folder (see platform/replacement_work.h), sorted.
+std::vector<std::string> ReplacementWorkNames(const std::filesystem::path& folder);
+
 // The permission bits of what path names (a link followed); 07777 when it
 // cannot be looked at.
 mode_t PermissionBits(const std::filesystem::path& path);

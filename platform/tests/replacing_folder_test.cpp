@@ -186,8 +186,9 @@ TEST(ReplacingFolder, KilledAtAnyStepItLeavesTheOldFolderOrTheNewWhole) {
         SCOPED_TRACE(step);
         TempDir dir;
         dir.Write("DATA/10_00/X.DAT", "another reading");
-        if (replacing)
+        if (replacing) {
           ASSERT_TRUE(WriteFolderContents(dir / "DATA/09_30", kOld));
+        }
         const bool killed =
             KilledAt(step, [&] { return ReplaceOldByNew(dir / "DATA/09_30", swap); });
         if (swap == Swap::kExchange) {

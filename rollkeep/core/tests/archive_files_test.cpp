@@ -65,10 +65,8 @@ fs::path killedArchiveFolder;
 // Kills the process once the new archive of the month has been written
 // beside the old one, before it takes its place.
 void KillWhileAMonthIsReplaced(std::string_view) {
-  for (const auto& entry : fs::directory_iterator(killedArchiveFolder)) {
-    if (platform::IsReplacementWorkName(entry.path().filename().string()))
-      ::raise(SIGKILL);
-  }
+  if (!testing_support::ReplacementWorkNames(killedArchiveFolder).empty())
+    ::raise(SIGKILL);
 }
 
 TEST_F(ArchiveFilesTest, WhatAKilledImportLeftIsClearedByTheNextImport) {

@@ -4,7 +4,6 @@
 
 #include <optional>
 
-#include "platform/replacement_work.h"
 #include "platform/testing/file_size_limit.h"
 #include "platform/testing/folder_contents.h"
 #include "vorlin/records/tests/transfer_fixture.h"
@@ -25,12 +24,7 @@ class SavedSetsTest : public testing::TransferTest {
 
   // What a save leaves beside the set folders while it works.
   std::vector<std::string> WorkEntries() const {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(app_.path() / "DATA/Vorlin")) {
-      if (platform::IsReplacementWorkName(entry.path().filename().string()))
-        names.push_back(entry.path().filename().string());
-    }
-    return names;
+    return testing_support::ReplacementWorkNames(app_.path() / "DATA/Vorlin");
   }
 
   SavedSets sets_{session_.paths(), session_.tables, ui_};

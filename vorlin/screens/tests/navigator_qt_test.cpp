@@ -16,7 +16,6 @@
 #include "data/testing/register_data.h"
 #include "platform/files.h"
 #include "platform/process.h"
-#include "platform/replacement_work.h"
 #include "platform/testing/folder_contents.h"
 #include "platform/testing/small_file_system.h"
 #include "platform/testing/unwritable_folder.h"
@@ -372,14 +371,7 @@ TEST_F(WindowsTest, ToPcOnAFullDiskLeavesTheSavedSetAsItWas) {
   fs::remove_all(staged);
   const fs::path savedSet = sets / "CUR-data";
   const auto savedFiles = [&] { return testing_support::FolderContents(savedSet); };
-  const auto workEntries = [&] {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(sets)) {
-      if (platform::IsReplacementWorkName(entry.path().filename().string()))
-        names.push_back(entry.path().filename().string());
-    }
-    return names;
-  };
+  const auto workEntries = [&] { return testing_support::ReplacementWorkNames(sets); };
   // The departments and PLUs from a source of the data-source window.
   const auto open = [&](int source) -> StartForm* {
     auto* select = dynamic_cast<SelectFileForm*>(navigator.current());
