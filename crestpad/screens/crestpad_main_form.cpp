@@ -20,6 +20,7 @@
 #include "crestpad/screens/logo_canvas.h"
 #include "crestpad/screens/zoom_form.h"
 #include "tool_common/qt/cp932_qstring.h"
+#include "tool_common/qt/focus_reason.h"
 #include "tool_common/qt/form_artwork.h"
 #include "tool_common/qt/form_fonts.h"
 #include "tool_common/qt/form_geometry.h"
@@ -262,7 +263,7 @@ bool CrestpadMainForm::eventFilter(QObject* watched, QEvent* event) {
       break;
     }
     case QEvent::FocusIn: {
-      if (!IsUserFocusMove(static_cast<QFocusEvent*>(event)->reason()))
+      if (!tool::IsUserFocusMove(static_cast<QFocusEvent*>(event)->reason()))
         break;
       if (const int item = InputIndex(watched); item >= 0)
         logic_.InputFocused(item);

@@ -29,11 +29,6 @@ int ItemShiftState(Qt::KeyboardModifiers modifiers) {
          (modifiers & Qt::AltModifier ? kAltState : 0);
 }
 
-bool IsUserFocusMove(Qt::FocusReason reason) {
-  return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason &&
-         reason != Qt::MenuBarFocusReason;
-}
-
 void ItemKeyFilter::InstallOn(QWidget& window) {
   window.installEventFilter(this);
   for (QWidget* child : window.findChildren<QWidget*>())

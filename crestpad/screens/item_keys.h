@@ -15,9 +15,6 @@ namespace crestpad {
 int ItemKeyCode(int qtKey);
 // Shift 1, Ctrl 2, Alt 4, added up.
 int ItemShiftState(Qt::KeyboardModifiers modifiers);
-// A focus move the user made; the window coming back to the front or a
-// popup closing is none, and selects nothing.
-bool IsUserFocusMove(Qt::FocusReason reason);
 
 // Calls nudge(keyCode, shiftState) once for every key pressed in the window:
 // installed on the window and each of its controls, it takes a key where it

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "tool_common/qt/focus_reason.h"
 #include "tool_common/qt/form_fonts.h"
 #include "tool_common/qt/form_geometry.h"
 
@@ -101,7 +102,7 @@ bool MsgEditForm::LineEvent(int control, EditorTextBox& line, QEvent* event) {
     }
     case QEvent::FocusOut: {
       const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-      if (!IsUserFocusMove(reason))
+      if (!tool::IsUserFocusMove(reason))
         return false;
       logic_.FocusOut(control);
       DropPressIfFocusKept(line, reason);

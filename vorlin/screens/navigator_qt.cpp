@@ -34,11 +34,6 @@ HelpMenu MainForm::AddHelpMenu(bool separated) {
   return help;
 }
 
-bool MainForm::IsUserFocusMove(Qt::FocusReason reason) {
-  return reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason &&
-         reason != Qt::MenuBarFocusReason;
-}
-
 QtNavigator::QtNavigator(VorlinSession& session, TransferFlows& flows)
     : Navigator(session, flows),
       windows_([&session] { session.BeginFormSwitch(); },

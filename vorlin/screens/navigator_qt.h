@@ -46,10 +46,6 @@ class MainForm : public tool::MainForm {
   // (with a separator between them when separated), with the catalogue's
   // captions.
   HelpMenu AddHelpMenu(bool separated);
-  // Focus moves that Qt makes when a menu, the menu bar, a message box or
-  // another window opens are no moves of the user's from one control to
-  // another: the control stays the active one.
-  static bool IsUserFocusMove(Qt::FocusReason reason);
 
   QtNavigator& navigator() const { return navigator_; }
 

@@ -6,6 +6,7 @@
 #include <QLabel>
 
 #include "tool_common/qt/cp932_qstring.h"
+#include "tool_common/qt/focus_reason.h"
 #include "tool_common/qt/form_fonts.h"
 #include "tool_common/qt/form_geometry.h"
 
@@ -120,14 +121,14 @@ bool Template::TextBoxEvent(int control, EditorTextBox& box, QEvent* event) {
         return false;
       logic_.FocusIn(control, ClipboardHasText());
       ShowMenuStates();
-      if (!IsUserFocusMove(reason))
+      if (!tool::IsUserFocusMove(reason))
         return false;
       SelectAllAfterClick(box);
       return false;
     }
     case QEvent::FocusOut: {
       const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-      if (!IsUserFocusMove(reason))
+      if (!tool::IsUserFocusMove(reason))
         return false;
       logic_.FocusOut(control);
       ShowMenuStates();
@@ -163,14 +164,14 @@ bool Template::ListEvent(int control, EditorListBox& list, QEvent* event) {
       return !logic_.ListKeyPress(control, code);
     }
     case QEvent::FocusIn:
-      if (!IsUserFocusMove(static_cast<QFocusEvent*>(event)->reason()))
+      if (!tool::IsUserFocusMove(static_cast<QFocusEvent*>(event)->reason()))
         return false;
       list.SetFocusColour(true);
       logic_.FocusIn(control, ClipboardHasText());
       ShowMenuStates();
       return false;
     case QEvent::FocusOut:
-      if (!IsUserFocusMove(static_cast<QFocusEvent*>(event)->reason()))
+      if (!tool::IsUserFocusMove(static_cast<QFocusEvent*>(event)->reason()))
         return false;
       list.SetFocusColour(false);
       logic_.FocusOut(control);

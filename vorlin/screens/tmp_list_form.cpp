@@ -15,6 +15,7 @@
 
 #include "tool_common/qt/captions.h"
 #include "tool_common/qt/cp932_qstring.h"
+#include "tool_common/qt/focus_reason.h"
 #include "tool_common/qt/form_fonts.h"
 #include "tool_common/qt/form_geometry.h"
 #include "tool_common/qt/tab_order.h"
@@ -266,7 +267,7 @@ bool TmpListForm::eventFilter(QObject* watched, QEvent* event) {
       case QEvent::FocusOut:
         // The focus moving to the menus or another window (a message box,
         // the paste question itself) is no move away from the grid.
-        if (IsUserFocusMove(static_cast<QFocusEvent*>(event)->reason()))
+        if (tool::IsUserFocusMove(static_cast<QFocusEvent*>(event)->reason()))
           logic_.GridFocus(false);
         return false;
       default:
@@ -311,7 +312,7 @@ bool TmpListForm::eventFilter(QObject* watched, QEvent* event) {
         return false;
       }
       case QEvent::FocusOut:
-        if (IsUserFocusMove(static_cast<QFocusEvent*>(event)->reason()))
+        if (tool::IsUserFocusMove(static_cast<QFocusEvent*>(event)->reason()))
           logic_.CodeBoxFocus(false);
         return false;
       default:
