@@ -258,6 +258,35 @@ TEST_P(LinkJobs, TheRegisterClosingBetweenJobsFailsTheNextSend) {
   EXPECT_EQ(session_.Finish(), "");
 }
 
+TEST_P(LinkJobs, SingleFileCallsMoveTheFileAsItIs) {
+  session_.dir().Write("plain.bin", std::string(1500, 'z'));
+  session_.Serve(usb() ? "expect 04\nanswer 01\nexpect 44\nanswer 01\n"
+                         "expect 01\nanswer 04 'first'\nexpect 01\nanswer 44 'second'\n"
+                       : "expect 04\nexpect 44\nsend-text 07 'first' 'second'\n");
+  ASSERT_EQ(session_.Open(), PW_OK);
+  const std::string plain = Path("plain.bin");
+  const PwSendFileParams send{plain.c_str(), 0};
+  EXPECT_EQ(Pw_Write(&send), PW_OK);
+  const std::string got = Path("got.txt");
+  PwDataFileParams read{0, 99, got.c_str(), 0};
+  EXPECT_EQ(Pw_Read(&read), PW_OK);
+  EXPECT_EQ(read.byteTotal, 11);
+  EXPECT_EQ(session_.Finish(), "");
+  EXPECT_EQ(session_.dir().Read("got.txt"), "first\r\nsecond\r\n");
+  // The file in packets as full as the link takes them: 1453 bytes a TCP
+  // packet, 1000 a USB frame.
+  const std::size_t full = usb() ? 1000 : 1453;
+  const auto packets = session_.fake().packets();
+  ASSERT_GE(packets.size(), 2u);
+  EXPECT_EQ(packets[0].kind, 0x04);
+  EXPECT_EQ(packets[0].data.size(), full);
+  EXPECT_EQ(packets[1].kind, 0x44);
+  EXPECT_EQ(packets[1].data.size(), 1500 - full);
+  if (!usb()) {
+    EXPECT_EQ(Hex(packets[1].header), "0A014400") << "the second packet of the sequence";
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(BothLinks, LinkJobs, testing::Values(Transport::kTcp, Transport::kUsb),
                          [](const auto& info) { return TransportName(info.param); });
 

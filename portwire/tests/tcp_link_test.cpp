@@ -82,25 +82,6 @@ TEST_F(TcpLink, ACommandTooLongForAPacketIsRefusedUnsent) {
   EXPECT_EQ(session_.Finish(), "");
 }
 
-TEST_F(TcpLink, SingleFileCallsMoveTheFileAsItIs) {
-  session_.dir().Write("plain.bin", std::string(1500, 'z'));
-  session_.Serve("expect 04\nexpect 44\nsend-text 07 'first' 'second'\n");
-  ASSERT_EQ(session_.Open(), PW_OK);
-  const std::string plain = Path("plain.bin");
-  const PwSendFileParams send{plain.c_str(), 0};
-  EXPECT_EQ(Pw_Write(&send), PW_OK);
-  const std::string got = Path("got.txt");
-  PwDataFileParams read{0, 99, got.c_str(), 0};
-  EXPECT_EQ(Pw_Read(&read), PW_OK);
-  EXPECT_EQ(read.byteTotal, 11);
-  EXPECT_EQ(session_.Finish(), "");
-  EXPECT_EQ(session_.dir().Read("got.txt"), "first\r\nsecond\r\n");
-  const auto packets = session_.fake().packets();
-  ASSERT_EQ(packets.size(), 2u);
-  EXPECT_EQ(packets[0].data.size(), 1453u);
-  EXPECT_EQ(Hex(packets[1].header), "0A014400");
-}
-
 TEST_F(TcpLink, OpenFailsOnBadAddressesAndRefusedConnections) {
   const PwOpenNwkParams cases[] = {
       {"127.0.0.1", "192.168.0", 1},  // three numbers

@@ -125,25 +125,6 @@ TEST_F(UsbLink, OpenRefusesNamesOutsideTheDeviceFolder) {
   }
 }
 
-TEST_F(UsbLink, SingleFileCallsMoveTheFileAsItIs) {
-  session_.dir().Write("plain.bin", std::string(1500, 'z'));
-  session_.Serve(
-      "expect 04\nanswer 01\nexpect 44\nanswer 01\n"
-      "expect 01\nanswer 04 'first'\nexpect 01\nanswer 44 'second'\n");
-  ASSERT_EQ(session_.Open(), PW_OK);
-  const std::string plain = Path("plain.bin");
-  const PwSendFileParams send{plain.c_str(), 0};
-  EXPECT_EQ(Pw_Write(&send), PW_OK);
-  const std::string got = Path("got.txt");
-  PwDataFileParams read{0, 99, got.c_str(), 0};
-  EXPECT_EQ(Pw_Read(&read), PW_OK);
-  EXPECT_EQ(read.byteTotal, 11);
-  EXPECT_EQ(session_.Finish(), "");
-  EXPECT_EQ(session_.dir().Read("got.txt"), "first\r\nsecond\r\n");
-  const auto packets = session_.fake().packets();
-  EXPECT_EQ(packets[0].data.size() + packets[1].data.size(), 1500u);
-}
-
 TEST(UsbDeviceWaits, EndAtOnceOnACancelButNotWithoutOne) {
   // The device's read and write waits, the write's waiting for room the
   // register does not make: a cancel ends each well before its minute.

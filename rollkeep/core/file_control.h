@@ -58,21 +58,6 @@ class FileControl {
   // whole record takes its place. Each month's archive is replaced whole or
   // not at all; months finished before a failure keep their new archive.
   bool ImportJournal();
-  // LoadRecords: TEMP/EJFILE.DAT into importRecords(), up to the end record.
-  // False when the file is missing or cannot be read. A record whose length
-  // cannot be read or that holds a line of no journal text ends the loading
-  // there (nothing of it is kept), and a record whose date is no day of
-  // 2000-2099 is passed over; damage() tells where.
-  bool LoadRecords();
-  // SortRecords: the loaded records with text ordered by date and time,
-  // records of the same moment in their received order (importRecords()
-  // keeps the received order), and written so to TEMP/$EJFILE.DAT. The merge
-  // takes them from memory and nothing reads the file back: it stays one of
-  // the tool's work files in TEMP, beside EJFILE.DAT and EJFILE.FDS, written
-  // and deleted at fixed steps (the start window deletes it after an import,
-  // the viewer when it closes), so that after a failed import TEMP still
-  // shows, beside the received journal, what was being merged.
-  bool SortRecords();
 
   // ExtractRange: the archived records from start to end (whole days) to
   // TEMP/EJFILE.DAT; totalLines() counts their lines, header lines included.
@@ -85,7 +70,6 @@ class FileControl {
   // WithinLineLimit: the last extracted range has at most 35000 lines.
   bool WithinLineLimit() const { return totalLines_ <= kLineLimit; }
 
-  const std::vector<JournalRecord>& importRecords() const { return importRecords_; }
   // The damage of the last loaded journal; nullopt when it was whole.
   const std::optional<JournalDamage>& damage() const { return damage_; }
   const std::vector<std::string>& pages() const { return pages_; }
@@ -100,6 +84,21 @@ class FileControl {
   std::filesystem::path ArchivePath(int year, unsigned month) const;
 
  private:
+  // LoadRecords: TEMP/EJFILE.DAT into importRecords_, up to the end record.
+  // False when the file is missing or cannot be read. A record whose length
+  // cannot be read or that holds a line of no journal text ends the loading
+  // there (nothing of it is kept), and a record whose date is no day of
+  // 2000-2099 is passed over; damage() tells where.
+  bool LoadRecords();
+  // SortRecords: the loaded records with text ordered by date and time,
+  // records of the same moment in their received order (importRecords_
+  // keeps the received order), and written so to TEMP/$EJFILE.DAT. The merge
+  // takes them from memory and nothing reads the file back: it stays one of
+  // the tool's work files in TEMP, beside EJFILE.DAT and EJFILE.FDS, written
+  // and deleted at fixed steps (the start window deletes it after an import,
+  // the viewer when it closes), so that after a failed import TEMP still
+  // shows, beside the received journal, what was being merged.
+  bool SortRecords();
   // The sorted records into the archive files of their months.
   bool MergeIntoArchive();
   bool Fail(const std::filesystem::path& file);

@@ -32,7 +32,6 @@ using testing_support::TempDir;
 
 constexpr char kArchive[] = "DATA/Sales-Report";
 constexpr char kDay[] = "DATA/Sales-Report/2024/03/15";
-constexpr char kReading[] = "DATA/Sales-Report/2024/03/15/21_30";
 constexpr char kMarker[] = "stopped.txt";
 
 // Every entry below a folder: files with their content, folders as "/".

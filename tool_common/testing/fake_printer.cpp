@@ -85,7 +85,7 @@ DocumentStart FakePrinter::StartDocument(std::string_view title, const DocumentO
   if (!deviceName)
     return {};
   if (cancelsFileQuestion)
-    return {nullptr, true};
+    return {nullptr, true, {}};
   if (refusesDocuments)
     return {nullptr, false, file};
   PrintedDocument document;

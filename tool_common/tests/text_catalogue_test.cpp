@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "tool_common/fixed_text.h"
 #include "tool_common/testing/program_folder.h"
 
@@ -43,24 +49,44 @@ TEST(TextCatalogue, MarksTextsThatNoFileSuppliesWithNull) {
   EXPECT_EQ(catalogue.ButtonCaption("ToSD"), std::nullopt);
 }
 
-TEST(TextCatalogue, MessageKindsNameTheirSections) {
-  const std::pair<int, const char*> kinds[] = {
-      {0, "Warning Message"},
-      {1, "Warning Title"},
-      {10, "About Dialog"},
-      {20, "Character Pad"},
-      {30, "Message Dialog"},
-      {40, "PLU Input Dialog"},
-      {50, "Print Dialog"},
-      {60, "Image Dialog"},
-      {70, "Common Dialog"},
-      {80, "Image Confirm Dialog"},
-      {90, "Communication Wait Dialog"},
-  };
-  for (const auto& [kind, section] : kinds)
-    EXPECT_EQ(TextCatalogue::MessageSection(kind), section);
-  for (const int kind : {-1, 2, 5, 11, 100})
-    EXPECT_FALSE(TextCatalogue::MessageSection(kind));
+// The kinds that the tools use read the sections in which the shipped
+// catalogues hold their messages.
+TEST(TextCatalogue, TheToolsMessageKindsReadTheirDialogsSections) {
+  ProgramFolder app;
+  app.WriteText("Mes_Text.ini",
+                "[Warning Message]\nmes1=警告\n[Warning Title]\nmes1=警告の題\n"
+                "[About Dialog]\nmes1=版\n[Character Pad]\nmes1=文字\n"
+                "[PLU Input Dialog]\nmes1=PLU\n[Communication Wait Dialog]\nmes1=通信中\n");
+  const TextCatalogue catalogue = CatalogueOf(app, kVorlinProfile);
+  const std::pair<int, const char*> kinds[] = {{0, "警告"},  {1, "警告の題"}, {10, "版"},
+                                               {20, "文字"}, {40, "PLU"},     {90, "通信中"}};
+  for (const auto& [kind, text] : kinds)
+    EXPECT_EQ(catalogue.GetMessage(kind, 1), FixedText(text)) << kind;
+}
+
+// The kinds are 0 (the warnings' texts), 1 (their titles) and one a dialog in
+// tens up to 90, each with a section of its own; any other kind reads nothing.
+TEST(TextCatalogue, EachMessageKindHasASectionOfItsOwn) {
+  std::vector<int> kinds;
+  std::set<std::string_view> sections;
+  std::string catalogueText;
+  for (int kind = -10; kind <= 110; ++kind) {
+    const auto section = TextCatalogue::MessageSection(kind);
+    if (!section)
+      continue;
+    kinds.push_back(kind);
+    EXPECT_TRUE(sections.insert(*section).second) << *section << " named twice";
+    catalogueText += "[" + std::string(*section) + "]\nmes7=kind " + std::to_string(kind) + "\n";
+  }
+  EXPECT_EQ(kinds, (std::vector{0, 1, 10, 20, 30, 40, 50, 60, 70, 80, 90}));
+
+  ProgramFolder app;
+  app.WriteText("Mes_Text.ini", catalogueText);
+  const TextCatalogue catalogue = CatalogueOf(app, kVorlinProfile);
+  for (int kind = -10; kind <= 110; ++kind) {
+    const bool known = std::find(kinds.begin(), kinds.end(), kind) != kinds.end();
+    EXPECT_EQ(catalogue.GetMessage(kind, 7), known ? "kind " + std::to_string(kind) : "") << kind;
+  }
 }
 
 TEST(TextCatalogue, EachToolTitlesItsWindowsInItsOwnWay) {

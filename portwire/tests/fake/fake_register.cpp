@@ -16,6 +16,7 @@
 #include "portwire/tests/fake/expected_set.h"
 #include "portwire/tests/fake/hex.h"
 #include "portwire/tests/fake/link_endpoints.h"
+#include "portwire/tests/fake/outgoing_set.h"
 
 namespace fake_register {
 namespace {
@@ -529,63 +530,39 @@ void FakeRegister::ReceiveSet() {
 }
 
 void FakeRegister::SendSet(const Step& step) {
-  Bytes header;
-  for (std::size_t i = 0; i + 1 < step.header.size(); i += 2)
-    header.push_back(static_cast<std::uint8_t>(std::stoi(step.header.substr(i, 2), nullptr, 16)));
-  const bool recordFile = !header.empty() && header[0] != 0;
-  std::size_t recordSize = 1;
-  if (recordFile) {
-    recordSize = 0;
-    for (std::size_t i = 9; i < header.size(); ++i)
-      recordSize += header[i];
-  }
-  const bool countsRecords = recordFile && (header.size() <= 9 || header[9] == 0);
-  const std::size_t capacity = transport_ == Transport::kTcp ? 1449 : 996;
-  if (recordSize == 0 || capacity / recordSize == 0) {
+  const bool usb = transport_ == Transport::kUsb;
+  // A block's data: the packet's data less the 4 bytes of the block prefix.
+  const std::size_t capacity = usb ? 996 : 1449;
+  const std::optional<OutgoingSet> set = CutSet(step.header, step.parts, {capacity, capacity});
+  if (!set) {
     Fail("send-set: no record fits a block");
     return;
   }
-  const std::size_t blockBytes = capacity / recordSize * recordSize;
-  int sentBlocks = 0;  // send-cut stops after step.blocks of them
-  for (std::size_t part = 0; part < step.parts.size(); ++part) {
-    const bool lastPart = part + 1 == step.parts.size();
-    Bytes fileHeader = header;
-    if (step.parts.size() > 1 && fileHeader.size() > 7)
-      fileHeader[7] = static_cast<std::uint8_t>(part + 1);
-    if (transport_ == Transport::kUsb && part > 0 && !ExpectKind(kAck))
-      return;
-    Bytes message(kMarker.begin(), kMarker.end());
-    if (transport_ == Transport::kTcp) {
-      message.insert(message.end(), fileHeader.begin(), fileHeader.end());
-    } else {
-      const std::string text = Hex(fileHeader, fileHeader.size());
-      message.insert(message.end(), text.begin(), text.end());
-    }
-    SendPacket(lastPart ? 0x43 : 0x03, message);
-    if (sentBlocks == step.blocks)
-      return;  // cut right after the header
-
-    const Bytes& data = step.parts[part];
-    std::size_t index = countsRecords ? 1 : 0;
-    std::size_t offset = 0;
-    bool last;
-    do {
-      const std::size_t size = std::min(blockBytes, data.size() - offset);
-      const std::size_t count = recordFile ? size / recordSize : size;
-      last = offset + size >= data.size();
-      if (transport_ == Transport::kUsb && !ExpectKind(kAck))
-        return;
-      Bytes block = {static_cast<std::uint8_t>(index >> 8), static_cast<std::uint8_t>(index),
-                     static_cast<std::uint8_t>(count >> 8), static_cast<std::uint8_t>(count)};
-      block.insert(block.end(), data.begin() + offset, data.begin() + offset + size);
-      SendPacket(last ? 0x44 : 0x04, block);
-      if (failed_ || ++sentBlocks == step.blocks)
-        return;
-      offset += size;
-      if (!recordFile || countsRecords)
-        index += count;
-    } while (!last);
-  }
+  SendFiles(
+      *set, step.blocks,
+      [&](const OutgoingFile& file, std::size_t at) {
+        if (usb && at > 0 && !ExpectKind(kAck))
+          return false;
+        Bytes message(kMarker.begin(), kMarker.end());
+        if (usb) {
+          const std::string text = Hex(file.header, file.header.size());
+          message.insert(message.end(), text.begin(), text.end());
+        } else {
+          message.insert(message.end(), file.header.begin(), file.header.end());
+        }
+        SendPacket(at + 1 == set->files.size() ? 0x43 : 0x03, message);
+        return !failed_;
+      },
+      [&](const OutgoingBlock& block) {
+        if (usb && !ExpectKind(kAck))
+          return false;
+        Bytes packet = {
+            static_cast<std::uint8_t>(block.index >> 8), static_cast<std::uint8_t>(block.index),
+            static_cast<std::uint8_t>(block.count >> 8), static_cast<std::uint8_t>(block.count)};
+        packet.insert(packet.end(), block.data.begin(), block.data.end());
+        SendPacket(block.last ? 0x44 : 0x04, packet);
+        return !failed_;
+      });
 }
 
 void FakeRegister::ReceiveText() {

@@ -10,6 +10,7 @@
 #include "portwire/tests/fake/fake_register.h"
 #include "portwire/tests/fake/hex.h"
 #include "portwire/tests/fake/link_endpoints.h"
+#include "portwire/tests/fake/outgoing_set.h"
 
 namespace fake_register {
 namespace {
@@ -215,60 +216,37 @@ void FakeRegister::ReceiveSerialSet() {
 }
 
 void FakeRegister::SendSerialSet(const Step& step) {
-  const auto header = ParseHex(step.header).value_or(Bytes{});
-  const bool recordFile = !header.empty() && header[0] != 0;
-  std::size_t recordSize = 1;
-  if (recordFile) {
-    recordSize = 0;
-    for (std::size_t i = 9; i < header.size(); ++i)
-      recordSize += header[i];
-  }
-  const bool countsRecords = recordFile && (header.size() <= 9 || header[9] == 0);
-  const std::size_t perBlock = recordFile ? (recordSize ? 992 / recordSize / 2 : 0) : 495;
-  if (perBlock == 0) {
+  // A block's 1000 characters: the prefix (8 before records, 10 before other
+  // data), then two characters a byte.
+  const std::optional<OutgoingSet> set = CutSet(step.header, step.parts, {496, 495});
+  if (!set) {
     Fail("send-set: no record fits a block");
     return;
   }
-  const std::size_t blockBytes = perBlock * recordSize;
-  int sentBlocks = 0;  // send-cut stops after step.blocks of them
   // Each block goes after the PC's ACK (to the register's ENQ, then to each block).
-  for (std::size_t part = 0; part < step.parts.size(); ++part) {
-    Bytes fileHeader = header;
-    if (step.parts.size() > 1 && fileHeader.size() > 7)
-      fileHeader[7] = static_cast<std::uint8_t>(part + 1);
-    if (!ExpectKind(kAck))
-      return;
-    SendSerialBlock(AsBytes(std::string(kMarker) + Hex(fileHeader, fileHeader.size())));
-    if (sentBlocks == step.blocks)
-      return;  // cut right after the header
-
-    const Bytes& data = step.parts[part];
-    std::size_t index = countsRecords ? 1 : 0;
-    std::size_t offset = 0;
-    bool last;
-    do {
-      const std::size_t size = std::min(blockBytes, data.size() - offset);
-      const std::size_t count = recordFile ? size / recordSize : size;
-      last = offset + size >= data.size();
-      const std::string prefix =
-          Hex(Bytes{static_cast<std::uint8_t>(index >> 8), static_cast<std::uint8_t>(index)}) +
-          (recordFile ? Hex(Bytes{static_cast<std::uint8_t>(count)})
-                      : Hex(Bytes{static_cast<std::uint8_t>(count >> 8),
-                                  static_cast<std::uint8_t>(count)})) +
-          (last ? "01" : "00");
-      const Bytes chunk(data.begin() + offset, data.begin() + offset + size);
-      const std::string text = size ? Hex(chunk, chunk.size()) : "";
-      if (!ExpectKind(kAck))
-        return;
-      SendSerialBlock(AsBytes(prefix + text));
-      if (failed_ || ++sentBlocks == step.blocks)
-        return;
-      offset += size;
-      if (!recordFile || countsRecords)
-        index += count;
-    } while (!last);
-  }
-  if (ExpectKind(kAck))
+  const bool sent = SendFiles(
+      *set, step.blocks,
+      [&](const OutgoingFile& file, std::size_t) {
+        if (!ExpectKind(kAck))
+          return false;
+        SendSerialBlock(AsBytes(std::string(kMarker) + Hex(file.header, file.header.size())));
+        return !failed_;
+      },
+      [&](const OutgoingBlock& block) {
+        const auto count = static_cast<std::uint8_t>(block.count);
+        const std::string prefix =
+            Hex(Bytes{static_cast<std::uint8_t>(block.index >> 8),
+                      static_cast<std::uint8_t>(block.index)}) +
+            (set->recordFile ? Hex(Bytes{count})
+                             : Hex(Bytes{static_cast<std::uint8_t>(block.count >> 8), count})) +
+            (block.last ? "01" : "00");
+        const std::string text = block.data.empty() ? "" : Hex(block.data, block.data.size());
+        if (!ExpectKind(kAck))
+          return false;
+        SendSerialBlock(AsBytes(prefix + text));
+        return !failed_;
+      });
+  if (sent && ExpectKind(kAck))
     SendRaw({kEot});
 }
 

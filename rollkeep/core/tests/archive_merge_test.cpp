@@ -39,7 +39,6 @@ TEST_F(ArchiveMergeTest, AnImportAcrossTwoMonthsUpdatesEachMonthsArchive) {
   EXPECT_EQ(Archive("0703"), Records({march10, march20, march31}));
   EXPECT_EQ(Archive("0704"), Records({april1, april2}));
   EXPECT_EQ(ArchiveFolder(), (std::vector<std::string>{"0703.LNK", "0704.LNK"}));
-  EXPECT_TRUE(files_.importRecords().empty());
 }
 
 TEST_F(ArchiveMergeTest, TheSameJournalImportedTwiceLeavesTheArchiveByteIdentical) {

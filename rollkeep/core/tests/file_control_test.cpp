@@ -25,30 +25,27 @@ using testing::Records;
 
 class LoadTest : public testing::JournalTest {};
 
-TEST_F(LoadTest, StopsAtTheEndRecordAndKeepsRecordsWithoutTextUntilWritten) {
+// Records without text (a header alone) are read but never written: neither
+// into the sorted work file nor into the archive.
+TEST_F(LoadTest, StopsAtTheEndRecordAndLeavesOutRecordsWithoutText) {
   const auto a = Entry(2024, 3, 30, 9, 12, 1);
   const auto headerOnly = Entry(2024, 3, 30, 9, 13, 2, 0);
   const auto b = Entry(2024, 3, 30, 9, 14, 3, 1);
   WriteJournal(Records({a, headerOnly, b}) + JournalEndLine() +
-               Records({Entry(2024, 3, 31, 1, 0, 4)}));
+               Records({Entry(2024, 3, 31, 1, 0, 4), Entry(2024, 4, 1, 1, 0, 5)}));
 
-  ASSERT_TRUE(files_.LoadRecords());
-  const auto& records = files_.importRecords();
-  ASSERT_EQ(records.size(), 3u);
-  EXPECT_EQ(records[0].header(), JournalHeaderLine(a, 3));
-  EXPECT_EQ(records[0].TextLines(), 2u);
-  EXPECT_EQ(records[0].Line(0), register_model::JournalTextLine("1-1"));
-  EXPECT_EQ(records[1].lineCount, 1);
-  EXPECT_EQ(records[2].TextLines(), 1u);
-
-  ASSERT_TRUE(files_.SortRecords());
+  ASSERT_TRUE(files_.ImportJournal());
   EXPECT_EQ(Temp("$EJFILE.DAT"), Records({a, b}));
+  EXPECT_EQ(Archive("2403"), Records({a, b}));
+  EXPECT_EQ(ArchiveFolder(), std::vector<std::string>{"2403.LNK"});
+  EXPECT_FALSE(files_.damage());
 }
 
 TEST_F(LoadTest, AJournalBeginningWithTheEndRecordHoldsNoRecord) {
   WriteJournal(JournalEndLine() + Records({Entry(2024, 3, 30, 9, 12, 1)}));
-  ASSERT_TRUE(files_.LoadRecords());
-  EXPECT_TRUE(files_.importRecords().empty());
+  ASSERT_TRUE(files_.ImportJournal());
+  EXPECT_EQ(Temp("$EJFILE.DAT"), "");
+  EXPECT_EQ(ArchiveFolder(), std::vector<std::string>{});
 }
 
 TEST_F(LoadTest, ARecordCutShortByTheEndOfTheFileIsNotUsedAndTold) {
@@ -56,8 +53,8 @@ TEST_F(LoadTest, ARecordCutShortByTheEndOfTheFileIsNotUsedAndTold) {
   const std::string cut = Records({Entry(2024, 3, 30, 9, 13, 2, 3)});
   for (const std::size_t keep : {std::size_t{10}, cut.size() - 10}) {
     WriteJournal(whole + cut.substr(0, keep));
-    ASSERT_TRUE(files_.LoadRecords()) << keep;
-    EXPECT_EQ(files_.importRecords().size(), 1u) << keep;
+    ASSERT_TRUE(files_.ImportJournal()) << keep;
+    EXPECT_EQ(Archive("2403"), whole) << keep;
     ASSERT_TRUE(files_.damage()) << keep;
     EXPECT_EQ(files_.damage()->lastGoodDate, sys_days(2024y / March / 30)) << keep;
     EXPECT_EQ(files_.damage()->lastGoodMinutes, 9 * 60 + 12) << keep;
@@ -208,9 +205,9 @@ TEST_F(LoadTest, SortsByDateThenTimeKeepingTheReceivedOrderOfEqualMoments) {
   const auto earlier = Entry(2024, 4, 1, 9, 59, 4);
   const auto third = Entry(2024, 4, 1, 10, 0, 5);
   WriteJournal(Records({first, lastOfMarch, second, earlier, third}));
-  ASSERT_TRUE(files_.LoadRecords());
-  ASSERT_TRUE(files_.SortRecords());
+  ASSERT_TRUE(files_.ImportJournal());
   EXPECT_EQ(Temp("$EJFILE.DAT"), Records({lastOfMarch, earlier, first, second, third}));
+  EXPECT_EQ(Archive("2404"), Records({earlier, first, second, third}));
 }
 
 class ExtractTest : public testing::JournalTest {};
