@@ -5,6 +5,8 @@
 #include <system_error>
 
 #include "installer/user_folders.h"
+#include "platform/files.h"
+#include "tool_common/disk_full.h"
 
 namespace installer {
 
@@ -115,18 +117,13 @@ std::string WriteDesktopEntry(const fs::path& programFolder, const fs::path& app
   fs::create_directories(applicationsFolder, ec);
   const fs::path entry = applicationsFolder / kDesktopEntryName;
   const fs::path fresh = entry.string() + ".setup-new";
-  {
-    std::ofstream out(fresh, std::ios::binary | std::ios::trunc);
-    out << DesktopEntry(programFolder);
-    if (!out)
-      ec = std::make_error_code(std::errc::io_error);
-  }
-  if (!ec)
+  if (!ec && platform::WriteWholeFile(fresh, DesktopEntry(programFolder), ec))
     fs::rename(fresh, entry, ec);
   if (ec) {
     std::error_code ignored;
     fs::remove(fresh, ignored);
-    return "デスクトップのメニュー項目を作れません「" + entry.string() + "」：" + ec.message();
+    return "デスクトップのメニュー項目を作れません「" + entry.string() + "」：" +
+           tool::WriteFailureReason(ec);
   }
   return {};
 }

@@ -1,6 +1,5 @@
 #include "installer/installation.h"
 
-#include <fstream>
 #include <string_view>
 #include <system_error>
 
@@ -8,6 +7,8 @@
 #include "installer/font_check.h"
 #include "installer/install_target.h"
 #include "installer/program_copy.h"
+#include "platform/files.h"
+#include "tool_common/disk_full.h"
 
 namespace installer {
 
@@ -31,11 +32,10 @@ std::string WriteMark(const fs::path& target) {
   std::error_code ec;
   fs::create_directories(target, ec);
   if (ec)
-    return "フォルダを作れません「" + target.string() + "」：" + ec.message();
-  std::ofstream mark(target / kInstallationMark, std::ios::binary | std::ios::trunc);
-  mark << "QR-M910 PC suite\n";
-  if (!mark)
-    return "インストール先に書き込めません「" + target.string() + "」";
+    return "フォルダを作れません「" + target.string() + "」：" + tool::WriteFailureReason(ec);
+  if (!platform::WriteWholeFile(target / kInstallationMark, "QR-M910 PC suite\n", ec))
+    return "インストール先に書き込めません「" + target.string() + "」：" +
+           tool::WriteFailureReason(ec);
   return {};
 }
 

@@ -5,6 +5,9 @@
 #include <string_view>
 #include <system_error>
 
+#include "platform/files.h"
+#include "tool_common/disk_full.h"
+
 namespace installer {
 
 namespace fs = std::filesystem;
@@ -30,15 +33,20 @@ bool StartsWith(const fs::path& relative, std::string_view prefix) {
 }
 
 std::string Failure(std::string_view what, const fs::path& path, const std::error_code& ec) {
-  return std::string(what) + "「" + path.string() + "」：" + ec.message();
+  return std::string(what) + "「" + path.string() + "」：" + tool::WriteFailureReason(ec);
 }
 
-// Replaces target with a copy of source: a running program keeps its old
-// file, and nobody sees a half-written one.
+// Replaces target with a copy of source, with its permission bits: a running
+// program keeps its old file, and nobody sees a half-written one. (The
+// standard library's copy turns a full disk into an I/O error.)
 std::string ReplaceFile(const fs::path& source, const fs::path& target) {
   const fs::path fresh = target.string() + ".setup-new";
   std::error_code ec;
-  fs::copy_file(source, fresh, fs::copy_options::overwrite_existing, ec);
+  if (platform::CopyWholeFile(source, fresh, ec)) {
+    const fs::perms bits = fs::status(source, ec).permissions();
+    if (!ec)
+      fs::permissions(fresh, bits, fs::perm_options::replace, ec);
+  }
   if (!ec)
     fs::rename(fresh, target, ec);
   if (ec) {

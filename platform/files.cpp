@@ -17,12 +17,27 @@ namespace fs = std::filesystem;
 
 namespace {
 
-bool WriteWithFlags(const fs::path& path, std::string_view content, int flags) {
+// The error of the call that just failed; an I/O error when it left none.
+std::error_code LastError() {
+  return {errno != 0 ? errno : EIO, std::generic_category()};
+}
+
+bool WriteWithFlags(const fs::path& path, std::string_view content, int flags,
+                    std::error_code& error) {
   UniqueFd fd(::open(ResolveCase(path).c_str(), flags | O_WRONLY | O_CLOEXEC, 0644));
-  if (!fd)
+  if (!fd) {
+    error = LastError();
     return false;
-  const bool written = replacement::WriteAll(fd.get(), content);
-  return fd.Reset() && written;
+  }
+  if (!replacement::WriteAll(fd.get(), content)) {
+    error = LastError();
+    return false;
+  }
+  if (!fd.Reset()) {
+    error = LastError();
+    return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -77,11 +92,18 @@ std::optional<std::size_t> FileReader::Read(std::span<char> bytes) {
 }
 
 bool WriteWholeFile(const fs::path& path, std::string_view content) {
-  return WriteWithFlags(path, content, O_CREAT | O_TRUNC);
+  std::error_code ignored;
+  return WriteWholeFile(path, content, ignored);
+}
+
+bool WriteWholeFile(const fs::path& path, std::string_view content, std::error_code& error) {
+  error.clear();
+  return WriteWithFlags(path, content, O_CREAT | O_TRUNC, error);
 }
 
 bool AppendToFile(const fs::path& path, std::string_view content) {
-  return WriteWithFlags(path, content, O_CREAT | O_APPEND);
+  std::error_code ignored;
+  return WriteWithFlags(path, content, O_CREAT | O_APPEND, ignored);
 }
 
 bool ReplaceFileAtomically(const fs::path& path, std::string_view content) {
@@ -184,8 +206,19 @@ bool IsFolder(const fs::path& path) {
 }
 
 bool CopyWholeFile(const fs::path& from, const fs::path& to) {
+  std::error_code ignored;
+  return CopyWholeFile(from, to, ignored);
+}
+
+bool CopyWholeFile(const fs::path& from, const fs::path& to, std::error_code& error) {
+  error.clear();
+  errno = 0;
   const auto content = ReadWholeFile(from);
-  return content && WriteWholeFile(to, *content);
+  if (!content) {
+    error = LastError();
+    return false;
+  }
+  return WriteWholeFile(to, *content, error);
 }
 
 }  // namespace platform

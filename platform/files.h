@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 #include "platform/unique_fd.h"
 
@@ -34,6 +35,9 @@ class FileReader {
 
 // Creates or empties the file and writes content; false when any byte failed.
 bool WriteWholeFile(const std::filesystem::path& path, std::string_view content);
+// The same, error then saying why (a full disk as no_space_on_device).
+bool WriteWholeFile(const std::filesystem::path& path, std::string_view content,
+                    std::error_code& error);
 
 // Appends content; false when the file cannot be opened or written.
 bool AppendToFile(const std::filesystem::path& path, std::string_view content);
@@ -101,5 +105,9 @@ bool IsFolder(const std::filesystem::path& path);
 
 // Copies one file (overwriting); false on any failure.
 bool CopyWholeFile(const std::filesystem::path& from, const std::filesystem::path& to);
+// The same, error then saying why: a full disk is no_space_on_device (or the
+// user's quota exceeded) whichever write ran short, never an I/O error.
+bool CopyWholeFile(const std::filesystem::path& from, const std::filesystem::path& to,
+                   std::error_code& error);
 
 }  // namespace platform

@@ -98,6 +98,17 @@ std::optional<std::string> FindValue(std::string_view section, std::string_view 
   return std::nullopt;
 }
 
+// The file's content to write over: empty for a file that does not exist,
+// nullopt for one there that cannot be read (its settings would be lost).
+std::optional<std::string> ContentToRewrite(const fs::path& path) {
+  if (auto content = ReadWholeFile(path))
+    return content;
+  std::error_code error;
+  if (fs::status(ResolveCase(path), error).type() == fs::file_type::not_found)
+    return std::string();
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::string GetPrivateProfileString(std::string_view section, std::string_view key,
@@ -159,7 +170,10 @@ int GetPrivateProfileInt(std::string_view section, std::string_view key, int def
 bool WritePrivateProfileString(std::string_view section, std::optional<std::string_view> key,
                                std::optional<std::string_view> value, const fs::path& file) {
   const fs::path path = ProfilePath(file);
-  const std::string content = ReadWholeFile(path).value_or(std::string());
+  const std::optional<std::string> existing = ContentToRewrite(path);
+  if (!existing)
+    return false;
+  const std::string& content = *existing;
   const std::vector<ProfileLine> lines = SplitProfile(content);
   // Line ends of new lines follow the file's, CR LF for a new file.
   const bool useCrLf =

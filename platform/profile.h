@@ -28,7 +28,7 @@ int GetPrivateProfileInt(std::string_view section, std::string_view key, int def
 
 // Sets key=value, keeping every other line of the file. A missing key removes
 // that key, a missing key and value the whole section. False when the file
-// cannot be written.
+// cannot be written, or is there but cannot be read (it is left as it was).
 bool WritePrivateProfileString(std::string_view section, std::optional<std::string_view> key,
                                std::optional<std::string_view> value,
                                const std::filesystem::path& file);

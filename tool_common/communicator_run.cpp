@@ -5,6 +5,8 @@
 #include <string>
 
 #include "platform/files.h"
+#include "tool_common/fixed_text.h"
+#include "tool_common/open_failure_message.h"
 
 namespace tool {
 namespace fs = std::filesystem;
@@ -58,14 +60,25 @@ bool CommunicatorRun::RunCommunicator() {
   if (running_)
     return false;
   running_ = true;
+  bool deleted = false;
   bool started = false;
   {
     // The pointer is back before a message box shows.
     BusyPointer busy(ui_);
-    DeleteResultFile();
-    started = StartCommunicatorAndWait();
+    deleted = DeleteResultFile();
+    // A run that does not happen would leave the old result to be read.
+    if (deleted)
+      started = StartCommunicatorAndWait();
   }
   running_ = false;
+  if (!deleted) {
+    ui_.ShowMessage(
+        {FixedText("前回の通信結果のファイルを削除できないため、通信を開始できません。\n") +
+             DisplayPath(ResultFilePath()) +
+             FixedText("\nこのファイルのフォルダに書き込めるか確認してください。"),
+         FixedText(catalogue_.profile().fixedTitle), MessageButtons::kOk, MessageIcon::kError});
+    return false;
+  }
   if (!started) {
     ShowError(catalogue_.GetMessage(kCommunicationMessages, 1) + NarrowPath(ProgramPath()));
     return false;
@@ -73,8 +86,9 @@ bool CommunicatorRun::RunCommunicator() {
   return CheckCommunicatorResult();
 }
 
-void CommunicatorRun::DeleteResultFile() const {
+bool CommunicatorRun::DeleteResultFile() const {
   platform::DeleteFileQuietly(ResultFilePath());
+  return !platform::IsFile(ResultFilePath());
 }
 
 bool CommunicatorRun::StartCommunicatorAndWait() {

@@ -38,11 +38,14 @@ class CommunicatorRun {
   // RunCommunicator: true only when the communicator ran and reported 151.
   // Under the hourglass: the old result file deleted, the communicator started
   // and waited for; then its result checked. A start failure shows message 1
-  // of the communication kind followed by the program's path. While a run is
-  // under way a second call starts nothing and gives false.
+  // of the communication kind followed by the program's path. An old result
+  // file that cannot be deleted starts no run: the user is told, the file
+  // named. While a run is under way a second call starts nothing and gives
+  // false.
   bool RunCommunicator();
-  // DeleteResultFile: so that an old result cannot be taken for the new one.
-  void DeleteResultFile() const;
+  // DeleteResultFile: so that an old result cannot be taken for the new one;
+  // false when one is still there.
+  bool DeleteResultFile() const;
   // StartCommunicatorAndWait: started with "/p" and the command file's path
   // and waited for; false when it could not be started.
   bool StartCommunicatorAndWait();

@@ -6,7 +6,9 @@
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "tool_common/command_file.h"
+#include "tool_common/disk_full.h"
 #include "tool_common/fixed_text.h"
+#include "tool_common/open_failure_message.h"
 
 namespace crestpad {
 namespace fs = std::filesystem;
@@ -63,14 +65,30 @@ bool LogoSender::PrepareDataSet(const fs::path& picture) {
   if (tool::NarrowPath(picture).empty()) {
     const bool bitmap = platform::EqualsIgnoringAsciiCase(picture.extension().string(), ".bmp");
     converted = WithSuffix(TempBase(), bitmap ? "_pict.bmp" : "_pict.pcx");
-    if (!platform::CopyWholeFile(picture, converted))
+    std::error_code error;
+    if (!platform::CopyWholeFile(picture, converted, error)) {
+      // The conversion would take a full disk for a picture it cannot read.
+      if (tool::IsDiskFull(error)) {
+        platform::DeleteFileQuietly(converted);
+        ShowNoRoomForCopy(converted);
+        return false;
+      }
       converted = picture;  // the conversion then says it cannot read it
+    }
   }
   const bool prepared =
       checks_.ConvertLogo(converted, TempBase(), session_.logoType()) && DecodeLogoHeader();
   if (converted != picture)
     platform::DeleteFileQuietly(converted);
   return prepared;
+}
+
+void LogoSender::ShowNoRoomForCopy(const fs::path& copy) const {
+  session_.ui().ShowMessage(
+      {tool::FixedText(
+           "ディスクに空きがないため、画像をTempフォルダにコピーできませんでした。\r\n") +
+           tool::DisplayPath(copy),
+       tool::FixedText("送信エラー"), tool::MessageButtons::kOk, tool::MessageIcon::kWarning});
 }
 
 fs::path LogoSender::TempBase() const {

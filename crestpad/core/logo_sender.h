@@ -49,6 +49,8 @@ class LogoSender {
  private:
   // ConvertLogo and DecodeLogoHeader: the data set in TempDir.
   bool PrepareDataSet(const std::filesystem::path& picture);
+  // The picture's copy for the conversion did not fit on the disk.
+  void ShowNoRoomForCopy(const std::filesystem::path& copy) const;
 
   const CrestpadSession& session_;
   PrintRateChecks checks_;

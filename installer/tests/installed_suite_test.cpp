@@ -14,6 +14,7 @@
 #include "launcher_common/testing/stub_program.h"
 #include "platform/process.h"
 #include "platform/testing/scoped_env.h"
+#include "platform/testing/small_file_system.h"
 #include "platform/testing/temp_dir.h"
 #include "tool_common/launch_token.h"
 
@@ -43,6 +44,24 @@ std::optional<int> RunToEnd(const fs::path& program, const std::vector<std::stri
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
   return process->ExitCode();
+}
+
+// RunToEnd, with what the program wrote to its standard error.
+std::pair<std::optional<int>, std::string> RunReadingErrors(
+    const fs::path& program, const std::vector<std::string>& arguments,
+    const fs::path& errorsFile) {
+  // The child inherits this process's standard error for as long as it starts.
+  const int saved = ::dup(STDERR_FILENO);
+  const int errors = ::open(errorsFile.c_str(), O_CREAT | O_TRUNC | O_WRONLY | O_CLOEXEC, 0600);
+  ::dup2(errors, STDERR_FILENO);
+  ::close(errors);
+  const std::optional<int> code = RunToEnd(program, arguments);
+  ::dup2(saved, STDERR_FILENO);
+  ::close(saved);
+  std::ifstream in(errorsFile, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return {code, text.str()};
 }
 
 // Polls until the condition holds; false after kPatience.
@@ -175,6 +194,29 @@ TEST(InstalledSuite, AnUnattendedSecondInstallationKeepsTheMenuEntryUnlessTold) 
       RunToEnd(kSuite / "setup", {"--unattended", "--target", "~/third", "--move-menu-entry"}), 0);
   EXPECT_TRUE(starts(home / "third"));
   EXPECT_EQ(RunToEnd(kSuite / "setup", {"--move-menu-entry"}), 2) << "only with --unattended";
+}
+
+// As seen: a disk with room for part of the program folder. The installer
+// names the file that did not fit and says that the disk has no room, where
+// the standard library's copy made it an I/O error.
+TEST(InstalledSuite, AFullDiskIsToldAsSuchWithTheFileThatDidNotFit) {
+  TempDir home;
+  ScopedEnv homeEnv("HOME", home.path().string());
+  ScopedEnv dataHome("XDG_DATA_HOME", std::nullopt);
+  std::string whyNot;
+  const auto disk =
+      testing_support::SmallFileSystem::Mount(home / "small", 4 * 1024 * 1024, whyNot);
+  if (!disk)
+    GTEST_SKIP() << whyNot;
+  const fs::path target = home / "small/qrm910";
+
+  const auto [code, errors] = RunReadingErrors(
+      kSuite / "setup", {"--unattended", "--target", target.string()}, home / "errors.txt");
+  EXPECT_EQ(code, 1);
+  EXPECT_NE(errors.find("ファイルをコピーできません「" + target.string() + "/"), std::string::npos)
+      << errors;
+  EXPECT_NE(errors.find("」：ディスクに空きがありません\n"), std::string::npos) << errors;
+  EXPECT_FALSE(fs::exists(home / ".local/share/applications/qrm910-menu.desktop"));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "platform/replacement_work.h"
 #include "platform/testing/folder_contents.h"
+#include "platform/testing/small_file_system.h"
 #include "platform/testing/temp_dir.h"
 
 namespace platform {
@@ -130,6 +131,28 @@ TEST(Files, DeletesQuietlyAndProbes) {
   DeleteFileQuietly(dir / "sub");  // folders are not files: left alone
   EXPECT_FALSE(dir.Exists("A.txt"));
   EXPECT_TRUE(dir.Exists("Sub"));
+}
+
+// A copy that fails says why: a full disk as such, whichever write ran short
+// (the caller tells the user the disk has no room, not an I/O error).
+TEST(Files, ACopyTellsAFullDiskAndAMissingSource) {
+  TempDir dir;
+  std::error_code error;
+  EXPECT_FALSE(CopyWholeFile(dir / "none.bin", dir / "copy.bin", error));
+  EXPECT_EQ(error, std::errc::no_such_file_or_directory);
+
+  std::string whyNot;
+  const auto disk = testing_support::SmallFileSystem::Mount(dir / "small", 256 * 1024, whyNot);
+  if (!disk)
+    GTEST_SKIP() << whyNot;
+  const auto big = dir.Write("big.bin", std::string(200 * 1024, 'b'));
+  ASSERT_TRUE(disk->FillLeaving(64 * 1024));
+  error.clear();
+  EXPECT_FALSE(CopyWholeFile(big, dir / "small/big.bin", error));
+  EXPECT_EQ(error, std::errc::no_space_on_device);
+  disk->Unfill();
+  EXPECT_TRUE(CopyWholeFile(big, dir / "small/big.bin", error));
+  EXPECT_EQ(dir.Read("small/big.bin"), std::string(200 * 1024, 'b'));
 }
 
 // A month archive linked elsewhere goes on receiving the records there, and a

@@ -4,8 +4,10 @@
 
 #include <climits>
 
+#include "platform/testing/folder_contents.h"
 #include "platform/testing/scoped_env.h"
 #include "platform/testing/temp_dir.h"
+#include "platform/testing/unreadable_file.h"
 
 namespace platform {
 namespace {
@@ -127,7 +129,6 @@ TEST(GetPrivateProfileInt, ParsesTheLeadingNumber) {
     EXPECT_EQ(GetPrivateProfileInt("Command Button", c.key, 99, file), c.expected) << c.key;
   EXPECT_EQ(GetPrivateProfileInt("Window Title", "Empty", 99, file), 99);
 }
-
 TEST(WritePrivateProfileString, KeepsEveryOtherLine) {
   TempDir dir;
   const auto file = dir.Write("t.ini", "; keep me\r\n[A]\r\nx=1\r\ny = 2\r\n\r\n[B]\r\nz=3\r\n");
@@ -148,6 +149,35 @@ TEST(WritePrivateProfileString, CreatesAFileAndFailsWithoutAFolder) {
   ASSERT_TRUE(WritePrivateProfileString("S", "k", "v", dir / "new.ini"));
   EXPECT_EQ(dir.Read("new.ini"), "[S]\r\nk=v\r\n");
   EXPECT_FALSE(WritePrivateProfileString("S", "k", "v", dir / "none/new.ini"));
+}
+
+// A settings file that is there but cannot be read reads as the defaults, and
+// a write fails and leaves it as it was: written from nothing, it would keep
+// the one key and lose every other setting.
+TEST(WritePrivateProfileString, FailsAndKeepsAFileItCannotRead) {
+  constexpr char kSettings[] = "[SD Card Control Config]\r\nSelectDrive=0\r\n";
+  TempDir dir;
+  const auto file = dir.Write("preset.ini", kSettings);
+  {
+    const testing_support::ScopedUnreadableFile unreadable(file);
+    if (!unreadable.unreadable())
+      GTEST_SKIP() << "the file could not be made unreadable";
+    EXPECT_EQ(GetPrivateProfileString("SD Card Control Config", "SelectDrive", "d", 16, file), "d");
+    EXPECT_EQ(GetPrivateProfileInt("SD Card Control Config", "SelectDrive", 7, file), 7);
+    EXPECT_FALSE(WritePrivateProfileString("Sales Report", "CSVOutDirPath", "/x", file));
+    EXPECT_FALSE(
+        WritePrivateProfileString("SD Card Control Config", std::nullopt, std::nullopt, file));
+    EXPECT_EQ(testing_support::PermissionBits(file), 0200u);
+  }
+  EXPECT_EQ(dir.Read("preset.ini"), kSettings);
+
+  // A folder in its place.
+  const auto folder = dir.MakeFolder("folder.ini");
+  dir.Write("folder.ini/inside", "kept");
+  EXPECT_EQ(GetPrivateProfileString("S", "k", "d", 16, folder), "d");
+  EXPECT_EQ(GetPrivateProfileInt("S", "k", 7, folder), 7);
+  EXPECT_FALSE(WritePrivateProfileString("S", "k", "v", folder));
+  EXPECT_EQ(dir.Read("folder.ini/inside"), "kept");
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "data/testing/journal_data.h"
 #include "data/testing/register_on_usb.h"
 #include "platform/testing/scoped_env.h"
+#include "platform/testing/unwritable_folder.h"
 #include "rollkeep/core/file_control.h"
 #include "rollkeep/core/testing/staged_rollkeep.h"
 #include "rollkeep/screens/open_form_logic.h"
@@ -70,6 +71,25 @@ TEST_F(RegisterRoundTrip, SendsAViewedRangeToBePrintedAndClearsTheJournal) {
   viewer.Clear();
   EXPECT_EQ(register_->Finish(), "");
   ASSERT_EQ(app_.ui.messages().size(), 1u);  // the question alone
+}
+
+// As seen: the communicator's folder left to root by an earlier run, its
+// result 151 still there, no register attached. The clear is not taken for
+// done: no run starts, and the user learns why.
+TEST_F(RegisterRoundTrip, AClearWhoseOldResultCannotBeDeletedIsToldAndNotRun) {
+  app_.app.WriteRaw("Communicator/error.txt", "151\r\n");
+  const testing_support::ScopedUnwritableFolder locked(app_.path() / "Communicator");
+  if (!locked.unwritable())
+    GTEST_SKIP() << "the folder could not be made unwritable";
+  RollkeepFormLogic viewer(navigator_);
+
+  app_.ui.QueueAnswer(tool::Answer::kYes);
+  viewer.Clear();
+  const std::vector<tool::MessageBox> messages = app_.ui.messages();
+  ASSERT_EQ(messages.size(), 2u) << "the clear ended as if it had been done";
+  EXPECT_NE(messages[1].text.find((app_.path() / "Communicator/error.txt").string()),
+            std::string::npos);
+  EXPECT_FALSE(app_.Has("TEMP/PORVENT.LOG")) << "a run started";
 }
 
 }  // namespace

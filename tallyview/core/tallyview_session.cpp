@@ -1,6 +1,7 @@
 #include "tallyview/core/tallyview_session.h"
 
 #include "platform/profile.h"
+#include "tool_common/fixed_text.h"
 #include "tool_common/help_file.h"
 #include "tool_common/ini_store.h"
 #include "tool_common/launch.h"
@@ -29,35 +30,48 @@ std::unique_ptr<TallyviewSession> TallyviewSession::Start(std::span<const std::s
   auto paths = tool::BeginToolStart(arguments, tool::kTallyviewProfile, ui, appDir);
   if (!paths)
     return nullptr;
-  const tool::BusyPointer busy(ui);
-  auto session = std::make_unique<TallyviewSession>(std::move(*paths), ui);
-  session->DecodeSalesIniFiles();
-  session->state.dailyReportMode = false;
+  std::unique_ptr<TallyviewSession> session;
+  bool stored = true;
+  {
+    // The pointer is back before a message box shows.
+    const tool::BusyPointer busy(ui);
+    session = std::make_unique<TallyviewSession>(std::move(*paths), ui);
+    stored = session->DecodeSalesIniFiles();
+    session->state.dailyReportMode = false;
+  }
+  if (!stored)
+    session->ShowCsvOutDirNotStored();
   return session;
 }
 
-void TallyviewSession::DecodeSalesIniFiles() {
+bool TallyviewSession::DecodeSalesIniFiles() {
   tool::DecodeIniFiles(paths_, profile());
-  LoadCsvOutDir();
+  const bool stored = LoadCsvOutDir();
   DeleteWorkFiles();
+  return stored;
 }
 
-void TallyviewSession::LoadCsvOutDir() {
+bool TallyviewSession::LoadCsvOutDir() {
   std::string value = platform::GetPrivateProfileString(kSalesSection, kExportFolderKey, "",
                                                         kExportFolderBuffer, presetFile());
   value.resize(std::min(value.size(), value.find('\0')));
   if (!value.empty()) {
     state.csvOutDir = std::move(value);
-    return;
+    return true;
   }
-  state.csvOutDir = tool::NarrowPath(paths_.appDir / "UserData");
-  platform::WritePrivateProfileString(kSalesSection, kExportFolderKey, state.csvOutDir,
-                                      presetFile());
+  return StoreCsvOutDir(tool::NarrowPath(paths_.appDir / "UserData"));
 }
 
 bool TallyviewSession::StoreCsvOutDir(const std::string& folder) {
   state.csvOutDir = folder;
   return platform::WritePrivateProfileString(kSalesSection, kExportFolderKey, folder, presetFile());
+}
+
+void TallyviewSession::ShowCsvOutDirNotStored() const {
+  ui_.ShowMessage({tool::FixedText("設定ファイルに保存先のフォルダを書き込めませんでした。\n") +
+                       tool::NarrowPath(presetFile()),
+                   tool::FixedText(profile().fixedTitle), tool::MessageButtons::kOk,
+                   tool::MessageIcon::kError});
 }
 
 void TallyviewSession::DeleteWorkFiles() const {

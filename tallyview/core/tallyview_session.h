@@ -35,14 +35,19 @@ class TallyviewSession {
   TallyviewSession& operator=(const TallyviewSession&) = delete;
 
   // DecodeSalesIniFiles: every file of the INI store and the two conversion
-  // tables decoded, the export folder loaded, the work files deleted.
-  void DecodeSalesIniFiles();
+  // tables decoded, the export folder loaded, the work files deleted. False
+  // when the export folder's default could not be written.
+  bool DecodeSalesIniFiles();
   // CsvOutDir from CSVOutDirPath of "Sales Report" in INI-data/preset.ini; when
   // it is empty, the program folder's UserData, which is then written there.
-  void LoadCsvOutDir();
+  // False when that write failed (CsvOutDir is set all the same).
+  bool LoadCsvOutDir();
   // The option dialog's OK: CsvOutDir := folder, written to preset.ini.
   // False when the file could not be written (CsvOutDir is set all the same).
   bool StoreCsvOutDir(const std::string& folder);
+  // Tells the user that the export folder could not be written to preset.ini
+  // (it holds for this run only).
+  void ShowCsvOutDirNotStored() const;
 
   // DeleteWorkFiles: DATA/*.lnk, *.bck, TEMP/*.dat, *.fds, CsrSal.*.
   void DeleteWorkFiles() const;

@@ -34,8 +34,7 @@ SelDataDirFormLogic::Outcome SelDataDirFormLogic::Accept() {
   }
   // When it cannot be kept, the folder holds for this run and the user learns so.
   if (!session_.StoreCsvOutDir(text_))
-    ShowError(tool::FixedText("設定ファイルに保存先のフォルダを書き込めませんでした。\n") +
-              tool::NarrowPath(session_.presetFile()));
+    session_.ShowCsvOutDirNotStored();
   return Outcome::kClose;
 }
 

@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "platform/testing/unwritable_folder.h"
 #include "tool_common/command_file.h"
 #include "tool_common/fixed_text.h"
 #include "tool_common/testing/fake_communicator.h"
@@ -125,6 +126,37 @@ TEST_F(CommunicatorRunTest, ASecondRunCannotStartWhileOneIsUnderWay) {
   EXPECT_TRUE(run.RunCommunicator());
   EXPECT_FALSE(waiter.nestedResult);
   EXPECT_EQ(fake_.Runs().size(), 1u);
+}
+
+// As a run left it in a folder the user cannot write (one made by root):
+// a run that did not happen would pass for a success.
+TEST(CommunicatorRunResultFile, AnOldResultThatCannotBeDeletedStartsNoRunInEveryTool) {
+  for (const ToolProfile* profile :
+       {&kVorlinProfile, &kTallyviewProfile, &kRollkeepProfile, &kCrestpadProfile}) {
+    SCOPED_TRACE(profile->programName);
+    ProgramFolder app(*profile);
+    const ToolPaths paths = app.paths();
+    const TextCatalogue catalogue = CatalogueIn(app, *profile);
+    FakeCommunicator fake(app);
+    ScriptedUi ui;
+    SleepingWaiter waiter;
+    CommunicatorRun run(paths, catalogue, ui, waiter);
+    app.WriteRaw("Communicator/error.txt", "151\r\n");
+    const testing_support::ScopedUnwritableFolder locked(app.path() / "Communicator");
+    if (!locked.unwritable())
+      GTEST_SKIP() << "the folder could not be made unwritable";
+
+    EXPECT_FALSE(run.RunCommunicator());
+    EXPECT_TRUE(fake.Runs().empty());
+    EXPECT_EQ(app.Read("Communicator/error.txt"), "151\r\n");
+    const MessageBox told{
+        FixedText("前回の通信結果のファイルを削除できないため、通信を開始できません。\n") +
+            (app.path() / "Communicator/error.txt").string() +
+            FixedText("\nこのファイルのフォルダに書き込めるか確認してください。"),
+        FixedText(profile->fixedTitle), MessageButtons::kOk, MessageIcon::kError};
+    EXPECT_EQ(ui.messages(), std::vector<MessageBox>{told});
+    EXPECT_FALSE(ui.busy());
+  }
 }
 
 class JournalCommunicatorRunTest : public CommunicatorRunTest {

@@ -11,6 +11,7 @@
 #include "data/testing/register_on_usb.h"
 #include "platform/files.h"
 #include "platform/testing/scoped_env.h"
+#include "platform/testing/unwritable_folder.h"
 #include "vorlin/screens/testing/staged_suite.h"
 
 namespace {
@@ -71,6 +72,27 @@ TEST_F(RegisterRoundTrip, AFailedFetchLeavesNoDataAndShowsTheMessage) {
   ASSERT_EQ(app_.ui.messages().size(), 1u);
   EXPECT_FALSE(platform::IsFile(app_.path() / "DATA/Tax.dat"));
   EXPECT_FALSE(platform::IsFile(app_.path() / "DATA/Tax.fds"));
+}
+
+// As seen: the communicator's folder left to root by an earlier run, its
+// result 151 still there, no register attached. The send is not taken for
+// done: no run starts, the user learns why and may try again.
+TEST_F(RegisterRoundTrip, ASendWhoseOldResultCannotBeDeletedIsToldAndNotRun) {
+  app_.OpenInitialValues({"RAMTAX"});
+  app_.app.WriteRaw("Communicator/error.txt", "151\r\n");
+  const testing_support::ScopedUnwritableFolder locked(app_.path() / "Communicator");
+  if (!locked.unwritable())
+    GTEST_SKIP() << "the folder could not be made unwritable";
+
+  app_.ui.QueueAnswer(tool::Answer::kOk);
+  app_.ui.QueueAnswer(tool::Answer::kNo);  // the question whether to send again
+  EXPECT_FALSE(app_.flows->SendToRegister());
+  const std::vector<tool::MessageBox> messages = app_.ui.messages();
+  ASSERT_EQ(messages.size(), 2u) << "the send ended as if it had been done";
+  EXPECT_NE(messages[0].text.find((app_.path() / "Communicator/error.txt").string()),
+            std::string::npos);
+  EXPECT_EQ(messages[1].buttons, tool::MessageButtons::kYesNo);
+  EXPECT_FALSE(platform::IsFile(app_.path() / "TEMP/PORVENT.LOG")) << "a run started";
 }
 
 }  // namespace

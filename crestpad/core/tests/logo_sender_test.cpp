@@ -18,6 +18,7 @@
 #include "data/testing/register_data.h"
 #include "platform/files.h"
 #include "platform/testing/scoped_env.h"
+#include "platform/testing/small_file_system.h"
 #include "tool_common/fixed_text.h"
 #include "tool_common/testing/fake_communicator.h"
 
@@ -146,6 +147,32 @@ TEST_F(LogoSenderTest, APictureWhoseNameTheLibraryCannotTakeIsSentAllTheSame) {
     EXPECT_FALSE(staged.InTemp("mlgitbl_pict.bmp")) << "the copy goes after the send";
     fs::remove_all(staged.path() / "Communicator/fake-runs");
   }
+}
+
+// The copy the library reads is told as such when the disk has no room for
+// it, not as a picture that cannot be read.
+TEST_F(LogoSenderTest, APictureCopyOnAFullDiskIsToldAsSuchAndNothingIsSent) {
+  std::string whyNot;
+  const auto disk =
+      testing_support::SmallFileSystem::Mount(staged.session->paths().tempDir, 256 * 1024, whyNot);
+  if (!disk)
+    GTEST_SKIP() << whyNot;
+  const FakeCommunicator communicator(staged.app);
+  picture.FillRows(0, 3);
+  const fs::path file = staged.app.WriteRaw("DATA/crestpad/logo/logo\xF0\x9F\x98\x80.BMP",
+                                            rasterly_test::MonoBmp(picture));
+  ASSERT_TRUE(disk->FillLeaving(1024));
+
+  EXPECT_FALSE(staged.sender->SendToRegister(file));
+  const std::string copy = staged.sender->TempBase().string() + "_pict.bmp";
+  EXPECT_EQ(
+      staged.ui.messages(),
+      (std::vector<MessageBox>{
+          {FixedText("ディスクに空きがないため、画像をTempフォルダにコピーできませんでした。\r\n") +
+               copy,
+           FixedText("送信エラー"), MessageButtons::kOk, MessageIcon::kWarning}}));
+  EXPECT_TRUE(communicator.Runs().empty());
+  EXPECT_FALSE(platform::IsFile(copy));
 }
 
 TEST_F(LogoSenderTest, AFailedOrCancelledRunShowsItsMessageAndLeavesNoDataSet) {

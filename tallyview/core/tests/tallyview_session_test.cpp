@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/testing/unreadable_file.h"
 #include "tallyview/core/tests/sales_fixture.h"
 #include "tool_common/launch_token.h"
 
@@ -92,6 +93,27 @@ TEST_F(SessionStartTest, StoresTheExportFolderKeepingTheOtherSettings) {
   EXPECT_EQ(
       session->catalogue().ini().Get("SD Card Control Config", "SelectDrive", "INI-data/preset"),
       "1");
+}
+
+// As seen: the site settings readable by their owner alone (mode 0200), the
+// tool started by another user. They stay whole, and the user learns that the
+// export folder was not kept.
+TEST_F(SessionStartTest, KeepsSettingsItCannotReadAndSaysTheExportFolderWasNotKept) {
+  constexpr char kSettings[] = "[SD Card Control Config]\r\nSelectDrive=0\r\n";
+  const auto preset = app_.WriteRaw("INI-data/preset.ini", kSettings);
+  {
+    const testing_support::ScopedUnreadableFile unreadable(preset);
+    if (!unreadable.unreadable())
+      GTEST_SKIP() << "the file could not be made unreadable";
+    const auto session = Start();
+    ASSERT_NE(session, nullptr);
+    EXPECT_EQ(session->state.csvOutDir, Path("UserData"));
+    EXPECT_EQ(ui_.messages(), std::vector<tool::MessageBox>{
+                                  Box("設定ファイルに保存先のフォルダを書き込めませんでした。\n" +
+                                          Path("INI-data/preset.ini"),
+                                      "タリービュー")});
+  }
+  EXPECT_EQ(Read("INI-data/preset.ini"), kSettings);
 }
 
 TEST_F(SessionStartTest, OnlyAnUnloadWithoutAHandOverEndsTheProgram) {
