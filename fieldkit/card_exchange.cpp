@@ -143,12 +143,29 @@ void DeleteSetFiles(const fs::path& base) {
   }
 }
 
+CardFolderBatch::CardFolderBatch(const fs::path& folder) {
+  if (ProbeFolder(folder) == 0)
+    folder_.emplace(folder);
+}
+
+bool CardFolderBatch::Put(const fs::path& pcBase, const fs::path& name) {
+  failed_ = failed_ || !IsOpen() || !CopyDataSetToCard(pcBase, folder_->work() / name);
+  return !failed_;
+}
+
+bool CardFolderBatch::Commit() {
+  return IsOpen() && !failed_ && folder_->Commit();
+}
+
 SdCardResult CopyFromCard(const fs::path& cardFolder, const fs::path& cardName,
                           const fs::path& pcDestination) {
   const auto destination = ResolveDestination(cardName, pcDestination);
   if (!destination)
     return SDCARD_BAD_ARGUMENT;
-  return CopyDataSetToPc(Join(cardFolder, cardName), *destination) ? SDCARD_OK : SDCARD_COPY_FAILED;
+  const fs::path source = Join(cardFolder, cardName);
+  platform::RecoverInterruptedReplacements(
+      platform::ResolveCase(source.parent_path().parent_path()));
+  return CopyDataSetToPc(source, *destination) ? SDCARD_OK : SDCARD_COPY_FAILED;
 }
 
 SdCardResult CopyToCard(const fs::path& cardFolder, const fs::path& pcSource,
@@ -156,7 +173,9 @@ SdCardResult CopyToCard(const fs::path& cardFolder, const fs::path& pcSource,
   const auto destination = ResolveDestination(pcSource, Join(cardFolder, cardName));
   if (!destination)
     return SDCARD_BAD_ARGUMENT;
-  return CopyDataSetToCard(pcSource, *destination) ? SDCARD_OK : SDCARD_COPY_FAILED;
+  CardFolderBatch batch(destination->parent_path());
+  return batch.Put(pcSource, destination->filename()) && batch.Commit() ? SDCARD_OK
+                                                                        : SDCARD_COPY_FAILED;
 }
 
 }  // namespace fieldkit

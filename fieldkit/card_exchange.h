@@ -11,6 +11,7 @@
 
 #include "fieldkit/fieldkit.h"
 #include "platform/drives.h"
+#include "platform/replacing_folder.h"
 
 namespace fieldkit {
 
@@ -34,15 +35,49 @@ std::optional<std::filesystem::path> ResolveDestination(const std::filesystem::p
 // PC to the card (hex text to binary). The header and every consecutive part
 // that the source holds are copied; parts of an older, longer set numbered
 // beyond the last one copied are deleted at the destination. False on failure
-// (see the .cpp for what each failure leaves).
+// (see the .cpp for what each failure leaves). On the card, sets are written
+// through a CardFolderBatch, which CopyDataSetToCard writes into.
 bool CopyDataSetToPc(const std::filesystem::path& cardBase, const std::filesystem::path& pcBase);
 bool CopyDataSetToCard(const std::filesystem::path& pcBase, const std::filesystem::path& cardBase);
+
+// Data sets written into one folder of the card together (such as the card
+// folder's "SETTEI"), so that the register finds the folder's earlier sets
+// whole or the new ones whole, never a mix: they are written into a work
+// folder beside it that starts from a copy of its files (those that no set
+// of the batch writes stay as they were), which Commit puts in its place
+// (platform::ReplacingFolder). A batch that fails or is dropped leaves the
+// folder as it was. A replacement of the folder that a stopped program left
+// is first finished or undone.
+class CardFolderBatch {
+ public:
+  // folder: an existing folder; none is made.
+  explicit CardFolderBatch(const std::filesystem::path& folder);
+  CardFolderBatch(const CardFolderBatch&) = delete;
+  CardFolderBatch& operator=(const CardFolderBatch&) = delete;
+
+  // False when the folder is missing or its copy could not be made (a full
+  // card); nothing was changed.
+  bool IsOpen() const { return folder_ && folder_->IsOpen(); }
+  // Copies the PC's data set pcBase into the batch as the set name; false
+  // when it could not be.
+  bool Put(const std::filesystem::path& pcBase, const std::filesystem::path& name);
+  // True when every set put is in the folder's place; false after a failed
+  // Put or commit, the folder then as it was.
+  bool Commit();
+
+ private:
+  std::optional<platform::ReplacingFolder> folder_;
+  bool failed_ = false;
+};
 
 // Deletes "<base>.FDS" and "<base>.DAT" where they exist; errors are ignored.
 void DeleteSetFiles(const std::filesystem::path& base);
 
 // The whole exchange once the card folder is known (the exports' steps after
-// the argument check and the card search).
+// the argument check and the card search). Each first finishes or undoes a
+// replacement of the set's folder that a stopped program left; a set copied
+// to the card is a batch of its own, which leaves the card as it was when it
+// fails.
 SdCardResult CopyFromCard(const std::filesystem::path& cardFolder,
                           const std::filesystem::path& cardName,
                           const std::filesystem::path& pcDestination);

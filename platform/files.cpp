@@ -117,7 +117,7 @@ ReplacingFileWriter::ReplacingFileWriter(const fs::path& target, ReplaceFlush fl
   if (!resolved)
     return;
   target_ = *resolved;
-  RemoveReplacementLeftovers(target_.parent_path());
+  RemoveReplacementLeftovers(target_.parent_path(), WorkEntryKind::kFile);
   // The new content is nobody's to read before it takes the replaced file's
   // permission bits at the commit.
   struct stat existing {};
@@ -167,17 +167,29 @@ bool ReplacingFileWriter::Commit() {
   ok = fd_.Reset() && ok;
   if (ok)
     replacement::Step("file written");
-  if (!ok || ::rename(temporary_.c_str(), target_.c_str()) != 0) {
+  // Exchanged with the old file, which then waits under the temporary name
+  // until the folder is flushed: a folder that cannot be flushed gets it back.
+  const bool exchanged =
+      ok && replacing && S_ISREG(existing.st_mode) &&
+      ::renameat2(AT_FDCWD, temporary_.c_str(), AT_FDCWD, target_.c_str(), RENAME_EXCHANGE) == 0;
+  if (!exchanged && (!ok || ::rename(temporary_.c_str(), target_.c_str()) != 0)) {
     ::unlink(temporary_.c_str());
     lock_.Reset();
     return false;
   }
-  lock_.Reset();
   replacement::Step("file renamed");
-  // The rename itself outlives a power cut only once the folder is flushed.
-  if (flush)
-    replacement::SyncFolder(target_.parent_path());
-  return true;
+  // The new name outlives a power cut only once the folder is flushed.
+  const bool placed = !flush || FlushFolder(target_.parent_path());
+  if (!placed) {
+    if (exchanged)
+      ::renameat2(AT_FDCWD, temporary_.c_str(), AT_FDCWD, target_.c_str(), RENAME_EXCHANGE);
+    else if (!replacing)
+      ::rename(target_.c_str(), temporary_.c_str());
+  }
+  if (exchanged || !placed)
+    ::unlink(temporary_.c_str());
+  lock_.Reset();
+  return placed;
 }
 
 void ReplacingFileWriter::Discard() {
@@ -193,6 +205,11 @@ void DeleteFileQuietly(const fs::path& path) {
   const fs::path target = ResolveCase(path);
   if (!fs::is_directory(fs::symlink_status(target, ec)))
     fs::remove(target, ec);
+}
+
+bool FlushFolder(const fs::path& folder) {
+  const UniqueFd fd(::open(ResolveCase(folder).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  return fd && ::fsync(fd.get()) == 0;
 }
 
 bool IsFile(const fs::path& path) {

@@ -57,16 +57,17 @@ enum class ReplaceFlush {
 };
 
 // The streaming form of ReplaceFileAtomically: bytes go to a temporary file
-// ".~<name>.<number>" beside the target, and Commit renames it into place;
-// a flushed replacement also flushes the folder's entry. Destroyed without a
-// successful Commit, it removes the temporary file and leaves the target as
-// it was.
+// ".~<name>.qrm910-<number>" beside the target, and Commit puts it in place
+// (exchanged with the old file where the file system can, else renamed over
+// it); a flushed replacement also flushes the folder's entry. Destroyed
+// without a successful Commit, it removes the temporary file and leaves the
+// target as it was.
 // A target that is a symbolic link keeps it: the file the link names is
 // replaced. A replaced file keeps its permission bits (and its owner and
 // group, where the program may set them); a new file is made 0644 less the
 // umask. The temporary file stays locked (flock) while it is written, and
-// temporary files in the target's folder that stopped programs left are
-// removed when the writer starts (replacement_work.h).
+// temporary files (never folders) in the target's folder that stopped
+// programs left are removed when the writer starts (replacement_work.h).
 class ReplacingFileWriter {
  public:
   explicit ReplacingFileWriter(const std::filesystem::path& target,
@@ -82,8 +83,11 @@ class ReplacingFileWriter {
   // Overwrites bytes already written, from offset on; the end of the file
   // where Write goes on stays where it was.
   bool WriteAt(std::uint64_t offset, std::string_view bytes);
-  // Flushes to the device (as asked) and renames into place; false on any
-  // failure, the target then as it was.
+  // Flushes to the device (as asked) and puts the file in place; false on
+  // any failure, the target then as it was. A folder that cannot be flushed
+  // after the new file is in place fails the commit too: the old file is put
+  // back, or, where the file system could not exchange the two, the new one
+  // stays in place, unflushed, and a power cut may take it back.
   bool Commit();
 
  private:
@@ -99,6 +103,10 @@ class ReplacingFileWriter {
 
 // Removes a file; a missing file or any error is ignored.
 void DeleteFileQuietly(const std::filesystem::path& path);
+
+// Flushes a folder's entries (names made, renamed or removed in it) to the
+// device, so that they outlive a power cut; false when that failed.
+bool FlushFolder(const std::filesystem::path& folder);
 
 bool IsFile(const std::filesystem::path& path);
 bool IsFolder(const std::filesystem::path& path);

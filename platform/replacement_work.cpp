@@ -1,6 +1,7 @@
 #include "platform/replacement_work.h"
 
 #include <fcntl.h>
+#include <stdio.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -22,6 +23,8 @@ namespace {
 constexpr int kMaxLinks = 40;
 // Names tried before a work entry is given up.
 constexpr int kMaxAttempts = 100;
+// What follows ".~<name>." in every work name of the suite's own.
+constexpr std::string_view kMark = "qrm910-";
 
 std::atomic<ReplaceStepHook> stepHook{nullptr};
 
@@ -35,7 +38,7 @@ bool AllDigits(std::string_view text) {
   return true;
 }
 
-// The part after ".~<name>.", empty when name is no work name.
+// The part after ".~<name>.qrm910-", empty when name is no work name.
 std::string_view WorkSuffix(std::string_view name) {
   if (!name.starts_with(".~"))
     return {};
@@ -43,7 +46,8 @@ std::string_view WorkSuffix(std::string_view name) {
   // ".~" + at least one character of the target's name + "."
   if (dot == std::string_view::npos || dot < 3)
     return {};
-  return name.substr(dot + 1);
+  const std::string_view suffix = name.substr(dot + 1);
+  return suffix.starts_with(kMark) ? suffix.substr(kMark.size()) : std::string_view();
 }
 
 bool IsNumberedWorkName(std::string_view name) {
@@ -70,14 +74,15 @@ bool HoldLock(int lock, const fs::path& path) {
   return StillNames(lock, path);
 }
 
-// Removes the work entry at path when no program holds its lock, keeping the
-// lock while it removes, so that no writer can take the entry meanwhile.
-void RemoveIfAbandoned(const fs::path& path) {
+// Removes the work entry at path, of the kind asked for, when no program
+// holds its lock, keeping the lock while it removes, so that no writer can
+// take the entry meanwhile.
+void RemoveIfAbandoned(const fs::path& path, WorkEntryKind kind) {
   const UniqueFd fd(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK));
   struct stat status {};
   if (!fd || ::fstat(fd.get(), &status) != 0)
     return;
-  if (!S_ISREG(status.st_mode) && !S_ISDIR(status.st_mode))
+  if (!(kind == WorkEntryKind::kFile ? S_ISREG(status.st_mode) : S_ISDIR(status.st_mode)))
     return;
   if (::flock(fd.get(), LOCK_EX | LOCK_NB) != 0 || !StillNames(fd.get(), path))
     return;
@@ -89,23 +94,24 @@ void RemoveIfAbandoned(const fs::path& path) {
 }
 
 fs::path NumberedWorkPath(const fs::path& target, std::random_device& random) {
-  return replacement::WorkPath(target, "." + std::to_string(random()));
+  return replacement::WorkPath(target, "." + std::string(kMark) + std::to_string(random()));
 }
 
 }  // namespace
 
 bool IsReplacementWorkName(std::string_view name) {
-  const std::string_view suffix = WorkSuffix(name);  // after the dot
-  return suffix == replacement::kFreshSuffix.substr(1) ||
-         suffix == replacement::kOldSuffix.substr(1) || AllDigits(suffix);
+  const std::string_view suffix = WorkSuffix(name);  // after the mark
+  const std::size_t marked = 1 + kMark.size();       // "." and the mark
+  return suffix == replacement::kFreshSuffix.substr(marked) ||
+         suffix == replacement::kOldSuffix.substr(marked) || AllDigits(suffix);
 }
 
-void RemoveReplacementLeftovers(const fs::path& folder) {
+void RemoveReplacementLeftovers(const fs::path& folder, WorkEntryKind kind) {
   std::error_code error;
   for (fs::directory_iterator entry(folder, error), end; !error && entry != end;
        entry.increment(error)) {
     if (IsNumberedWorkName(entry->path().filename().string()))
-      RemoveIfAbandoned(entry->path());
+      RemoveIfAbandoned(entry->path(), kind);
   }
 }
 
@@ -169,6 +175,27 @@ std::optional<WorkEntry> CreateWorkFolder(const fs::path& target, mode_t mode) {
   return std::nullopt;
 }
 
+std::optional<fs::path> MoveAside(const fs::path& entry, const fs::path& target) {
+  std::random_device random;
+  for (int attempt = 0; attempt < kMaxAttempts; ++attempt) {
+    fs::path aside = NumberedWorkPath(target, random);
+    if (::renameat2(AT_FDCWD, entry.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0)
+      return aside;
+    if (errno == EEXIST)
+      continue;
+    // A file system that cannot keep a name from being taken: the plain
+    // rename, over nothing that is there.
+    struct stat taken {};
+    if ((errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP) ||
+        ::lstat(aside.c_str(), &taken) == 0)
+      return std::nullopt;
+    if (::rename(entry.c_str(), aside.c_str()) == 0)
+      return aside;
+    return std::nullopt;
+  }
+  return std::nullopt;
+}
+
 bool LockExclusive(int fd) {
   int result;
   do {
@@ -199,11 +226,6 @@ bool WriteAll(int fd, std::string_view bytes) {
     bytes.remove_prefix(static_cast<std::size_t>(written));
   }
   return true;
-}
-
-bool SyncFolder(const fs::path& folder) {
-  const UniqueFd fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  return fd && ::fsync(fd.get()) == 0;
 }
 
 void Step(std::string_view step) {

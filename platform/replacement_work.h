@@ -4,11 +4,16 @@
 // they work, and how a later run tells what a stopped program left from what
 // another running program is still writing.
 //
-// Names in the target's folder:
-//   ".~<name>.<number>"  a temporary file or work folder; its writer holds an
-//                        flock on it for as long as it works on it;
-//   ".~<name>.new", ".~<name>.old"  the two folders of a swap by two renames,
-//                        where the file system cannot exchange two folders.
+// Names in the target's folder, each marked "qrm910-" as the suite's own:
+//   ".~<name>.qrm910-<number>"  a temporary file or work folder; its writer
+//                        holds an flock on it for as long as it works on it;
+//   ".~<name>.qrm910-new", ".~<name>.qrm910-old"  the two folders of a swap
+//                        by two renames, where the file system cannot
+//                        exchange two folders.
+// Nothing else is ever removed, also where a name looks like these without
+// the mark (".~report.txt.20261214" is a user's file). Earlier versions named
+// their work entries without the mark; such leftovers are no longer
+// recognised and stay where they are.
 
 #include <sys/stat.h>
 #include <sys/types.h>
@@ -25,10 +30,14 @@ namespace platform {
 // such entries out.
 bool IsReplacementWorkName(std::string_view name);
 
-// Removes the temporary files and work folders ".~<name>.<number>" in folder
-// that stopped programs left; those another running program is still
+// What a sweep of leftovers removes: a file writer removes temporary files
+// only, a folder's replacement its work folders only.
+enum class WorkEntryKind { kFile, kFolder };
+
+// Removes the temporary files or work folders ".~<name>.qrm910-<number>" in
+// folder that stopped programs left; those another running program is still
 // writing stay.
-void RemoveReplacementLeftovers(const std::filesystem::path& folder);
+void RemoveReplacementLeftovers(const std::filesystem::path& folder, WorkEntryKind kind);
 
 // For tests that stop a program at every moment of a replacement: called
 // with the step's name after each step at which the program may be stopped
@@ -41,8 +50,8 @@ void SetReplaceStepHook(ReplaceStepHook hook);
 namespace replacement {
 
 // The suffixes of the two folders of a swap by two renames.
-inline constexpr std::string_view kFreshSuffix = ".new";
-inline constexpr std::string_view kOldSuffix = ".old";
+inline constexpr std::string_view kFreshSuffix = ".qrm910-new";
+inline constexpr std::string_view kOldSuffix = ".qrm910-old";
 
 // The work name ".~<name><suffix>" of target, beside it.
 std::filesystem::path WorkPath(const std::filesystem::path& target, std::string_view suffix);
@@ -52,8 +61,8 @@ std::filesystem::path WorkPath(const std::filesystem::path& target, std::string_
 // for a loop of links.
 std::optional<std::filesystem::path> FollowLinks(const std::filesystem::path& path);
 
-// A new work entry ".~<name>.<number>" beside the target, held under an
-// exclusive flock (lock) from before any other program can take it for a
+// A new work entry ".~<name>.qrm910-<number>" beside the target, held under
+// an exclusive flock (lock) from before any other program can take it for a
 // leftover until lock is closed. For a file, fd is open for writing.
 struct WorkEntry {
   std::filesystem::path path;
@@ -62,6 +71,12 @@ struct WorkEntry {
 };
 std::optional<WorkEntry> CreateWorkFile(const std::filesystem::path& target, mode_t mode);
 std::optional<WorkEntry> CreateWorkFolder(const std::filesystem::path& target, mode_t mode);
+
+// Renames the entry to a new numbered work name of target (unlocked, so
+// any sweep may take it) and returns that name; nullopt when it could not
+// be renamed, the entry then where it was.
+std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& entry,
+                                               const std::filesystem::path& target);
 
 // Takes an exclusive flock on fd, waiting for its holder and going on after
 // a signal; false where it cannot be taken (a file system without locks).
@@ -74,9 +89,6 @@ bool TakeOwnerAndMode(int fd, const struct stat& from);
 
 // Writes all of bytes to fd, going on after a signal; false on a failure.
 bool WriteAll(int fd, std::string_view bytes);
-
-// Flushes a folder's entries (names made, renamed or removed) to the device.
-bool SyncFolder(const std::filesystem::path& folder);
 
 // Calls the test hook, if any.
 void Step(std::string_view step);

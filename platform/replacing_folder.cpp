@@ -5,12 +5,16 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <optional>
 #include <set>
 #include <string>
 #include <system_error>
+#include <utility>
+#include <vector>
 
+#include "platform/files.h"
 #include "platform/replacement_work.h"
 
 namespace platform {
@@ -81,8 +85,9 @@ bool CopyBytes(int in, int out) {
   }
 }
 
+// Copies the file that from names (a link followed) to the new file to.
 bool CopyFile(const fs::path& from, const fs::path& to) {
-  const UniqueFd in(::open(from.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
+  const UniqueFd in(::open(from.c_str(), O_RDONLY | O_CLOEXEC));
   UniqueFd out(::open(to.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC | O_NOFOLLOW, 0600));
   if (!in || !out)
     return false;
@@ -92,31 +97,46 @@ bool CopyFile(const fs::path& from, const fs::path& to) {
   return out.Reset() && copied;
 }
 
-// Copies the entries of the folder from into the folder to: files, links and
-// folders; any other kind of entry cannot be carried over and fails the copy.
-bool CopyEntries(const fs::path& from, const fs::path& to) {
+// The files and folders of a copy, by device and inode, from the top folder
+// down to the one being copied: a link that leads back to one of them would
+// make the copy endless.
+using FolderChain = std::vector<std::pair<dev_t, ino_t>>;
+
+// Copies the entries of the folder from into the folder to: files and
+// folders. A symbolic link is copied as what it names, a file's content or a
+// folder's entries, so that nothing written into the copy reaches what lies
+// outside it; a link that names nothing (or a loop of links) holds nothing
+// and is left out. Any other kind of entry, or a link back to a folder being
+// copied, fails the copy.
+bool CopyEntries(const fs::path& from, const fs::path& to, FolderChain& chain) {
   std::error_code error;
   for (fs::directory_iterator entry(from, error), end; !error && entry != end;
        entry.increment(error)) {
     const fs::path name = entry->path().filename();
     if (IsReplacementWorkName(name.string()))
       continue;  // an earlier run's leftover is no part of the content
-    const auto status = StatusOf(entry->path());
-    if (!status)
+    struct stat status {};
+    if (::stat(entry->path().c_str(), &status) != 0) {
+      if ((errno == ENOENT || errno == ELOOP) && StatusOf(entry->path()))
+        continue;  // a link to nothing
       return false;
+    }
     const fs::path copy = to / name;
-    if (S_ISREG(status->st_mode)) {
+    if (S_ISREG(status.st_mode)) {
       if (!CopyFile(entry->path(), copy))
         return false;
-    } else if (S_ISLNK(status->st_mode)) {
-      const fs::path link = fs::read_symlink(entry->path(), error);
-      if (error || ::symlink(link.c_str(), copy.c_str()) != 0)
+    } else if (S_ISDIR(status.st_mode)) {
+      const std::pair folder{status.st_dev, status.st_ino};
+      if (std::find(chain.begin(), chain.end(), folder) != chain.end())
         return false;
-    } else if (S_ISDIR(status->st_mode)) {
-      if (::mkdir(copy.c_str(), 0700) != 0 || !CopyEntries(entry->path(), copy))
+      chain.push_back(folder);
+      const bool copied =
+          ::mkdir(copy.c_str(), 0700) == 0 && CopyEntries(entry->path(), copy, chain);
+      chain.pop_back();
+      if (!copied)
         return false;
-      const UniqueFd folder(::open(copy.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NOFOLLOW));
-      if (!folder || !replacement::TakeOwnerAndMode(folder.get(), *status))
+      const UniqueFd made(::open(copy.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NOFOLLOW));
+      if (!made || !replacement::TakeOwnerAndMode(made.get(), status))
         return false;
     } else {
       return false;
@@ -124,6 +144,14 @@ bool CopyEntries(const fs::path& from, const fs::path& to) {
     replacement::Step("copied");
   }
   return !error;
+}
+
+bool CopyEntries(const fs::path& from, const fs::path& to) {
+  const auto top = StatusOf(from);
+  if (!top)
+    return false;
+  FolderChain chain = {{top->st_dev, top->st_ino}};
+  return CopyEntries(from, to, chain);
 }
 
 // Flushes every file and folder below folder, and folder itself.
@@ -144,29 +172,35 @@ bool SyncTree(const fs::path& folder) {
       replacement::Step("synced");
     }
   }
-  return !error && replacement::SyncFolder(folder);
+  return !error && FlushFolder(folder);
+}
+
+// Removes a work folder of target's after renaming it to a numbered work
+// name, so that a program stopped in the middle of the removal leaves a part
+// of it that no recovery takes for content, only a leftover. Where it cannot
+// be renamed, it stays for the next recovery.
+void DropWorkFolder(const fs::path& folder, const fs::path& target) {
+  if (const auto aside = replacement::MoveAside(folder, target))
+    RemoveTree(*aside);
 }
 
 // Finishes or undoes the swap of target by two renames that a stopped
 // program left. The new folder is only named ".new" once it is whole and
-// flushed, so it is finished whenever it is there.
+// flushed, and the old one only set aside after that: with the old content
+// still in its place the swap had not begun and is undone; with the old
+// content set aside it is finished.
 void RecoverTwoRenames(const fs::path& target) {
   const fs::path fresh = WorkPath(target, kFreshSuffix);
   const fs::path old = WorkPath(target, kOldSuffix);
   if (IsFolderEntry(fresh)) {
-    if (!StatusOf(target)) {
+    if (StatusOf(target))
+      DropWorkFolder(fresh, target);
+    else
       ::rename(fresh.c_str(), target.c_str());
-    } else if (!StatusOf(old)) {
-      if (::rename(target.c_str(), old.c_str()) == 0 &&
-          ::rename(fresh.c_str(), target.c_str()) != 0)
-        ::rename(old.c_str(), target.c_str());
-    } else {
-      RemoveTree(fresh);  // no telling which is which: the target stays
-    }
   }
   if (IsFolderEntry(old)) {
     if (StatusOf(target))
-      RemoveTree(old);
+      DropWorkFolder(old, target);
     else
       ::rename(old.c_str(), target.c_str());
   }
@@ -189,15 +223,26 @@ void RecoverLocked(const fs::path& folder) {
   for (const std::string& name : swapped)
     RecoverTwoRenames(folder / name);
   if (!swapped.empty())
-    replacement::SyncFolder(folder);
-  RemoveReplacementLeftovers(folder);
+    FlushFolder(folder);
+  RemoveReplacementLeftovers(folder, WorkEntryKind::kFolder);
+}
+
+// Whether path lies in a work folder (or is one): a replacement there
+// would wait for ever for the lock that its own program holds on it, or
+// write into what another program holds.
+bool InsideWorkFolder(const fs::path& path) {
+  for (const fs::path& name : path) {
+    if (IsReplacementWorkName(name.string()))
+      return true;
+  }
+  return false;
 }
 
 }  // namespace
 
 ReplacingFolder::ReplacingFolder(const fs::path& target, Start start, Swap swap) : swap_(swap) {
   const std::optional<fs::path> resolved = replacement::FollowLinks(target);
-  if (!resolved)
+  if (!resolved || InsideWorkFolder(*resolved))
     return;
   target_ = *resolved;
   RecoverInterruptedReplacements(target_.parent_path());
@@ -223,8 +268,7 @@ ReplacingFolder::~ReplacingFolder() {
 bool ReplacingFolder::Commit() {
   if (!lock_.valid())
     return false;
-  const fs::path parent = target_.parent_path();
-  const UniqueFd parentLock = LockFolder(parent);
+  const UniqueFd parentLock = LockFolder(target_.parent_path());
   const auto existing = StatusOf(target_);
   bool ready = !existing || S_ISDIR(existing->st_mode);
   if (ready && existing)
@@ -235,18 +279,9 @@ bool ReplacingFolder::Commit() {
     return false;
   }
   replacement::Step("work folder synced");
-  bool placed;
-  if (!existing) {
-    placed = ::renameat2(AT_FDCWD, work_.c_str(), AT_FDCWD, target_.c_str(), RENAME_NOREPLACE) == 0;
-    if (!placed && Unsupported(errno) && !StatusOf(target_))
-      placed = ::rename(work_.c_str(), target_.c_str()) == 0;
-    if (placed) {
-      replacement::Step("new in place");
-      replacement::SyncFolder(parent);
-    }
-  } else {
-    placed = swap_ == Swap::kExchange ? SwapWithTarget() : SwapByTwoRenames();
-  }
+  const bool placed = !existing                  ? PlaceNew()
+                      : swap_ == Swap::kExchange ? SwapWithTarget()
+                                                 : SwapByTwoRenames();
   if (!placed) {
     Discard();
     return false;
@@ -256,11 +291,33 @@ bool ReplacingFolder::Commit() {
   return true;
 }
 
+// Each way of putting the work folder in place ends by flushing the parent
+// folder; where that fails it takes the new content back out of the
+// target's place, so that the target is as it was (what the work folder's
+// name then holds is discarded).
+
+bool ReplacingFolder::PlaceNew() {
+  bool placed =
+      ::renameat2(AT_FDCWD, work_.c_str(), AT_FDCWD, target_.c_str(), RENAME_NOREPLACE) == 0;
+  if (!placed && Unsupported(errno) && !StatusOf(target_))
+    placed = ::rename(work_.c_str(), target_.c_str()) == 0;
+  if (!placed)
+    return false;
+  replacement::Step("new in place");
+  if (FlushFolder(target_.parent_path()))
+    return true;
+  ::rename(target_.c_str(), work_.c_str());
+  return false;
+}
+
 bool ReplacingFolder::SwapWithTarget() {
   if (::renameat2(AT_FDCWD, work_.c_str(), AT_FDCWD, target_.c_str(), RENAME_EXCHANGE) != 0)
     return Unsupported(errno) && SwapByTwoRenames();
   replacement::Step("swapped");
-  replacement::SyncFolder(target_.parent_path());
+  if (!FlushFolder(target_.parent_path())) {
+    ::renameat2(AT_FDCWD, work_.c_str(), AT_FDCWD, target_.c_str(), RENAME_EXCHANGE);
+    return false;
+  }
   // The work folder's name now holds the old content.
   RemoveTree(work_);
   replacement::Step("old removed");
@@ -271,29 +328,32 @@ bool ReplacingFolder::SwapByTwoRenames() {
   const fs::path parent = target_.parent_path();
   const fs::path fresh = WorkPath(target_, kFreshSuffix);
   const fs::path old = WorkPath(target_, kOldSuffix);
-  // Named ".new" only whole and flushed: from here on a stopped program's
-  // swap is finished at the next recovery.
+  // Named ".new" only whole and flushed, and the old set aside only once
+  // that name is flushed: a stopped program's swap is then undone at the
+  // next recovery before the old is set aside, finished after.
   if (::rename(work_.c_str(), fresh.c_str()) != 0)
     return false;
   replacement::Step("new named");
-  replacement::SyncFolder(parent);
-  const auto undoFresh = [&] {
-    if (::rename(fresh.c_str(), work_.c_str()) != 0)
-      RemoveTree(fresh);
-  };
-  if (::rename(target_.c_str(), old.c_str()) != 0) {
-    undoFresh();
+  // Back to the work name, which Discard removes; where even that fails,
+  // the next recovery drops it, the old content being in place.
+  const auto takeBackFresh = [&] { ::rename(fresh.c_str(), work_.c_str()); };
+  if (!FlushFolder(parent) || ::rename(target_.c_str(), old.c_str()) != 0) {
+    takeBackFresh();
     return false;
   }
   replacement::Step("old set aside");
   if (::rename(fresh.c_str(), target_.c_str()) != 0) {
     ::rename(old.c_str(), target_.c_str());
-    undoFresh();
+    takeBackFresh();
     return false;
   }
   replacement::Step("new in place");
-  replacement::SyncFolder(parent);
-  RemoveTree(old);
+  if (!FlushFolder(parent)) {
+    if (::rename(target_.c_str(), work_.c_str()) == 0)
+      ::rename(old.c_str(), target_.c_str());
+    return false;
+  }
+  DropWorkFolder(old, target_);
   replacement::Step("old removed");
   return true;
 }

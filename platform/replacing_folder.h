@@ -12,8 +12,27 @@
 //
 // The swap is one exchange of the two folders' names (renameat2
 // RENAME_EXCHANGE); where the file system cannot exchange, two renames
-// through ".~<name>.new" and ".~<name>.old", which the next replacement in
-// that folder, or RecoverInterruptedReplacements, finishes or undoes.
+// through ".~<name>.qrm910-new" and ".~<name>.qrm910-old", which the next
+// replacement in that folder, or RecoverInterruptedReplacements, finishes
+// or undoes.
+//
+// Symbolic links inside the folder: the work folder starts from a copy of
+// what each link names (a file's content and permission bits, a folder's
+// entries), never from the link, so that nothing outside the folder changes
+// before the commit, nor after a replacement that failed. After a commit the
+// folder holds that copy, with what was written over it, as a plain file or
+// folder in the link's place; the file or folder the link named stays as it
+// was. A link that names nothing is left out of the copy; a link back to a
+// folder being copied fails the replacement. A target that is itself a link
+// keeps it: the folder it names is replaced.
+//
+// Two replacements of one folder at once (in one program or two): each
+// starts from the folder as it was when it opened, their commits take turns,
+// each puts its whole folder in place and reports success, and the one that
+// commits last wins; what the other wrote is gone unless the later one
+// started from it. A replacement whose target lies in a work folder (its own
+// program's, which holds the lock that it would wait for, or another's) is
+// refused at once: it is not open.
 
 #include <filesystem>
 
@@ -45,19 +64,23 @@ class ReplacingFolder {
   ReplacingFolder& operator=(const ReplacingFolder&) = delete;
 
   // False when the work folder could not be made or filled (a full disk, a
-  // target that is no folder); nothing was changed.
+  // target that is no folder, a link back into the folder, a target inside
+  // a work folder); nothing was changed.
   bool IsOpen() const { return lock_.valid(); }
-  // The folder to write the new content into: a hidden ".~<name>.<number>"
-  // beside the target, which nothing else reads or removes while this object
-  // holds it.
+  // The folder to write the new content into: a hidden
+  // ".~<name>.qrm910-<number>" beside the target, which nothing else reads
+  // or removes while this object holds it.
   const std::filesystem::path& work() const { return work_; }
   // Flushes every file of the work folder to the device, gives it the
-  // target's permission bits and puts it in the target's place, then removes
-  // the old content. True when the new content is in place; false when it
-  // could not be put there, the target then as it was.
+  // target's permission bits and puts it in the target's place, flushes the
+  // parent folder, then removes the old content. True when the new content
+  // is in place; false when it could not be put there, or the parent folder
+  // could not be flushed after it was (the new content is then taken out
+  // again), the target then as it was.
   bool Commit();
 
  private:
+  bool PlaceNew();
   bool SwapWithTarget();
   bool SwapByTwoRenames();
   void Discard();
@@ -71,9 +94,9 @@ class ReplacingFolder {
 
 // Finishes or undoes the replacements of folders in folder that stopped
 // programs left (a swap by two renames cut between them), and removes the
-// work folders and temporary files there that no running program still
-// holds. Programs call it where they meet stored folders (at start, or
-// before they list or open them), so that they find each whole.
+// work folders there that no running program still holds (the suite's own
+// names alone, see replacement_work.h). Programs call it where they meet stored folders (at start,
+// or before they list or open them), so that they find each whole.
 void RecoverInterruptedReplacements(const std::filesystem::path& folder);
 
 }  // namespace platform

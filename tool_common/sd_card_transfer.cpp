@@ -2,7 +2,11 @@
 
 #include <string>
 
+#include "fieldkit/card_exchange.h"
 #include "fieldkit/fieldkit.h"
+#include "platform/drives.h"
+#include "platform/paths.h"
+#include "tool_common/fixed_text.h"
 #include "tool_common/leading_number.h"
 #include "tool_common/tool_paths.h"
 
@@ -43,16 +47,43 @@ bool SdCardTransfer::GetSdFile(std::string_view cardName, const std::filesystem:
 }
 
 bool SdCardTransfer::PutSdFile(const std::filesystem::path& pcBase, std::string_view cardName) {
-  const std::string card(cardName);
-  const std::string pc = NarrowPath(pcBase);
+  const std::size_t separator = cardName.rfind('/');
+  const std::string_view folder =
+      separator == std::string_view::npos ? std::string_view() : cardName.substr(0, separator);
+  const CardDataSet set{pcBase, std::string(cardName.substr(separator + 1))};
+  return PutSdFiles(folder, std::span(&set, 1));
+}
+
+bool SdCardTransfer::PutSdFiles(std::string_view cardFolder, std::span<const CardDataSet> sets) {
+  std::optional<std::filesystem::path> card;
   if (!manualDrive_) {
-    const int32_t result = SetFileToSDCard(pc.c_str(), card.c_str());
-    if (result != SDCARD_NOT_FOUND || !selectDriveEnabled_)
-      return Report(result);
-    if (!ChooseDriveForBatch())
-      return false;
+    card = fieldkit::FindCardFolder(platform::ListDrives());
+    if (!card) {
+      if (!selectDriveEnabled_) {
+        ShowSdCardError(SDCARD_NOT_FOUND);
+        return false;
+      }
+      if (!ChooseDriveForBatch())
+        return false;
+    }
   }
-  return Report(SetFileToSDCardSelDrv(pc.c_str(), card.c_str(), selectedDrive_.c_str()));
+  if (!card) {
+    if (const auto drive = platform::PathFromCp932(selectedDrive_))
+      card = fieldkit::CardFolderOnDrive(*drive);
+  }
+  if (card) {
+    fieldkit::CardFolderBatch batch(*card / std::string(cardFolder));
+    bool written = batch.IsOpen();
+    for (const CardDataSet& set : sets)
+      written = written && batch.Put(set.pcBase, set.name);
+    if (written && batch.Commit())
+      return true;
+  }
+  ui_.ShowMessage({catalogue_.GetMesText(kCardMessages, "mes2") + "\n" +
+                       FixedText("ＳＤカードのデータは元のままです。"),
+                   catalogue_.GetMesText(kCardMessages, "title"), MessageButtons::kOk,
+                   MessageIcon::kError});
+  return false;
 }
 
 bool SdCardTransfer::ChooseDriveForBatch() {

@@ -2,10 +2,13 @@
 // Copies of data sets to and from the register's SD card, with the user's
 // choice of the card's drive when none is found and the site allows it. A
 // batch of copies asks for the drive at most once: after the choice every
-// further copy of the batch goes to that drive without a search.
+// further copy of the batch goes to that drive without a search. The sets
+// written to the card at once replace the card's folder whole or not at all
+// (fieldkit::CardFolderBatch).
 
 #include <cstdint>
 #include <filesystem>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -21,6 +24,13 @@ class DriveChooser {
   // The drive the user picked (its mount path, code page 932); empty when
   // the window was cancelled or closed.
   virtual std::string ChooseDrive() = 0;
+};
+
+// A data set to write to the card: its PC base path and its name in the
+// card folder's subfolder (such as "Dept" in "SETTEI").
+struct CardDataSet {
+  std::filesystem::path pcBase;
+  std::filesystem::path name;
 };
 
 // The catalogue, the services and the chooser outlive the transfer.
@@ -40,8 +50,16 @@ class SdCardTransfer {
   // otherwise its message has been shown (none when the drive choice was
   // cancelled).
   bool GetSdFile(std::string_view cardName, const std::filesystem::path& pcBase);
-  // PutSdFile: the same from the PC base path to the card.
+  // PutSdFile: the same from the PC base path to the card, a write of one
+  // set (PutSdFiles).
   bool PutSdFile(const std::filesystem::path& pcBase, std::string_view cardName);
+  // PutSdFiles: writes the sets into the subfolder of the card folder
+  // (such as "SETTEI") together: the folder holds the new sets, and its
+  // other files as they were, or, when any set could not be written (a full
+  // card), stays exactly as it was. True when written; otherwise its message
+  // has been shown ("mes1"; "mes2" with the line that the card's data is as
+  // it was; none when the drive choice was cancelled).
+  bool PutSdFiles(std::string_view cardFolder, std::span<const CardDataSet> sets);
 
   // ShowSdCardError: nothing for 0; "mes1" for a card that was not found,
   // "mes2" for any other failure.

@@ -50,7 +50,7 @@ std::optional<int> NextLogoNumber(const std::filesystem::path& counterFile,
       return std::nullopt;
     next = next % kHighestLogoNumber + 1;
   }
-  platform::WriteWholeFile(counterFile, LogoNumberText(next) + "\r\n");
+  platform::ReplaceFileAtomically(counterFile, LogoNumberText(next) + "\r\n");
   return next;
 }
 

@@ -127,21 +127,26 @@ SaveResult LogoSaving::Save(const LogoToSave& logo,
 
 bool LogoSaving::WriteSavedLogo(const fs::path& picture, const fs::path& layout,
                                 const LogoToSave& logo) const {
-  if (!platform::CopyWholeFile(picture, PictureOf(layout)))
+  // Each file is flushed and renamed into place before the next is written,
+  // the layout last: after a power cut a layout is there only with its
+  // picture and graphic copy whole.
+  const auto pictureBytes = platform::ReadWholeFile(picture);
+  if (!pictureBytes || !platform::ReplaceFileAtomically(PictureOf(layout), *pictureBytes))
     return false;
   const fs::path graphicCopy = GraphicCopyOf(layout);
   if (logo.graphicSource) {
-    if (!platform::WriteWholeFile(graphicCopy, logo.graphicSource->bytes))
+    if (!platform::ReplaceFileAtomically(graphicCopy, logo.graphicSource->bytes))
       return false;
   } else {
     // A graphic copy left from an earlier logo of this number would come
-    // back as this logo's graphic.
+    // back as this logo's graphic. The layout's flush of the folder makes
+    // its removal last too.
     platform::DeleteFileQuietly(graphicCopy);
     if (Exists(graphicCopy))
       return false;
   }
-  // The layout last: the lists show a logo once its layout is there.
-  return platform::WriteWholeFile(layout, FormatLayoutFile(logo.drawing.layout));
+  // The lists show a logo once its layout is there.
+  return platform::ReplaceFileAtomically(layout, FormatLayoutFile(logo.drawing.layout));
 }
 
 void LogoSaving::ShowSaveFailed() const {

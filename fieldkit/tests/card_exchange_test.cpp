@@ -10,7 +10,9 @@
 #include "fieldkit/converted_copy.h"
 #include "fieldkit/fieldkit.h"
 #include "fieldkit/probes.h"
+#include "platform/testing/folder_contents.h"
 #include "platform/testing/scoped_env.h"
+#include "platform/testing/small_file_system.h"
 #include "platform/testing/temp_dir.h"
 
 namespace fieldkit {
@@ -267,7 +269,7 @@ const Case kCases[] = {
      "SETTEI\\Dept",
      SDCARD_COPY_FAILED,
      {}},
-    {"a character that is no hex digit",
+    {"a character that is no hex digit: the card keeps its set",
      {{"pc/Dept.fds", kHeader},
       {"pc/Dept.dat", "0AFG"},
       {SET "Dept.FDS", "old"},
@@ -277,25 +279,26 @@ const Case kCases[] = {
      "{root}/pc/Dept",
      "SETTEI\\Dept",
      SDCARD_COPY_FAILED,
-     {{SET "Dept.FDS", kGone}, {SET "Dept.DAT", kGone}}},
-    {"an odd number of hex digits",
+     {}},
+    {"an odd number of hex digits: the card keeps its set",
      {{"pc/Dept.fds", kHeader}, {"pc/Dept.dat", "0AF"}, {SET "Dept.DAT", "old"}},
      Call::kSet,
      "{root}/pc/Dept",
      "SETTEI\\Dept",
      SDCARD_COPY_FAILED,
-     {{SET "Dept.DAT", kGone}}},
-    {"a bad part: parts written stay, the failing one is not half-written",
+     {}},
+    {"a bad part: the card keeps its set, no part of the new one written",
      {{"pc/Dept.fds", kHeader},
       {"pc/Dept.dat", "01"},
       {"pc/Dept.002", "02"},
       {"pc/Dept.003", "0\r\n"},
+      {SET "Dept.DAT", "old"},
       {SET "Dept.003", "old"}},
      Call::kSet,
      "{root}/pc/Dept",
      "SETTEI\\Dept",
      SDCARD_COPY_FAILED,
-     {{SET "Dept.002", "\x02"}}},
+     {}},
     {"card folder missing its subfolder",
      {{"pc/Dept.fds", kHeader}, {"pc/Dept.dat", "01"}},
      Call::kSet,
@@ -408,6 +411,93 @@ TEST(SdCard, SearchesTheConfiguredDrivesInOrder) {
   EXPECT_EQ(SetFileToSDCard((dir / "pc/Dept").string().c_str(), "URIAGE\\Sent"), SDCARD_OK);
   EXPECT_EQ(dir.Read("second/TALVO/QRM910/URIAGE/Sent.DAT"), "\x0A");
   EXPECT_FALSE(dir.Exists("third/TALVO/QRM910/URIAGE/Sent.DAT"));
+}
+
+// Several sets written to the card's folder together: the new sets whole in
+// place of the old ones and every other file of the folder kept; a batch
+// that fails at any set, or finds no room for its copy on a full card,
+// leaves the folder as it was and nothing of itself beside it.
+TEST(CardFolderBatch, PutsEverySetInPlaceTogetherOrNone) {
+  const Tree card = {{"Dept.FDS", "old header"}, {"Dept.DAT", "old"},
+                     {"Dept.002", "old part"},   {"Plu.FDS", "old header"},
+                     {"Plu.DAT", "old"},         {"Tax.FDS", "other set"},
+                     {"Tax.DAT", "other set"},   {"notes.txt", "the user's"}};
+  const Tree pc = {{"Dept.fds", kHeader},
+                   {"Dept.dat", "0A0B"},
+                   {"Plu.fds", kHeader},
+                   {"Plu.dat", std::string(64 * 1024, '7')}};
+  const auto write = [](const fs::path& folder, const Tree& tree) {
+    for (const auto& [name, content] : tree)
+      ASSERT_TRUE(testing_support::WriteFolderContents(folder, {{name, content}}));
+  };
+  const auto cardFiles = [](const fs::path& folder) {
+    return testing_support::FolderContents(folder);
+  };
+  const TempDir dir;
+  const fs::path settei = dir / "card/TALVO/QRM910/SETTEI";
+  write(settei, card);
+  write(dir / "pc", pc);
+  write(dir / "bad", {{"Plu.fds", kHeader}, {"Plu.dat", "0G"}});
+  {
+    CardFolderBatch batch(settei);
+    ASSERT_TRUE(batch.IsOpen());
+    ASSERT_TRUE(batch.Put(dir / "pc/Dept", "Dept"));
+    EXPECT_FALSE(batch.Put(dir / "bad/Plu", "Plu"));
+    EXPECT_FALSE(batch.Put(dir / "pc/Plu", "Plu")) << "a batch that failed stays failed";
+    EXPECT_FALSE(batch.Commit());
+  }
+  EXPECT_EQ(cardFiles(settei), card);
+  EXPECT_EQ(testing_support::EntryNames(dir / "card/TALVO/QRM910"),
+            std::vector<std::string>{"SETTEI"});
+  EXPECT_FALSE(CardFolderBatch(dir / "card/TALVO/QRM910/URIAGE").IsOpen()) << "none is made";
+
+  std::string whyNot;
+  const auto disk = testing_support::SmallFileSystem::Mount(dir / "card", 512 * 1024, whyNot);
+  if (!disk)
+    GTEST_SKIP() << whyNot;
+  write(settei, card);
+  for (const std::uint64_t room : {std::uint64_t{4096}, std::uint64_t{40 * 1024}}) {
+    SCOPED_TRACE(room);
+    ASSERT_TRUE(disk->FillLeaving(room));
+    {
+      CardFolderBatch batch(settei);
+      EXPECT_FALSE(batch.Put(dir / "pc/Dept", "Dept") && batch.Put(dir / "pc/Plu", "Plu") &&
+                   batch.Commit());
+    }
+    EXPECT_EQ(cardFiles(settei), card);
+    EXPECT_EQ(testing_support::EntryNames(dir / "card/TALVO/QRM910"),
+              std::vector<std::string>{"SETTEI"});
+    disk->Unfill();
+  }
+  CardFolderBatch batch(settei);
+  ASSERT_TRUE(batch.Put(dir / "pc/Dept", "Dept") && batch.Put(dir / "pc/Plu", "Plu"));
+  ASSERT_TRUE(batch.Commit());
+  Tree written = card;
+  written.erase("Dept.002");
+  written["Dept.FDS"] = written["Plu.FDS"] = kHeader;
+  written["Dept.DAT"] = "\x0A\x0B";
+  written["Plu.DAT"] = std::string(32 * 1024, '\x77');
+  EXPECT_EQ(cardFiles(settei), written);
+  EXPECT_EQ(testing_support::EntryNames(dir / "card/TALVO/QRM910"),
+            std::vector<std::string>{"SETTEI"});
+}
+
+// A write to the card cut between the two renames of its swap (a FAT card
+// cannot exchange two folders) is finished when the card is next met, so
+// that a read finds the folder whole.
+TEST(SdCard, AReadFinishesAWriteToTheCardCutBetweenItsRenames) {
+  const TempDir dir;
+  dir.Write("card/TALVO/QRM910/.~SETTEI.qrm910-new/Dept.FDS", kHeader);
+  dir.Write("card/TALVO/QRM910/.~SETTEI.qrm910-new/Dept.DAT", "\x02");
+  dir.Write("card/TALVO/QRM910/.~SETTEI.qrm910-old/Dept.FDS", kHeader);
+  dir.Write("card/TALVO/QRM910/.~SETTEI.qrm910-old/Dept.DAT", "\x01");
+  dir.Write("card/TALVO/QRM910/URIAGE/Trans.DAT", "\x03");
+  dir.MakeFolder("pc");
+  const ScopedEnv drives("QRM910_DRIVES", (dir / "card").string());
+  EXPECT_EQ(GetFileFromSDCard("SETTEI\\Dept", (dir / "pc/Dept").string().c_str()), SDCARD_OK);
+  EXPECT_EQ(dir.Read("pc/Dept.DAT"), "02");
+  EXPECT_EQ(testing_support::EntryNames(dir / "card/TALVO/QRM910"),
+            (std::vector<std::string>{"SETTEI", "URIAGE"}));
 }
 
 TEST(FindCardFolder, TakesOnlyRemovableDrives) {

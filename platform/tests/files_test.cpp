@@ -11,6 +11,7 @@
 #include "platform/testing/folder_contents.h"
 #include "platform/testing/small_file_system.h"
 #include "platform/testing/temp_dir.h"
+#include "platform/testing/unreadable_folder.h"
 
 namespace platform {
 namespace {
@@ -212,30 +213,65 @@ TEST(Files, ALinkToNothingGetsItsFileAndALoopOfLinksIsNotReplaced) {
 
 // What a killed writer left goes when the folder is next written to; what a
 // running writer (here another open writer, as a second program's would be)
-// is writing stays, and so do names of that form that hold other things.
+// is writing stays, and so does every entry that is not a temporary file of
+// the suite's own: a user's names of that look without the suite's mark, and
+// folders, which no file writer leaves (as beside an archive linked into a
+// user's folder).
 TEST(Files, TemporaryFilesOfKilledWritersGoAtTheNextReplacementButNotThoseBeingWritten) {
   TempDir dir;
   const fs::path folder = dir.MakeFolder("Rollkeep");
   dir.Write("Rollkeep/2612.LNK", "old");
   LeaveTemporaryFilesOf(folder / "2612.LNK", folder / "2611.LNK");
+  const std::vector<std::string> users = {".~notes", ".~notes.txt", ".~photos.2026",
+                                          ".~report.txt.20261214", ".~x.qrm910-7"};
   dir.Write("Rollkeep/.~notes", "mine");
   dir.Write("Rollkeep/.~notes.txt", "mine");
-  ASSERT_EQ(EntryNames(folder).size(), 5u) << "two leftovers";
+  dir.Write("Rollkeep/.~report.txt.20261214", "mine");
+  dir.Write("Rollkeep/.~photos.2026/cat.jpg", "mine");
+  dir.Write("Rollkeep/.~x.qrm910-7/kept.txt", "a folder: no file writer's");
+  ASSERT_EQ(EntryNames(folder).size(), 8u) << "two leftovers";
 
   ReplacingFileWriter running(folder / "2701.LNK");
   ASSERT_TRUE(running.Write("being written"));
   ASSERT_TRUE(ReplaceFileAtomically(folder / "2612.LNK", "new"));
   std::vector<std::string> names = EntryNames(folder);
-  ASSERT_EQ(names.size(), 4u);
-  EXPECT_EQ(names[0], ".~2701.LNK." + names[0].substr(names[0].rfind('.') + 1));
-  EXPECT_EQ(names[1], ".~notes");
-  EXPECT_EQ(names[2], ".~notes.txt");
-  EXPECT_EQ(names[3], "2612.LNK");
+  ASSERT_EQ(names.size(), 7u);
+  EXPECT_EQ(names[0], ".~2701.LNK.qrm910-" + names[0].substr(names[0].rfind('-') + 1));
+  EXPECT_TRUE(IsReplacementWorkName(names[0]));
+  EXPECT_EQ(std::vector(names.begin() + 1, names.end() - 1), users);
+  EXPECT_EQ(names.back(), "2612.LNK");
 
   ASSERT_TRUE(running.Commit());
-  EXPECT_EQ(EntryNames(folder),
-            (std::vector<std::string>{".~notes", ".~notes.txt", "2612.LNK", "2701.LNK"}));
+  names = EntryNames(folder);
+  EXPECT_EQ(std::vector(names.begin(), names.end() - 2), users);
   EXPECT_EQ(dir.Read("Rollkeep/2701.LNK"), "being written");
+  EXPECT_EQ(dir.Read("Rollkeep/.~photos.2026/cat.jpg"), "mine");
+  EXPECT_EQ(dir.Read("Rollkeep/.~report.txt.20261214"), "mine");
+}
+
+// A folder whose entries cannot be flushed (it cannot be opened for reading)
+// fails the commit, though the rename went through: the old file is put
+// back, and a new file is taken away again.
+TEST(Files, ACommitWhoseFolderCannotBeFlushedFailsAndLeavesTheFolderAsItWas) {
+  TempDir dir;
+  dir.Write("DATA/2612.LNK", "old");
+  {
+    testing_support::ScopedUnreadableFolder unreadable(dir / "DATA");
+    if (!unreadable.unreadable())
+      GTEST_SKIP() << "the folder stays readable here";
+    for (const char* name : {"2612.LNK", "2701.LNK"}) {
+      SCOPED_TRACE(name);
+      ReplacingFileWriter writer(dir / "DATA" / name);
+      ASSERT_TRUE(writer.IsOpen());
+      ASSERT_TRUE(writer.Write("new"));
+      EXPECT_FALSE(writer.Commit());
+    }
+    // Not flushed by choice: nothing to report.
+    ReplacingFileWriter work(dir / "DATA/work.tmp", ReplaceFlush::kNever);
+    ASSERT_TRUE(work.Write("work") && work.Commit());
+  }
+  EXPECT_EQ(EntryNames(dir / "DATA"), (std::vector<std::string>{"2612.LNK", "work.tmp"}));
+  EXPECT_EQ(dir.Read("DATA/2612.LNK"), "old");
 }
 
 TEST(Files, ReplacementWorkNames) {
@@ -243,12 +279,26 @@ TEST(Files, ReplacementWorkNames) {
     const char* name;
     bool work;
   } cases[] = {
-      {".~2612.LNK.123", true}, {".~09_30.4000000000", true},
-      {".~09_30.new", true},    {".~09_30.old", true},
-      {".~x.1", true},          {".~.1", false},
-      {".~notes", false},       {".~notes.txt", false},
-      {"2612.LNK", false},      {".~2612.LNK.", false},
-      {"~2612.LNK.1", false},   {".~09_30.12a", false},
+      {".~2612.LNK.qrm910-123", true},
+      {".~09_30.qrm910-4000000000", true},
+      {".~09_30.qrm910-new", true},
+      {".~09_30.qrm910-old", true},
+      {".~x.qrm910-1", true},
+      {".~.qrm910-1", false},
+      {".~09_30.qrm910-", false},
+      {".~09_30.qrm910-12a", false},
+      {".~09_30.qrm910-w", false},
+      {".~09_30.qrm910new", false},
+      {".~09_30.QRM910-1", false},
+      // Earlier versions' names, and a user's that look like them.
+      {".~2612.LNK.123", false},
+      {".~09_30.new", false},
+      {".~09_30.old", false},
+      {".~report.txt.20261214", false},
+      {".~notes", false},
+      {".~notes.txt", false},
+      {"2612.LNK", false},
+      {"~2612.LNK.qrm910-1", false},
   };
   for (const auto& c : cases)
     EXPECT_EQ(IsReplacementWorkName(c.name), c.work) << c.name;

@@ -4,19 +4,20 @@
 #include "platform/replacing_folder.h"
 
 #include <gtest/gtest.h>
-#include <signal.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
+#include <algorithm>
+#include <functional>
 #include <map>
 #include <string>
 
 #include "platform/files.h"
 #include "platform/replacement_work.h"
 #include "platform/testing/folder_contents.h"
+#include "platform/testing/killed_at_step.h"
 #include "platform/testing/small_file_system.h"
 #include "platform/testing/temp_dir.h"
+#include "platform/testing/unreadable_folder.h"
 
 namespace platform {
 namespace {
@@ -117,6 +118,80 @@ TEST(ReplacingFolder, KeepsTheLinkAndThePermissionBitsOfTheFolderAndItsFiles) {
   EXPECT_EQ(EntryNames(dir / "elsewhere"), std::vector<std::string>{"CUR-data"});
 }
 
+// Links inside the folder lead outside it: nothing written into the
+// replacement reaches what they name, whether the replacement fails or is
+// put in place; in place, each link is a plain copy of what it named, with
+// what was written over it.
+TEST(ReplacingFolder, ALinkInsideTheFolderNeverLetsAWriteReachWhatItNames) {
+  const Tree outside = {{"Dept.dat", "linked departments"}, {"sets/Tax.dat", "linked tax"}};
+  for (const bool commit : {false, true}) {
+    SCOPED_TRACE(commit ? "committed" : "dropped");
+    TempDir dir;
+    ASSERT_TRUE(WriteFolderContents(dir / "elsewhere", outside));
+    ASSERT_EQ(::chmod((dir / "elsewhere/Dept.dat").c_str(), 0640), 0);
+    ASSERT_TRUE(WriteFolderContents(dir / "DATA/09_30", {{"A.DAT", "old a"}}));
+    fs::create_symlink("../../elsewhere/Dept.dat", dir / "DATA/09_30/Dept.dat");
+    fs::create_symlink(dir / "elsewhere/sets", dir / "DATA/09_30/sets");
+    fs::create_symlink("../../elsewhere/gone.dat", dir / "DATA/09_30/Gone.dat");
+    {
+      ReplacingFolder folder(dir / "DATA/09_30");
+      ASSERT_TRUE(folder.IsOpen());
+      ASSERT_TRUE(WriteWholeFile(folder.work() / "Dept.dat", "new departments"));
+      ASSERT_TRUE(WriteWholeFile(folder.work() / "sets/Tax.dat", "new tax"));
+      ASSERT_TRUE(WriteWholeFile(folder.work() / "sets/Plu.dat", "new plu"));
+      ASSERT_TRUE(WriteWholeFile(folder.work() / "Gone.dat", "new gone"));
+      EXPECT_EQ(Contents(dir / "elsewhere"), outside) << "changed before the commit";
+      if (commit) {
+        ASSERT_TRUE(folder.Commit());
+      }
+    }
+    EXPECT_EQ(Contents(dir / "elsewhere"), outside);
+    EXPECT_EQ(EntryNames(dir / "elsewhere"), (std::vector<std::string>{"Dept.dat", "sets"}));
+    if (commit) {
+      EXPECT_EQ(Contents(dir / "DATA/09_30"), (Tree{{"A.DAT", "old a"},
+                                                    {"Dept.dat", "new departments"},
+                                                    {"Gone.dat", "new gone"},
+                                                    {"sets/Plu.dat", "new plu"},
+                                                    {"sets/Tax.dat", "new tax"}}));
+      for (const char* name : {"Dept.dat", "sets", "Gone.dat"})
+        EXPECT_FALSE(fs::is_symlink(dir / "DATA/09_30" / name)) << name;
+      EXPECT_EQ(PermissionBits(dir / "DATA/09_30/Dept.dat"), 0640u);
+    } else {
+      EXPECT_EQ(fs::read_symlink(dir / "DATA/09_30/Dept.dat"), "../../elsewhere/Dept.dat");
+      EXPECT_EQ(fs::read_symlink(dir / "DATA/09_30/Gone.dat"), "../../elsewhere/gone.dat");
+      EXPECT_TRUE(fs::is_symlink(dir / "DATA/09_30/sets"));
+    }
+  }
+
+  // A link back into the folder would make its copy endless.
+  TempDir dir;
+  ASSERT_TRUE(WriteFolderContents(dir / "DATA/09_30", kOld));
+  fs::create_symlink("..", dir / "DATA/09_30/sub/up");
+  EXPECT_FALSE(ReplacingFolder(dir / "DATA/09_30").IsOpen());
+  EXPECT_EQ(EntryNames(dir / "DATA"), std::vector<std::string>{"09_30"});
+}
+
+// A parent folder whose entries cannot be flushed after the swap fails the
+// commit, and the old folder is in its place again (none for a new one).
+TEST(ReplacingFolder, ACommitWhoseFolderCannotBeFlushedFailsAndLeavesTheOldFolder) {
+  for (const Swap swap : {Swap::kExchange, Swap::kTwoRenames}) {
+    SCOPED_TRACE(static_cast<int>(swap));
+    TempDir dir;
+    ASSERT_TRUE(WriteFolderContents(dir / "DATA/09_30", kOld));
+    {
+      testing_support::ScopedUnreadableFolder unreadable(dir / "DATA");
+      if (!unreadable.unreadable())
+        GTEST_SKIP() << "the folder stays readable here";
+      EXPECT_FALSE(ReplaceOldByNew(dir / "DATA/09_30", swap));
+      ReplacingFolder fresh(dir / "DATA/10_00", Start::kOldFiles, swap);
+      ASSERT_TRUE(fresh.IsOpen());
+      EXPECT_FALSE(fresh.Commit());
+    }
+    EXPECT_EQ(Contents(dir / "DATA/09_30"), kOld);
+    EXPECT_EQ(EntryNames(dir / "DATA"), std::vector<std::string>{"09_30"});
+  }
+}
+
 // A full disk: the old content fits once, not twice. The replacement fails
 // before anything changes, and leaves no work folder.
 TEST(ReplacingFolder, AFullDiskLeavesTheOldFolderAsItWas) {
@@ -146,31 +221,12 @@ TEST(ReplacingFolder, AFullDiskLeavesTheOldFolderAsItWas) {
   EXPECT_EQ(EntryNames(dir / "DATA"), (std::vector<std::string>{".filler", "09_30"}));
 }
 
-// The step at which the child of KilledAt kills itself, and the steps seen.
-int killAtStep = 0;
-int stepsSeen = 0;
-
-void KillAtTheStep(std::string_view) {
-  if (++stepsSeen == killAtStep)
-    ::raise(SIGKILL);
-}
-
 // Runs work in a child process that is killed at the step-th step of a
 // replacement; true when it was killed, false when it finished first.
-template <typename Work>
-bool KilledAt(int step, Work work) {
-  const pid_t child = ::fork();
-  if (child == 0) {
-    killAtStep = step;
-    SetReplaceStepHook(KillAtTheStep);
-    ::_exit(work() ? 0 : 1);
-  }
-  int status = 0;
-  ::waitpid(child, &status, 0);
-  if (WIFEXITED(status)) {
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "the replacement failed";
-  }
-  return WIFSIGNALED(status);
+bool KilledAt(int step, const std::function<bool()>& work) {
+  const testing_support::StepRun run = testing_support::RunKilledAtStep(step, work);
+  EXPECT_NE(run, testing_support::StepRun::kFailed) << "the replacement failed";
+  return run == testing_support::StepRun::kKilled;
 }
 
 TEST(ReplacingFolder, KilledAtAnyStepItLeavesTheOldFolderOrTheNewWhole) {
@@ -220,6 +276,71 @@ TEST(ReplacingFolder, KilledAtAnyStepItLeavesTheOldFolderOrTheNewWhole) {
   }
 }
 
+// Hand-made states of a swap by two renames that a stopped program left, as
+// the next recovery finds them. A ".new" beside the old content still in
+// place may be a part only (a removal of it that was cut short): the old
+// stays; once the old is set aside, ".new" is whole and goes in its place.
+TEST(ReplacingFolder, RecoveryPutsTheNewFolderInPlaceOnlyOnceTheOldWasSetAside) {
+  const Tree full = {{"A.DAT", "a"}, {"B.DAT", "b"}, {"C.DAT", "c"}, {"D.DAT", "d"}};
+  const Tree part = {{"A.DAT", "a2"}};
+  const struct {
+    const char* what;
+    bool target;
+    const char* fresh;  // what ".new" holds: "full", "part" or "" for none
+    bool old;           // ".old" holding full
+    Tree after;
+  } cases[] = {
+      {"a part named .new beside the target", true, "part", false, full},
+      {"the old set aside", false, "part", true, part},
+      {"the new in place, the old not yet removed", true, "", true, full},
+      {"the old set aside, the new gone", false, "", true, full},
+      {"all three", true, "part", true, full},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir dir;
+    dir.Write("DATA/10_00/X.DAT", "another reading");
+    if (c.target) {
+      ASSERT_TRUE(WriteFolderContents(dir / "DATA/09_30", full));
+    }
+    if (*c.fresh) {
+      ASSERT_TRUE(WriteFolderContents(dir / "DATA/.~09_30.qrm910-new",
+                                      std::string_view(c.fresh) == "full" ? full : part));
+    }
+    if (c.old) {
+      ASSERT_TRUE(WriteFolderContents(dir / "DATA/.~09_30.qrm910-old", full));
+    }
+    RecoverInterruptedReplacements(dir / "DATA");
+    EXPECT_EQ(Contents(dir / "DATA/09_30"), c.after);
+    EXPECT_EQ(EntryNames(dir / "DATA"), (std::vector<std::string>{"09_30", "10_00"}));
+  }
+}
+
+// Two replacements of one folder at once: both commit whole, the last wins.
+// One opened inside the other's work folder is refused at once, where it
+// would otherwise wait for ever for the lock its own program holds.
+TEST(ReplacingFolder, TwoAtOnceCommitWholeAndOneInsideAnothersWorkFolderIsRefused) {
+  TempDir dir;
+  ASSERT_TRUE(WriteFolderContents(dir / "DATA/09_30", kOld));
+  ReplacingFolder first(dir / "DATA/09_30");
+  ReplacingFolder second(dir / "DATA/09_30", Start::kEmpty);
+  ASSERT_TRUE(first.IsOpen() && second.IsOpen());
+  ASSERT_TRUE(WriteWholeFile(first.work() / "A.DAT", "first"));
+  ASSERT_TRUE(WriteWholeFile(second.work() / "E.DAT", "second"));
+
+  EXPECT_FALSE(ReplacingFolder(first.work() / "sub").IsOpen());
+  EXPECT_FALSE(ReplacingFolder(first.work() / "new").IsOpen());
+  EXPECT_FALSE(ReplacingFolder(second.work()).IsOpen());
+  ASSERT_TRUE(WriteWholeFile(first.work() / "sub/C.DAT", "first c"));
+
+  ASSERT_TRUE(first.Commit());
+  EXPECT_EQ(Contents(dir / "DATA/09_30"),
+            (Tree{{"A.DAT", "first"}, {"B.DAT", "old b"}, {"sub/C.DAT", "first c"}}));
+  ASSERT_TRUE(second.Commit());
+  EXPECT_EQ(Contents(dir / "DATA/09_30"), (Tree{{"E.DAT", "second"}}));
+  EXPECT_EQ(EntryNames(dir / "DATA"), std::vector<std::string>{"09_30"});
+}
+
 TEST(ReplacingFolder, AnotherProgramsWorkFolderIsLeftAloneAndAKilledOnesRemoved) {
   TempDir dir;
   ASSERT_TRUE(WriteFolderContents(dir / "DATA/09_30", kOld));
@@ -227,14 +348,29 @@ TEST(ReplacingFolder, AnotherProgramsWorkFolderIsLeftAloneAndAKilledOnesRemoved)
   ASSERT_TRUE(KilledAt(2, [&] { return ReplaceOldByNew(dir / "DATA/09_30", Swap::kExchange); }));
   ASSERT_EQ(EntryNames(dir / "DATA").size(), 2u);
 
+  // Entries that are no work folder of the suite's stay: a user's, and a
+  // file writer's temporary file (its own writer sweeps those).
+  const std::vector<std::string> kept = {".~09_30.new", ".~2612.LNK.qrm910-5", ".~photos.2026",
+                                         ".~report.txt.20261214"};
+  dir.Write("DATA/.~report.txt.20261214", "mine");
+  dir.Write("DATA/.~photos.2026/cat.jpg", "mine");
+  dir.Write("DATA/.~09_30.new/A.DAT", "mine");
+  dir.Write("DATA/.~2612.LNK.qrm910-5", "a file");
+
   ReplacingFolder running(dir / "DATA/10_00");
   ASSERT_TRUE(running.IsOpen());
   ASSERT_TRUE(WriteWholeFile(running.work() / "X.DAT", "x"));
   RecoverInterruptedReplacements(dir / "DATA");
-  EXPECT_EQ(EntryNames(dir / "DATA"),
-            (std::vector<std::string>{running.work().filename().string(), "09_30"}));
+  std::vector<std::string> expected = kept;
+  expected.insert(expected.begin() + 1, running.work().filename().string());
+  expected.push_back("09_30");
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(EntryNames(dir / "DATA"), expected);
   ASSERT_TRUE(running.Commit());
-  EXPECT_EQ(EntryNames(dir / "DATA"), (std::vector<std::string>{"09_30", "10_00"}));
+  expected = kept;
+  expected.insert(expected.end(), {"09_30", "10_00"});
+  EXPECT_EQ(EntryNames(dir / "DATA"), expected);
+  EXPECT_EQ(Contents(dir / "DATA/09_30"), kOld);
 }
 
 }  // namespace

@@ -19,14 +19,16 @@ namespace {
 constexpr const char* kCopiedFiles[] = {"mtimtbl.dat", "mopttbl.dat", "Dept.dat", "Dept.fds"};
 
 // The folder below parent, made when nothing of that name exists (and then
-// noted in made); nullopt when it is no folder afterwards.
+// noted in made); nullopt when it is no folder afterwards. Its entry is
+// flushed into parent (also when an earlier run made it), so that the
+// reading stored below it outlives a power cut.
 std::optional<fs::path> FolderBelow(const fs::path& parent, const std::string& name,
                                     std::vector<fs::path>& made) {
   const fs::path folder = platform::ResolveCase(parent / name);
   std::error_code error;
   if (!fs::exists(fs::symlink_status(folder, error)) && fs::create_directory(folder, error))
     made.push_back(folder);
-  if (!platform::IsFolder(folder))
+  if (!platform::IsFolder(folder) || !platform::FlushFolder(parent))
     return std::nullopt;
   return folder;
 }

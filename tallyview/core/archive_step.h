@@ -21,11 +21,11 @@ enum class ArchiveOutcome {
 // overwrite the stored reading of that minute (it stays as it was). kFailed,
 // after no message of its own, when the clock is missing or names no real
 // date and time, or the machine options cannot be read (nothing is made in
-// these cases), a folder cannot be made, a register file cannot be copied or
-// a report file cannot be written. The reading folder is replaced whole: a
-// failure, or the program stopped at any moment, leaves the stored reading
-// as it was (none, and no folder made for it, on a first fetch); an overwrite
-// keeps the files of the stored reading that the step does not write.
+// these cases), a folder cannot be made or flushed into its parent, a
+// register file cannot be copied or a report file cannot be written. The reading folder is replaced
+// whole: a failure, or the program stopped at any moment, leaves the stored reading as it was
+// (none, and no folder made for it, on a first fetch); an overwrite keeps the files of the stored
+// reading that the step does not write.
 ArchiveOutcome ArchiveReading(TallyviewSession& session);
 
 // ConvertAllReports: the five converters from the fetched data sets in

@@ -28,7 +28,7 @@ std::string ReadingEntryText(ReadingLevel level, std::string_view name);
 
 // ListReadingLevel: every entry of the folder but "." and "..", files and
 // folders alike, in name order; none when the folder cannot be read. The
-// work entries of replacements (".~<name>.<number>" ...) are no readings and
+// work entries of replacements (".~<name>.qrm910-<number>" ...) are no readings and
 // never listed; at the time level, a reading's replacement that a stopped
 // program left is first finished or undone.
 std::vector<ReadingEntry> ListReadingLevel(const std::filesystem::path& folder, ReadingLevel level);

@@ -1,6 +1,7 @@
 #include "vorlin/records/sd_batches.h"
 
 #include <string>
+#include <vector>
 
 #include "vorlin/records/selected_files.h"
 
@@ -8,8 +9,10 @@ namespace vorlin {
 
 namespace {
 
+constexpr std::string_view kCardFolder = "SETTEI";
+
 std::string CardName(const FileEntry& file) {
-  return "SETTEI/" + file.name;
+  return std::string(kCardFolder) + "/" + file.name;
 }
 
 }  // namespace
@@ -34,10 +37,13 @@ bool WriteItemsToSdCard(const DefinitionTables& tables, const tool::ToolPaths& p
   const auto files = SelectedFiles(tables, CatalogueFiles::kLeftOut);
   if (files.empty())
     return false;
+  std::vector<tool::CardDataSet> sets;
   for (const FileEntry* file : files) {
-    if (!card.PutSdFile(WorkBase(paths, *file), CardName(*file)))
-      return false;
+    const std::filesystem::path base = WorkBase(paths, *file);
+    sets.push_back({base, base.filename()});
   }
+  if (!card.PutSdFiles(kCardFolder, sets))
+    return false;
   card.ShowAllWritten();
   return true;
 }

@@ -14,7 +14,9 @@ namespace vorlin {
 // read. False, with no message, when there was no file to read.
 bool ReadItemsFromSdCard(const DefinitionTables& tables, const tool::ToolPaths& paths,
                          tool::SdCardTransfer& card);
-// WriteItemsToSdCard: the same from DataDir to the card, "mes3" at the end.
+// WriteItemsToSdCard: every file from DataDir to the card in one batch that
+// replaces the card's folder whole or leaves it as it was (its message then
+// shown); "mes3" at the end.
 bool WriteItemsToSdCard(const DefinitionTables& tables, const tool::ToolPaths& paths,
                         tool::SdCardTransfer& card);
 

@@ -13,6 +13,7 @@
 #include "crestpad/core/testing/staged_crestpad.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "platform/testing/killed_at_step.h"
 #include "platform/testing/temp_dir.h"
 #include "rasterly/rasterly.h"
 #include "rasterly/tests/test_pictures.h"
@@ -139,6 +140,42 @@ TEST_F(LogoSavingTest, ALogoWithinTheLimitsIsSavedWithoutAWord) {
   EXPECT_EQ(Save(Logo()), SaveResult::kSaved);
   EXPECT_TRUE(platform::IsFile(Folder() / "logo0003.sav"));
   EXPECT_FALSE(platform::IsFile(Folder() / "logo0003.bsv"));
+}
+
+// The program stopped at any step of a save (a kill, or a power cut once
+// what was flushed is all that counts): the logo of that number is not
+// there, or it is there whole; never a layout without its picture or graphic
+// copy, nor a counter that is neither the old one nor the new.
+TEST_F(LogoSavingTest, StoppedAtAnyStepOfASaveTheLogoIsMissingOrWhole) {
+  LogoToSave logo = Logo();
+  logo.graphicSource = std::make_shared<Picture>(Picture{"the graphic's bytes", 16, 16});
+  const std::string picture = MonoCopy(canvas.canvas);
+  const fs::path counter = staged.session->logoStoreDir() / "num.dat";
+  bool sawMissing = false;
+  bool sawWhole = false;
+  for (int step = 1; step < 50; ++step) {
+    SCOPED_TRACE(step);
+    for (const char* name : {"logo0002.bmp", "logo0002.bsv", "logo0002.sav"})
+      platform::DeleteFileQuietly(Folder() / name);
+    platform::WriteWholeFile(counter, "0001\r\n");
+    const auto run =
+        testing_support::RunKilledAtStep(step, [&] { return Save(logo) == SaveResult::kSaved; });
+    ASSERT_NE(run, testing_support::StepRun::kFailed);
+    if (platform::IsFile(Folder() / "logo0002.sav")) {
+      EXPECT_EQ(Saved("logo0002.sav"), FormatLayoutFile(logo.drawing.layout));
+      EXPECT_EQ(Saved("logo0002.bmp"), picture);
+      EXPECT_EQ(Saved("logo0002.bsv"), "the graphic's bytes");
+      sawWhole = true;
+    } else {
+      EXPECT_EQ(ListSavedLayouts(Folder()), std::vector<std::string>{});
+      sawMissing = true;
+    }
+    const std::string number = platform::ReadWholeFile(counter).value_or("<missing>");
+    EXPECT_TRUE(number == "0001\r\n" || number == "0002\r\n") << number;
+    if (run == testing_support::StepRun::kFinished)
+      break;
+  }
+  EXPECT_TRUE(sawMissing && sawWhole);
 }
 
 TEST_F(LogoSavingTest, OverTheLimitsTheFirstMaskThatPassesIsOfferedAndTheAnswerDecides) {

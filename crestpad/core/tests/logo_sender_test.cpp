@@ -17,6 +17,7 @@
 #include "data/model/logo_files.h"
 #include "data/testing/register_data.h"
 #include "platform/files.h"
+#include "platform/testing/folder_contents.h"
 #include "platform/testing/scoped_env.h"
 #include "platform/testing/small_file_system.h"
 #include "tool_common/fixed_text.h"
@@ -57,6 +58,12 @@ class LogoSenderTest : public ::testing::Test {
     const tool::TextCatalogue& catalogue = staged.session->catalogue();
     return {catalogue.GetMesText(section, key), catalogue.GetMesText(section, title),
             MessageButtons::kOk, icon};
+  }
+  // A write to the card that failed, the card as it was.
+  MessageBox CardNotWritten() const {
+    MessageBox box = Catalogue("SD Card Message", "mes2", "title", MessageIcon::kError);
+    box.text += "\n" + tool::FixedText("ＳＤカードのデータは元のままです。");
+    return box;
   }
 
   StagedCrestpad staged;
@@ -251,8 +258,38 @@ TEST_F(LogoToCardTest, WritesTheLogoOfEachTypeIntoItsCardFolder) {
 TEST_F(LogoToCardTest, ACardWithoutTheLogosFolderGetsTheCopyFailure) {
   const testing_support::ScopedEnv drives("QRM910_DRIVES", Card("card", "RYOUSYU").string());
   EXPECT_FALSE(staged.sender->SaveToCard(SavedLogo(LogoType::kStoreName)));
-  EXPECT_EQ(staged.ui.messages(), std::vector<MessageBox>{Catalogue("SD Card Message", "mes2",
-                                                                    "title", MessageIcon::kError)});
+  EXPECT_EQ(staged.ui.messages(), std::vector<MessageBox>{CardNotWritten()});
+  ExpectNoTempDataSet();
+}
+
+// A card without room for the new logo: the logo it held stays whole (its
+// header and raster as they were, never a new header beside the old raster
+// or neither), and the message says so.
+TEST_F(LogoToCardTest, AFullCardKeepsTheEarlierLogoWholeAndSaysSo) {
+  const fs::path drive = staged.app.root().MakeFolder("card");
+  std::string whyNot;
+  const auto disk = testing_support::SmallFileSystem::Mount(drive, 256 * 1024, whyNot);
+  if (!disk)
+    GTEST_SKIP() << whyNot;
+  const fs::path tenmei = drive / "TALVO/QRM910/TENMEI";
+  fs::create_directories(tenmei);
+  ASSERT_TRUE(platform::WriteWholeFile(tenmei / "mlgitbl.FDS", "the earlier header"));
+  ASSERT_TRUE(platform::WriteWholeFile(tenmei / "mlgitbl.DAT", "the earlier raster"));
+  ASSERT_TRUE(platform::WriteWholeFile(tenmei / "other.DAT", "the register's"));
+  const auto earlier = testing_support::FolderContents(tenmei);
+  const testing_support::ScopedEnv drives("QRM910_DRIVES", drive.string());
+  const fs::path logo = SavedLogo(LogoType::kStoreName);
+  for (const std::uint64_t room : {std::uint64_t{4096}, std::uint64_t{4 * 4096}}) {
+    SCOPED_TRACE(room);
+    ASSERT_TRUE(disk->FillLeaving(room));
+    staged.ui.ClearCalls();
+    EXPECT_FALSE(staged.sender->SaveToCard(logo));
+    EXPECT_EQ(staged.ui.messages(), std::vector<MessageBox>{CardNotWritten()});
+    EXPECT_EQ(testing_support::FolderContents(tenmei), earlier);
+    EXPECT_EQ(testing_support::EntryNames(drive / "TALVO/QRM910"),
+              std::vector<std::string>{"TENMEI"});
+    disk->Unfill();
+  }
   ExpectNoTempDataSet();
 }
 

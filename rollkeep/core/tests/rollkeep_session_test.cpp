@@ -6,8 +6,11 @@
 
 #include "data/testing/journal_data.h"
 #include "platform/files.h"
+#include "platform/testing/folder_contents.h"
 #include "platform/testing/scoped_env.h"
+#include "platform/testing/small_file_system.h"
 #include "platform/testing/temp_dir.h"
+#include "rollkeep/core/testing/journal_files.h"
 #include "rollkeep/core/testing/staged_rollkeep.h"
 #include "tool_common/fixed_text.h"
 #include "tool_common/launch_token.h"
@@ -15,6 +18,7 @@
 namespace rollkeep {
 namespace {
 
+using testing::Entry;
 using testing::StagedRollkeep;
 using testing_support::ScopedEnv;
 using testing_support::TempDir;
@@ -107,6 +111,38 @@ TEST_F(JournalCardTest, WritesTheTempFoldersJournalToTheCardInItsBinaryForm) {
   EXPECT_EQ(platform::ReadWholeFile(CardJournal() / "EJFILE.DAT"),
             std::string(bytes.begin(), bytes.end()));
   EXPECT_EQ(app_.ui.messages().back().text, FixedText("ＳＤカードへの書き込みが終了しました。"));
+}
+
+// A card without room for the journal: the journal it held stays whole and
+// the message says so.
+TEST_F(JournalCardTest, AFullCardKeepsTheEarlierJournalWholeAndSaysSo) {
+  std::string whyNot;
+  const auto disk = testing_support::SmallFileSystem::Mount(card_.path(), 256 * 1024, whyNot);
+  if (!disk)
+    GTEST_SKIP() << whyNot;
+  std::filesystem::create_directories(CardJournal());
+  const std::vector<register_model::JournalEntry> earlierJournal{Entry(2024, 3, 1, 9, 0, 1)};
+  register_data::JournalSet(earlierJournal).WriteCard(CardJournal(), register_data::kJournalBase);
+  const auto earlier = testing_support::FolderContents(CardJournal());
+  std::vector<register_model::JournalEntry> many;
+  for (int day = 1; day <= 28; ++day)
+    many.push_back(Entry(2024, 3, day, 10, 0, day, 40));
+  register_data::JournalSet(many).WriteHex(app_.path() / "TEMP", register_data::kJournalBase);
+  for (const std::uint64_t room : {std::uint64_t{4096}, std::uint64_t{4 * 4096}}) {
+    SCOPED_TRACE(room);
+    ASSERT_TRUE(disk->FillLeaving(room));
+    app_.ui.ClearCalls();
+    EXPECT_FALSE(app_.session->WriteJournalToSdCard());
+    EXPECT_EQ(app_.ui.messages(),
+              (std::vector<MessageBox>{
+                  {FixedText("ＳＤカードの読み書きに失敗しました。ＳＤカードを確認してください。\n"
+                             "ＳＤカードのデータは元のままです。"),
+                   cardTitle_, MessageButtons::kOk, MessageIcon::kError}}));
+    EXPECT_EQ(testing_support::FolderContents(CardJournal()), earlier);
+    EXPECT_EQ(testing_support::EntryNames(card_ / "TALVO/QRM910"),
+              std::vector<std::string>{"JOURNAL"});
+    disk->Unfill();
+  }
 }
 
 TEST_F(JournalCardTest, AMissingCardAsksForTheDriveWhenTheSiteAllowsIt) {

@@ -11,6 +11,7 @@
 #include "data/testing/journal_data.h"
 #include "platform/files.h"
 #include "platform/testing/file_size_limit.h"
+#include "platform/testing/folder_contents.h"
 #include "platform/testing/scoped_env.h"
 #include "platform/testing/temp_dir.h"
 #include "rollkeep/core/testing/journal_files.h"
@@ -75,6 +76,26 @@ TEST_F(OpenFormTest, TheRegisterSourceReadsTheJournalIntoTheArchiveAndOpensTheVi
   const std::string march = suite.Read("DATA/Rollkeep/2403.LNK");
   ASSERT_TRUE(logic.Fetch(JournalSource::kRegister));
   EXPECT_EQ(suite.Read("DATA/Rollkeep/2403.LNK"), march);
+}
+
+// A month archive linked into a folder of the user's, beside entries of the
+// user's whose names look like the suite's work names of earlier versions:
+// an import writes the archive there and leaves every one of them as it was.
+TEST_F(OpenFormTest, AnImportLeavesTheUsersEntriesBesideALinkedArchive) {
+  const testing_support::TempDir users;
+  users.Write("2403.LNK", "");
+  users.Write(".~report.txt.20261214", "the user's report");
+  users.Write(".~photos.2026/cat.jpg", "the user's picture");
+  users.Write(".~2403.LNK.7", "the user's copy");
+  fs::create_symlink(users / "2403.LNK", suite.path() / "DATA/Rollkeep/2403.LNK");
+  SupplyJournal(register_data::ModelJournalSet());
+
+  ASSERT_TRUE(logic.Fetch(JournalSource::kRegister));
+  EXPECT_NE(users.Read("2403.LNK"), "");
+  EXPECT_EQ(users.Read(".~report.txt.20261214"), "the user's report");
+  EXPECT_EQ(users.Read(".~photos.2026/cat.jpg"), "the user's picture");
+  EXPECT_EQ(users.Read(".~2403.LNK.7"), "the user's copy");
+  EXPECT_EQ(testing_support::EntryNames(users.path()).size(), 4u);
 }
 
 TEST_F(OpenFormTest, AFailedRunOrCommandFileKeepsTheWindowAndTheArchive) {

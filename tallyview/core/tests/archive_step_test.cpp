@@ -10,6 +10,7 @@
 #include "data/testing/sales_day_sets.h"
 #include "platform/testing/file_size_limit.h"
 #include "platform/testing/folder_contents.h"
+#include "platform/testing/unreadable_folder.h"
 #include "tallyview/core/tests/sales_fixture.h"
 
 namespace tallyview {
@@ -181,6 +182,29 @@ TEST_F(ArchiveStepTest, FailsWhereTheArchiveCannotTakeAFolder) {
   app_.WriteRaw("DATA/Sales-Report/2005", "a file, not a folder");
   EXPECT_EQ(ArchiveReading(session_), ArchiveOutcome::kFailed);
   EXPECT_TRUE(ui_.calls().empty());
+}
+
+// A folder of the reading's path whose entries cannot be flushed to the
+// device (here one that cannot be opened for reading): a reading stored
+// below it might not outlive a power cut, so the step fails and leaves no
+// reading and no folder made for it.
+TEST_F(ArchiveStepTest, FailsWhereAFolderOfTheReadingCannotBeFlushed) {
+  for (const char* folder : {"DATA/Sales-Report", "DATA/Sales-Report/2005",
+                             "DATA/Sales-Report/2005/12", "DATA/Sales-Report/2005/12/14"}) {
+    SCOPED_TRACE(folder);
+    StoredReadings(false);
+    fs::create_directories(app_.path() / folder);
+    const Tree before = Contents("DATA/Sales-Report");
+    Fetched(SampleReading());
+    {
+      const testing_support::ScopedUnreadableFolder unreadable(app_.path() / folder);
+      if (!unreadable.unreadable())
+        GTEST_SKIP() << "the folder stays readable here";
+      EXPECT_EQ(ArchiveReading(session_), ArchiveOutcome::kFailed);
+    }
+    EXPECT_EQ(Contents("DATA/Sales-Report"), before);
+    EXPECT_TRUE(ui_.calls().empty());
+  }
 }
 
 TEST_F(ArchiveStepTest, ReadingsOfAnotherDayGoToFoldersOfTheirOwn) {

@@ -60,10 +60,10 @@ TEST(ListReadingLevel, ListsEveryEntryInNameOrder) {
 TEST(ListReadingLevel, ListsNoWorkEntryAndFinishesAReplacementThatWasCutShort) {
   const TempDir temp;
   temp.Write("15/09_30/PluX1.csv", "stored");
-  temp.Write("15/.~09_30.123/PluX1.csv", "a killed program's work");
-  temp.Write("15/.~10_00.new/PluX1.csv", "new");  // cut between the two renames
-  temp.Write("15/.~10_00.old/PluX1.csv", "old");
-  temp.MakeFolder(".~15.4711");
+  temp.Write("15/.~09_30.qrm910-123/PluX1.csv", "a killed program's work");
+  temp.Write("15/.~10_00.qrm910-new/PluX1.csv", "new");  // cut between the two renames
+  temp.Write("15/.~10_00.qrm910-old/PluX1.csv", "old");
+  temp.MakeFolder(".~15.qrm910-4711");
   const auto names = [](const std::vector<ReadingEntry>& entries) {
     std::vector<std::string> names;
     for (const ReadingEntry& entry : entries)
@@ -76,7 +76,8 @@ TEST(ListReadingLevel, ListsNoWorkEntryAndFinishesAReplacementThatWasCutShort) {
             (std::vector<std::string>{"09_30", "10_00"}));
   EXPECT_EQ(temp.Read("15/10_00/PluX1.csv"), "new");
   EXPECT_EQ(temp.Read("15/09_30/PluX1.csv"), "stored");
-  for (const char* leftover : {"15/.~09_30.123", "15/.~10_00.new", "15/.~10_00.old"})
+  for (const char* leftover :
+       {"15/.~09_30.qrm910-123", "15/.~10_00.qrm910-new", "15/.~10_00.qrm910-old"})
     EXPECT_FALSE(temp.Exists(leftover)) << leftover;
 }
 

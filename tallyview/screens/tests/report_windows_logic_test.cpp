@@ -91,10 +91,16 @@ TEST_F(ReportLogicTest, SaveAllExportsTheTenFilesAndTheFolderIsExplored) {
     reports[ReportFileName(file.kind, file.total)] = "1,2\n";
   UseReading(reports);
   const testing_support::TempDir out;
+  // The user's own entries in the export folder, whose names look like the
+  // suite's work names of earlier versions, stay as they are.
+  out.Write(".~report.txt.20261214", "the user's report");
+  out.Write(".~photos.2026/cat.jpg", "the user's picture");
   state().csvOutDir = out.path().string();
   ReportMenuLogic menu(navigator);
   menu.ExportAll();
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(out.path()), {}), 10);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(out.path()), {}), 12);
+  EXPECT_EQ(out.Read(".~report.txt.20261214"), "the user's report");
+  EXPECT_EQ(out.Read(".~photos.2026/cat.jpg"), "the user's picture");
   EXPECT_TRUE(suite.ui.messages().empty());
   menu.OpenExportFolder();
   EXPECT_EQ(navigator.explored(), std::vector<std::string>{out.path().string()});

@@ -7,6 +7,7 @@
 
 #include "data/testing/sales_day_sets.h"
 #include "platform/files.h"
+#include "platform/testing/folder_contents.h"
 #include "platform/testing/scoped_env.h"
 #include "platform/testing/small_file_system.h"
 #include "platform/testing/temp_dir.h"
@@ -222,6 +223,50 @@ TEST_F(SalesFormTest, AFullDiskIsToldAndLeavesTheStoredReadingAsItWas) {
   EXPECT_FALSE(logic.ChooseSource(SalesSource::kRegister));
   EXPECT_EQ(suite.ui.messages(), (std::vector<MessageBox>{Overwrite(), NotSaved()}));
   EXPECT_EQ(entries("DATA/Sales-Report/2024"), stored);
+}
+
+// A stored reading whose Dept.dat is a link to a file elsewhere: an
+// overwrite on a disk without room for the new reading is told as not saved
+// and changes neither the reading nor the file the link names; one with
+// room stores the new departments in the reading, as a file of its own, and
+// still leaves the linked file as it was.
+TEST_F(SalesFormTest, AnOverwriteNeverWritesThroughALinkInTheStoredReading) {
+  std::string whyNot;
+  const auto disk = testing_support::SmallFileSystem::Mount(suite.path() / "DATA/Sales-Report",
+                                                            4 * 1024 * 1024, whyNot);
+  if (!disk)
+    GTEST_SKIP() << whyNot;
+  FakeCommunicator fake(suite.app);
+  ServeTheDay(fake);
+  SalesFormLogic logic(navigator);
+  ASSERT_TRUE(logic.ChooseSource(SalesSource::kRegister));
+  std::uintmax_t size = 0;
+  for (const auto& entry : fs::directory_iterator(suite.path() / kReading))
+    size += entry.file_size();
+  const fs::path dept = suite.path() / kReading / "Dept.dat";
+  const std::string newDepartments = *platform::ReadWholeFile(dept);
+  const fs::path linked = suite.app.root().Write("elsewhere/Dept.dat", "the linked departments");
+  fs::remove(dept);
+  fs::create_symlink(linked, dept);
+  suite.app.WriteRaw(std::string(kReading) + "/PluX1.csv", "the stored reading's");
+  const auto stored = testing_support::FolderContents(suite.path() / kReading);
+
+  ASSERT_TRUE(disk->FillLeaving(size / 2));
+  suite.ui.ClearCalls();
+  suite.ui.QueueAnswer(tool::Answer::kYes);
+  EXPECT_FALSE(logic.ChooseSource(SalesSource::kRegister));
+  EXPECT_EQ(suite.ui.messages(), (std::vector<MessageBox>{Overwrite(), NotSaved()}));
+  EXPECT_EQ(testing_support::FolderContents(suite.path() / kReading), stored);
+  EXPECT_EQ(fs::read_symlink(dept), linked);
+  EXPECT_EQ(suite.app.root().Read("elsewhere/Dept.dat"), "the linked departments");
+
+  disk->Unfill();
+  suite.ui.ClearCalls();
+  suite.ui.QueueAnswer(tool::Answer::kYes);
+  ASSERT_TRUE(logic.ChooseSource(SalesSource::kRegister));
+  EXPECT_FALSE(fs::is_symlink(dept));
+  EXPECT_EQ(platform::ReadWholeFile(dept), newDepartments);
+  EXPECT_EQ(suite.app.root().Read("elsewhere/Dept.dat"), "the linked departments");
 }
 
 TEST_F(SalesFormTest, BackEndsTheToolAndRemovesTheDecodedFiles) {

@@ -179,15 +179,16 @@ TEST_F(SavedSetsTest, ASaveCutShortIsFinishedOrUndoneBeforeTheSetIsRead) {
     std::string restored;
   };
   const Case cases[] = {
-      {"cut between the two renames of the swap", false, ".~CUR-data.new", "new plu"},
-      {"stopped while writing its work folder", true, ".~CUR-data.4711", "old plu"},
+      {"cut between the two renames of the swap", false, ".~CUR-data.qrm910-new", "new plu"},
+      {"stopped while writing its work folder", true, ".~CUR-data.qrm910-4711", "old plu"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     const std::string vorlin = "DATA/Vorlin/";
-    for (const char* folder : {"CUR-data", ".~CUR-data.new", ".~CUR-data.old", ".~CUR-data.4711"})
+    for (const char* folder :
+         {"CUR-data", ".~CUR-data.qrm910-new", ".~CUR-data.qrm910-old", ".~CUR-data.qrm910-4711"})
       fs::remove_all(app_.path() / vorlin / folder);
-    const std::string old = c.setInPlace ? "CUR-data" : ".~CUR-data.old";
+    const std::string old = c.setInPlace ? "CUR-data" : ".~CUR-data.qrm910-old";
     app_.WriteScrambled(vorlin + old + "/PLU.dat", "old plu");
     app_.WriteScrambled(vorlin + old + "/Tax.dat", "tax");
     app_.WriteScrambled(vorlin + c.besideIt + "/PLU.dat", "new plu");
@@ -203,8 +204,8 @@ TEST_F(SavedSetsTest, ASaveCutShortIsFinishedOrUndoneBeforeTheSetIsRead) {
 }
 
 TEST_F(SavedSetsTest, ASaveAfterOneCutShortInItsSwapKeepsTheSetItFinished) {
-  app_.WriteScrambled("DATA/Vorlin/.~CUR-data.new/Tax.dat", "tax");
-  app_.WriteScrambled("DATA/Vorlin/.~CUR-data.old/Tax.dat", "old tax");
+  app_.WriteScrambled("DATA/Vorlin/.~CUR-data.qrm910-new/Tax.dat", "tax");
+  app_.WriteScrambled("DATA/Vorlin/.~CUR-data.qrm910-old/Tax.dat", "old tax");
   fs::remove_all(app_.path() / "DATA/Vorlin/CUR-data");
   app_.WriteRaw("DATA/PLU.dat", "0102");
 

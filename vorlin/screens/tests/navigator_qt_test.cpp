@@ -358,7 +358,8 @@ TEST_F(WindowsTest, AFailedSaveOnTheWayOutKeepsTheHomeCardAndTheEdit) {
 // The saved sets on a small file system with room for a part of a save only,
 // as on a nearly full disk: "To PC" says that the saved set was left as it
 // was, every file of it stays the old one byte for byte with nothing of the
-// save left beside it, and ◆パソコンから then brings back the old set.
+// save left beside it (also the file that a link in the set names, which
+// lies elsewhere), and ◆パソコンから then brings back the old set.
 TEST_F(WindowsTest, ToPcOnAFullDiskLeavesTheSavedSetAsItWas) {
   const fs::path sets = suite.path() / "DATA/Vorlin";
   const fs::path staged = suite.path() / "DATA/Vorlin.staged";
@@ -395,9 +396,15 @@ TEST_F(WindowsTest, ToPcOnAFullDiskLeavesTheSavedSetAsItWas) {
   home->toPcButton()->click();
   Settle();
   ASSERT_EQ(suite.ui.messages().size(), 1u) << "the question alone";
+  const std::uint64_t setSize = freeBefore - disk->FreeBytes();
+  // The user keeps the saved departments elsewhere, linked into the set.
+  const fs::path linked = suite.app.root().MakeFolder("elsewhere") / "Dept.dat";
+  fs::copy_file(savedSet / "Dept.dat", linked);
+  fs::remove(savedSet / "Dept.dat");
+  fs::create_symlink(linked, savedSet / "Dept.dat");
+  const std::string linkedDepartments = *platform::ReadWholeFile(linked);
   const auto saved = savedFiles();
   ASSERT_TRUE(saved.contains("Plu.dat"));
-  const std::uint64_t setSize = freeBefore - disk->FreeBytes();
   home->backButton()->click();
   Settle();
 
@@ -439,6 +446,8 @@ TEST_F(WindowsTest, ToPcOnAFullDiskLeavesTheSavedSetAsItWas) {
     EXPECT_EQ(shown[1].icon, tool::MessageIcon::kError);
     EXPECT_EQ(savedFiles(), saved);
     EXPECT_EQ(workEntries(), std::vector<std::string>{});
+    EXPECT_EQ(fs::read_symlink(savedSet / "Dept.dat"), linked);
+    EXPECT_EQ(platform::ReadWholeFile(linked), linkedDepartments);
     disk->Unfill();
   }
 

@@ -6,10 +6,13 @@
 
 #include "data/testing/register_data.h"
 #include "platform/files.h"
+#include "platform/testing/folder_contents.h"
 #include "platform/testing/scoped_env.h"
+#include "platform/testing/small_file_system.h"
 #include "tool_common/fixed_text.h"
 #include "tool_common/testing/fake_communicator.h"
 #include "vorlin/screens/start_form_logic.h"
+#include "vorlin/screens/testing/plu_records.h"
 #include "vorlin/screens/testing/screen_test.h"
 
 namespace vorlin {
@@ -272,6 +275,60 @@ TEST_F(StartFormTest, SendsToTheRegisterOnYesAndToTheCardWithoutAsking) {
   ASSERT_EQ(suite.ui.messages().size(), 1u);
   EXPECT_EQ(suite.ui.messages()[0].text, FixedText("ＳＤカードへの書き込みが終了しました。"));
   EXPECT_TRUE(navigator.handOvers().empty()) << "the home card stays";
+}
+
+// SDカードへ onto a card without room for the new set, as a card nearly full
+// does: the card's earlier set stays exactly as it was, with the files of
+// the card's folder that the tool does not write, nothing of the write is
+// left beside it, and the message says so. With room, the new set takes the
+// earlier one's place whole and the other files stay.
+TEST_F(StartFormTest, ToTheCardOnAFullCardLeavesTheCardsEarlierSetAsItWas) {
+  const fs::path card = suite.app.root().MakeFolder("card");
+  std::string whyNot;
+  const auto disk = testing_support::SmallFileSystem::Mount(card, 1024 * 1024, whyNot);
+  if (!disk)
+    GTEST_SKIP() << whyNot;
+  const fs::path cardFolder = card / "TALVO/QRM910";
+  const fs::path settei = cardFolder / "SETTEI";
+  fs::create_directories(settei);
+  const testing_support::ScopedEnv drives("QRM910_DRIVES", card.string());
+  StartFormLogic logic(navigator);
+  const std::uint64_t freeBefore = disk->FreeBytes();
+  logic.ToSdCard();
+  ASSERT_EQ(suite.ui.messages().size(), 1u);
+  ASSERT_EQ(suite.ui.messages()[0].text, FixedText("ＳＤカードへの書き込みが終了しました。"));
+  const std::uint64_t setSize = freeBefore - disk->FreeBytes();
+  ASSERT_TRUE(platform::WriteWholeFile(settei / "Clerk.DAT", "the register's clerks"));
+  const auto earlier = testing_support::FolderContents(settei);
+
+  // The register now holds many more PLUs.
+  testing::PluSet(testing::CodeRange(1, 400)).WriteHex(suite.path() / "DATA");
+  constexpr std::uint64_t kPage = 4096;
+  ASSERT_GT(fs::file_size(suite.path() / "DATA/Plu.dat") / 2, 4 * kPage);
+  const MessageBox notWritten{
+      FixedText("ＳＤカードの読み書きに失敗しました。ＳＤカードを確認してください。\n"
+                "ＳＤカードのデータは元のままです。"),
+      FixedText("ＳＤカード"), MessageButtons::kOk, MessageIcon::kError};
+  for (const std::uint64_t room : {kPage, setSize + 3 * kPage}) {
+    SCOPED_TRACE(room);
+    ASSERT_TRUE(disk->FillLeaving(room));
+    suite.ui.ClearCalls();
+    logic.ToSdCard();
+    EXPECT_EQ(suite.ui.messages(), std::vector<MessageBox>{notWritten});
+    EXPECT_EQ(testing_support::FolderContents(settei), earlier);
+    EXPECT_EQ(testing_support::EntryNames(cardFolder), std::vector<std::string>{"SETTEI"});
+    disk->Unfill();
+  }
+
+  suite.ui.ClearCalls();
+  logic.ToSdCard();
+  ASSERT_EQ(suite.ui.messages().size(), 1u);
+  EXPECT_EQ(suite.ui.messages()[0].text, FixedText("ＳＤカードへの書き込みが終了しました。"));
+  const auto written = testing_support::FolderContents(settei);
+  EXPECT_EQ(written.at("Clerk.DAT"), "the register's clerks");
+  EXPECT_EQ(written.at("Plu.DAT").size(), fs::file_size(suite.path() / "DATA/Plu.dat") / 2);
+  EXPECT_EQ(written.size(), earlier.size());
+  EXPECT_EQ(testing_support::EntryNames(cardFolder), std::vector<std::string>{"SETTEI"});
 }
 
 TEST_F(StartFormTest, HelpAndAbout) {
