@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -47,6 +48,11 @@ struct DailyReport {
   // The reading's date and time for a file name ("20250615_1430"); empty
   // without a clock record.
   std::string fileStamp;
+  // The first report file (TransX1.csv, DeptX1.csv) that is missing or
+  // could not be read to its end; empty when both were read. A report
+  // with one is not printed: a stored reading holds both, so one missing is
+  // damage, and its placeholders would pass for a day without sales.
+  std::filesystem::path unreadableFile;
   // The option record's number formats; nullopt when it could not be read:
   // a figure the report computes then takes the decimals of the texts it
   // comes from, or is left out where they do not tell.

@@ -35,7 +35,10 @@ enum {
   NIPPO_ERR_FONT = 4,    // the page font "ＭＳ ゴシック" is missing: an empty page printed
   NIPPO_CANCELLED = 5,   // the user cancelled the question for the PDF file: nothing printed
   NIPPO_ERR_PAPER = 6,   // the paper is too small for a readable page: nothing printed
-  NIPPO_ERR_FILE = 7,    // the PDF file could not be written (GetNippoFile names it)
+  // A file the report needs could not be used (GetNippoFile names it): a
+  // report file of the reading (TransX1.csv, DeptX1.csv) is missing or
+  // cannot be read, nothing printed; or the PDF file could not be written.
+  NIPPO_ERR_FILE = 7,
 };
 
 // The default printer (the PDF file that QRM910_PRINT_PDF names, else the
@@ -56,8 +59,10 @@ DAYSHEET_API DaysheetDC* GetConfPrinterDC(DaysheetDevMode* devMode, char* device
 
 // Prints the daily report of the reading folder (no trailing separator) on
 // the device context as one document "売上日報印字" of one page, portrait
-// whatever the device mode's orientation. Files of the reading that are
-// missing or cannot be read leave the page's initial texts in their place.
+// whatever the device mode's orientation. A clock or option record that is
+// missing or cannot be read leaves the page's initial texts in its place; a
+// report file (TransX1.csv, DeptX1.csv) so refuses the print
+// (NIPPO_ERR_FILE), as a stored reading holds both.
 // The page needs 7.23 x 10.55 inches: on smaller paper it is scaled down to
 // the printable area, its proportions kept, as long as its figures can still
 // be read (NIPPO_ERR_PAPER otherwise). NIPPO_OK, NIPPO_CANCELLED or one of
@@ -65,7 +70,7 @@ DAYSHEET_API DaysheetDC* GetConfPrinterDC(DaysheetDevMode* devMode, char* device
 DAYSHEET_API int32_t PrintNippo(DaysheetDC* printerDc, const char* readingFolder);
 
 // The PDF file into which the last PrintNippo on the device context printed,
-// or which it could not write (NIPPO_ERR_FILE): its path, code page 932,
+// or the file it could not read or write (NIPPO_ERR_FILE): its path, code page 932,
 // into file (size bytes, the NUL included; cut without splitting a
 // double-byte character). Returns the path's whole length in bytes without
 // the NUL, so that a result of size or more asks for a larger buffer; 0 when

@@ -11,6 +11,7 @@
 #include "platform/cp932.h"
 #include "platform/paths.h"
 #include "tool_common/fixed_text.h"
+#include "tool_common/reading_stamp.h"
 #include "tool_common/tool_paths.h"
 
 namespace daysheet {
@@ -76,12 +77,21 @@ int32_t PrintDailyReport(DaysheetDC* printerDc, const char* readingFolder) {
   if (!folder || folder->empty())
     return NIPPO_ERR_ARGUMENT;
   const DailyReport report = ReadDailyReport(*folder);
+  // A report file missing is damage to the reading: no page of placeholders
+  // that would pass for a day without sales.
+  if (!report.unreadableFile.empty()) {
+    printerDc->file = tool::NarrowPath(report.unreadableFile);
+    return NIPPO_ERR_FILE;
+  }
 
-  // The page is laid out portrait; a file is named after the reading.
+  // The page is laid out portrait; a file is named after the reading's date
+  // and time, which its folder tells where the clock record cannot.
   tool::DocumentOptions options;
   options.portrait = true;
-  if (!report.fileStamp.empty())
-    options.fileName = tool::FixedText("売上日報_") + report.fileStamp;
+  const std::string stamp =
+      report.fileStamp.empty() ? tool::ReadingFolderStamp(readingFolder) : report.fileStamp;
+  if (!stamp.empty())
+    options.fileName = tool::FixedText("売上日報_") + stamp;
   // Paper too small is told before the file is asked for or anything printed.
   if (!PaperHoldsThePage(*printerDc->printer, options))
     return NIPPO_ERR_PAPER;

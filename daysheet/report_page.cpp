@@ -62,9 +62,6 @@ constexpr int32_t kCommentRows = 11;
 // The page across, and down to the comment box, with a margin on each side.
 constexpr int32_t kSheetWidth = 2 * kMargin + 300 + 200 + 250 + 70 + 380 + 200 + 250;
 constexpr int32_t kSheetHeightToComment = 2 * kMargin + kCommentTop;
-// Each step down from the scale first tried, where the page's rounding still
-// keeps it from fitting.
-constexpr double kScaleStep = 0.99;
 
 class PageDrawer {
  public:
@@ -289,14 +286,17 @@ std::optional<PageGeometry> FitPage(const tool::DeviceCaps& device, const PageOr
   const double sheetWidth = ToDots(kSheetWidth, device.dotsPerInchX);
   const double sheetHeight = ToDots(kSheetHeightToComment, device.dotsPerInchY) +
                              (1 + kCommentRows) * static_cast<double>(laidOut.rowHeight);
-  double scale = std::min({1.0, device.paperWidth / sheetWidth, device.paperHeight / sheetHeight});
-  for (; scale * kPageFontPoints >= kSmallestPagePoints; scale *= kScaleStep) {
-    const PageGeometry scaled = MakeScaledGeometry(device, ScaledOrigin(device, scale),
-                                                   lineHeight(kPageFontPoints * scale), scale);
-    if (scaled.Fits())
-      return scaled;
-  }
-  return std::nullopt;
+  PageGeometry scaled;
+  const std::optional<double> scale = tool::FitScale(
+      kPageFontPoints, std::min(device.paperWidth / sheetWidth, device.paperHeight / sheetHeight),
+      [&](double tried) {
+        scaled = MakeScaledGeometry(device, ScaledOrigin(device, tried),
+                                    lineHeight(kPageFontPoints * tried), tried);
+        return scaled.Fits();
+      });
+  if (!scale)
+    return std::nullopt;
+  return scaled;
 }
 
 PageResult DrawDailyReport(tool::PrintDocument& document, const DailyReport& report) {

@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "daysheet/daily_report.h"
+#include "tool_common/print_fit.h"
 #include "tool_common/printer.h"
 
 namespace daysheet {
@@ -21,9 +22,6 @@ inline constexpr std::string_view kPageFontFace = "ＭＳ ゴシック";
 inline constexpr double kPageFontPoints = 11;
 inline constexpr double kTitleFontPoints = 14;
 inline constexpr int32_t kPenWidth = 3;
-// The smallest the page font is scaled to: on paper that would need a
-// smaller one the page is not printed, as its figures could not be read.
-inline constexpr double kSmallestPagePoints = 6;
 
 struct PageGeometry {
   tool::DeviceCaps device;
@@ -68,7 +66,7 @@ LineHeightAt CharacterHeightOn(const tool::DeviceCaps& device);
 // it fits so; else scaled down, margins and fonts included, so that the page
 // with a margin as wide as its left one on the right and below fills the
 // paper (smaller still where the printable area asks for it). Nullopt when
-// the page font would come out smaller than kSmallestPagePoints.
+// the page font could no longer be read (tool::ReadableAt).
 std::optional<PageGeometry> FitPage(const tool::DeviceCaps& device, const PageOrigin& origin,
                                     const LineHeightAt& lineHeight);
 

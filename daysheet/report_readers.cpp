@@ -10,12 +10,16 @@
 #include "daysheet/report_numbers.h"
 #include "platform/cp932.h"
 #include "platform/decimal.h"
+#include "platform/paths.h"
 #include "tool_common/fixed_text.h"
 
 namespace daysheet {
 namespace {
 
 namespace fs = std::filesystem;
+
+constexpr const char* kTransFile = "TransX1.csv";
+constexpr const char* kDepartmentFile = "DeptX1.csv";
 
 // Columns of DeptX1.csv.
 constexpr int32_t kNameColumn = 2;
@@ -99,8 +103,10 @@ void WriteKind(DailyReport& report, const DepartmentKind& kind, std::string_view
 DailyReport ReadDailyReport(const fs::path& folder) {
   DailyReport report = DailyReport::Initial();
   LoadDailyReportData(report, folder);
-  LoadTransCells(report, folder);
-  LoadDepartmentCells(report, folder);
+  if (!LoadTransCells(report, folder))
+    report.unreadableFile = platform::ResolveCase(folder / kTransFile);
+  if (!LoadDepartmentCells(report, folder) && report.unreadableFile.empty())
+    report.unreadableFile = platform::ResolveCase(folder / kDepartmentFile);
   return report;
 }
 
@@ -146,10 +152,10 @@ int32_t LoadDailyReportData(DailyReport& report, const fs::path& folder) {
   return clockRead && optionRead ? 0 : -1;
 }
 
-void LoadTransCells(DailyReport& report, const fs::path& folder) {
-  auto reader = TextLineReader::Open(folder / "TransX1.csv");
+bool LoadTransCells(DailyReport& report, const fs::path& folder) {
+  auto reader = TextLineReader::Open(folder / kTransFile);
   if (!reader)
-    return;
+    return false;
   // Filled on a copy: a file that cannot be read to its end changes nothing.
   DailyReport filled = report;
   std::optional<std::string> grossText;
@@ -172,7 +178,7 @@ void LoadTransCells(DailyReport& report, const fs::path& folder) {
       grossText = amount;
   }
   if (reader->failed())
-    return;
+    return false;
   const int64_t grossSales = UnitsOf(grossText);
   const int64_t average =
       grossSales != 0 && transactions != 0
@@ -184,12 +190,13 @@ void LoadTransCells(DailyReport& report, const fs::path& folder) {
                                  : WrittenFigure(average, grossText ? WrittenDecimals(*grossText)
                                                                     : std::nullopt));
   report = std::move(filled);
+  return true;
 }
 
-void LoadDepartmentCells(DailyReport& report, const fs::path& folder) {
-  auto reader = TextLineReader::Open(folder / "DeptX1.csv");
+bool LoadDepartmentCells(DailyReport& report, const fs::path& folder) {
+  auto reader = TextLineReader::Open(folder / kDepartmentFile);
   if (!reader)
-    return;
+    return false;
   const std::string plusMark = tool::FixedText(" ＋部門");
   const std::string minusMark = tool::FixedText(" －部門");
   DepartmentKind plus;
@@ -228,7 +235,7 @@ void LoadDepartmentCells(DailyReport& report, const fs::path& folder) {
   }
   // A file that cannot be read to its end is one that is missing.
   if (reader->failed())
-    return;
+    return false;
 
   // The initial rows are placeholders: rows that no department takes stay empty.
   for (int32_t row = kFirstDepartmentRow; row <= kLastDepartmentRow; ++row) {
@@ -240,6 +247,7 @@ void LoadDepartmentCells(DailyReport& report, const fs::path& folder) {
   WriteKind(report, plus, "＋部門計", written, nextRow);
   ++nextRow;  // the empty row between the kinds
   WriteKind(report, minus, "－部門計", written, nextRow);
+  return true;
 }
 
 }  // namespace daysheet

@@ -2,7 +2,8 @@
 // The readers that fill a daily report from one sales reading's folder: the
 // clock and option records, the transaction file and the department file.
 // Each overwrites only what its file supplies; a file that is missing or
-// cannot be read leaves the texts it would have written as they are.
+// cannot be read leaves the texts it would have written as they are (and a
+// report file so is named in the report's unreadableFile).
 
 #include <cstdint>
 #include <filesystem>
@@ -20,15 +21,17 @@ DailyReport ReadDailyReport(const std::filesystem::path& folder);
 // be opened or its first line read or used.
 int32_t LoadDailyReportData(DailyReport& report, const std::filesystem::path& folder);
 // TransX1.csv: the cells of its lines and the average per transaction
-// (without formats, in the decimals of the gross sales' text).
-void LoadTransCells(DailyReport& report, const std::filesystem::path& folder);
+// (without formats, in the decimals of the gross sales' text). False when
+// the file is missing or could not be read to its end.
+bool LoadTransCells(DailyReport& report, const std::filesystem::path& folder);
 // DeptX1.csv: from row 2 down the plus departments and their total, an
 // empty row, the minus departments and their total. Departments take rows
 // in file order while all of them and both totals fit in rows 2 to 24; the
 // totals count every department of the file (without formats, in the
 // decimals that all its quantities, or amounts, are written with); rows
-// left over stay empty.
-void LoadDepartmentCells(DailyReport& report, const std::filesystem::path& folder);
+// left over stay empty. False when the file is missing or could not be
+// read to its end.
+bool LoadDepartmentCells(DailyReport& report, const std::filesystem::path& folder);
 
 // The clock record's date and time texts; false for a line shorter than its
 // six fields.

@@ -135,6 +135,11 @@ class Printer {
   // the printer: the paper, its printable area and the resolution; nothing
   // is started or asked. Nullopt when there is no printer.
   virtual std::optional<DeviceCaps> PageDevice(const DocumentOptions& options) = 0;
+  // A document with these options that only measures: its fonts, texts and
+  // device are those the document would have, but nothing is started or
+  // asked, and nothing it is given is printed; so that a print can be laid
+  // out for the paper before it starts. Null when there is no printer.
+  virtual std::unique_ptr<PrintDocument> MeasuringDocument(const DocumentOptions& options) = 0;
   // A new document on the printer in use. A printer that writes files asks
   // for the file first.
   virtual DocumentStart StartDocument(std::string_view title, const DocumentOptions& options) = 0;

@@ -110,23 +110,13 @@ TEST_F(DaysheetExportsTest, TheSetUpDialogGivesANewDeviceContextOrNothing) {
   DeletePrinterDC(printerDc_);
   printerDc_ = landscape;
 
-  EXPECT_EQ(PrintNippo(printerDc_, dir_.path().c_str()), NIPPO_OK);  // no reading files
+  testing::ReadingFiles(dir_.path()).WriteSample();
+  EXPECT_EQ(PrintNippo(printerDc_, dir_.path().c_str()), NIPPO_OK);
   const auto info = tool::testing::ReadPdfInfo(pdf_);
   ASSERT_TRUE(info);
   EXPECT_EQ(info->pages, 1);
   // The report's page is laid out portrait: so it prints, whatever the set-up.
   EXPECT_LT(info->widthPoints, info->heightPoints);
-}
-
-// Answers the next printer set-up dialog: OK after choosing that paper.
-void ChoosePaper(QPageSize::PageSizeId paper) {
-  tool::testing::AnswerPrinterSetup([paper](tool::PrinterSetupDialog& dialog) {
-    QComboBox& papers = *dialog.paperSize();
-    const int index = papers.findText(QPageSize(paper).name());
-    ASSERT_GE(index, 0) << QPageSize(paper).name().toStdString();
-    papers.setCurrentIndex(index);
-    dialog.okButton()->click();
-  });
 }
 
 // The words of the printed page, with the page's size.
@@ -181,7 +171,7 @@ TEST_F(DaysheetExportsTest, OnSmallerPaperThePageIsScaledDownWhole) {
 
   for (const QPageSize::PageSizeId paper : {QPageSize::JisB5, QPageSize::A5}) {
     SCOPED_TRACE(QPageSize(paper).name().toStdString());
-    ChoosePaper(paper);
+    tool::testing::ChoosePaperInPrinterSetup(paper);
     DaysheetDC* chosen = GetConfPrinterDC(devMode_, name_);
     ASSERT_NE(chosen, nullptr);
     DeletePrinterDC(printerDc_);
@@ -335,28 +325,62 @@ TEST(DaysheetPdfFile, AFileThatCannotBeWrittenIsToldByItsName) {
   }
 }
 
-TEST_F(DaysheetExportsTest, AReadingFileThatCannotBeReadCountsAsMissing) {
+// A stored reading holds both report files: one missing or unreadable is
+// damage, and a page of its placeholders ("部門1" ... with 0) would pass
+// for a day without sales. The print is refused and the file named; a day
+// without sales still prints its zeros.
+TEST_F(DaysheetExportsTest, AReadingWithoutAReportFileIsRefusedAndTheFileNamed) {
   printerDc_ = GetDefPrinterDC(&devMode_, name_);
   ASSERT_NE(printerDc_, nullptr);
-  const std::filesystem::path reading = dir_.MakeFolder("2025/06/15/14_30");
-  testing::ReadingFiles(reading).WriteSample();
-  // The department file replaced by a folder, the transaction file failing
-  // with an I/O error.
-  std::filesystem::remove(reading / "DeptX1.csv");
-  std::filesystem::create_directory(reading / "DeptX1.csv");
-  std::filesystem::remove(reading / "TransX1.csv");
-  std::filesystem::create_symlink("/proc/self/mem", reading / "TransX1.csv");
-  ASSERT_EQ(PrintNippo(printerDc_, reading.c_str()), NIPPO_OK);
+  const std::pair<const char*, void (*)(const std::filesystem::path&)> damages[] = {
+      {"removed", [](const std::filesystem::path& file) { std::filesystem::remove(file); }},
+      {"a folder in its place",
+       [](const std::filesystem::path& file) {
+         std::filesystem::remove(file);
+         std::filesystem::create_directory(file);
+       }},
+      // Reading the process's memory from its start fails with an I/O error.
+      {"an I/O error",
+       [](const std::filesystem::path& file) {
+         std::filesystem::remove(file);
+         std::filesystem::create_symlink("/proc/self/mem", file);
+       }},
+  };
+  for (const auto& [how, damage] : damages) {
+    for (const char* missing : {"TransX1.csv", "DeptX1.csv"}) {
+      SCOPED_TRACE(std::string(missing) + ": " + how);
+      const testing_support::TempDir dir;
+      const std::filesystem::path reading = dir.MakeFolder("2025/06/15/14_30");
+      testing::ReadingFiles(reading).WriteSample();
+      damage(reading / missing);
+      EXPECT_EQ(PrintNippo(printerDc_, reading.c_str()), NIPPO_ERR_FILE);
+      char file[512] = {};
+      EXPECT_GT(GetNippoFile(printerDc_, file, sizeof file), 0);
+      EXPECT_EQ(std::string(file), (reading / missing).string());
+      EXPECT_FALSE(std::filesystem::exists(pdf_)) << "nothing printed";
+    }
+  }
 
-  const auto pages = tool::testing::PdfPages(pdf_);
-  ASSERT_TRUE(pages);
-  ASSERT_EQ(pages->size(), 1u);
-  const std::string& page = (*pages)[0];
-  // The page of the files that could be read, the initial texts of the others.
-  for (const char* text : {"売上日報", "2025年6月15日(日)", "部門1", "部門20", "平均取引単価"})
-    EXPECT_NE(page.find(text), std::string::npos) << text;
-  EXPECT_EQ(page.find("部門名1"), std::string::npos);
-  EXPECT_EQ(page.find("176.36"), std::string::npos);
+  // A day without sales: both files there, every figure 0.
+  const std::filesystem::path reading = dir_.MakeFolder("2025/06/16/09_00");
+  const testing::ReadingFiles files(reading);
+  files.WriteSample();
+  std::vector<std::pair<int, std::string>> zeros;
+  for (int line = 1; line <= 36; ++line)
+    zeros.emplace_back(line, "0");
+  files.WriteTrans(36, zeros, zeros);
+  std::vector<testing::Department> departments = testing::MixedDepartments();
+  for (testing::Department& department : departments)
+    department.quantity = department.amount = "0";
+  files.WriteDepartments(departments);
+  ASSERT_EQ(PrintNippo(printerDc_, reading.c_str()), NIPPO_OK);
+  const tool::testing::PdfWordPage page = WordsOf(pdf_);
+  for (const char* text : {"総売上合計", "部門名1", "部門名20", "＋部門計", "－部門計"})
+    EXPECT_TRUE(HasWord(page, text)) << text;
+  EXPECT_FALSE(HasWord(page, "部門1"));
+  EXPECT_GE(std::count_if(page.words.begin(), page.words.end(),
+                          [](const auto& word) { return word.text == "0"; }),
+            40);
 }
 
 // The first report of a fresh process that runs in the Japanese locale, as

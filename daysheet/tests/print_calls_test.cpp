@@ -140,23 +140,68 @@ TEST_F(PrintCallsTest, EveryReportStartsFromTheInitialTexts) {
   DaysheetDC* printerDc = OpenDefault();
   testing::ReadingFiles(dir_.path()).WriteSample();
   ASSERT_EQ(PrintDailyReport(printerDc, dir_.path().c_str()), NIPPO_OK);
-  // A reading without any of the four files still prints the page: boxes,
-  // labels and the initial texts, nothing of the reading before.
-  const testing_support::TempDir empty;
-  ASSERT_EQ(PrintDailyReport(printerDc, empty.path().c_str()), NIPPO_OK);
+  // A reading without its clock and option records still prints the page,
+  // with nothing of the reading before: no date.
+  const testing_support::TempDir other;
+  testing::ReadingFiles(other.path()).WriteSample();
+  std::filesystem::remove(other / "mtimtbl.dat");
+  std::filesystem::remove(other / "mopttbl.dat");
+  ASSERT_EQ(PrintDailyReport(printerDc, other.path().c_str()), NIPPO_OK);
   ASSERT_EQ(fake_->documents().size(), 2u);
   const auto& second = fake_->documents()[1];
   EXPECT_FALSE(Shows(second, "2025年6月15日(日)"));
-  EXPECT_FALSE(Shows(second, "部門名1"));
-  EXPECT_FALSE(Shows(second, "176.36"));
-  EXPECT_TRUE(Shows(second, "部門1"));
+  EXPECT_TRUE(Shows(second, "部門名1"));
   EXPECT_TRUE(Shows(second, "売上日報"));
   EXPECT_TRUE(Shows(second, "平均取引単価"));
   EXPECT_FALSE(second.drawnPages[0].lines.empty());
 }
 
+// A stored reading holds both report files: without one, no page of
+// placeholders that would pass for a day without sales; the file is named
+// and nothing is asked or printed.
+TEST_F(PrintCallsTest, AReadingWithoutAReportFileIsRefusedAndTheFileNamed) {
+  DaysheetDC* printerDc = OpenDefault();
+  auto& printer = static_cast<FakePrinter&>(*printerDc->printer);
+  printer.cancelsFileQuestion = true;
+  for (const char* missing : {"TransX1.csv", "DeptX1.csv"}) {
+    SCOPED_TRACE(missing);
+    const testing_support::TempDir reading;
+    testing::ReadingFiles(reading.path()).WriteSample();
+    std::filesystem::remove(reading / missing);
+    EXPECT_EQ(PrintDailyReport(printerDc, reading.path().c_str()), NIPPO_ERR_FILE);
+    char file[512] = {};
+    CopyReportFile(printerDc, file, sizeof file);
+    EXPECT_EQ(std::string(file), (reading / missing).string());
+  }
+  // Both missing: the first is named.
+  EXPECT_EQ(PrintDailyReport(printerDc, dir_.path().c_str()), NIPPO_ERR_FILE);
+  char file[512] = {};
+  CopyReportFile(printerDc, file, sizeof file);
+  EXPECT_EQ(std::string(file), (dir_ / "TransX1.csv").string());
+  EXPECT_TRUE(fake_->documents().empty());
+}
+
+// The file a report is proposed under is named after the reading's date and
+// time: its clock record's, else its folder's.
+TEST_F(PrintCallsTest, AFileIsNamedAfterTheReadingsDateAndTime) {
+  DaysheetDC* printerDc = OpenDefault();
+  const std::filesystem::path reading = dir_.MakeFolder("2024/03/15/09_30");
+  testing::ReadingFiles(reading).WriteSample();
+  std::filesystem::remove(reading / "mtimtbl.dat");
+  ASSERT_EQ(PrintDailyReport(printerDc, reading.c_str()), NIPPO_OK);
+  // A folder of another shape leaves the name to the printer.
+  const std::filesystem::path other = dir_.MakeFolder("elsewhere");
+  testing::ReadingFiles(other).WriteSample();
+  std::filesystem::remove(other / "mtimtbl.dat");
+  ASSERT_EQ(PrintDailyReport(printerDc, other.c_str()), NIPPO_OK);
+  ASSERT_EQ(fake_->documents().size(), 2u);
+  EXPECT_EQ(Utf8(fake_->documents()[0].options.fileName), "売上日報_20240315_0930");
+  EXPECT_EQ(fake_->documents()[1].options.fileName, "");
+}
+
 TEST_F(PrintCallsTest, APageThatCouldNotBeDrawnIsReported) {
   DaysheetDC* printerDc = OpenDefault();
+  testing::ReadingFiles(dir_.path()).WriteSample();
   // The device context prints on its own copy of the printer.
   auto& printer = static_cast<FakePrinter&>(*printerDc->printer);
   printer.device.offsetX = 480;  // 0.8 inch

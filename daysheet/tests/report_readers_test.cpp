@@ -333,6 +333,9 @@ TEST_F(ReportReadersTest, AMissingFileLeavesWhatItWouldHaveWritten) {
       EXPECT_EQ(DepartmentRow(report, 2), name == "DeptX1.csv" ? "部門1|0|0" : "部門名1|1|10.00");
       EXPECT_EQ(DepartmentRow(report, 12),
                 name == "DeptX1.csv" ? "＋部門計|0|0" : "＋部門計|100|1000.00");
+      // A report file so is named: the report is not printed.
+      const bool reportFile = name == "TransX1.csv" || name == "DeptX1.csv";
+      EXPECT_EQ(report.unreadableFile, reportFile ? dir / missing : std::filesystem::path());
     }
 }
 

@@ -30,19 +30,6 @@ std::string_view KindWord(ReportKind kind) {
   return {};
 }
 
-std::string_view TotalWord(int total) {
-  switch (total) {
-    case 1:
-      return "日計";
-    case 2:
-      return "期間計１";
-    case 3:
-      return "期間計２";
-    default:
-      return {};
-  }
-}
-
 std::optional<fs::path> FolderOf(const std::string& cp932) {
   return platform::PathFromCp932(cp932);
 }

@@ -31,6 +31,19 @@ std::string_view TotalSuffix(int total) {
   }
 }
 
+std::string_view TotalWord(int total) {
+  switch (total) {
+    case 1:
+      return "日計";
+    case 2:
+      return "期間計１";
+    case 3:
+      return "期間計２";
+    default:
+      return {};
+  }
+}
+
 std::string ReportFileName(ReportKind kind, int total) {
   return std::string(ReportKindName(kind)) + std::string(TotalSuffix(total)) + ".csv";
 }

@@ -43,6 +43,9 @@ constexpr int TotalsOfKind(ReportKind kind) {
 std::string_view ReportKindName(ReportKind kind);
 // TotalSuffix: "X1", "X2", "X3"; "" for another value.
 std::string_view TotalSuffix(int total);
+// The total's word in the user's language (UTF-8): "日計", "期間計１",
+// "期間計２"; "" for another value.
+std::string_view TotalWord(int total);
 // The report file's name in the reading folder, "DeptX2.csv".
 std::string ReportFileName(ReportKind kind, int total);
 

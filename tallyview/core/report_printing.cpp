@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "tool_common/fixed_text.h"
+#include "tool_common/print_fit.h"
 #include "tool_common/print_pages.h"
 
 namespace tallyview {
@@ -16,6 +17,11 @@ constexpr int32_t kInnerPen = 1;
 
 int32_t Dots(int32_t twips, int32_t dotsPerInch) {
   return static_cast<int32_t>(std::lround(twips * dotsPerInch / kTwipsPerInch));
+}
+
+int32_t Twips(int32_t dots, int32_t dotsPerInch) {
+  return dotsPerInch > 0 ? static_cast<int32_t>(std::lround(dots * kTwipsPerInch / dotsPerInch))
+                         : 0;
 }
 
 // A place in twips on the device.
@@ -37,16 +43,21 @@ int32_t RowPadding(int32_t lineHeight) {
   return std::max<int32_t>(1, lineHeight / 4);
 }
 
+int32_t StartDocument(tool::PrintDocument& document, double scale = 1) {
+  document.SetFont(ReportPrintFont(), kReportPrintPoints * scale);
+  return std::max<int32_t>(1, document.TextHeight(" "));
+}
+
+// The listing at a scale of its font and its columns, 1 as laid out.
 class ListingLayout {
  public:
-  ListingLayout(tool::PrintDocument& document, const SalesGrid& grid, ReportKind kind,
-                int32_t lineHeight)
+  ListingLayout(tool::PrintDocument& document, const SalesGrid& grid, ReportKind kind, double scale)
       : document_(document),
         grid_(grid),
         device_(document.Device()),
-        lineHeight_(lineHeight),
-        padding_(RowPadding(lineHeight)),
-        rowHeight_(lineHeight + 2 * padding_) {
+        lineHeight_(StartDocument(document, scale)),
+        padding_(RowPadding(lineHeight_)),
+        rowHeight_(lineHeight_ + 2 * padding_) {
     columnLeft_.resize(grid_.columnCount() + 1, 0);
     left_.assign(grid_.columnCount(), false);
     for (const int column : ListingLeftColumns(kind)) {
@@ -60,17 +71,26 @@ class ListingLayout {
     for (int i = 0; i < grid_.columnCount(); ++i) {
       const GridColumn& column = grid_.columns()[i];
       columnLeft_[i] = x;
-      x += std::max(column.widthTwips, document_.TextWidth(column.caption) + 2 * captionMargin);
+      const auto width = static_cast<int32_t>(std::lround(column.widthTwips * scale));
+      x += std::max(width, document_.TextWidth(column.caption) + 2 * captionMargin);
     }
     columnLeft_[grid_.columnCount()] = x;
   }
 
+  // The width the listing needs, in twips: its ruled rows with the ink of
+  // the right border, and each opening line; the title with the last page's
+  // number beside it.
+  int32_t Width(const PrintHeading& heading) const {
+    const int32_t ruled = right() + Twips(kBorderPen, device_.dotsPerInchX);
+    const std::string number = tool::PageOfPages(pages(), pages());
+    const int32_t titled = document_.TextWidth(heading.title + "  " + number);
+    return std::max({ruled, titled, document_.TextWidth(heading.date + " " + heading.time)});
+  }
+
   void Print(const PrintHeading& heading) {
-    const int32_t firstRow = 4 * lineHeight_ + rowHeight_;
-    const int rowsPerPage =
-        std::max(1, (document_.PageHeight() - firstRow) / std::max<int32_t>(1, rowHeight_));
-    const int pages = tool::PagesFor(grid_.rowCount(), rowsPerPage);
+    const int pages = this->pages();
     const int32_t pageWidth = tool::PrintableWidthTwips(device_);
+    const int rowsPerPage = this->rowsPerPage();
     int r = 0;
     for (int page = 1; page <= pages; ++page) {
       if (page > 1)
@@ -88,6 +108,11 @@ class ListingLayout {
   }
 
  private:
+  int rowsPerPage() const {
+    const int32_t firstRow = 4 * lineHeight_ + rowHeight_;
+    return std::max(1, (document_.PageHeight() - firstRow) / std::max<int32_t>(1, rowHeight_));
+  }
+  int pages() const { return tool::PagesFor(grid_.rowCount(), rowsPerPage()); }
   int columns() const { return grid_.columnCount(); }
   int32_t right() const { return columnLeft_[columns()]; }
   int32_t width(int column) const { return columnLeft_[column + 1] - columnLeft_[column]; }
@@ -147,11 +172,6 @@ class ListingLayout {
   std::vector<bool> left_;
 };
 
-int32_t StartDocument(tool::PrintDocument& document) {
-  document.SetFont(ReportPrintFont(), kReportPrintPoints);
-  return std::max<int32_t>(1, document.TextHeight(" "));
-}
-
 }  // namespace
 
 std::string ReportPrintFont() {
@@ -174,11 +194,27 @@ std::vector<int> ListingLeftColumns(ReportKind kind) {
   return {};
 }
 
+std::optional<double> GridListingScale(tool::PrintDocument& document, const PrintHeading& heading,
+                                       const SalesGrid& grid, ReportKind kind) {
+  const int32_t available = tool::PrintableWidthTwips(document.Device());
+  const auto fits = [&](double scale) {
+    return ListingLayout(document, grid, kind, scale).Width(heading) <= available;
+  };
+  const int32_t needed = ListingLayout(document, grid, kind, 1).Width(heading);
+  return tool::FitScale(kReportPrintPoints,
+                        needed > 0 ? static_cast<double>(available) / needed : 1, fits);
+}
+
 bool PrintGridListing(tool::PrintDocument& document, const PrintHeading& heading,
-                      const SalesGrid& grid, ReportKind kind) {
-  const int32_t lineHeight = StartDocument(document);
-  ListingLayout(document, grid, kind, lineHeight).Print(heading);
+                      const SalesGrid& grid, ReportKind kind, double scale) {
+  ListingLayout(document, grid, kind, scale).Print(heading);
   return document.EndDocument();
+}
+
+ChartRoom ChartRoomOf(tool::PrintDocument& document) {
+  const int32_t top = 4 * StartDocument(document);
+  return {tool::PrintableWidthTwips(document.Device()),
+          std::max<int32_t>(0, (document.PageHeight() - top) / 2)};
 }
 
 bool PrintCharts(tool::PrintDocument& document, const PrintHeading& heading,

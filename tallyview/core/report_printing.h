@@ -5,6 +5,7 @@
 // area's top left corner; lines and pictures in the printer's dots.
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,13 @@ inline constexpr double kReportPrintPoints = 10;
 // before a blank.
 std::vector<int> ListingLeftColumns(ReportKind kind);
 
+// The scale at which the listing fits the printable width of the document's
+// paper: 1 where it fits as laid out, below it with its font and columns
+// scaled down whole; nullopt where its text could no longer be read. The
+// document may be one that only measures.
+std::optional<double> GridListingScale(tool::PrintDocument& document, const PrintHeading& heading,
+                                       const SalesGrid& grid, ReportKind kind);
+
 // PrintGridListing: the ruled header row and a ruled row for every data row,
 // eight characters in from the left; each row is a line of text with a
 // quarter of its height free above and below, and a column is widened where
@@ -38,21 +46,30 @@ std::vector<int> ListingLeftColumns(ReportKind kind);
 // data cell wider than its column is cut to it, marked "…". Every
 // page begins with the heading and its number "n / m" at the right of the
 // printable width, then the header row; the rows that do not fit the page's
-// printable height go on to the next. False when the printer did not take
-// the document.
+// printable height go on to the next. The font and the columns at scale
+// (GridListingScale). False when the printer did not take the document.
 bool PrintGridListing(tool::PrintDocument& document, const PrintHeading& heading,
-                      const SalesGrid& grid, ReportKind kind);
+                      const SalesGrid& grid, ReportKind kind, double scale = 1);
 
-// A chart's picture with its size on the screen, in twips.
+// A chart's picture with the size it is laid out for, in twips.
 struct ChartPicture {
   tool::PrintPicture picture;
   int32_t widthTwips = 0;
   int32_t heightTwips = 0;
 };
 
-// PrintCharts: the heading, then each chart scaled to fit half of the height
-// below it and the whole width, centred, the second below the first. False
-// when the printer did not take the document.
+// The room each chart gets on the page, in twips: the printable width, and
+// half of the printable height below the heading. The document may be one
+// that only measures.
+struct ChartRoom {
+  int32_t widthTwips = 0;
+  int32_t heightTwips = 0;
+};
+ChartRoom ChartRoomOf(tool::PrintDocument& document);
+
+// PrintCharts: the heading, then each chart scaled to fit its room (at 1
+// when laid out for it), centred, the second below the first. False when
+// the printer did not take the document.
 bool PrintCharts(tool::PrintDocument& document, const PrintHeading& heading,
                  const std::array<ChartPicture, 2>& charts);
 

@@ -12,6 +12,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "tallyview/core/acquisition.h"
@@ -29,6 +30,10 @@ enum class SalesWindow {
   kViewer,          // ViewSales, one report file
 };
 
+// The viewer's two charts as pictures, each laid out for the room it gets on
+// the paper; nullopt where their texts could not be read in that room.
+using ChartPictures = std::function<std::optional<std::array<ChartPicture, 2>>(const ChartRoom&)>;
+
 // What the print window prints of the viewer: its grid as it stands, or its
 // two charts, under the viewer's title, date and time.
 struct ViewerPrint {
@@ -36,11 +41,12 @@ struct ViewerPrint {
   const SalesGrid* grid = nullptr;
   ReportKind kind = ReportKind::kTrans;
   PrintHeading heading;
-  // The two charts as pictures, drawn when the print needs them.
-  std::function<std::array<ChartPicture, 2>()> charts;
-  // The report's name, without the page or top-ten mark of the title: a
-  // PDF file is named after it.
-  std::string reportName;
+  // Drawn when the print needs them.
+  ChartPictures charts;
+  // What a PDF file of the print is named after, before the reading's date
+  // and time: the report, its total and what is printed
+  // ("部門別レポート_日計_一覧"), without the page or top-ten mark of the title.
+  std::string fileName;
 };
 
 class Navigator {

@@ -1,27 +1,29 @@
 #include "tallyview/screens/print_window_logic.h"
 
-#include <algorithm>
-#include <cctype>
-#include <vector>
-
 #include "daysheet/daysheet.h"
 #include "platform/paths.h"
 #include "tool_common/fixed_text.h"
+#include "tool_common/print_fit.h"
 #include "tool_common/print_pages.h"
+#include "tool_common/reading_stamp.h"
 #include "tool_common/tool_paths.h"
 
 namespace tallyview {
 
 namespace {
 
-bool AllDigits(const std::string& text) {
-  return std::all_of(text.begin(), text.end(),
-                     [](unsigned char c) { return std::isdigit(c) != 0; });
+// Whether the file lies in the reading's folder: one of its report files.
+bool IsReadingFile(const std::string& file, const std::string& readingPath) {
+  const std::optional<std::filesystem::path> path = platform::PathFromCp932(file);
+  const std::optional<std::filesystem::path> reading = platform::PathFromCp932(readingPath);
+  return path && reading && !reading->empty() &&
+         path->parent_path().lexically_normal() == (*reading / "").lexically_normal().parent_path();
 }
 
 }  // namespace
 
-std::optional<std::string> DailyReportFailure(int32_t result, const std::string& file) {
+std::optional<std::string> DailyReportFailure(int32_t result, const std::string& file,
+                                              const std::string& readingPath) {
   switch (result) {
     case NIPPO_OK:
     case NIPPO_CANCELLED:
@@ -40,36 +42,20 @@ std::optional<std::string> DailyReportFailure(int32_t result, const std::string&
     case NIPPO_ERR_ARGUMENT:
       return tool::FixedText("売上データのフォルダを読めないため、日報を印刷できませんでした。");
     case NIPPO_ERR_PAPER:
-      return tool::FixedText(
-          "用紙が小さすぎるため、日報を印刷しませんでした。"
-          "この用紙に合わせて縮小すると、日報の文字が小さすぎて読めなくなります。\n"
-          "プリンタの設定で、A5以上の大きさの用紙を選んでください。");
+      // The report prints portrait whatever is chosen: only larger paper helps.
+      return tool::PaperTooSmallMessage(tool::FixedText("日報"), "A5");
     case NIPPO_ERR_FILE:
+      if (IsReadingFile(file, readingPath)) {
+        return tool::FixedText(
+                   "日報のもとになる売上データのファイルがないか、読み取れないため、"
+                   "日報を印刷しませんでした。\n") +
+               file + tool::FixedText("\nこの日時の売上データは壊れているおそれがあります。");
+      }
       return tool::UnwrittenPdfMessage(file);
     default:
       return tool::FixedText(
           "プリンタが日報の印刷を受け付けませんでした。プリンタの設定を確かめてください。");
   }
-}
-
-std::string ReadingFileStamp(const std::string& readingPath) {
-  std::vector<std::string> parts(1);
-  for (const char c : readingPath) {
-    if (c == '/' || c == '\\')
-      parts.emplace_back();
-    else
-      parts.back() += c;
-  }
-  if (parts.size() < 4)
-    return {};
-  const std::string& year = parts[parts.size() - 4];
-  const std::string& month = parts[parts.size() - 3];
-  const std::string& day = parts[parts.size() - 2];
-  const std::string& time = parts.back();
-  if (year.size() != 4 || month.size() != 2 || day.size() != 2 || time.size() != 5 ||
-      time[2] != '_' || !AllDigits(year + month + day + time.substr(0, 2) + time.substr(3)))
-    return {};
-  return year + month + day + "_" + time.substr(0, 2) + time.substr(3);
 }
 
 PrintWindowLogic::PrintWindowLogic(Navigator& navigator, const ViewerPrint* viewer,
@@ -136,29 +122,53 @@ void PrintWindowLogic::Print() {
   const SalesState& state = navigator_.session().state;
   if (dailyReportMode_) {
     const int32_t result = daily_.Print(state.readingPath);
-    if (const auto failure = DailyReportFailure(result, daily_.PrintedFile()))
+    if (const auto failure = DailyReportFailure(result, daily_.PrintedFile(), state.readingPath))
       Warn(*failure);
     return;
   }
-  // A PDF file is proposed in the export folder, named after the report and
+  PrintViewer();
+}
+
+void PrintWindowLogic::PrintViewer() {
+  const SalesState& state = navigator_.session().state;
+  // A PDF file is proposed in the export folder, named after the print and
   // its reading.
   tool::DocumentOptions options;
-  const std::string stamp = ReadingFileStamp(state.readingPath);
-  options.fileName = viewer_->reportName + (stamp.empty() ? "" : "_" + stamp);
+  const std::string stamp = tool::ReadingFolderStamp(state.readingPath);
+  options.fileName = viewer_->fileName + (stamp.empty() ? "" : "_" + stamp);
   options.folder = platform::PathFromCp932(state.csvOutDir).value_or(std::filesystem::path());
+  // Laid out for the paper before anything is asked or printed: on paper
+  // too small to read it on, nothing is.
+  const bool showsCharts = viewer_->showMode != 0;
+  const std::unique_ptr<tool::PrintDocument> measure = printer_.MeasuringDocument(options);
+  std::optional<std::array<ChartPicture, 2>> charts;
+  std::optional<double> scale;
+  if (measure && showsCharts && viewer_->charts) {
+    charts = viewer_->charts(ChartRoomOf(*measure));
+    if (!charts) {
+      Warn(tool::PaperTooSmallMessage());
+      return;
+    }
+  } else if (measure && !showsCharts && viewer_->grid) {
+    scale = GridListingScale(*measure, viewer_->heading, *viewer_->grid, viewer_->kind);
+    if (!scale) {
+      Warn(tool::PaperTooSmallMessage());
+      return;
+    }
+  }
   const tool::DocumentStart start = printer_.StartDocument(viewer_->heading.title, options);
   if (start.cancelled)
     return;
   bool printed = false;
   if (start.document) {
     tool::PrintDocument& document = *start.document;
-    if (viewer_->showMode != 0)
-      printed = viewer_->charts ? PrintCharts(document, viewer_->heading, viewer_->charts())
-                                : document.EndDocument();
+    if (showsCharts && charts)
+      printed = PrintCharts(document, viewer_->heading, *charts);
+    else if (!showsCharts && viewer_->grid)
+      printed = PrintGridListing(document, viewer_->heading, *viewer_->grid, viewer_->kind,
+                                 scale.value_or(1));
     else
-      printed = viewer_->grid
-                    ? PrintGridListing(document, viewer_->heading, *viewer_->grid, viewer_->kind)
-                    : document.EndDocument();
+      printed = document.EndDocument();
   }
   if (!printed)
     Warn(start.file.empty()

@@ -37,13 +37,11 @@ class DailyReportPrinter {
 };
 
 // What the user is told when the daily report did not come out whole
-// (PrintNippo's result, and the PDF file it could not write); nullopt for a
-// report printed or cancelled.
-std::optional<std::string> DailyReportFailure(int32_t result, const std::string& file = {});
-
-// The reading folder's date and time for a file name ("20240315_0930"), from
-// its path ".../2024/03/15/09_30"; empty for a path of another shape.
-std::string ReadingFileStamp(const std::string& readingPath);
+// (PrintNippo's result, and the file it could not use: the PDF file, or a
+// report file of the reading at readingPath); nullopt for a report printed
+// or cancelled.
+std::optional<std::string> DailyReportFailure(int32_t result, const std::string& file = {},
+                                              const std::string& readingPath = {});
 
 class PrintWindowLogic {
  public:
@@ -71,6 +69,8 @@ class PrintWindowLogic {
   void Print();
 
  private:
+  // The viewer's listing or charts, laid out for the paper first.
+  void PrintViewer();
   void NoPrinter();
   void Warn(const std::string& text);
 

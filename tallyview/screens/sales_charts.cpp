@@ -15,6 +15,7 @@
 #include <QPieSeries>
 #include <QPieSlice>
 #include <QSet>
+#include <QTextDocument>
 #include <QVBoxLayout>
 #include <QValueAxis>
 
@@ -29,22 +30,45 @@ namespace {
 // The charts print at this many times the screen's resolution.
 constexpr int kPrintScale = 2;
 
-// Below 6 points a legend entry could no longer be read.
-constexpr int kSmallestLegendPixels = 8;
+// Below 6 points a legend entry or a bar's name could no longer be read.
+constexpr int kSmallestTextPixels = 8;
+
+constexpr QChar kZeroWidthSpace(0x200B);
 
 // The category axis keeps one of equal names: equal labels are told apart by
 // zero-width spaces, which do not show.
-QStringList DistinctLabels(const std::vector<std::string>& labels) {
+QStringList DistinctLabels(const QStringList& labels) {
   QStringList distinct;
   QSet<QString> seen;
-  for (const std::string& label : labels) {
-    QString text = tool::FromCp932(label);
+  for (QString text : labels) {
     while (seen.contains(text))
-      text += QChar(0x200B);
+      text += kZeroWidthSpace;
     seen.insert(text);
     distinct.append(text);
   }
   return distinct;
+}
+
+QBarCategoryAxis* CategoryAxisOf(const QChart& chart) {
+  for (QAbstractAxis* axis : chart.axes(Qt::Horizontal)) {
+    if (auto* categories = qobject_cast<QBarCategoryAxis*>(axis))
+      return categories;
+  }
+  return nullptr;
+}
+
+// The names under the bars: the axis's texts that stand turned.
+std::vector<const QGraphicsTextItem*> NameItems(const QChartView& view) {
+  std::vector<const QGraphicsTextItem*> names;
+  for (const QGraphicsItem* item : view.scene()->items()) {
+    const auto* text = dynamic_cast<const QGraphicsTextItem*>(item);
+    if (text && text->rotation() != 0 && !text->toPlainText().isEmpty())
+      names.push_back(text);
+  }
+  std::sort(names.begin(), names.end(), [](const auto* a, const auto* b) {
+    return a->sceneBoundingRect().left() < b->sceneBoundingRect().left();
+  });
+  return names;
 }
 
 // The legend's texts, one for each entry.
@@ -135,11 +159,97 @@ void SalesChart::Install(QChart* chart) {
   view_->setChart(chart);
   delete old;
   FitLegend();
+  FitBarNames();
 }
 
 void SalesChart::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   FitLegend();
+  FitBarNames();
+}
+
+SalesChart::NameFit SalesChart::FitOfNames() const {
+  const std::vector<const QGraphicsTextItem*> names = NameItems(*view_);
+  if (names.size() != data_.size())
+    return NameFit::kCrowded;
+  // Each whole within the chart and clear of the next (a pixel of rounding
+  // allowed); Qt leaves out a name that would not stand whole beside its
+  // bar.
+  const QRectF chart = view_->chart()->sceneBoundingRect().adjusted(-1, -1, 1, 1);
+  // A name's text, without the blank margin round it.
+  const auto textOf = [](const QGraphicsTextItem& name) {
+    const qreal margin = name.document()->documentMargin();
+    return name.sceneBoundingRect().adjusted(margin, margin, -margin, -margin);
+  };
+  NameFit fit = NameFit::kWhole;
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    const QRectF name = textOf(*names[i]);
+    if (!names[i]->isVisible() || name.left() < chart.left() || name.right() > chart.right())
+      return NameFit::kCrowded;
+    if (i + 1 < names.size() && name.right() > textOf(*names[i + 1]).left() + 1)
+      return NameFit::kCrowded;
+    if (name.top() < chart.top() || name.bottom() > chart.bottom())
+      fit = NameFit::kTooLong;
+  }
+  return fit;
+}
+
+bool SalesChart::BarsNamed() const {
+  return FitOfNames() == NameFit::kWhole;
+}
+
+// A name under each bar, as large as the chart's texts where there is room
+// for it beside the next, smaller where there is not; a name longer than
+// the room the bars leave under them (half the chart's height at most: a
+// name the register holds fits a chart of 200 pixels) is shortened, marked
+// "…".
+void SalesChart::FitBarNames() {
+  QChart* chart = view_->chart();
+  QBarCategoryAxis* axis = CategoryAxisOf(*chart);
+  if (pie_ || !axis || data_.labels.empty())
+    return;
+  chart->resize(view_->size());
+  const int height = std::max(1, view_->height());
+  int room = height / 2;
+  QFont font = chart->font();
+  for (;;) {
+    const QFontMetrics metrics(font);
+    QStringList names;
+    // Without the blanks that pad the register's names, which show nothing.
+    for (const std::string& label : data_.labels) {
+      QString name = tool::FromCp932(label);
+      while (name.endsWith(QChar(' ')) || name.endsWith(QChar(0x3000)))
+        name.chop(1);
+      names.append(metrics.elidedText(name, Qt::ElideRight, room));
+    }
+    axis->setLabelsFont(font);
+    axis->setCategories(DistinctLabels(names));
+    chart->layout()->activate();
+    const NameFit fit = FitOfNames();
+    if (fit == NameFit::kWhole)
+      return;
+    if (fit == NameFit::kTooLong && room > height / 5) {
+      room -= std::max(1, height / 20);
+      continue;
+    }
+    if (font.pixelSize() <= kSmallestTextPixels)
+      return;
+    font.setPixelSize(font.pixelSize() - 1);
+  }
+}
+
+bool SalesChart::ShowsEveryText() const {
+  return (pie_ || BarsNamed()) && LegendShowsEveryEntry();
+}
+
+std::vector<std::string> SalesChart::BarNames() const {
+  std::vector<std::string> names;
+  for (const QGraphicsTextItem* item : NameItems(*view_)) {
+    QString name = item->toPlainText();
+    name.remove(kZeroWidthSpace);
+    names.push_back(name.toStdString());
+  }
+  return names;
 }
 
 // A legend that has no room for every entry scrolls the last ones out of
@@ -152,7 +262,7 @@ void SalesChart::FitLegend() {
   // The view sizes its chart only when it is shown.
   chart->resize(view_->size());
   chart->layout()->activate();
-  while (!LegendShowsEveryEntry() && font.pixelSize() > kSmallestLegendPixels) {
+  while (!LegendShowsEveryEntry() && font.pixelSize() > kSmallestTextPixels) {
     font.setPixelSize(font.pixelSize() - 1);
     legend->setFont(font);
     chart->layout()->activate();
@@ -160,6 +270,8 @@ void SalesChart::FitLegend() {
 }
 
 void SalesChart::ShowBars(const ChartData& data) {
+  data_ = data;
+  pie_ = false;
   auto* chart = new QChart();
   chart->setFont(view_->chart()->font());
   auto* set = new QBarSet(tool::FromCp932(data.valueCaption));
@@ -170,11 +282,9 @@ void SalesChart::ShowBars(const ChartData& data) {
   series->append(set);
   chart->addSeries(series);
   auto* categories = new QBarCategoryAxis();
-  categories->append(DistinctLabels(data.labels));
   categories->setLabelsAngle(-90);
-  // Every bar keeps its whole name; the axis grows to hold the longest.
+  // The names are shortened where they must be (FitBarNames), with "…".
   categories->setTruncateLabels(false);
-  categories->setLabelsFont(chart->font());
   chart->addAxis(categories, Qt::AlignBottom);
   series->attachAxis(categories);
   auto* values = new QValueAxis();
@@ -182,12 +292,20 @@ void SalesChart::ShowBars(const ChartData& data) {
   chart->addAxis(values, Qt::AlignLeft);
   series->attachAxis(values);
   ApplyScale(*values, data.scale);
-  chart->legend()->setAlignment(Qt::AlignRight);
+  // The one entry above the bars leaves them the chart's width, so that
+  // fifty names fit side by side on narrower paper too; the margins that
+  // would take that height again are narrowed, but below the names, which
+  // Qt lets reach a few pixels past the room it gives them.
+  chart->legend()->setAlignment(Qt::AlignTop);
+  chart->layout()->setContentsMargins(0, 0, 0, 0);
+  chart->setMargins(QMargins(4, 4, 4, 12));
   connect(series, &QBarSeries::doubleClicked, this, [this](int, QBarSet*) { Recolour(0); });
   Install(chart);
 }
 
 void SalesChart::ShowPie(const ChartData& data) {
+  data_ = data;
+  pie_ = true;
   auto* chart = new QChart();
   chart->setFont(view_->chart()->font());
   auto* series = new QPieSeries();
@@ -231,6 +349,25 @@ bool SalesChart::Recolour(int series) {
     return false;
   colours.Set(series, *colour);
   return true;
+}
+
+std::optional<ChartPicture> SalesChart::PictureFor(const QSize& size) const {
+  SalesChart copy(nullptr, nullptr);
+  copy.setAttribute(Qt::WA_DontShowOnScreen);
+  copy.resize(size);
+  // The view sizes its chart only when it is shown.
+  copy.show();
+  if (pie_)
+    copy.ShowPie(data_);
+  else
+    copy.ShowBars(data_);
+  const SeriesColours mine = ColoursOf(*view_->chart());
+  const SeriesColours its = ColoursOf(*copy.view_->chart());
+  for (int i = 0; i < std::min(mine.count(), its.count()); ++i)
+    its.Set(i, mine.Get(i));
+  if (!copy.ShowsEveryText())
+    return std::nullopt;
+  return copy.Picture();
 }
 
 ChartPicture SalesChart::Picture() const {

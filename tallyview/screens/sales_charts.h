@@ -8,6 +8,8 @@
 #include <QWidget>
 #include <functional>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "tallyview/core/chart_data.h"
 #include "tallyview/core/report_printing.h"
@@ -24,7 +26,7 @@ class SalesChart : public QWidget {
  public:
   SalesChart(ColourChooser chooser, QWidget* parent);
 
-  // Two-dimensional bars, one per row, each labelled.
+  // Two-dimensional bars, one per row, each named under its bar.
   void ShowBars(const ChartData& data);
   // One pie, a slice per row.
   void ShowPie(const ChartData& data);
@@ -32,6 +34,15 @@ class SalesChart : public QWidget {
   QChartView* view() const { return view_; }
   // The chart as a picture, with its size in twips, for the printer.
   ChartPicture Picture() const;
+  // The chart as shown (its colours too), laid out anew for a room on the
+  // paper of size pixels of 15 twips, as on the screen, so that its texts
+  // print at their size; nullopt where they could not all be read there.
+  std::optional<ChartPicture> PictureFor(const QSize& size) const;
+  // Whether every text shows whole: each bar's name under its bar, beside
+  // the next, and each entry of the legend.
+  bool ShowsEveryText() const;
+  // The names under the bars, as shown, left to right.
+  std::vector<std::string> BarNames() const;
   // Recolours series (the bar set, or the slice of a pie) as a double-click
   // does; false when the user cancelled.
   bool Recolour(int series);
@@ -49,9 +60,18 @@ class SalesChart : public QWidget {
   // Shows the chart in place of the one before.
   void Install(QChart* chart);
   void FitLegend();
+  void FitBarNames();
+  // How the names under the bars stand: each whole, one passing the chart's
+  // edge below (too long), or one left out or over the next (crowded).
+  enum class NameFit { kWhole, kTooLong, kCrowded };
+  NameFit FitOfNames() const;
+  bool BarsNamed() const;
 
   ColourChooser chooser_;
   QChartView* view_;
+  // What the chart shows, for a copy laid out for paper.
+  ChartData data_;
+  bool pie_ = false;
 };
 
 }  // namespace tallyview

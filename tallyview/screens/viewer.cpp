@@ -15,6 +15,7 @@
 #include "tool_common/qt/form_fonts.h"
 #include "tool_common/qt/form_geometry.h"
 #include "tool_common/qt/tab_order.h"
+#include "tool_common/window_geometry.h"
 
 namespace tallyview {
 
@@ -125,8 +126,17 @@ Viewer::Viewer(QtNavigator& navigator) : SalesMainForm(navigator), logic_(naviga
       ClearSelection();
   });
   connect(cmdPrint_, &QPushButton::clicked, this, [this] {
-    logic_.Print([this] {
-      return std::array<ChartPicture, 2>{Charts()[0]->Picture(), Charts()[1]->Picture()};
+    logic_.Print([this](const ChartRoom& room) -> std::optional<std::array<ChartPicture, 2>> {
+      const QSize size(room.widthTwips / tool::kTwipsPerPixel,
+                       room.heightTwips / tool::kTwipsPerPixel);
+      std::array<ChartPicture, 2> pictures;
+      for (std::size_t c = 0; c < pictures.size(); ++c) {
+        std::optional<ChartPicture> picture = Charts()[c]->PictureFor(size);
+        if (!picture)
+          return std::nullopt;
+        pictures[c] = std::move(*picture);
+      }
+      return pictures;
     });
   });
   connect(cmdOutCsv_, &QPushButton::clicked, this, [this] { logic_.ExportCsv(); });

@@ -2,6 +2,7 @@
 
 #include "platform/paths.h"
 #include "tallyview/core/csv_export.h"
+#include "tool_common/fixed_text.h"
 #include "tool_common/print_pages.h"
 
 namespace tallyview {
@@ -168,14 +169,33 @@ bool ViewerLogic::ChooseDept() {
   return true;
 }
 
-void ViewerLogic::Print(std::function<std::array<ChartPicture, 2>()> charts) {
+std::string ViewerLogic::PrintFileName() const {
+  const std::string total(TotalWord(navigator_.session().state.reportTotal));
+  std::string view;
+  switch (showMode_) {
+    case ShowMode::kList:
+      view = "一覧";
+      break;
+    case ShowMode::kBars:
+      view = "グラフ１";
+      if (chartPageCount_ > 1)
+        view += "_" + std::to_string(chartPage_) + "ページ";
+      break;
+    case ShowMode::kPies:
+      view = "グラフ２";
+      break;
+  }
+  return viewTitle_ + tool::FixedText("_" + total + "_" + view);
+}
+
+void ViewerLogic::Print(ChartPictures charts) {
   ViewerPrint print;
   print.showMode = static_cast<int>(showMode_);
   print.grid = &grid_;
   print.kind = kind_;
   print.heading = {title_, readingDate(), readingTime()};
   print.charts = std::move(charts);
-  print.reportName = viewTitle_;
+  print.fileName = PrintFileName();
   navigator_.ShowPrintWindow(&print);
 }
 

@@ -95,7 +95,11 @@ class ViewerLogic {
 
   // cmdPrint: the print window; charts draws the two charts when it prints
   // them.
-  void Print(std::function<std::array<ChartPicture, 2>()> charts);
+  void Print(ChartPictures charts);
+  // What a PDF file of a print of the view shown is named after: the
+  // report, its total and the view ("部門別レポート_日計_一覧"), the page of
+  // bars where there are several.
+  std::string PrintFileName() const;
   // cmdOutCSV: the whole report file into the export folder.
   void ExportCsv();
   void OpenExportFolder();

@@ -130,11 +130,27 @@ QString FileNameOf(const QString& text) {
   return name.isEmpty() ? QStringLiteral("print") : name;
 }
 
+// The printer turned portrait for a document that asks for it; the layout
+// it had, to be given back when the document ends, or nullopt.
+std::optional<QPageLayout> Orient(QPrinter& printer, const DocumentOptions& options) {
+  if (!options.portrait || printer.pageLayout().orientation() == QPageLayout::Portrait)
+    return std::nullopt;
+  QPageLayout before = printer.pageLayout();
+  printer.setPageOrientation(QPageLayout::Portrait);
+  return before;
+}
+
 class QtPrintDocument final : public PrintDocument {
  public:
-  // restore: the page layout the printer gets back once the document ends.
-  QtPrintDocument(QPrinter& printer, std::string_view title, std::optional<QPageLayout> restore)
+  // A document that prints, or one that only measures and prints nothing
+  // (MeasuringDocument). restore: the page layout the printer gets back
+  // once the document ends.
+  enum class Use { kPrint, kMeasure };
+  QtPrintDocument(QPrinter& printer, std::string_view title, std::optional<QPageLayout> restore,
+                  Use use)
       : printer_(printer), restore_(std::move(restore)) {
+    if (use == Use::kMeasure)
+      return;
     printer_.setDocName(FromCp932(title));
     painter_.begin(&printer_);
   }
@@ -159,7 +175,9 @@ class QtPrintDocument final : public PrintDocument {
     // As Windows sizes a font: the character height in whole dots.
     font.setPixelSize(
         std::max(1, static_cast<int>(std::lround(points * printer_.logicalDpiY() / 72.0))));
-    painter_.setFont(font);
+    font_ = font;
+    if (painter_.isActive())
+      painter_.setFont(font_);
     return true;
   }
 
@@ -174,12 +192,17 @@ class QtPrintDocument final : public PrintDocument {
   int32_t PageHeight() override { return Twips(printer_.height(), printer_.logicalDpiY()); }
 
   void PrintText(int32_t x, int32_t y, std::string_view text) override {
+    if (!painter_.isActive())
+      return;
     const QPointF at(Pixels(x, printer_.logicalDpiX()),
                      Pixels(y, printer_.logicalDpiY()) + Metrics().ascent());
     painter_.drawText(at, FromCp932(text));
   }
 
-  void NewPage() override { printer_.newPage(); }
+  void NewPage() override {
+    if (painter_.isActive())
+      printer_.newPage();
+  }
 
   bool EndDocument() override { return End(); }
 
@@ -192,10 +215,12 @@ class QtPrintDocument final : public PrintDocument {
   int32_t DeviceLineHeight() override { return CellHeight(); }
 
   int32_t DeviceTextWidth(std::string_view text) override {
-    return QFontMetrics(painter_.font(), &printer_).horizontalAdvance(FromCp932(text));
+    return QFontMetrics(font_, &printer_).horizontalAdvance(FromCp932(text));
   }
 
   void DrawLine(DevicePoint from, DevicePoint to, int32_t penWidth) override {
+    if (!painter_.isActive())
+      return;
     painter_.setPen(QPen(QBrush(Qt::black), penWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter_.drawLine(QPoint(from.x, from.y), QPoint(to.x, to.y));
   }
@@ -203,7 +228,7 @@ class QtPrintDocument final : public PrintDocument {
   void DrawTextInRect(const DeviceRect& rect, HorizontalPlacement horizontal,
                       VerticalPlacement vertical, std::string_view text) override {
     const QRect box(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
-    if (box.isEmpty() || text.empty())
+    if (box.isEmpty() || text.empty() || !painter_.isActive())
       return;
     const Qt::Alignment flags =
         (horizontal == HorizontalPlacement::kLeft     ? Qt::AlignLeft
@@ -220,7 +245,7 @@ class QtPrintDocument final : public PrintDocument {
   void DrawPicture(const DeviceRect& rect, const PrintPicture& picture) override {
     const auto expected = static_cast<std::size_t>(std::max(0, picture.width)) *
                           static_cast<std::size_t>(std::max(0, picture.height));
-    if (expected == 0 || picture.pixels.size() != expected)
+    if (expected == 0 || picture.pixels.size() != expected || !painter_.isActive())
       return;
     const QImage image(reinterpret_cast<const uchar*>(picture.pixels.data()), picture.width,
                        picture.height, picture.width * 4, QImage::Format_ARGB32);
@@ -229,15 +254,15 @@ class QtPrintDocument final : public PrintDocument {
   }
 
  private:
-  QFontMetricsF Metrics() const { return QFontMetricsF(painter_.font(), &printer_); }
+  QFontMetricsF Metrics() const { return QFontMetricsF(font_, &printer_); }
   // The character cell's height in dots. The design fonts measure as the
   // fonts they stand for, whose cell is exactly as high as their characters
   // (the IPA fonts' cell is 8 % higher): so the layouts made for them keep
   // their rows.
   int32_t CellHeight() const {
     if (designFont_)
-      return painter_.font().pixelSize();
-    return QFontMetrics(painter_.font(), &printer_).height();
+      return font_.pixelSize();
+    return QFontMetrics(font_, &printer_).height();
   }
   static int32_t Twips(double pixels, int dpi) {
     return static_cast<int32_t>(std::lround(pixels * kTwipsPerInch / dpi));
@@ -254,6 +279,8 @@ class QtPrintDocument final : public PrintDocument {
   QPrinter& printer_;
   std::optional<QPageLayout> restore_;
   QPainter painter_;
+  // The font in use; the painter's while it prints.
+  QFont font_;
   bool designFont_ = false;
 };
 
@@ -335,6 +362,12 @@ std::optional<DeviceCaps> QtPrinter::PageDevice(const DocumentOptions& options) 
                 dotsPerInch, dotsPerInch);
 }
 
+std::unique_ptr<PrintDocument> QtPrinter::MeasuringDocument(const DocumentOptions& options) {
+  QPrinter* printer = Current();
+  return std::make_unique<QtPrintDocument>(*printer, std::string_view(), Orient(*printer, options),
+                                           QtPrintDocument::Use::kMeasure);
+}
+
 DocumentStart QtPrinter::StartDocument(std::string_view title, const DocumentOptions& options) {
   QPrinter* printer = Current();
   if (asksForFile_) {
@@ -346,17 +379,14 @@ DocumentStart QtPrinter::StartDocument(std::string_view title, const DocumentOpt
     printer->setOutputFormat(QPrinter::PdfFormat);
     printer->setOutputFileName(QFile::decodeName(file->c_str()));
   }
-  std::optional<QPageLayout> restore;
-  if (options.portrait && printer->pageLayout().orientation() != QPageLayout::Portrait) {
-    restore = printer->pageLayout();
-    printer->setPageOrientation(QPageLayout::Portrait);
-  }
+  std::optional<QPageLayout> restore = Orient(*printer, options);
   // A PDF file that cannot be opened is told as such, by its name.
   const std::filesystem::path file =
       printer->outputFormat() == QPrinter::PdfFormat
           ? std::filesystem::path(QFile::encodeName(printer->outputFileName()).toStdString())
           : std::filesystem::path();
-  auto document = std::make_unique<QtPrintDocument>(*printer, title, std::move(restore));
+  auto document = std::make_unique<QtPrintDocument>(*printer, title, std::move(restore),
+                                                    QtPrintDocument::Use::kPrint);
   if (!document->started())
     return {nullptr, false, file};
   return {std::move(document), false, file};

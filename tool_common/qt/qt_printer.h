@@ -36,6 +36,7 @@ class QtPrinter final : public Printer {
   std::optional<std::string> DeviceName() override;
   bool ShowPrinterSetup() override;
   std::optional<DeviceCaps> PageDevice(const DocumentOptions& options) override;
+  std::unique_ptr<PrintDocument> MeasuringDocument(const DocumentOptions& options) override;
   DocumentStart StartDocument(std::string_view title, const DocumentOptions& options) override;
   std::unique_ptr<Printer> Copy() override;
 

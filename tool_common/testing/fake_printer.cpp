@@ -1,13 +1,17 @@
 #include "tool_common/testing/fake_printer.h"
 
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 
 namespace tool::testing {
 
 class FakePrintDocument : public PrintDocument {
  public:
-  FakePrintDocument(FakePrinter& printer, std::size_t index) : printer_(printer), index_(index) {}
+  // A document kept as documents()[index]; without an index, one that only
+  // measures and is kept nowhere.
+  FakePrintDocument(FakePrinter& printer, std::optional<std::size_t> index)
+      : printer_(printer), index_(index) {}
 
   bool SetFont(std::string_view family, double points) override {
     if (printer_.missingFonts.contains(std::string(family)))
@@ -55,10 +59,11 @@ class FakePrintDocument : public PrintDocument {
 
  private:
   // The record may grow while a document is open: look it up each time.
-  PrintedDocument& Document() { return printer_.shared_->documents[index_]; }
+  PrintedDocument& Document() { return index_ ? printer_.shared_->documents[*index_] : measured_; }
 
   FakePrinter& printer_;
-  std::size_t index_;
+  std::optional<std::size_t> index_;
+  PrintedDocument measured_;
 };
 
 FakePrinter::FakePrinter() : shared_(std::make_shared<Shared>()) {}
@@ -79,6 +84,12 @@ std::optional<DeviceCaps> FakePrinter::PageDevice(const DocumentOptions&) {
   if (!deviceName)
     return std::nullopt;
   return device;
+}
+
+std::unique_ptr<PrintDocument> FakePrinter::MeasuringDocument(const DocumentOptions&) {
+  if (!deviceName)
+    return nullptr;
+  return std::make_unique<FakePrintDocument>(*this, std::nullopt);
 }
 
 DocumentStart FakePrinter::StartDocument(std::string_view title, const DocumentOptions& options) {

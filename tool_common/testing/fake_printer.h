@@ -82,6 +82,7 @@ class FakePrinter : public Printer {
   std::optional<std::string> DeviceName() override { return deviceName; }
   bool ShowPrinterSetup() override;
   std::optional<DeviceCaps> PageDevice(const DocumentOptions&) override;
+  std::unique_ptr<PrintDocument> MeasuringDocument(const DocumentOptions& options) override;
   DocumentStart StartDocument(std::string_view title, const DocumentOptions& options) override;
   std::unique_ptr<Printer> Copy() override;
 

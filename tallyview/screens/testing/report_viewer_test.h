@@ -4,6 +4,7 @@
 // the print window's buttons pressed.
 
 #include <QHeaderView>
+#include <QPageSize>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
@@ -14,6 +15,7 @@
 #include "tallyview/screens/report_menu.h"
 #include "tallyview/screens/testing/screen_test.h"
 #include "tallyview/screens/viewer.h"
+#include "tool_common/qt/testing/printer_setup_answer.h"
 #include "tool_common/qt/testing/whole_text_check.h"
 
 namespace tallyview::testing {
@@ -61,6 +63,22 @@ class ReportViewerTest : public WindowTest {
   // The viewer's print button, and 印刷 in the print window.
   void Print(Viewer& viewer) {
     PressInPrintWindow(&PrintWindow::printButton);
+    QTest::mouseClick(viewer.printButton(), Qt::LeftButton);
+  }
+
+  // The same on that paper: chosen first in the print window's printer
+  // set-up, which keeps it for the prints after.
+  void PrintOn(Viewer& viewer, QPageSize::PageSizeId paper) {
+    navigator.SetDialogRunner([paper](QDialog& dialog) {
+      auto* window = dynamic_cast<PrintWindow*>(&dialog);
+      EXPECT_TRUE(window);
+      if (window) {
+        tool::testing::ChoosePaperInPrinterSetup(paper);
+        window->setupButton()->click();
+        window->printButton()->click();
+      }
+      return dialog.result();
+    });
     QTest::mouseClick(viewer.printButton(), Qt::LeftButton);
   }
 };

@@ -24,7 +24,7 @@ void ScriptedNavigator::ShowPrintWindow(const ViewerPrint* viewer) {
     if (viewer->grid)
       shown.rows = GridRows(*viewer->grid);
     shown.heading = viewer->heading;
-    shown.reportName = viewer->reportName;
+    shown.fileName = viewer->fileName;
   }
   printWindows_.push_back(std::move(shown));
 }

@@ -34,7 +34,7 @@ class ScriptedNavigator : public Navigator {
     std::optional<int> showMode;   // nullopt: opened without a viewer
     std::vector<GridRow> rows;
     PrintHeading heading;
-    std::string reportName;
+    std::string fileName;
   };
   std::function<bool()> onRangeDialog;
   std::function<bool()> onDeptDialog;

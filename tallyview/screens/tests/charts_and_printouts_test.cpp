@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLegend>
 #include <QLegendMarker>
+#include <QPageSize>
 #include <QPushButton>
 #include <QTest>
 #include <QValueAxis>
@@ -22,11 +23,13 @@
 #include <array>
 #include <cmath>
 #include <map>
+#include <set>
 
 #include "tallyview/screens/testing/report_viewer_test.h"
 #include "tallyview/screens/testing/stored_reading.h"
 #include "tallyview/screens/viewer.h"
 #include "tool_common/fixed_text.h"
+#include "tool_common/print_fit.h"
 #include "tool_common/qt/testing/pdf_printout.h"
 #include "tool_common/testing/pdf_image.h"
 #include "tool_common/testing/pdf_text.h"
@@ -256,6 +259,139 @@ TEST_F(ChartsAndPrintoutsTest, EveryCellOfAListingStaysInItsColumn) {
       return word.text == whole;
     })) << whole;
   }
+}
+
+// The words of every printed page, each checked to stand within its page,
+// which has the paper's size.
+std::set<std::string> WordsWithinPaper(const std::filesystem::path& pdf,
+                                       QPageSize::PageSizeId paper) {
+  std::set<std::string> words;
+  const auto pages = tool::testing::PdfWordBoxes(pdf);
+  EXPECT_TRUE(pages);
+  const QSizeF size = QPageSize(paper).size(QPageSize::Point);
+  for (const auto& page : pages.value_or(std::vector<tool::testing::PdfWordPage>{})) {
+    EXPECT_NEAR(page.width, size.width(), 1);
+    EXPECT_NEAR(page.height, size.height(), 1);
+    for (const auto& word : page.words) {
+      EXPECT_TRUE(word.left >= 0 && word.right <= page.width && word.top >= 0 &&
+                  word.bottom <= page.height)
+          << word.text << " at " << word.left << ".." << word.right;
+      words.insert(word.text);
+    }
+  }
+  return words;
+}
+
+const QPageSize::PageSizeId kSmallerPapers[] = {QPageSize::JisB5, QPageSize::A5};
+
+// Every listing keeps on JIS B5 and A5 each column heading and word it
+// prints on A4, scaled down whole within the page: none is cut at the
+// paper's edge.
+TEST_F(ChartsAndPrintoutsTest, EveryListingKeepsEveryColumnOnSmallerPaper) {
+  std::string departments;
+  for (int i = 1; i <= 20; ++i) {
+    departments += std::to_string(i) + ",\"部門名称" + std::to_string(i) + "\"," +
+                   std::to_string(i) + ".000,1234567.89,12345.67,\" " +
+                   (i % 2 ? "＋部門" : "－部門") + "\"\n";
+  }
+  Store({{"TransX1.csv", "\"現金売上\",\"現金        \",7,12345.67\n"},
+         {"DeptX1.csv", departments},
+         {"PluX1.csv", testing::PluReport(60)},
+         {"ClerkX1.csv", "1,\"店長        \",120,40,987654.65\n"},
+         {"HourlyX1.csv", "07:00,12,30,45.60\n08:00,3,4,5.00\n"}});
+  for (const ReportKind kind : {ReportKind::kTrans, ReportKind::kDept, ReportKind::kPlu,
+                                ReportKind::kClerk, ReportKind::kHourly}) {
+    SCOPED_TRACE(std::string(ReportKindName(kind)));
+    Viewer* viewer = ShowViewer(kind);
+    ASSERT_TRUE(viewer);
+    PrintOn(*viewer, QPageSize::A4);
+    const std::set<std::string> onA4 = WordsWithinPaper(printout_.file(), QPageSize::A4);
+    const QAbstractItemModel& grid = *viewer->grid()->model();
+    for (int column = 0; column < grid.columnCount(); ++column) {
+      const std::string caption = grid.headerData(column, Qt::Horizontal).toString().toStdString();
+      EXPECT_TRUE(onA4.contains(caption)) << caption;
+    }
+    for (const QPageSize::PageSizeId paper : kSmallerPapers) {
+      SCOPED_TRACE(QPageSize(paper).name().toStdString());
+      PrintOn(*viewer, paper);
+      const std::set<std::string> words = WordsWithinPaper(printout_.file(), paper);
+      for (const std::string& word : onA4)
+        EXPECT_TRUE(words.contains(word)) << word;
+    }
+    EXPECT_TRUE(suite.ui.messages().empty());
+    viewer->backButton()->click();
+    Settle();
+  }
+}
+
+// The charts are laid out anew for the room each gets on the paper, their
+// texts at their size: on JIS B5 and A5 as on A4 the heading stands whole
+// within the page, above both charts.
+TEST_F(ChartsAndPrintoutsTest, TheChartsAreLaidOutForThePaper) {
+  Viewer* viewer = ShowViewer(ReportKind::kHourly);
+  ASSERT_TRUE(viewer);
+  for (const ShowMode mode : {ShowMode::kBars, ShowMode::kPies}) {
+    ShowView(*viewer, mode);
+    std::set<std::string> onA4;
+    for (const QPageSize::PageSizeId paper : {QPageSize::A4, QPageSize::JisB5, QPageSize::A5}) {
+      SCOPED_TRACE(QPageSize(paper).name().toStdString());
+      PrintOn(*viewer, paper);
+      const std::set<std::string> words = WordsWithinPaper(printout_.file(), paper);
+      EXPECT_TRUE(words.contains("時間帯別レポート"));
+      EXPECT_TRUE(words.contains("2024年3月15日(金)"));
+      EXPECT_EQ(tool::testing::PdfColourPictures(printout_.file()), 2);
+      if (paper == QPageSize::A4)
+        onA4 = words;
+      for (const std::string& word : onA4)
+        EXPECT_TRUE(words.contains(word)) << word;
+    }
+  }
+  EXPECT_TRUE(suite.ui.messages().empty());
+}
+
+// Graph 1 names every bar of a page of fifty, the first and the last too,
+// on a screen of 1024 x 768 pixels or more, and on paper (A4, JIS B5), where
+// the chart is laid out anew; a name too long for the room under the bars is
+// shortened, marked "…". A5 paper upright has no room for fifty readable
+// names side by side: nothing is printed, and the user is told.
+TEST_F(ChartsAndPrintoutsTest, EveryBarOfAPageOfFiftyIsNamed) {
+  const std::string longName = "ＬＯＮＧＮＡＭＥＬＯＮＧＮＡＭＥＬＯＮＧＮＡＭＥ";
+  Store({{"PluX1.csv", "1,\"" + longName + "\",1.000,10.00,\"部門1\"\n" +
+                           testing::PluReport(130).substr(testing::PluReport(1).size())}});
+  Viewer* viewer = ShowViewer(ReportKind::kPlu);
+  ASSERT_TRUE(viewer);
+  ShowView(*viewer, ShowMode::kBars);
+  for (const QSize screen : {QSize(1024, 768), QSize(1920, 1080)}) {
+    SCOPED_TRACE(screen.width());
+    viewer->showNormal();
+    viewer->resize(screen);
+    Settle();
+    for (const int c : {0, 1}) {
+      SCOPED_TRACE(c);
+      const SalesChart& chart = *viewer->chart(c);
+      EXPECT_TRUE(chart.ShowsEveryText());
+      const std::vector<std::string> names = chart.BarNames();
+      ASSERT_EQ(names.size(), 50u);
+      EXPECT_TRUE(names[0].ends_with("…")) << names[0];
+      EXPECT_TRUE(longName.starts_with(names[0].substr(0, names[0].size() - 3))) << names[0];
+      EXPECT_GT(names[0].size(), 6u);
+      for (int i = 1; i < 50; ++i)
+        EXPECT_EQ(names[static_cast<std::size_t>(i)], "PLU" + std::to_string(i + 1));
+    }
+  }
+  for (const QPageSize::PageSizeId paper : {QPageSize::A4, QPageSize::JisB5}) {
+    SCOPED_TRACE(QPageSize(paper).name().toStdString());
+    PrintOn(*viewer, paper);
+    const std::set<std::string> words = WordsWithinPaper(printout_.file(), paper);
+    EXPECT_TRUE(words.contains("ＰＬＵ別レポート"));
+    EXPECT_EQ(tool::testing::PdfColourPictures(printout_.file()), 2);
+    std::filesystem::remove(printout_.file());
+  }
+  EXPECT_TRUE(suite.ui.messages().empty());
+  PrintOn(*viewer, QPageSize::A5);
+  EXPECT_FALSE(std::filesystem::exists(printout_.file()));
+  ASSERT_EQ(suite.ui.messages().size(), 1u);
+  EXPECT_EQ(suite.ui.messages()[0].text, tool::PaperTooSmallMessage());
 }
 
 TEST_F(ChartsAndPrintoutsTest, NeighbouringSlicesAndTheTwoChartsAreToldApartAlsoByTheColourBlind) {

@@ -6,6 +6,7 @@
 #include <deque>
 
 #include "daysheet/daysheet.h"
+#include "platform/cp932.h"
 #include "tallyview/core/testing/report_grids.h"
 #include "tallyview/screens/filter_dialogs_logic.h"
 #include "tallyview/screens/print_window_logic.h"
@@ -16,6 +17,7 @@
 #include "tallyview/screens/testing/stored_reading.h"
 #include "tallyview/screens/viewer_logic.h"
 #include "tool_common/fixed_text.h"
+#include "tool_common/print_fit.h"
 #include "tool_common/testing/fake_printer.h"
 #include "tool_common/tool_paths.h"
 
@@ -593,7 +595,7 @@ TEST_F(ReportLogicTest, TheViewerPrintsItsListOrItsCharts) {
                      &grid,
                      ReportKind::kDept,
                      {"T", "D", "H"},
-                     [&] {
+                     [&](const ChartRoom&) -> std::optional<std::array<ChartPicture, 2>> {
                        ++chartsDrawn;
                        const tool::PrintPicture picture{1, 1, {0xFFFFFFFF}};
                        return std::array<ChartPicture, 2>{ChartPicture{picture, 100, 100},
@@ -619,10 +621,45 @@ TEST_F(ReportLogicTest, TheViewerPrintsItsListOrItsCharts) {
   EXPECT_TRUE(suite.ui.messages().empty());
 }
 
+// On paper too small to read a listing or the charts on, nothing is asked
+// or printed, and the user is told; the charts were asked for the room the
+// paper gives them.
+TEST_F(ReportLogicTest, APrintOnPaperTooSmallToReadItOnPrintsNothing) {
+  FakeDailyReport daily;
+  tool::testing::FakePrinter printer;
+  printer.device = {600, 600, 100, 100, 2480, 3496, 2280, 3296};  // A6
+  printer.cancelsFileQuestion = true;
+  const SalesGrid grid = testing::GridOfCells(
+      {{"c1", 1800}, {"c2", 1800}, {"c3", 1800}, {"c4", 1800}, {"c5", 1800}}, {{"1"}});
+  std::optional<ChartRoom> asked;
+  ViewerPrint viewer{0,
+                     &grid,
+                     ReportKind::kDept,
+                     {"T", "D", "H"},
+                     [&](const ChartRoom& room) -> std::optional<std::array<ChartPicture, 2>> {
+                       asked = room;
+                       return std::nullopt;
+                     },
+                     {}};
+  for (const int showMode : {0, 1}) {
+    SCOPED_TRACE(showMode);
+    suite.ui.ClearCalls();
+    viewer.showMode = showMode;
+    PrintWindowLogic(navigator, &viewer, printer, daily).Print();
+    ASSERT_EQ(suite.ui.messages().size(), 1u);
+    EXPECT_EQ(suite.ui.messages()[0].text, tool::PaperTooSmallMessage());
+    EXPECT_EQ(suite.ui.messages()[0].title, FixedText("プリンタ"));
+  }
+  EXPECT_TRUE(printer.documents().empty());
+  ASSERT_TRUE(asked);
+  EXPECT_EQ(asked->widthTwips, 2280 * 1440 / 600);
+}
+
 TEST_F(ReportLogicTest, ADailyReportThatCouldNotBeDrawnIsExplained) {
   struct Case {
     int32_t result;
     const char* told;  // a part of the message; null: none
+    const char* file = "/x/UserData/売上日報_20240315_0930.pdf";  // the file named
   };
   const Case cases[] = {
       {NIPPO_OK, nullptr},
@@ -632,16 +669,24 @@ TEST_F(ReportLogicTest, ADailyReportThatCouldNotBeDrawnIsExplained) {
       {NIPPO_ERR_PRINTER, "プリンタが日報の印刷を受け付けませんでした。"},
       {NIPPO_ERR_ARGUMENT, "売上データのフォルダを読めない"},
       {NIPPO_ERR_PAPER, "用紙が小さすぎるため、日報を印刷しませんでした。"},
-      {NIPPO_ERR_FILE, "/x/UserData/売上日報_20240315_0930.pdf"},
+      {NIPPO_ERR_FILE,
+       "PDFファイルを書き込めないため、印刷できませんでした。\n"
+       "/x/UserData/売上日報_20240315_0930.pdf\n"},
+      // A report file of the reading that is missing or cannot be read.
+      {NIPPO_ERR_FILE,
+       "売上データのファイルがないか、読み取れないため、日報を印刷しませんでした。\n"
+       "/x/DATA/Sales-Report/2024/03/15/09_30/DeptX1.csv\n",
+       "/x/DATA/Sales-Report/2024/03/15/09_30/DeptX1.csv"},
   };
   state().dailyReportMode = true;
+  state().readingPath = "/x/DATA/Sales-Report/2024/03/15/09_30";
   tool::testing::FakePrinter printer;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.result);
     suite.ui.ClearCalls();
     FakeDailyReport daily;
     daily.result = c.result;
-    daily.file = FixedText("/x/UserData/売上日報_20240315_0930.pdf");
+    daily.file = FixedText(c.file);
     PrintWindowLogic(navigator, nullptr, printer, daily).Print();
     ASSERT_EQ(daily.printed.size(), 1u);
     if (!c.told) {
@@ -662,13 +707,13 @@ TEST_F(ReportLogicTest, AListingToAFileIsNamedAfterTheReportAndItsReading) {
   SalesGrid grid;
   grid.SetColumns({{"c", 1000}});
   ViewerPrint viewer{0, &grid, ReportKind::kDept, {FixedText("部門別"), "D", "H"}, {}, {}};
-  viewer.reportName = FixedText("部門別");
+  viewer.fileName = FixedText("部門別_日計_一覧");
   state().readingPath = "/x/DATA/Sales-Report/2024/03/15/09_30";
   state().csvOutDir = "/x/UserData";
   PrintWindowLogic(navigator, &viewer, printer, daily).Print();
   ASSERT_EQ(printer.documents().size(), 1u);
   const tool::DocumentOptions& options = printer.documents()[0].options;
-  EXPECT_EQ(options.fileName, FixedText("部門別_20240315_0930"));
+  EXPECT_EQ(options.fileName, FixedText("部門別_日計_一覧_20240315_0930"));
   EXPECT_EQ(options.folder, "/x/UserData");
   EXPECT_FALSE(options.portrait);  // the set-up's orientation
   EXPECT_TRUE(suite.ui.messages().empty());
@@ -697,44 +742,54 @@ TEST_F(ReportLogicTest, AListingToAFileIsNamedAfterTheReportAndItsReading) {
   EXPECT_EQ(suite.ui.messages()[1].title, FixedText("プリンタ"));
 }
 
-// The charts' title carries the page shown, or the top-ten mark: a file is
-// named after the report and its reading only.
-TEST_F(ReportLogicTest, AChartPrintToAFileIsNamedAfterTheReportNotItsPage) {
-  UseReading({{"PluX1.csv", testing::PluReport(120)}});
-  const auto viewer = OpenViewer(ReportKind::kPlu, 1);
-  viewer->ShowBars();
-  viewer->NextPage();
-  viewer->Print({});
-  viewer->ShowPies();
-  viewer->Print({});
-  ASSERT_EQ(navigator.printWindows().size(), 2u);
-  EXPECT_EQ(navigator.printWindows()[0].heading.title, FixedText("ＰＬＵ別レポート  2 / 3"));
-  EXPECT_EQ(navigator.printWindows()[1].heading.title,
-            FixedText("ＰＬＵ別レポート  （上位１０件）"));
+// Each print of a reading proposes a file of its own, named after the
+// report, its total and what is printed (the page of bars where there are
+// several), never after the page or top-ten mark of the title: a second
+// print does not offer to overwrite the first.
+TEST_F(ReportLogicTest, EachPrintOfAReadingProposesAFileOfItsOwn) {
+  const auto departments = [](int count) {
+    std::string lines;
+    for (int i = 1; i <= count; ++i)
+      lines += std::to_string(i) + ",\"D" + std::to_string(i) + "\",1,10.00,10.00,\" ＋部門\"\n";
+    return lines;
+  };
+  UseReading({{"DeptX1.csv", departments(60)},
+              {"DeptX2.csv", departments(3)},
+              {"DeptX3.csv", departments(3)}});
+  for (int total = 1; total <= 3; ++total) {
+    const auto viewer = OpenViewer(ReportKind::kDept, total);
+    viewer->Print({});
+    viewer->ShowBars();
+    viewer->Print({});
+    if (viewer->chartPageCount() > 1) {
+      viewer->NextPage();
+      viewer->Print({});
+    }
+    viewer->ShowPies();
+    viewer->Print({});
+  }
+  std::vector<std::string> names;
   for (const auto& shown : navigator.printWindows()) {
-    SCOPED_TRACE(shown.heading.title);
     FakeDailyReport daily;
     tool::testing::FakePrinter printer;
-    ViewerPrint print{*shown.showMode, nullptr, ReportKind::kPlu, shown.heading, {}, {}};
-    print.reportName = shown.reportName;
+    ViewerPrint print{*shown.showMode, nullptr, ReportKind::kDept, shown.heading, {}, {}};
+    print.fileName = shown.fileName;
     PrintWindowLogic(navigator, &print, printer, daily).Print();
     ASSERT_EQ(printer.documents().size(), 1u);
-    EXPECT_EQ(printer.documents()[0].options.fileName, FixedText("ＰＬＵ別レポート_20240315_0930"));
+    names.push_back(platform::Cp932ToUtf8(printer.documents()[0].options.fileName).value());
   }
-}
-
-TEST(ReadingFileStamp, TakesTheDateAndTimeOfAReadingFolder) {
-  const std::pair<const char*, const char*> cases[] = {
-      {"/x/2024/03/15/09_30", "20240315_0930"},
-      {"C:\\app\\DATA\\Sales-Report\\2099\\12\\31\\23_59", "20991231_2359"},
-      {"2024/03/15/09_30", "20240315_0930"},
-      {"/x/2024/03/15/0930", ""},
-      {"/x/24/03/15/09_30", ""},
-      {"/x/2024/0a/15/09_30", ""},
-      {"", ""},
-  };
-  for (const auto& [path, stamp] : cases)
-    EXPECT_EQ(ReadingFileStamp(path), stamp) << path;
+  EXPECT_EQ(names, (std::vector<std::string>{
+                       "部門別レポート_日計_一覧_20240315_0930",
+                       "部門別レポート_日計_グラフ１_1ページ_20240315_0930",
+                       "部門別レポート_日計_グラフ１_2ページ_20240315_0930",
+                       "部門別レポート_日計_グラフ２_20240315_0930",
+                       "部門別レポート_期間計１_一覧_20240315_0930",
+                       "部門別レポート_期間計１_グラフ１_20240315_0930",
+                       "部門別レポート_期間計１_グラフ２_20240315_0930",
+                       "部門別レポート_期間計２_一覧_20240315_0930",
+                       "部門別レポート_期間計２_グラフ１_20240315_0930",
+                       "部門別レポート_期間計２_グラフ２_20240315_0930",
+                   }));
 }
 
 }  // namespace

@@ -16,9 +16,12 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
+#include <algorithm>
 #include <map>
 
 #include "data/testing/staged_installation.h"
+#include "platform/cp932.h"
+#include "platform/files.h"
 #include "platform/testing/scoped_env.h"
 #include "tallyview/screens/filter_dialogs.h"
 #include "tallyview/screens/print_window.h"
@@ -375,6 +378,12 @@ TEST_F(ReportWindowsTest, ADoubleClickedSeriesTakesTheChosenColour) {
   answer = QColor(Qt::red);
   EXPECT_TRUE(viewer->chart(1)->Recolour(0));
   EXPECT_EQ(viewer->chart(1)->SeriesColour(0), QColor(Qt::red));
+  // The chart laid out for paper keeps the colour chosen.
+  const std::optional<ChartPicture> printed = viewer->chart(1)->PictureFor(QSize(600, 400));
+  ASSERT_TRUE(printed);
+  EXPECT_GT(std::count(printed->picture.pixels.begin(), printed->picture.pixels.end(),
+                       QColor(Qt::red).rgba()),
+            100);
 }
 
 TEST_F(ReportWindowsTest, TheFilterDialogsShowTheirWholeTextsAndFilter) {
@@ -472,6 +481,31 @@ TEST_F(PrintToPdfTest, ADailyReportIntoAFileThatCannotBeWrittenNamesIt) {
   ASSERT_EQ(suite.ui.messages().size(), 1u);
   EXPECT_EQ(suite.ui.messages()[0].text, tool::UnwrittenPdfMessage(file.string()));
   EXPECT_FALSE(std::filesystem::exists(printout_.file()));
+}
+
+// A stored reading without one of the report files the daily report sums
+// up is damaged: nothing is printed (no page of placeholders that would pass
+// for a day without sales), and the message names the file.
+TEST_F(PrintToPdfTest, ADailyReportOfAReadingWithoutAReportFileNamesIt) {
+  register_data::CopyFromSuite({"libdaysheet.so", "libfieldkit.so"}, suite.path());
+  ReportMenu* menu = Show<ReportMenu>(SalesWindow::kReportMenu);
+  ASSERT_TRUE(menu);
+  for (const char* missing : {"DeptX1.csv", "TransX1.csv"}) {
+    SCOPED_TRACE(missing);
+    suite.ui.ClearCalls();
+    const std::filesystem::path file = reading_ / missing;
+    const std::optional<std::string> content = platform::ReadWholeFile(file);
+    ASSERT_TRUE(content);
+    std::filesystem::remove(file);
+    PressInPrintWindow(&PrintWindow::printButton);
+    QTest::mouseClick(menu->dailyReportButton(), Qt::LeftButton);
+    EXPECT_FALSE(std::filesystem::exists(printout_.file()));
+    ASSERT_EQ(suite.ui.messages().size(), 1u);
+    const std::string text = platform::Cp932ToUtf8(suite.ui.messages()[0].text).value_or("");
+    EXPECT_NE(text.find("日報を印刷しませんでした。"), std::string::npos) << text;
+    EXPECT_NE(text.find(file.string()), std::string::npos) << text;
+    ASSERT_TRUE(platform::WriteWholeFile(file, *content));
+  }
 }
 
 TEST_F(PrintToPdfTest, CancelPrintsNothing) {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
+#include <QPushButton>
 #include <QTimer>
 
 #include "tool_common/qt/printer_setup_dialog.h"
@@ -21,6 +23,16 @@ void AnswerPrinterSetup(std::function<void(PrinterSetupDialog&)> answer) {
       return;
     }
     answer(*dialog);
+  });
+}
+
+void ChoosePaperInPrinterSetup(QPageSize::PageSizeId paper) {
+  AnswerPrinterSetup([paper](PrinterSetupDialog& dialog) {
+    QComboBox& papers = *dialog.paperSize();
+    const int index = papers.findText(QPageSize(paper).name());
+    EXPECT_GE(index, 0) << QPageSize(paper).name().toStdString();
+    papers.setCurrentIndex(index);
+    dialog.okButton()->click();
   });
 }
 

@@ -4,6 +4,7 @@
 // shows it (to choose and press OK or Cancel). Any other modal window fails
 // the test and is closed.
 
+#include <QPageSize>
 #include <functional>
 
 namespace tool {
@@ -13,5 +14,7 @@ class PrinterSetupDialog;
 namespace tool::testing {
 
 void AnswerPrinterSetup(std::function<void(PrinterSetupDialog&)> answer);
+// The answer OK after choosing that paper (the printer and orientation kept).
+void ChoosePaperInPrinterSetup(QPageSize::PageSizeId paper);
 
 }  // namespace tool::testing

@@ -215,9 +215,10 @@ TEST(QtPrinter, ADocumentNamesItsPdfFileAlsoOneThatCannotBeWritten) {
   EXPECT_TRUE(start.document->EndDocument());
 }
 
-// What a document would be printed on, told before one is started: the
-// chosen paper, portrait when the document asks for it.
-TEST_F(QtPrinterTest, ThePageDeviceIsTheOneADocumentGets) {
+// What a document would be printed on, and how it would measure, told
+// before one is started (nothing is printed or written then): the chosen
+// paper, portrait when the document asks for it.
+TEST_F(QtPrinterTest, ThePageDeviceAndTheMeasuresAreTheOnesADocumentGets) {
   QtPrinter printer;
   testing::AnswerPrinterSetup([](PrinterSetupDialog& dialog) {
     QComboBox& papers = *dialog.paperSize();
@@ -226,16 +227,41 @@ TEST_F(QtPrinterTest, ThePageDeviceIsTheOneADocumentGets) {
     dialog.okButton()->click();
   });
   ASSERT_TRUE(printer.ShowPrinterSetup());
-  for (const bool portrait : {false, true}) {
+  // (Portrait first: the set-up's orientation is back after it.)
+  for (const bool portrait : {true, false}) {
     SCOPED_TRACE(portrait);
     DocumentOptions options;
     options.portrait = portrait;
     const std::optional<DeviceCaps> before = printer.PageDevice(options);
     ASSERT_TRUE(before);
+    // What a document measures: its device, texts in twips and dots, page.
+    const auto measures = [](PrintDocument& document) {
+      document.SetFont(FixedText("ＭＳ ゴシック"), 10);
+      const DeviceCaps caps = document.Device();
+      return std::vector<int32_t>{caps.paperWidth,
+                                  caps.printableWidth,
+                                  caps.printableHeight,
+                                  document.TextWidth(FixedText("部門コード")),
+                                  document.TextHeight("x"),
+                                  document.PageHeight(),
+                                  document.DeviceLineHeight(),
+                                  document.DeviceTextWidth("12345")};
+    };
+    std::vector<int32_t> measured;
+    {
+      const std::unique_ptr<PrintDocument> measuring = printer.MeasuringDocument(options);
+      ASSERT_NE(measuring, nullptr);
+      measured = measures(*measuring);
+      measuring->PrintText(0, 0, "nothing");
+      measuring->DrawLine({0, 0}, {100, 100}, 3);
+      measuring->NewPage();
+      EXPECT_TRUE(measuring->EndDocument());
+    }
     EXPECT_FALSE(std::filesystem::exists(pdf_));
     DocumentStart start = printer.StartDocument("t", options);
     ASSERT_NE(start.document, nullptr);
     const DeviceCaps device = start.document->Device();
+    EXPECT_EQ(measures(*start.document), measured);
     start.document->EndDocument();
     std::filesystem::remove(pdf_);
     EXPECT_EQ(before->dotsPerInchX, device.dotsPerInchX);

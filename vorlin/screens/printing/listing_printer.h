@@ -7,11 +7,13 @@
 // would pass the page's printable height. Columns stand at fixed x positions,
 // moved right where a text of the column before (its caption or a record's)
 // would come closer than a full-width character, so that no text runs over
-// another; a column beyond them follows the text of the column before it. A
-// text that would pass the printable width is cut there, marked "…".
+// another; a column beyond them follows the text of the column before it.
+// On paper too narrow for the widest line the whole listing, font and
+// positions, is scaled down to fit it (FitScale), as long as it can be read.
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,10 +32,18 @@ class ListingPrinter {
  public:
   explicit ListingPrinter(tool::PrintDocument& document) : document_(document) {}
 
+  // The scale at which every line fits the printable width: 1 where it does
+  // as laid out; nullopt where the listing could no longer be read. The
+  // document may be one that only measures.
+  std::optional<double> FitScale(std::string_view title, const std::vector<std::string>& captions,
+                                 const std::vector<std::vector<std::string>>& records);
+
   // The print font, the line height, the columns as wide as their texts
-  // ask, and every page: title, captions and records, one line a record.
+  // ask, all at scale, and every page: title, captions and records, one
+  // line a record. A text that would still pass the printable width is cut
+  // there, marked "…".
   void Print(std::string_view title, const std::vector<std::string>& captions,
-             const std::vector<std::vector<std::string>>& records);
+             const std::vector<std::vector<std::string>>& records, double scale = 1);
   // Ends the document; false when the printer refused it.
   bool End() { return document_.EndDocument(); }
 
@@ -43,8 +53,15 @@ class ListingPrinter {
   int recordsPerPage() const { return recordsPerPage_; }
 
  private:
+  void Layout(std::string_view title, const std::vector<std::string>& captions,
+              const std::vector<std::vector<std::string>>& records, double scale);
   void PlaceColumns(const std::vector<std::string>& captions,
-                    const std::vector<std::vector<std::string>>& records);
+                    const std::vector<std::vector<std::string>>& records, double scale);
+  // The right end of a line's last text, in twips.
+  int32_t LineWidth(const std::vector<std::string>& texts) const;
+  // The widest line: the title with the last page's number, the captions
+  // and every record.
+  int32_t Width(const std::vector<std::vector<std::string>>& records) const;
   void PrintPageTop();
   void PrintLine(int line, const std::vector<std::string>& texts);
 

@@ -1,6 +1,7 @@
 #include "vorlin/screens/printing/record_list_print.h"
 
 #include "tool_common/leading_number.h"
+#include "tool_common/print_fit.h"
 #include "tool_common/print_pages.h"
 #include "tool_common/tool_paths.h"
 #include "vorlin/records/current_item.h"
@@ -90,26 +91,36 @@ bool RecordListPrint::PrintRecordList() {
     if (last < first)
       first = last = -1;
   }
-  const tool::DocumentStart start = printer_.StartDocument(session_.tables.screenTitle, {});
+  // Every record's texts first: the columns take the width of the widest.
+  std::vector<std::vector<std::string>> records;
+  if (first > 0 && last > 0) {
+    const int32_t shown = session_.records.currentRecord;
+    for (int32_t n = first; n <= last; ++n) {
+      session_.records.currentRecord = n;
+      session_.store.LoadItemFiles();
+      records.push_back(RecordTexts());
+    }
+    session_.records.currentRecord = shown;
+  }
+  const std::string& title = session_.tables.screenTitle;
+  // Laid out for the paper before anything is asked or printed: on paper
+  // too small to read it on, nothing is, and the dialog stays for another.
+  std::optional<double> scale = 1;
+  if (const auto measure = printer_.MeasuringDocument({}))
+    scale = ListingPrinter(*measure).FitScale(title, Captions(), records);
+  if (!scale) {
+    WarnOfPrinter(tool::PaperTooSmallMessage());
+    return false;
+  }
+  const tool::DocumentStart start = printer_.StartDocument(title, {});
   // Cancelling the question for a PDF file prints nothing and keeps the dialog.
   if (start.cancelled)
     return false;
   const std::unique_ptr<tool::PrintDocument>& document = start.document;
   bool printed = false;
   if (document) {
-    // Every record's texts first: the columns take the width of the widest.
-    std::vector<std::vector<std::string>> records;
-    if (first > 0 && last > 0) {
-      const int32_t shown = session_.records.currentRecord;
-      for (int32_t n = first; n <= last; ++n) {
-        session_.records.currentRecord = n;
-        session_.store.LoadItemFiles();
-        records.push_back(RecordTexts());
-      }
-      session_.records.currentRecord = shown;
-    }
     ListingPrinter listing(*document);
-    listing.Print(session_.tables.screenTitle, Captions(), records);
+    listing.Print(title, Captions(), records, *scale);
     printed = listing.End();
   }
   if (!printed) {

@@ -32,9 +32,10 @@ class RecordListPrint {
   // OptAll / OptRange: the code boxes are enabled for a range only.
   void ChooseAllRecords(bool all) { allRecords_ = all; }
 
-  // PrintRecordList: false when the range is refused (its message has been
-  // shown) or the user cancelled the question for a PDF file; true after a
-  // print run, also one that printed no record.
+  // PrintRecordList: false when the range is refused or the paper is too
+  // small to print the list readably on (their messages have been shown),
+  // or the user cancelled the question for a PDF file; true after a print
+  // run, also one that printed no record.
   bool PrintRecordList();
 
   // The printer set-up; a cancel changes nothing.

@@ -5,6 +5,7 @@
 #include <numeric>
 
 #include "tool_common/fixed_text.h"
+#include "tool_common/print_fit.h"
 #include "tool_common/testing/fake_printer.h"
 #include "vorlin/screens/testing/plu_records.h"
 #include "vorlin/screens/testing/staged_suite.h"
@@ -109,6 +110,22 @@ TEST_F(RecordListPrintTest, PrintsEveryRecordUnderTheCaptionsAndKeepsTheShownRec
     expected.push_back(std::to_string(code));
   EXPECT_EQ(PrintedCodes(), expected);
   EXPECT_EQ(session->records.currentRecord, 7);
+}
+
+// On paper where the list could not be read, nothing is printed or asked,
+// the user is told, and the dialog stays for another paper.
+TEST_F(RecordListPrintTest, PaperTooSmallToReadTheListOnPrintsNothing) {
+  OpenInitialValues({"Department"});
+  ASSERT_TRUE(LoadScreen("Department List", "Department List"));
+  RecordListPrint print(*session, printer_, "Department");
+  ASSERT_TRUE(print.Load());
+  printer_.device = {600, 600, 100, 100, 2480, 3496, 2280, 3296};  // A6
+  printer_.cancelsFileQuestion = true;
+  EXPECT_FALSE(print.PrintRecordList());
+  ASSERT_EQ(ui.messages().size(), 1u);
+  EXPECT_EQ(ui.messages()[0].text, tool::PaperTooSmallMessage());
+  EXPECT_EQ(ui.messages()[0].title, FixedText("印刷"));
+  EXPECT_TRUE(printer_.documents().empty());
 }
 
 TEST_F(RecordListPrintTest, FindsTheRecordsOfACodeRange) {

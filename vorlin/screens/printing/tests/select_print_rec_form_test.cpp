@@ -5,11 +5,13 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPageSize>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 #include "platform/testing/scoped_env.h"
 #include "platform/testing/temp_dir.h"
@@ -217,6 +219,56 @@ TEST_F(SelectPrintRecFormTest, FullWidthNamesRunOverNoOtherColumn) {
         named += std::count(c.names.begin(), c.names.end(), word.text);
     }
     EXPECT_EQ(named, static_cast<int>(c.names.size()));
+  }
+}
+
+// The words of every printed page, each checked to stand within its page,
+// which has the paper's size.
+std::set<std::string> WordsWithinPaper(const std::filesystem::path& pdf,
+                                       QPageSize::PageSizeId paper) {
+  std::set<std::string> words;
+  const auto pages = tool::testing::PdfWordBoxes(pdf);
+  EXPECT_TRUE(pages);
+  const QSizeF size = QPageSize(paper).size(QPageSize::Point);
+  for (const auto& page : pages.value_or(std::vector<tool::testing::PdfWordPage>{})) {
+    EXPECT_NEAR(page.width, size.width(), 1);
+    EXPECT_NEAR(page.height, size.height(), 1);
+    for (const auto& word : page.words) {
+      EXPECT_TRUE(word.left >= 0 && word.right <= page.width && word.top >= 0 &&
+                  word.bottom <= page.height)
+          << word.text << " at " << word.left << ".." << word.right;
+      words.insert(word.text);
+    }
+  }
+  return words;
+}
+
+// The department list, the widest, keeps on JIS B5 and A5 every column and
+// word it prints on A4 (課税区分 among them), scaled down whole within the
+// page.
+TEST_F(SelectPrintRecFormTest, TheDepartmentListKeepsEveryColumnOnSmallerPaper) {
+  OpenInitialValues({"Department"});
+  ASSERT_TRUE(LoadScreen("Department List", "Department List"));
+  std::set<std::string> onA4;
+  for (const QPageSize::PageSizeId paper : {QPageSize::A4, QPageSize::JisB5, QPageSize::A5}) {
+    SCOPED_TRACE(QPageSize(paper).name().toStdString());
+    SelectPrintRecForm form(*session, printer_, "Department");
+    form.show();
+    tool::testing::ChoosePaperInPrinterSetup(paper);
+    QTest::mouseClick(form.command3(), Qt::LeftButton);
+    QTest::mouseClick(form.command1(), Qt::LeftButton);
+    EXPECT_EQ(form.result(), QDialog::Accepted);
+    EXPECT_TRUE(ui.messages().empty());
+    const std::set<std::string> words = WordsWithinPaper(pdf_, paper);
+    if (paper == QPageSize::A4) {
+      onA4 = words;
+      for (const char* caption :
+           {"コード", "部門名称", "グループ", "単価", "高額限度額", "符号", "価格設定", "課税区分"})
+        EXPECT_TRUE(onA4.contains(caption)) << caption;
+      continue;
+    }
+    for (const std::string& word : onA4)
+      EXPECT_TRUE(words.contains(word)) << word;
   }
 }
 

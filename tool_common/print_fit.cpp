@@ -1,0 +1,41 @@
+#include "tool_common/print_fit.h"
+
+#include <algorithm>
+
+#include "tool_common/fixed_text.h"
+
+namespace tool {
+namespace {
+
+// Each step down from the estimate, where the print's rounding still keeps
+// it from fitting.
+constexpr double kScaleStep = 0.99;
+
+}  // namespace
+
+bool ReadableAt(double fontPoints, double scale) {
+  return fontPoints * scale >= kSmallestPrintPoints;
+}
+
+std::optional<double> FitScale(double fontPoints, double estimate,
+                               const std::function<bool(double scale)>& fits) {
+  for (double scale = std::min(1.0, estimate); scale > 0 && ReadableAt(fontPoints, scale);
+       scale *= kScaleStep) {
+    if (fits(scale))
+      return scale;
+  }
+  return std::nullopt;
+}
+
+std::string PaperTooSmallMessage(std::string_view printed, std::string_view smallestPaper) {
+  const std::string what(printed);
+  return FixedText("用紙が小さすぎるため、") + (what.empty() ? "" : what + FixedText("を")) +
+         FixedText("印刷しませんでした。この用紙に合わせて縮小すると、") +
+         (what.empty() ? "" : what + FixedText("の")) +
+         FixedText("文字が小さすぎて読めなくなります。\nプリンタの設定で、") +
+         (smallestPaper.empty()
+              ? FixedText("もっと大きな用紙か、用紙の横向きを選んでください。")
+              : std::string(smallestPaper) + FixedText("以上の大きさの用紙を選んでください。"));
+}
+
+}  // namespace tool
