@@ -21,6 +21,7 @@
 #include "platform/testing/unwritable_folder.h"
 #include "tool_common/fixed_text.h"
 #include "tool_common/qt/testing/help_urls.h"
+#include "tool_common/qt/testing/keys.h"
 #include "vorlin/screens/select_file_form.h"
 #include "vorlin/screens/start_form.h"
 #include "vorlin/screens/template_form.h"
@@ -162,6 +163,42 @@ TEST_F(WindowsTest, TheSourceLabelUnderThePointerIsRed) {
   EXPECT_EQ(colours(), (std::vector<QColor>{grey, grey, red, grey}));
   moveOver(select->client());
   EXPECT_EQ(colours(), std::vector<QColor>(4, grey));
+}
+
+// The keyboard alone: Tab to each source in turn, shown red; Return without
+// a tick tells so and leaves the focus on the source; the item ticked with
+// Space in the list, Return fetches.
+TEST_F(WindowsTest, TabReachesTheSourcesInTurnShownRedAndReturnFetches) {
+  using tool::testing::TypeKey;
+  navigator.Start();
+  auto* select = dynamic_cast<SelectFileForm*>(navigator.current());
+  ASSERT_TRUE(select);
+  select->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(select));
+  std::vector<QWidget*> sources;
+  for (int s = 0; s < kSourceCount; ++s)
+    sources.push_back(select->sourceLabel(s));
+  EXPECT_EQ(tool::testing::TabStopsAmong(sources), sources);
+
+  QLabel* initial = select->sourceLabel(3);
+  ASSERT_TRUE(tool::testing::TabTo(*initial));
+  EXPECT_EQ(initial->palette().color(QPalette::WindowText), QColor(0xFF, 0, 0));
+  EXPECT_EQ(select->logic().redSource(), 3);
+  TypeKey(Qt::Key_Return);
+  EXPECT_EQ(suite.ui.messages().size(), 1u) << "no item ticked";
+  EXPECT_EQ(navigator.current(), select);
+  EXPECT_TRUE(initial->hasFocus());
+
+  ASSERT_TRUE(tool::testing::TabTo(*select->fileList()));
+  for (int down = 0; down < 3 && select->fileList()->currentRow() != 1; ++down)
+    TypeKey(Qt::Key_Down);
+  ASSERT_EQ(select->fileList()->currentRow(), 1);
+  TypeKey(Qt::Key_Space);
+  ASSERT_EQ(select->fileList()->item(1)->checkState(), Qt::Checked);  // PLU
+  ASSERT_TRUE(tool::testing::TabTo(*initial));
+  TypeKey(Qt::Key_Return);
+  Settle();
+  EXPECT_TRUE(dynamic_cast<StartForm*>(navigator.current()));
 }
 
 TEST_F(WindowsTest, ListAndMessageScreensOpenTheirOwnWindowsOnceRegistered) {
