@@ -20,6 +20,7 @@
 #include "platform/testing/small_file_system.h"
 #include "platform/testing/unwritable_folder.h"
 #include "tool_common/fixed_text.h"
+#include "tool_common/qt/double_click.h"
 #include "tool_common/qt/testing/help_urls.h"
 #include "tool_common/qt/testing/keys.h"
 #include "vorlin/screens/select_file_form.h"
@@ -163,6 +164,29 @@ TEST_F(WindowsTest, TheSourceLabelUnderThePointerIsRed) {
   EXPECT_EQ(colours(), (std::vector<QColor>{grey, grey, red, grey}));
   moveOver(select->client());
   EXPECT_EQ(colours(), std::vector<QColor>(4, grey));
+}
+
+// A double-click on a row: its first click opens the record list in the home
+// card's place, and the second, which falls on the list's grid as Qt hands it
+// over (a double-click, then the release), opens no record.
+TEST_F(WindowsTest, ADoubleClickOnAHomeCardRowOpensItsListOnly) {
+  tool::DropDoubleClicksBegunElsewhere();  // as the program's application does
+  StartForm* home = OpenHomeCard({1});     // PLU
+  ASSERT_TRUE(home);
+  QListWidget* rows = home->listItem();
+  const QPoint row = rows->visualItemRect(rows->item(0)).center();
+  QTest::mousePress(rows->viewport(), Qt::LeftButton, {}, row);
+  QTest::mouseRelease(rows->viewport(), Qt::LeftButton, {}, row);
+  Settle();
+  auto* list = dynamic_cast<TmpListForm*>(navigator.current());
+  ASSERT_TRUE(list);
+  QTableWidget* grid = list->grid();
+  const QPoint record = grid->visualItemRect(grid->item(0, 0)).center();
+  QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, record);
+  QTest::mouseRelease(grid->viewport(), Qt::LeftButton, {}, record);
+  Settle();
+  EXPECT_EQ(navigator.current(), list) << "no record opened";
+  EXPECT_EQ(suite.session->screens.currentScreen, "PLU List");
 }
 
 // The keyboard alone: Tab to each source in turn, shown red; Return without
