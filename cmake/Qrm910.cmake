@@ -129,15 +129,24 @@ function(qrm910_add_gtest name)
 endfunction()
 
 # A GoogleTest program of window tests, run inside a QApplication on the
-# offscreen platform (qt_test_main), one CTest entry per test case.
-#   qrm910_add_qt_gtest(name SOURCES ... LIBS ...)
+# offscreen platform (qt_test_main), one CTest entry per test case. With
+# SMALL_SCREEN its one screen is 1024 x 768 pixels shown at 1.5 times the
+# size (QT_SCALE_FACTOR), where the 800 x 600 windows do not fit.
+#   qrm910_add_qt_gtest(name SOURCES ... LIBS ... [SMALL_SCREEN])
 function(qrm910_add_qt_gtest name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "SMALL_SCREEN" "" "SOURCES;LIBS" ${ARGN})
   qrm910_test_program(${name} qrm910_pch_qt_gtest ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} qt_test_main Qt6::Test GTest::gtest
                                         GTest::gmock)
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-                       PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  if(ARG_SMALL_SCREEN)
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES
+      ENVIRONMENT
+        "QT_QPA_PLATFORM=offscreen:configfile=${PROJECT_SOURCE_DIR}/platform/testing/small_screen.json"
+      ENVIRONMENT_MODIFICATION "QT_SCALE_FACTOR=set:1.5")
+  else()
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+                         PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  endif()
 endfunction()
 
 # Copies one file into the program folder at build time.

@@ -20,16 +20,19 @@ MenuForm::MenuForm(MenuLogic& logic, QWidget* parent)
       logic_(logic) {
   const launcher::LauncherPictures pictures = MenuPictures();
   setWindowIcon(QIcon(pictures.Picture(QStringLiteral("icon"))));
-  setMouseTracking(true);
   for (int index = 0; index < kButtonCount; ++index) {
     auto* button = new launcher::PictureButton(
         pictures.Button(QStringLiteral("button%1").arg(index)),
-        [this, index](const launcher::PictureButton&) { return logic_.look(index); }, this);
+        [this, index](const launcher::PictureButton&) { return logic_.look(index); }, client());
     button->setObjectName(QStringLiteral("BtnImage1_%1").arg(index));
     button->setGeometry(kButtonLeft, kButtonTops[static_cast<std::size_t>(index)],
                         launcher::kButtonWidth, launcher::kButtonHeight);
     button->SetOnMouseMove([this, index] {
       logic_.MouseMoveOverButton(index);
+      Sync();
+    });
+    button->SetOnFocusIn([this, index] {
+      logic_.FocusMovedTo(index);
       Sync();
     });
     connect(button, &QAbstractButton::pressed, this, [this, index] {
@@ -46,13 +49,19 @@ MenuForm::MenuForm(MenuLogic& logic, QWidget* parent)
     });
     buttons_[static_cast<std::size_t>(index)] = button;
   }
+  launcher::TakeTheFocusInTurn({buttons_.begin(), buttons_.end()});
+  SetOnPointerOverBackground([this] { PointerOverBackground(); });
   logic_.SetOnShownAgain([this] { Sync(); });
 }
 
-void MenuForm::mouseMoveEvent(QMouseEvent* event) {
+void MenuForm::PointerOverBackground() {
+  // No button at rest keeps the focus: Return would press a button that
+  // does not show it. (A pressed button let go by the focus reports its
+  // release first.)
+  if (QWidget* focused = focusWidget())
+    focused->clearFocus();
   logic_.MouseMoveOverWindow();
   Sync();
-  launcher::PictureWindow::mouseMoveEvent(event);
 }
 
 MenuForm::~MenuForm() {

@@ -1,6 +1,8 @@
 #pragma once
 // MenuForm, the picture menu's window: the background and the five picture
-// buttons of MenuLogic, hidden while a tool runs.
+// buttons of MenuLogic, hidden while a tool runs. The keyboard reaches the
+// buttons as in the install menu (TakeTheFocusInTurn); the pointer over the
+// background takes the focus from them, as it puts them all at rest.
 
 #include <array>
 
@@ -19,10 +21,10 @@ class MenuForm : public launcher::PictureWindow {
     return buttons_.at(static_cast<std::size_t>(index));
   }
 
- protected:
-  void mouseMoveEvent(QMouseEvent* event) override;
-
  private:
+  // The pointer over the background: every button at rest.
+  void PointerOverBackground();
+
   // Shows what the logic holds: the buttons' pictures and the window itself.
   void Sync();
 

@@ -55,6 +55,9 @@ class MenuLogic {
 
   // The mouse over a button lights it and no other.
   void MouseMoveOverButton(int index);
+  // The keyboard focus on a button lights it and no other, as the mouse does:
+  // the lit button is the one that Return and space press.
+  void FocusMovedTo(int index) { MouseMoveOverButton(index); }
   void MouseDown(int index);
   void MouseUp(int index);
   // The mouse over the window's background: every button at rest.

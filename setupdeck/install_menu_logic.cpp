@@ -28,10 +28,6 @@ std::optional<ButtonLook> ButtonLookOf(int id, bool pressed, bool focused) {
   return focused ? ButtonLook::kLit : ButtonLook::kNormal;
 }
 
-int OtherButton(int id) {
-  return id == kReadMeButton ? kInstallButton : kReadMeButton;
-}
-
 InstallMenuLogic::InstallMenuLogic(std::filesystem::path programFolder,
                                    launcher::ProgramStarter& starter, tool::UiServices& ui)
     : programFolder_(std::move(programFolder)), starter_(starter), ui_(ui) {}

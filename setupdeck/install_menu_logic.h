@@ -42,9 +42,6 @@ std::unique_ptr<platform::SingleInstance> ClaimInstallMenu(tool::UiServices& ui,
 // for an id that is neither button.
 std::optional<ButtonLook> ButtonLookOf(int id, bool pressed, bool focused);
 
-// Where Tab or an arrow key on a button moves the focus: to the other button.
-int OtherButton(int id);
-
 class InstallMenuLogic {
  public:
   // programFolder: the folder of the install menu, which holds both files.

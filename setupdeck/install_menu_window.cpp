@@ -22,6 +22,7 @@ InstallMenuWindow::InstallMenuWindow(InstallMenuLogic& logic, QWidget* parent)
       readMe_(AddButton(kReadMeButton, kReadMeButtonTop)),
       install_(AddButton(kInstallButton, kInstallButtonTop)) {
   setWindowIcon(QIcon(InstallMenuPictures().Picture(QStringLiteral("icon"))));
+  launcher::TakeTheFocusInTurn({readMe_, install_});
 }
 
 launcher::PictureButton* InstallMenuWindow::button(int id) const {
@@ -35,12 +36,9 @@ launcher::PictureButton* InstallMenuWindow::AddButton(int id, int top) {
       [id](const launcher::PictureButton& shown) {
         return ButtonLookOf(id, shown.isDown(), shown.hasFocus()).value_or(ButtonLook::kNormal);
       },
-      this);
+      client());
   button->setObjectName(base);
   button->setGeometry(kButtonLeft, top, launcher::kButtonWidth, launcher::kButtonHeight);
-  button->setFocusPolicy(Qt::StrongFocus);
-  button->SetOnMoveKey([this, id](int) { this->button(OtherButton(id))->setFocus(); });
-  button->SetOnMouseMove([button] { button->setFocus(); });
   connect(button, &QAbstractButton::clicked, this, [this, id] {
     if (logic_.Command(id))
       close();

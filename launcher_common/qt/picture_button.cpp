@@ -4,6 +4,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "tool_common/qt/tab_order.h"
+
 namespace launcher {
 
 namespace {
@@ -48,6 +50,10 @@ void PictureButton::paintEvent(QPaintEvent*) {
 }
 
 void PictureButton::mouseMoveEvent(QMouseEvent* event) {
+  // The focus follows the pointer, so that the lit button is the one that
+  // Return and space press.
+  if (focusPolicy() != Qt::NoFocus && !hasFocus())
+    setFocus(Qt::MouseFocusReason);
   if (onMouseMove_)
     onMouseMove_();
   QAbstractButton::mouseMoveEvent(event);
@@ -56,10 +62,19 @@ void PictureButton::mouseMoveEvent(QMouseEvent* event) {
   event->accept();
 }
 
+void PictureButton::focusInEvent(QFocusEvent* event) {
+  QAbstractButton::focusInEvent(event);
+  if (onFocusIn_)
+    onFocusIn_();
+}
+
 bool PictureButton::event(QEvent* event) {
   // Tab reaches event() before keyPressEvent would see it.
   if (onMoveKey_ && event->type() == QEvent::KeyPress) {
-    const int key = static_cast<QKeyEvent*>(event)->key();
+    const auto* press = static_cast<QKeyEvent*>(event);
+    const int key = press->key() == Qt::Key_Tab && (press->modifiers() & Qt::ShiftModifier)
+                        ? Qt::Key_Backtab
+                        : press->key();
     if (IsMoveKey(key)) {
       onMoveKey_(key);
       event->accept();
@@ -67,6 +82,21 @@ bool PictureButton::event(QEvent* event) {
     }
   }
   return QAbstractButton::event(event);
+}
+
+void TakeTheFocusInTurn(const std::vector<PictureButton*>& buttons) {
+  const auto count = static_cast<std::ptrdiff_t>(buttons.size());
+  for (std::ptrdiff_t i = 0; i < count; ++i) {
+    PictureButton* button = buttons[static_cast<std::size_t>(i)];
+    button->setFocusPolicy(Qt::StrongFocus);
+    button->SetOnMoveKey([buttons, count, i](int key) {
+      const bool forward = key == Qt::Key_Tab || key == Qt::Key_Right || key == Qt::Key_Down;
+      const std::ptrdiff_t next = (i + (forward ? 1 : count - 1)) % count;
+      buttons[static_cast<std::size_t>(next)]->setFocus(forward ? Qt::TabFocusReason
+                                                                : Qt::BacktabFocusReason);
+    });
+  }
+  tool::ChainTabOrder(std::vector<QWidget*>(buttons.begin(), buttons.end()));
 }
 
 }  // namespace launcher

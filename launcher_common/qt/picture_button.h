@@ -8,6 +8,7 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "launcher_common/button_look.h"
 
@@ -30,10 +31,13 @@ class PictureButton : public QAbstractButton {
   // Made on the first call for the look.
   const QPixmap& picture(ButtonLook look) const;
 
-  // Called on every move of the mouse over the button, pressed or not.
+  // Called on every move of the mouse over the button, pressed or not. A
+  // button that takes the focus takes it from the pointer too, before that.
   void SetOnMouseMove(std::function<void()> handler) { onMouseMove_ = std::move(handler); }
-  // When set, Tab, Shift+Tab and the arrow keys go to handler and no further
-  // (not to the window's focus chain).
+  // Called when the button gets the keyboard focus, whatever moved it there.
+  void SetOnFocusIn(std::function<void()> handler) { onFocusIn_ = std::move(handler); }
+  // When set, Tab, Shift+Tab (as Qt::Key_Backtab) and the arrow keys go to
+  // handler and no further (not to the window's focus chain).
   void SetOnMoveKey(std::function<void(int key)> handler) { onMoveKey_ = std::move(handler); }
 
   QSize sizeHint() const override;
@@ -41,6 +45,7 @@ class PictureButton : public QAbstractButton {
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
   bool event(QEvent* event) override;
 
  private:
@@ -48,7 +53,15 @@ class PictureButton : public QAbstractButton {
   mutable std::array<std::optional<QPixmap>, 3> pictures_;
   LookChooser chooser_;
   std::function<void()> onMouseMove_;
+  std::function<void()> onFocusIn_;
   std::function<void(int)> onMoveKey_;
 };
+
+// The launchers' keyboard (the install menu's way, for both): each button
+// takes the focus, in the order given; Tab, Right and Down move it on to the
+// next, round to the first, Shift+Tab, Left and Up back; the pointer over a
+// button gives it the focus. Space presses the focused button as every
+// button does, Return and Enter as in every window (return_key.h).
+void TakeTheFocusInTurn(const std::vector<PictureButton*>& buttons);
 
 }  // namespace launcher

@@ -9,6 +9,8 @@
 #include "launcher_common/testing/stub_program.h"
 #include "platform/testing/temp_dir.h"
 #include "tool_common/launch_token.h"
+#include "tool_common/qt/return_key.h"
+#include "tool_common/qt/testing/keys.h"
 #include "tool_common/qt/testing/whole_text_check.h"
 #include "tool_common/testing/scripted_ui.h"
 
@@ -25,6 +27,29 @@ class MenuFormTest : public ::testing::Test {
   }
 
   ButtonLook Shown(int index) const { return form.button(index)->look(); }
+
+  // The indexes of the lit buttons, and whether that one holds the focus.
+  std::vector<int> Lit() const {
+    std::vector<int> lit;
+    for (int i = 0; i < kButtonCount; ++i) {
+      if (Shown(i) == ButtonLook::kLit)
+        lit.push_back(i);
+    }
+    return lit;
+  }
+  int Focused() const {
+    for (int i = 0; i < kButtonCount; ++i) {
+      if (form.button(i)->hasFocus())
+        return i;
+    }
+    return -1;
+  }
+
+  void Activate() {
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    ASSERT_EQ(QApplication::activeWindow(), &form);
+  }
 
   testing_support::TempDir dir;
   tool::testing::ScriptedUi ui;
@@ -81,6 +106,84 @@ TEST_F(MenuFormTest, TheMouseLightsTheButtonUnderItAndNoOther) {
   EXPECT_EQ(Shown(3), ButtonLook::kPressed);
   QTest::mouseMove(&form, QPoint(100, 100));
   EXPECT_EQ(Shown(3), ButtonLook::kNormal);
+}
+
+TEST_F(MenuFormTest, TabAndTheArrowsGoRoundTheButtonsLightingTheFocusedOne) {
+  Activate();
+  // The window's first control has the focus when it opens.
+  EXPECT_EQ(Focused(), 0);
+  EXPECT_EQ(Lit(), std::vector<int>{0});
+  for (int next = 1; next < kButtonCount; ++next) {
+    tool::testing::TypeKey(Qt::Key_Tab);
+    EXPECT_EQ(Focused(), next);
+    EXPECT_EQ(Lit(), std::vector<int>{next});
+  }
+  const struct {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    int focused;
+  } steps[] = {{Qt::Key_Down, Qt::NoModifier, 0},   {Qt::Key_Up, Qt::NoModifier, 4},
+               {Qt::Key_Left, Qt::NoModifier, 3},   {Qt::Key_Right, Qt::NoModifier, 4},
+               {Qt::Key_Tab, Qt::NoModifier, 0},    {Qt::Key_Tab, Qt::ShiftModifier, 4},
+               {Qt::Key_Backtab, Qt::NoModifier, 3}};
+  for (const auto& step : steps) {
+    tool::testing::TypeKey(step.key, step.modifiers);
+    EXPECT_EQ(Focused(), step.focused) << step.key;
+    EXPECT_EQ(Lit(), std::vector<int>{step.focused}) << step.key;
+  }
+}
+
+TEST_F(MenuFormTest, ThePointerTakesTheFocusAndTheBackgroundPutsItAway) {
+  Activate();
+  QTest::mouseMove(form.button(3), QPoint(10, 10));
+  EXPECT_EQ(Focused(), 3);
+  EXPECT_EQ(Lit(), std::vector<int>{3});
+  // Over the background every button is at rest and none has the focus.
+  QTest::mouseMove(&form, QPoint(100, 100));
+  EXPECT_EQ(Focused(), -1);
+  EXPECT_TRUE(Lit().empty());
+  // The keys bring it back: Tab to the first, an arrow up to the last.
+  tool::testing::TypeKey(Qt::Key_Tab);
+  EXPECT_EQ(Focused(), 0);
+  QTest::mouseMove(&form, QPoint(100, 100));
+  tool::testing::TypeKey(Qt::Key_Up);
+  EXPECT_EQ(Focused(), 4);
+  EXPECT_EQ(Lit(), std::vector<int>{4});
+}
+
+TEST_F(MenuFormTest, ReturnAndSpacePressTheFocusedButton) {
+  tool::PressFocusedButtonsOnReturn();
+  Activate();
+  StubProgram vorlin(dir / "vorlin", StubProgram::Hold::kUntilReleased);
+  tool::testing::TypeKey(Qt::Key_Tab);
+  ASSERT_EQ(Focused(), 1);
+  tool::testing::TypeKey(Qt::Key_Return);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return vorlin.Started(); }));
+  EXPECT_EQ(*vorlin.Arguments(),
+            (std::vector<std::string>{(dir / "vorlin").string(), std::string(tool::kLaunchToken)}));
+  EXPECT_FALSE(form.isVisible());
+  vorlin.Release();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return form.isVisible(); }));
+  // The tool's window had been the active one meanwhile.
+  {
+    QWidget tool;
+    tool.show();
+    tool.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&tool));
+  }
+  Activate();
+
+  EXPECT_EQ(Focused(), 1) << "the focus comes back with the menu";
+
+  tool::testing::TypeKey(Qt::Key_Up);
+  tool::testing::TypeKey(Qt::Key_Up);
+  ASSERT_EQ(Focused(), kManualButton);
+  QTest::keyPress(form.button(kManualButton), Qt::Key_Space);
+  EXPECT_EQ(Shown(kManualButton), ButtonLook::kPressed);
+  QTest::keyRelease(form.button(kManualButton), Qt::Key_Space);
+  ASSERT_EQ(ui.calls().size(), 1u);
+  EXPECT_EQ(ui.calls()[0].file, dir / "QR_M910Manual.pdf");
+  EXPECT_EQ(Lit(), std::vector<int>{kManualButton});
 }
 
 }  // namespace

@@ -34,8 +34,6 @@ TEST(InstallMenuButtons, PressedOutranksFocusedAndOnlyTheTwoButtonsAreDrawn) {
   };
   for (const Case& c : cases)
     EXPECT_EQ(ButtonLookOf(c.id, c.pressed, c.focused), c.look) << c.id;
-  EXPECT_EQ(OtherButton(kReadMeButton), kInstallButton);
-  EXPECT_EQ(OtherButton(kInstallButton), kReadMeButton);
 }
 
 class InstallMenuLogicTest : public ::testing::Test {

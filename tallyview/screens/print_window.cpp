@@ -45,6 +45,10 @@ PrintWindow::PrintWindow(Navigator& navigator, const ViewerPrint* viewer, tool::
   tool::FitLabelToText(*label1_);
   label2_->move(std::max(label2_->x(), label1_->x() + label1_->width() + 8), label2_->y());
   ShowPrinter();
+  // Return prints: the window opens on 印刷, its default button.
+  cmdOk_->setDefault(true);
+  if (cmdOk_->isEnabled())
+    cmdOk_->setFocus(Qt::OtherFocusReason);
 
   connect(cmdSetting_, &QPushButton::clicked, this, [this] {
     logic_.SetUp();

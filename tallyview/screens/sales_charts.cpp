@@ -136,6 +136,9 @@ SalesChart::SalesChart(ColourChooser chooser, QWidget* parent)
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(view_);
+  // No key works a chart (a double-click recolours a series): no Tab stop
+  // that would show nothing.
+  view_->setFocusPolicy(Qt::NoFocus);
   view_->setRenderHint(QPainter::Antialiasing);
   view_->chart()->setFont(tool::DesignFont(tool::DesignFace::kProportionalGothic, 9));
 }

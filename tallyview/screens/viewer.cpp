@@ -112,9 +112,17 @@ Viewer::Viewer(QtNavigator& navigator) : SalesMainForm(navigator), logic_(naviga
     if (logic_.GridClicked(index.column(), index.row() + 1, index.row() + 1))
       ClearSelection();
   });
-  connect(cmdShowList_, &QPushButton::clicked, this, [this] { Run(&ViewerLogic::ShowList); });
-  connect(cmdShowGraph1_, &QPushButton::clicked, this, [this] { Run(&ViewerLogic::ShowBars); });
-  connect(cmdShowGraph2_, &QPushButton::clicked, this, [this] { Run(&ViewerLogic::ShowPies); });
+  // From one chart the focus goes to the other chart's button, so that Return
+  // again switches the charts.
+  connect(cmdShowList_, &QPushButton::clicked, this, [this] {
+    RunView(&ViewerLogic::ShowList, cmdShowList_, {cmdShowGraph1_, cmdShowGraph2_});
+  });
+  connect(cmdShowGraph1_, &QPushButton::clicked, this, [this] {
+    RunView(&ViewerLogic::ShowBars, cmdShowGraph1_, {cmdShowGraph2_, cmdShowList_});
+  });
+  connect(cmdShowGraph2_, &QPushButton::clicked, this, [this] {
+    RunView(&ViewerLogic::ShowPies, cmdShowGraph2_, {cmdShowGraph1_, cmdShowList_});
+  });
   connect(cmdNextPage_, &QPushButton::clicked, this, [this] { Run(&ViewerLogic::NextPage); });
   connect(cmdPrevPage_, &QPushButton::clicked, this, [this] { Run(&ViewerLogic::PrevPage); });
   connect(cmdRange_, &QPushButton::clicked, this, [this] {
@@ -157,6 +165,20 @@ void Viewer::Run(void (ViewerLogic::*action)()) {
   if (redraw)
     ShowCharts();
   ShowState();
+}
+
+void Viewer::RunView(void (ViewerLogic::*action)(), QPushButton* pressed,
+                     std::initializer_list<QPushButton*> next) {
+  const bool hadFocus = pressed->hasFocus();
+  Run(action);
+  if (!hadFocus || pressed->isVisible())
+    return;
+  for (QPushButton* button : next) {
+    if (button->isVisible()) {
+      button->setFocus(Qt::OtherFocusReason);
+      return;
+    }
+  }
 }
 
 void Viewer::ClearSelection() {

@@ -3,6 +3,7 @@
 // logic is ViewerLogic; the window only shows it.
 
 #include <array>
+#include <initializer_list>
 #include <memory>
 
 #include "tallyview/screens/navigator_qt.h"
@@ -64,6 +65,10 @@ class Viewer : public SalesMainForm {
   // ArrangeViewer.
   void Arrange();
   void Run(void (ViewerLogic::*action)());
+  // A view button's action; the button hides itself, and the focus it had
+  // goes to the first of next that shows.
+  void RunView(void (ViewerLogic::*action)(), QPushButton* pressed,
+               std::initializer_list<QPushButton*> next);
 
   ViewerLogic logic_;
   // The view of the logic's grid, gone before it.

@@ -4,6 +4,7 @@
 #include <QRect>
 #include <QSize>
 
+class QMainWindow;
 class QWidget;
 
 namespace tool {
@@ -16,8 +17,18 @@ QRect TwipsRect(int left, int top, int width, int height);
 QSize TwipsSize(int width, int height);
 
 // CenterForm: places the window (its frame) in the middle of its screen; one
-// taller than the screen goes 10 pixels (150 twips) below the top.
+// taller than the screen goes 10 pixels (150 twips) below the top, one wider
+// starts at the screen's left edge.
 void CenterForm(QWidget& window);
+
+// A main window's first showing (its client area the central widget): whole
+// and centred on the free area of its screen (without the desktop's panels)
+// where it fits. A window of a fixed size that does not fit is cut to that
+// area, its title bar and edges on the screen, and its client area scrolls:
+// the control that takes the focus is scrolled into view. The window manager
+// puts its frame around the window only after the showing; the window is
+// placed again with it.
+void OpenOnScreen(QMainWindow& window);
 
 // FitFormClientArea: sizes the window so that its client area (the central
 // widget of a main window, below its menu bar; else the window itself)

@@ -1,9 +1,15 @@
 #include "tool_common/qt/form_labels.h"
 
 #include <QEvent>
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPointer>
 #include <algorithm>
+
+#include "tool_common/qt/focus_reason.h"
+#include "tool_common/qt/tab_order.h"
 
 namespace tool {
 
@@ -44,8 +50,11 @@ SourceLabels::SourceLabels(std::vector<QLabel*> labels, std::vector<QWidget*> ba
   for (QLabel* label : labels_) {
     label->setMouseTracking(true);
     label->setCursor(Qt::PointingHandCursor);
+    // Tab only: a click leaves the focus where the keyboard had put it.
+    label->setFocusPolicy(Qt::TabFocus);
     label->installEventFilter(this);
   }
+  ChainTabOrder(std::vector<QWidget*>(labels_.begin(), labels_.end()));
   for (QWidget* widget : background_) {
     widget->setMouseTracking(true);
     widget->installEventFilter(this);
@@ -58,32 +67,91 @@ std::function<QColor(int)> SourceLabels::RedOrOwn(std::function<int()> redSource
   };
 }
 
+int SourceLabels::FocusedLabel() const {
+  const auto focused =
+      std::find_if(labels_.begin(), labels_.end(), [](const QLabel* l) { return l->hasFocus(); });
+  return focused == labels_.end() ? -1 : static_cast<int>(focused - labels_.begin());
+}
+
 void SourceLabels::ShowColours() {
   for (std::size_t i = 0; i < labels_.size(); ++i)
     SetTextColour(*labels_[i], handlers_.colour(static_cast<int>(i)));
 }
 
-bool SourceLabels::eventFilter(QObject* watched, QEvent* event) {
-  const auto label = std::find(labels_.begin(), labels_.end(), watched);
-  if (label != labels_.end()) {
-    const int index = static_cast<int>(label - labels_.begin());
-    if (event->type() == QEvent::MouseMove || event->type() == QEvent::Enter) {
+void SourceLabels::Click(int index) {
+  QPointer<QLabel> label = labels_[static_cast<std::size_t>(index)];
+  const bool hadFocus = label->hasFocus();
+  handlers_.click(index);
+  // A flow that did not hand over gives the window back as it was: the
+  // disabling while it ran took the focus away.
+  if (hadFocus && label && label->isEnabled() && label->isVisible() &&
+      !label->window()->focusWidget())
+    label->setFocus(Qt::OtherFocusReason);
+}
+
+bool SourceLabels::LabelEvent(int index, QEvent* event) {
+  QLabel* label = labels_[static_cast<std::size_t>(index)];
+  switch (event->type()) {
+    case QEvent::MouseMove:
+    case QEvent::Enter: {
+      underPointer_ = index;
+      const int focused = FocusedLabel();
+      if (focused >= 0 && focused != index)
+        label->setFocus(Qt::MouseFocusReason);
       handlers_.pointerOver(index);
       ShowColours();
       // A move over the label is no move over the window behind it.
       return event->type() == QEvent::MouseMove;
     }
-    if (event->type() == QEvent::MouseButtonRelease) {
+    case QEvent::MouseButtonRelease: {
       const auto* mouse = static_cast<QMouseEvent*>(event);
-      if (mouse->button() == Qt::LeftButton &&
-          (*label)->rect().contains(mouse->position().toPoint()))
-        handlers_.click(index);
+      if (mouse->button() == Qt::LeftButton && label->rect().contains(mouse->position().toPoint()))
+        Click(index);
       return true;
     }
-    return false;
+    case QEvent::FocusIn:
+      handlers_.pointerOver(index);
+      ShowColours();
+      return false;
+    case QEvent::Leave:
+      if (underPointer_ == index)
+        underPointer_ = -1;
+      return false;
+    case QEvent::FocusOut:
+      // The focus gone for a while (a message box, a menu) comes back here.
+      if (IsUserFocusMove(static_cast<QFocusEvent*>(event)->reason())) {
+        if (underPointer_ >= 0)
+          handlers_.pointerOver(underPointer_);
+        else
+          handlers_.pointerOverBackground();
+        ShowColours();
+      }
+      return false;
+    case QEvent::KeyPress: {
+      const auto* key = static_cast<QKeyEvent*>(event);
+      const bool press = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter ||
+                         key->key() == Qt::Key_Space;
+      if (!press || key->isAutoRepeat() ||
+          (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
+        return false;
+      Click(index);
+      return true;
+    }
+    default:
+      return false;
   }
+}
+
+bool SourceLabels::eventFilter(QObject* watched, QEvent* event) {
+  const auto label = std::find(labels_.begin(), labels_.end(), watched);
+  if (label != labels_.end())
+    return LabelEvent(static_cast<int>(label - labels_.begin()), event);
   if (event->type() == QEvent::MouseMove &&
       std::find(background_.begin(), background_.end(), watched) != background_.end()) {
+    underPointer_ = -1;
+    // No label shown keeps the focus: the keys would click a label unseen.
+    if (const int focused = FocusedLabel(); focused >= 0)
+      labels_[static_cast<std::size_t>(focused)]->clearFocus();
     handlers_.pointerOverBackground();
     ShowColours();
   }

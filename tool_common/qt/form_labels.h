@@ -35,6 +35,13 @@ QLabel* TransparentLabel(QWidget* parent, const QString& text, const QFont& font
 // keeps the hover colours; every label then shows the colour the logic
 // gives it. A left-button release inside a label clicks it. The labels show
 // the pointing hand.
+//
+// The labels are controls too: Tab reaches each in the order given, the one
+// with the focus shows as the pointer shows it (reported as the pointer over
+// it), and Return, Enter and space click it. While a label holds the focus,
+// the pointer over another label moves the focus there, and the pointer over
+// the background takes it away, as it turns every label back: the label
+// shown is the one the keys click, and none is when none is shown.
 class SourceLabels : public QObject {
  public:
   struct Handlers {
@@ -57,11 +64,16 @@ class SourceLabels : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  bool LabelEvent(int index, QEvent* event);
+  void Click(int index);
+  // The label with the keyboard focus, -1 for none.
+  int FocusedLabel() const;
   void ShowColours();
 
   std::vector<QLabel*> labels_;
   std::vector<QWidget*> background_;
   Handlers handlers_;
+  int underPointer_ = -1;  // the label the pointer is over, -1 for none
 };
 
 }  // namespace tool

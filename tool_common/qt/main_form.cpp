@@ -13,8 +13,9 @@ MainForm::MainForm(MainFormHost& host)
     : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                                Qt::WindowCloseButtonHint),
-      host_(host) {
-  setCentralWidget(new QWidget(this));
+      host_(host),
+      client_(new QWidget(this)) {
+  setCentralWidget(client_);
   auto* help = new QShortcut(QKeySequence::HelpContents, this);
   QObject::connect(help, &QShortcut::activated, this, [this] { host_.ShowHelpFile(); });
 }
@@ -30,7 +31,7 @@ void MainForm::showEvent(QShowEvent* event) {
   // window manager has added since would move it.
   if (!centred_) {
     centred_ = true;
-    CenterForm(*this);
+    OpenOnScreen(*this);
   }
 }
 

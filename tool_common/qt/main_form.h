@@ -24,15 +24,16 @@ class MainFormHost {
 };
 
 // The base of the main windows: a fixed border and no maximise button,
-// centred on the screen when first shown; the close box asks the window first, and
-// a close that goes ahead is reported to the host.
+// opened on the screen when first shown (OpenOnScreen: centred, or cut to a
+// screen too small with its client area scrolling); the close box asks the
+// window first, and a close that goes ahead is reported to the host.
 class MainForm : public QMainWindow {
  public:
   explicit MainForm(MainFormHost& host);
 
-  // The client area (the central widget, below a menu bar): the controls'
-  // parent, in whose pixels the designed places count.
-  QWidget* client() const { return centralWidget(); }
+  // The client area (below a menu bar): the controls' parent, in whose
+  // pixels the designed places count.
+  QWidget* client() const { return client_; }
 
   // A close of the window: byUser for its close box or system menu, which
   // asks the window first (CloseRequested); false when the window stays.
@@ -49,6 +50,7 @@ class MainForm : public QMainWindow {
 
  private:
   MainFormHost& host_;
+  QWidget* client_;
   bool centred_ = false;
 };
 

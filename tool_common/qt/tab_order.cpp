@@ -4,7 +4,7 @@
 
 namespace tool {
 
-void ChainTabOrder(std::initializer_list<QWidget*> controls) {
+void ChainTabOrder(std::span<QWidget* const> controls) {
   QWidget* previous = nullptr;
   for (QWidget* control : controls) {
     if (previous)

@@ -2,6 +2,7 @@
 // The order in which Tab goes through a window's controls.
 
 #include <initializer_list>
+#include <span>
 
 class QWidget;
 
@@ -9,6 +10,9 @@ namespace tool {
 
 // Tab goes from each control to the next one given, Shift+Tab back; the
 // last leads on to whatever followed it before.
-void ChainTabOrder(std::initializer_list<QWidget*> controls);
+void ChainTabOrder(std::span<QWidget* const> controls);
+inline void ChainTabOrder(std::initializer_list<QWidget*> controls) {
+  ChainTabOrder(std::span<QWidget* const>(controls.begin(), controls.size()));
+}
 
 }  // namespace tool

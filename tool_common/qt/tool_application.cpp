@@ -2,6 +2,7 @@
 
 #include "platform/qt/japanese_translations.h"
 #include "tool_common/launch.h"
+#include "tool_common/qt/double_click.h"
 #include "tool_common/qt/first_window_report.h"
 #include "tool_common/qt/return_key.h"
 #include "tool_common/qt/termination_signals.h"
@@ -12,6 +13,7 @@ ToolApplication::ToolApplication(int argc, char** argv)
     : arguments_(ArgumentsOf(argc, argv)), application_(qtArgc_, argv) {
   platform::InstallJapaneseTranslations();
   PressFocusedButtonsOnReturn();
+  DropDoubleClicksBegunElsewhere();
   QApplication::setQuitOnLastWindowClosed(false);
   QuitOnTerminationSignals();
   ReportFirstWindowWhenAsked();

@@ -92,6 +92,33 @@ TEST(BeginToolStart, RefusesWithoutTheScramblersKeyAndSaysWhereItIsLookedFor) {
   EXPECT_TRUE(ui.calls().empty());
 }
 
+// A main window opens whole and centred on the free area of its screen
+// where it fits; a larger one is cut to the area, its title bar on it. Where
+// only the frame's side or bottom edge would stand over, nothing is cut.
+TEST(OpeningPlace, CentresWhatFitsAndCutsWhatDoesNot) {
+  struct Case {
+    ScreenRect area;
+    int32_t width, height;
+    FrameMargins frame;
+    ScreenRect expected;
+  };
+  const FrameMargins titled{1, 20, 1, 1};
+  const Case cases[] = {
+      {{0, 0, 1024, 768}, 800, 606, titled, {112, 90, 800, 606}},
+      {{0, 24, 1024, 744}, 800, 606, titled, {112, 102, 800, 606}},      // below a panel
+      {{1024, 0, 1280, 1024}, 800, 606, titled, {1264, 218, 800, 606}},  // the second screen
+      {{0, 0, 683, 512}, 800, 606, titled, {0, 20, 683, 492}},           // 1024 x 768 at 1.5
+      {{0, 0, 683, 512}, 600, 400, titled, {41, 65, 600, 400}},
+      {{0, 0, 683, 512}, 600, 606, titled, {41, 20, 600, 492}},
+      {{0, 0, 800, 800}, 800, 600, {2, 2, 2, 2}, {0, 100, 800, 600}},  // the borders stand over
+      {{0, 0, 1024, 768}, 1024, 768, {}, {0, 0, 1024, 768}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(OpeningPlace(c.area, c.width, c.height, c.frame), c.expected)
+        << c.area.width << "x" << c.area.height << " " << c.width << "x" << c.height;
+  }
+}
+
 TEST(CenteredPosition, CentresInThirtyTwoBitsAndKeepsTallWindowsOnScreen) {
   struct Case {
     int32_t screenW, screenH, windowW, windowH;
@@ -102,7 +129,7 @@ TEST(CenteredPosition, CentresInThirtyTwoBitsAndKeepsTallWindowsOnScreen) {
       {3840, 2160, 800, 600, {1520, 780}},  // wider than 2184 pixels
       {5120, 2880, 4000, 2600, {560, 140}},
       {800, 533, 600, 600, {100, 10}},  // taller than the screen: 150 twips from the top
-      {640, 480, 800, 400, {-80, 40}},  // wider than the screen: a negative left
+      {640, 480, 800, 400, {0, 40}},    // wider than the screen: its title bar starts on it
   };
   for (const Case& c : cases) {
     EXPECT_EQ(CenteredPosition(c.screenW, c.screenH, c.windowW, c.windowH), c.expected)

@@ -19,11 +19,6 @@ class FixedCellDelegate final : public QStyledItemDelegate {
   void paint(QPainter* painter, const QStyleOptionViewItem& option,
              const QModelIndex& index) const override {
     QStyleOptionViewItem cell(option);
-    const QPalette::ColorGroup group =
-        option.state & QStyle::State_Active ? QPalette::Active : QPalette::Inactive;
-    // A selection the grid hides (drawn in its base colour) stays hidden here.
-    if (cell.palette.color(group, QPalette::Highlight) == cell.palette.color(group, QPalette::Base))
-      cell.state &= ~QStyle::State_Selected;
     if (!(cell.state & QStyle::State_Selected))
       painter->fillRect(cell.rect, cell.palette.button());
     QStyledItemDelegate::paint(painter, cell, index);

@@ -64,6 +64,8 @@ void MsgEditForm::BuildControls(const MessageLayout& layout) {
     EditorTextBox* line = NewTextBox();
     line->setFont(fixedFont);
     logic_.Attach(row.lineIndex, *line);
+    connect(line, &QLineEdit::textEdited, this,
+            [this, control = row.lineIndex] { logic_.LineChosen(control); });
     AddInput(row.lineIndex, *line, TwipsRect(row.left, row.top, row.width, kInputHeight), row.tag);
   }
   EndControls();
@@ -93,7 +95,12 @@ bool MsgEditForm::LineEvent(int control, EditorTextBox& line, QEvent* event) {
       const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
       if (reason == Qt::PopupFocusReason)
         return false;
-      logic_.FocusIn(control);
+      // Tab on the way to the alignment buttons only passes over a line; a
+      // click chooses it.
+      logic_.FocusIn(control, reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+                                  !tool::IsUserFocusMove(reason));
+      if (reason == Qt::MouseFocusReason)
+        logic_.LineChosen(control);
       // The whole text is selected, also after the press of a mouse click
       // has placed the caret.
       line.selectAll();

@@ -135,9 +135,18 @@ bool MsgEditFormLogic::KeyPress(int control, const std::optional<std::string>& t
   return record_.TextBoxKeyPress(*line, FieldOf(control), *typed, row->maxLength);
 }
 
-void MsgEditFormLogic::FocusIn(int control) {
-  if (!record_.left() && RowOf(control))
-    currentLine_ = control;
+void MsgEditFormLogic::FocusIn(int control, bool passing) {
+  if (record_.left() || !RowOf(control) || control == currentLine_ || (passing && lineChosen_))
+    return;
+  currentLine_ = control;
+  lineChosen_ = false;
+}
+
+void MsgEditFormLogic::LineChosen(int control) {
+  if (record_.left() || !RowOf(control))
+    return;
+  currentLine_ = control;
+  lineChosen_ = true;
 }
 
 void MsgEditFormLogic::FocusOut(int control) {

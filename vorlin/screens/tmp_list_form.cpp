@@ -84,11 +84,6 @@ TmpListForm::TmpListForm(QtNavigator& navigator, tool::Printer& printer)
   grid1_->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   grid1_->horizontalHeader()->setSectionsClickable(false);
   grid1_->setWordWrap(false);
-  // The selection shows only while the grid has the focus.
-  QPalette colours = grid1_->palette();
-  colours.setColor(QPalette::Inactive, QPalette::Highlight, colours.color(QPalette::Base));
-  colours.setColor(QPalette::Inactive, QPalette::HighlightedText, colours.color(QPalette::Text));
-  grid1_->setPalette(colours);
   BuildMenus();
 
   // The load.

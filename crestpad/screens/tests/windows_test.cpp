@@ -35,6 +35,7 @@
 #include "tool_common/fixed_text.h"
 #include "tool_common/qt/form_artwork.h"
 #include "tool_common/qt/testing/help_urls.h"
+#include "tool_common/qt/testing/keys.h"
 #include "tool_common/qt/testing/whole_text_check.h"
 
 namespace crestpad {
@@ -242,6 +243,25 @@ TEST_F(WindowsTest, TheChoiceUnderThePointerTurnsRed) {
                    Qt::NoButton, Qt::NoModifier);
   QCoreApplication::sendEvent(form->background(), &move);
   EXPECT_EQ(TextColour(*form->choiceLabel(1)), grey);
+}
+
+TEST_F(WindowsTest, TabReachesTheChoicesInTurnShownRedAndReturnOpensOne) {
+  navigator.Start();
+  OpenForm* form = Current<OpenForm>();
+  ASSERT_NE(form, nullptr);
+  form->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+  std::vector<QWidget*> choices;
+  for (int choice = 0; choice < kChoiceCount; ++choice)
+    choices.push_back(form->choiceLabel(choice));
+  EXPECT_EQ(tool::testing::TabStopsAmong(choices), choices);
+  ASSERT_TRUE(tool::testing::TabTo(*form->choiceLabel(1)));
+  EXPECT_EQ(TextColour(*form->choiceLabel(1)), QColor(Qt::red));
+  EXPECT_EQ(TextColour(*form->choiceLabel(0)), QColor(0x40, 0x40, 0x40));
+  tool::testing::TypeKey(Qt::Key_Return);
+  auto* editor = Current<CrestpadMainForm>();
+  ASSERT_NE(editor, nullptr);
+  EXPECT_EQ(editor->title()->text(), QStringLiteral("ロゴデータ作成　領収証"));
 }
 
 TEST_F(WindowsTest, ASendChoiceOpensTheSendWindowAndBackOpensAFreshStartScreen) {

@@ -18,6 +18,7 @@
 #include "rollkeep/screens/testing/screen_test.h"
 #include "tool_common/qt/form_artwork.h"
 #include "tool_common/qt/testing/help_urls.h"
+#include "tool_common/qt/testing/keys.h"
 #include "tool_common/qt/testing/whole_text_check.h"
 
 namespace rollkeep {
@@ -81,6 +82,23 @@ TEST_F(WindowsTest, ThePcSourceOpensTheViewerAndItsBackButtonTheStartWindowAgain
   Start()->HandleClose(true);
   EXPECT_TRUE(ended_);
   EXPECT_FALSE(suite.Has("mes_text.ini"));
+}
+
+TEST_F(WindowsTest, TabReachesTheSourcesInTurnShownRedAndSpaceFetches) {
+  navigator.Start();
+  OpenForm* form = Start();
+  ASSERT_NE(form, nullptr);
+  form->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+  const std::vector<QWidget*> sources = {form->sourceLabel(0), form->sourceLabel(1),
+                                         form->sourceLabel(2)};
+  EXPECT_EQ(tool::testing::TabStopsAmong(sources), sources);
+  ASSERT_TRUE(tool::testing::TabTo(*form->sourceLabel(2)));
+  EXPECT_EQ(form->logic().redSource(), 2);
+  EXPECT_EQ(form->sourceLabel(2)->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+  tool::testing::TypeKey(Qt::Key_Space);
+  ASSERT_NE(Viewer(), nullptr);
+  EXPECT_TRUE(Viewer()->isVisible());
 }
 
 // The banner runs unbroken over the viewer's width, with one rule below it;

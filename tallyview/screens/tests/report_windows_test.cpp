@@ -6,6 +6,7 @@
 
 #include <QAbstractItemModel>
 #include <QApplication>
+#include <QChartView>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -37,6 +38,8 @@
 #include "tool_common/qt/form_fonts.h"
 #include "tool_common/qt/form_geometry.h"
 #include "tool_common/qt/qt_printer.h"
+#include "tool_common/qt/return_key.h"
+#include "tool_common/qt/testing/keys.h"
 #include "tool_common/qt/testing/pdf_printout.h"
 #include "tool_common/qt/testing/whole_text_check.h"
 #include "tool_common/testing/fake_printer.h"
@@ -345,6 +348,31 @@ TEST_F(ReportWindowsTest, TabGoesRoundTheViewersControlsAndTheArrowsRoundTheCell
   EXPECT_EQ(grid.currentIndex(), grid.model()->index(1, 1));
 }
 
+// In the charts every Tab stop shows the focus, and Return on a chart button
+// switches the charts however often it is pressed.
+TEST_F(ReportWindowsTest, ReturnSwitchesTheChartsAndEveryTabStopIsAButton) {
+  tool::PressFocusedButtonsOnReturn();
+  Viewer* viewer = ShowViewer(ReportKind::kHourly);
+  ASSERT_TRUE(viewer);
+  viewer->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(viewer));
+  using tool::testing::TypeKey;
+  TypeKey(Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), viewer->graph1Button());
+  for (const QPushButton* shown :
+       {viewer->graph2Button(), viewer->graph1Button(), viewer->graph2Button()}) {
+    TypeKey(Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), shown);
+    EXPECT_TRUE(viewer->chart(0)->view()->isVisible());
+  }
+  EXPECT_EQ(viewer->logic().showMode(), ShowMode::kBars);
+
+  for (QWidget* stop : tool::testing::TabRound()) {
+    EXPECT_TRUE(qobject_cast<QPushButton*>(stop))
+        << "a Tab stop that shows nothing: " << stop->metaObject()->className();
+  }
+}
+
 TEST_F(ReportWindowsTest, FillingAChartRunsNoEventInTheMiddle) {
   Viewer* viewer = ShowViewer(ReportKind::kPlu);
   ASSERT_TRUE(viewer);
@@ -506,6 +534,29 @@ TEST_F(PrintToPdfTest, ADailyReportOfAReadingWithoutAReportFileNamesIt) {
     EXPECT_NE(text.find(file.string()), std::string::npos) << text;
     ASSERT_TRUE(platform::WriteWholeFile(file, *content));
   }
+}
+
+// The print window opens on 印刷, its default button: Return prints.
+TEST_F(PrintToPdfTest, ReturnInThePrintWindowPrints) {
+  Viewer* viewer = ShowViewer(ReportKind::kClerk);
+  ASSERT_TRUE(viewer);
+  navigator.SetDialogRunner([](QDialog& dialog) {
+    auto* window = dynamic_cast<PrintWindow*>(&dialog);
+    EXPECT_TRUE(window);
+    dialog.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    if (window) {
+      EXPECT_TRUE(window->printButton()->isDefault());
+      EXPECT_EQ(dialog.focusWidget(), window->printButton()) << "the control the window opens on";
+    }
+    // Return where the window's focus is.
+    QTest::keyClick(dialog.focusWidget() ? dialog.focusWidget() : &dialog, Qt::Key_Return);
+    return dialog.result();
+  });
+  QTest::mouseClick(viewer->printButton(), Qt::LeftButton);
+  const std::vector<std::string> pages = printout_.Pages();
+  ASSERT_EQ(pages.size(), 1u);
+  EXPECT_EQ(Occurrences(pages[0], "店長"), 1);
 }
 
 TEST_F(PrintToPdfTest, CancelPrintsNothing) {

@@ -19,6 +19,7 @@
 #include "tallyview/screens/testing/screen_test.h"
 #include "tool_common/fixed_text.h"
 #include "tool_common/qt/testing/help_urls.h"
+#include "tool_common/qt/testing/keys.h"
 #include "tool_common/qt/testing/whole_text_check.h"
 #include "tool_common/testing/fake_communicator.h"
 
@@ -103,6 +104,26 @@ TEST_F(WindowsTest, AClickOnTheRegisterHandsOverToTheReportMenu) {
   EXPECT_FALSE(navigator.ended());
   EXPECT_TRUE(suite.app.Exists("Mes_Text.INI")) << "a hand-over removes nothing";
   EXPECT_EQ(fake.Runs().size(), 2u);
+}
+
+TEST_F(WindowsTest, TabReachesTheSourcesInTurnShownRedAndReturnStartsOne) {
+  int choosers = 0;
+  navigator.Register(SalesWindow::kReadingChooser, [&choosers](QtNavigator& n) {
+    return std::make_unique<PlaceholderForm>(n, choosers);
+  });
+  SalesForm* form = StartFirstWindow();
+  ASSERT_TRUE(form);
+  form->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+  const std::vector<QWidget*> sources = {form->sourceLabel(0), form->sourceLabel(1),
+                                         form->sourceLabel(2)};
+  EXPECT_EQ(tool::testing::TabStopsAmong(sources), sources);
+  ASSERT_TRUE(tool::testing::TabTo(*form->sourceLabel(2)));
+  EXPECT_EQ(TextColour(*form->sourceLabel(2)), QColor(0xFF, 0, 0));
+  EXPECT_NE(TextColour(*form->sourceLabel(0)), QColor(0xFF, 0, 0));
+  tool::testing::TypeKey(Qt::Key_Return);
+  Settle();
+  EXPECT_EQ(choosers, 1) << "the reading chooser";
 }
 
 TEST_F(WindowsTest, BackAndTheCloseBoxEndTheTool) {

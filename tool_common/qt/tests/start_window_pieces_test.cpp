@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QPushButton>
 #include <QTest>
 #include <QWidget>
 #include <memory>
@@ -15,6 +16,7 @@
 #include "tool_common/qt/form_geometry.h"
 #include "tool_common/qt/form_labels.h"
 #include "tool_common/qt/main_form.h"
+#include "tool_common/qt/testing/keys.h"
 
 namespace tool {
 namespace {
@@ -40,6 +42,8 @@ TEST(HelpPictureLabel, OpensTheManualOnALeftClickOnly) {
 class SourceLabelsTest : public ::testing::Test {
  protected:
   SourceLabelsTest() {
+    before_ = new QPushButton(QStringLiteral("before"), &window_);
+    before_->move(200, 0);
     const QFont font;
     for (int i = 0; i < 2; ++i)
       labels_.push_back(TransparentLabel(&window_, QStringLiteral("source"), font, kGrey,
@@ -63,9 +67,20 @@ class SourceLabelsTest : public ::testing::Test {
     QApplication::sendEvent(label, &release);
   }
 
+  void Activate() {
+    window_.resize(300, 200);
+    window_.show();
+    window_.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window_));
+    // The pointer over the background, away from the labels.
+    Move(&window_, QPoint(150, 150));
+  }
+  std::vector<QColor> Colours() const { return {TextColour(*labels_[0]), TextColour(*labels_[1])}; }
+
   const QColor kGrey{0x40, 0x40, 0x40};
   const QColor kRed{0xFF, 0x00, 0x00};
   QWidget window_;
+  QPushButton* before_;
   std::vector<QLabel*> labels_;
   int red_ = -1;
   std::vector<int> clicked_;
@@ -90,6 +105,52 @@ TEST_F(SourceLabelsTest, OnlyALeftButtonReleasedInsideALabelClicksIt) {
   Release(labels_[1], Qt::LeftButton, QPoint(200, 5));  // dragged off the label
   EXPECT_TRUE(clicked_.empty());
   Release(labels_[1], Qt::LeftButton, QPoint(5, 5));
+  EXPECT_EQ(clicked_, std::vector<int>{1});
+}
+
+TEST_F(SourceLabelsTest, TabReachesEachLabelInTurnShownRedAndTheKeysClickIt) {
+  using testing::TypeKey;
+  Activate();
+  before_->setFocus();
+  EXPECT_EQ(testing::TabRound(), (std::vector<QWidget*>{before_, labels_[0], labels_[1]}));
+  ASSERT_TRUE(before_->hasFocus());
+  EXPECT_EQ(Colours(), (std::vector<QColor>{kGrey, kGrey}));
+  TypeKey(Qt::Key_Tab);
+  EXPECT_EQ(Colours(), (std::vector<QColor>{kRed, kGrey}));
+  TypeKey(Qt::Key_Tab);
+  EXPECT_EQ(Colours(), (std::vector<QColor>{kGrey, kRed}));
+  for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space})
+    TypeKey(key);
+  TypeKey(Qt::Key_Return, Qt::ControlModifier);
+  EXPECT_EQ(clicked_, (std::vector<int>{1, 1, 1}));
+  // On to the button: no label shows the focus any more.
+  TypeKey(Qt::Key_Tab);
+  ASSERT_TRUE(before_->hasFocus());
+  EXPECT_EQ(Colours(), (std::vector<QColor>{kGrey, kGrey}));
+}
+
+// While a label has the focus, the label shown is the one the keys click:
+// the pointer over the other label takes the focus there, and the pointer
+// over the background takes it away with the colour.
+TEST_F(SourceLabelsTest, ThePointerKeepsTheFocusedLabelTheOneShown) {
+  Activate();
+  before_->setFocus();
+  Move(labels_[1]);
+  EXPECT_TRUE(before_->hasFocus()) << "the pointer takes no focus from another control";
+  EXPECT_EQ(Colours(), (std::vector<QColor>{kGrey, kRed}));
+  Move(&window_, QPoint(150, 150));
+  EXPECT_TRUE(before_->hasFocus());
+  testing::TypeKey(Qt::Key_Tab);
+  ASSERT_TRUE(labels_[0]->hasFocus());
+  Move(labels_[1]);
+  EXPECT_TRUE(labels_[1]->hasFocus());
+  EXPECT_EQ(Colours(), (std::vector<QColor>{kGrey, kRed}));
+  testing::TypeKey(Qt::Key_Space);
+  EXPECT_EQ(clicked_, std::vector<int>{1});
+  Move(&window_, QPoint(150, 150));
+  EXPECT_EQ(Colours(), (std::vector<QColor>{kGrey, kGrey}));
+  EXPECT_EQ(QApplication::focusWidget(), nullptr);
+  testing::TypeKey(Qt::Key_Space);
   EXPECT_EQ(clicked_, std::vector<int>{1});
 }
 

@@ -238,7 +238,7 @@ TEST(FitFormClientArea, GivesTheClientAreaTwelveThousandByNineThousandTwips) {
   EXPECT_GT(window.height(), 600);
 }
 
-TEST(CenterForm, CentresOnTheScreenAndKeepsTallWindowsBelowTheTop) {
+TEST(CenterForm, CentresOnTheScreenAndKeepsLargerWindowsTitleBarsOnIt) {
   const QRect screen = QGuiApplication::primaryScreen()->geometry();
   QWidget small;
   small.resize(screen.width() / 2, screen.height() / 2);
@@ -251,7 +251,7 @@ TEST(CenterForm, CentresOnTheScreenAndKeepsTallWindowsBelowTheTop) {
   tall.resize(screen.width() + 100, screen.height() + 100);
   CenterForm(tall);
   EXPECT_EQ(tall.frameGeometry().top(), screen.top() + 10);
-  EXPECT_EQ(tall.frameGeometry().left(), screen.left() - 50);
+  EXPECT_EQ(tall.frameGeometry().left(), screen.left());
 }
 
 }  // namespace

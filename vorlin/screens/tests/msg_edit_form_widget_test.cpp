@@ -14,6 +14,8 @@
 
 #include "platform/files.h"
 #include "tool_common/qt/cp932_qstring.h"
+#include "tool_common/qt/return_key.h"
+#include "tool_common/qt/testing/keys.h"
 #include "vorlin/screens/msg_edit_form.h"
 #include "vorlin/screens/pad/character_pad.h"
 #include "vorlin/screens/pad/code_in_form.h"
@@ -92,6 +94,33 @@ TEST_F(MsgEditFormTest, CentresAnOddLineHalvesToEvenAndRightAlignsDoubleByteText
             PadCodeTextOf(std::string(10, ' ') + "ABC" + std::string(11, ' ')));
   EXPECT_EQ(data.substr(5 * 48, 48),
             PadCodeTextOf(tool::ToCp932(QStringLiteral("ＡＢＣＤＥＦＧＨＩＪ    ")).value()));
+}
+
+// The keyboard alone: the line edited, Shift+Tab back over the lines above
+// it to "右揃え", Return; then Tab over the lines below to the next button.
+TEST_F(MsgEditFormTest, TheKeyboardAlignsTheLineEditedWhateverLinesItPasses) {
+  tool::PressFocusedButtonsOnReturn();
+  MsgEditForm& editor = Open();
+  const QString first = editor.lineOf(0)->text();
+  const QString second = editor.lineOf(1)->text();
+  QLineEdit* third = editor.lineOf(2);
+  Retype(third, QStringLiteral("ABC"));
+  const auto type = [](Qt::Key key) { tool::testing::TypeKey(key); };
+  for (int i = 0; i < 3; ++i)
+    type(Qt::Key_Backtab);
+  ASSERT_TRUE(editor.alignRightButton()->hasFocus());
+  type(Qt::Key_Return);
+  EXPECT_EQ(third->text(), QString(21, ' ') + "ABC");
+  EXPECT_EQ(editor.lineOf(0)->text(), first);
+  EXPECT_EQ(editor.lineOf(1)->text(), second);
+
+  // Back in the line after the alignment; Tab on over the lines below, round
+  // to the buttons again.
+  ASSERT_TRUE(third->hasFocus());
+  ASSERT_TRUE(tool::testing::TabTo(*editor.alignLeftButton()));
+  type(Qt::Key_Return);
+  EXPECT_EQ(third->text(), "ABC" + QString(21, ' '));
+  EXPECT_EQ(editor.lineOf(0)->text(), first);
 }
 
 TEST_F(MsgEditFormTest, ThePadWritesIntoTheLineFromTheEditMenu) {

@@ -20,7 +20,9 @@
 #include "platform/testing/small_file_system.h"
 #include "platform/testing/unwritable_folder.h"
 #include "tool_common/fixed_text.h"
+#include "tool_common/qt/double_click.h"
 #include "tool_common/qt/testing/help_urls.h"
+#include "tool_common/qt/testing/keys.h"
 #include "vorlin/screens/select_file_form.h"
 #include "vorlin/screens/start_form.h"
 #include "vorlin/screens/template_form.h"
@@ -162,6 +164,65 @@ TEST_F(WindowsTest, TheSourceLabelUnderThePointerIsRed) {
   EXPECT_EQ(colours(), (std::vector<QColor>{grey, grey, red, grey}));
   moveOver(select->client());
   EXPECT_EQ(colours(), std::vector<QColor>(4, grey));
+}
+
+// A double-click on a row: its first click opens the record list in the home
+// card's place, and the second, which falls on the list's grid as Qt hands it
+// over (a double-click, then the release), opens no record.
+TEST_F(WindowsTest, ADoubleClickOnAHomeCardRowOpensItsListOnly) {
+  tool::DropDoubleClicksBegunElsewhere();  // as the program's application does
+  StartForm* home = OpenHomeCard({1});     // PLU
+  ASSERT_TRUE(home);
+  QListWidget* rows = home->listItem();
+  const QPoint row = rows->visualItemRect(rows->item(0)).center();
+  QTest::mousePress(rows->viewport(), Qt::LeftButton, {}, row);
+  QTest::mouseRelease(rows->viewport(), Qt::LeftButton, {}, row);
+  Settle();
+  auto* list = dynamic_cast<TmpListForm*>(navigator.current());
+  ASSERT_TRUE(list);
+  QTableWidget* grid = list->grid();
+  const QPoint record = grid->visualItemRect(grid->item(0, 0)).center();
+  QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, record);
+  QTest::mouseRelease(grid->viewport(), Qt::LeftButton, {}, record);
+  Settle();
+  EXPECT_EQ(navigator.current(), list) << "no record opened";
+  EXPECT_EQ(suite.session->screens.currentScreen, "PLU List");
+}
+
+// The keyboard alone: Tab to each source in turn, shown red; Return without
+// a tick tells so and leaves the focus on the source; the item ticked with
+// Space in the list, Return fetches.
+TEST_F(WindowsTest, TabReachesTheSourcesInTurnShownRedAndReturnFetches) {
+  using tool::testing::TypeKey;
+  navigator.Start();
+  auto* select = dynamic_cast<SelectFileForm*>(navigator.current());
+  ASSERT_TRUE(select);
+  select->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(select));
+  std::vector<QWidget*> sources;
+  for (int s = 0; s < kSourceCount; ++s)
+    sources.push_back(select->sourceLabel(s));
+  EXPECT_EQ(tool::testing::TabStopsAmong(sources), sources);
+
+  QLabel* initial = select->sourceLabel(3);
+  ASSERT_TRUE(tool::testing::TabTo(*initial));
+  EXPECT_EQ(initial->palette().color(QPalette::WindowText), QColor(0xFF, 0, 0));
+  EXPECT_EQ(select->logic().redSource(), 3);
+  TypeKey(Qt::Key_Return);
+  EXPECT_EQ(suite.ui.messages().size(), 1u) << "no item ticked";
+  EXPECT_EQ(navigator.current(), select);
+  EXPECT_TRUE(initial->hasFocus());
+
+  ASSERT_TRUE(tool::testing::TabTo(*select->fileList()));
+  for (int down = 0; down < 3 && select->fileList()->currentRow() != 1; ++down)
+    TypeKey(Qt::Key_Down);
+  ASSERT_EQ(select->fileList()->currentRow(), 1);
+  TypeKey(Qt::Key_Space);
+  ASSERT_EQ(select->fileList()->item(1)->checkState(), Qt::Checked);  // PLU
+  ASSERT_TRUE(tool::testing::TabTo(*initial));
+  TypeKey(Qt::Key_Return);
+  Settle();
+  EXPECT_TRUE(dynamic_cast<StartForm*>(navigator.current()));
 }
 
 TEST_F(WindowsTest, ListAndMessageScreensOpenTheirOwnWindowsOnceRegistered) {

@@ -24,6 +24,8 @@
 #include "platform/testing/temp_dir.h"
 #include "tool_common/qt/qt_printer.h"
 #include "tool_common/qt/qt_ui_services.h"
+#include "tool_common/qt/return_key.h"
+#include "tool_common/qt/testing/keys.h"
 #include "tool_common/testing/pdf_text.h"
 #include "vorlin/screens/input_form.h"
 #include "vorlin/screens/printing/select_print_rec_form.h"
@@ -51,11 +53,7 @@ void OnNextModal(Action action) {
 // A key as the keyboard gives it: to the open menu, else to the control
 // that has the focus.
 void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-  QWidget* target = QApplication::activePopupWidget();
-  if (!target)
-    target = QApplication::focusWidget();
-  ASSERT_NE(target, nullptr) << "no control has the focus";
-  QTest::keyClick(target, key, modifiers);
+  ASSERT_TRUE(tool::testing::TypeKey(key, modifiers)) << "no control has the focus";
 }
 
 class TmpListFormTest : public testing::WindowTest {
@@ -330,6 +328,34 @@ TEST_F(TmpListFormTest, TabGoesRoundTheControlsAndTheArrowsRoundTheCells) {
   }
   Press(Qt::Key_Return);
   EXPECT_EQ(list.logic().listPage(), 0);
+}
+
+// The current row shows whatever has the focus: Tab on to ">>" leaves it
+// marked, and Return there opens the record it marks.
+TEST_F(TmpListFormTest, TheCurrentRowStaysMarkedWhenTheFocusMovesOn) {
+  tool::PressFocusedButtonsOnReturn();
+  TmpListForm& list = Open(testing::CodeRange(201, 210));
+  ASSERT_EQ(QApplication::focusWidget(), list.grid());
+  for (int down = 0; down < 3 && list.grid()->currentRow() != 1; ++down)
+    Press(Qt::Key_Down);
+  ASSERT_EQ(list.grid()->currentRow(), 1);
+  for (int tabs = 0; tabs < 5 && QApplication::focusWidget() != list.nextButton(); ++tabs)
+    Press(Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), list.nextButton());
+
+  QTableWidget& grid = *list.grid();
+  const QImage shown = grid.viewport()->grab().toImage();
+  const auto background = [&](int row) {
+    const QRect cell = grid.visualItemRect(grid.item(row, 1));
+    return shown.pixelColor(cell.left() + 2, cell.top() + 2);
+  };
+  EXPECT_NE(background(1), background(3)) << "the current row is not marked";
+  EXPECT_EQ(background(2), background(3));
+
+  Press(Qt::Key_Return);
+  Settle();
+  EXPECT_TRUE(dynamic_cast<Template*>(navigator.current()));
+  EXPECT_EQ(suite.session->records.currentRecord, 2);
 }
 
 TEST_F(TmpListFormTest, CreateOpensTheEditorOnTheNewRecord) {

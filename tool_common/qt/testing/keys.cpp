@@ -1,0 +1,57 @@
+#include "tool_common/qt/testing/keys.h"
+
+#include <QApplication>
+#include <QTest>
+#include <QWidget>
+#include <algorithm>
+
+namespace tool::testing {
+
+bool TypeKey(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+  QWidget* target = QApplication::activePopupWidget();
+  if (!target)
+    target = QApplication::focusWidget();
+  if (!target)
+    target = QApplication::activeWindow();
+  if (!target)
+    return false;
+  QTest::keyClick(target, key, modifiers);
+  return true;
+}
+
+bool TabTo(const QWidget& control, int limit) {
+  for (int tabs = 0; tabs < limit && QApplication::focusWidget() != &control; ++tabs) {
+    if (!TypeKey(Qt::Key_Tab))
+      return false;
+  }
+  return QApplication::focusWidget() == &control;
+}
+
+std::vector<QWidget*> TabRound(int limit) {
+  QWidget* first = QApplication::focusWidget();
+  if (!first)
+    return {};
+  std::vector<QWidget*> stops = {first};
+  for (int tabs = 0; tabs < limit && TypeKey(Qt::Key_Tab); ++tabs) {
+    QWidget* stop = QApplication::focusWidget();
+    if (stop == first)
+      break;
+    stops.push_back(stop);
+  }
+  return stops;
+}
+
+std::vector<QWidget*> TabStopsAmong(const std::vector<QWidget*>& controls) {
+  std::vector<QWidget*> among;
+  for (QWidget* stop : TabRound()) {
+    if (std::find(controls.begin(), controls.end(), stop) != controls.end())
+      among.push_back(stop);
+  }
+  const auto start =
+      std::find(among.begin(), among.end(), controls.empty() ? nullptr : controls[0]);
+  if (start != among.end())
+    std::rotate(among.begin(), start, among.end());
+  return among;
+}
+
+}  // namespace tool::testing

@@ -1,0 +1,26 @@
+#pragma once
+// The keyboard as a window test drives it: keys go where the user's keys go.
+
+#include <Qt>
+#include <vector>
+
+class QWidget;
+
+namespace tool::testing {
+
+// A key as the user types it: to the open menu, else to the control with the
+// focus, else to the active window. False when there is none of them.
+bool TypeKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+
+// Tab until control has the focus, at most limit times; false when it never
+// came.
+bool TabTo(const QWidget& control, int limit = 40);
+
+// The controls Tab stops at, once round: the one with the focus first, then
+// those Tab goes on to until it comes back (at most limit stops).
+std::vector<QWidget*> TabRound(int limit = 60);
+// Of those stops, the ones among controls, in the order Tab reaches them
+// from the first of controls on.
+std::vector<QWidget*> TabStopsAmong(const std::vector<QWidget*>& controls);
+
+}  // namespace tool::testing
