@@ -18,6 +18,7 @@
 #include "tool_common/qt/testing/pdf_info.h"
 #include "tool_common/qt/testing/pdf_printout.h"
 #include "tool_common/qt/testing/printer_setup_answer.h"
+#include "tool_common/qt/testing/words_within_paper.h"
 #include "tool_common/testing/fake_printer.h"
 #include "tool_common/testing/pdf_image.h"
 #include "tool_common/testing/pdf_text.h"
@@ -219,27 +220,6 @@ TEST_F(SelectPrintRecFormTest, FullWidthNamesRunOverNoOtherColumn) {
   }
 }
 
-// The words of every printed page, each checked to stand within its page,
-// which has the paper's size.
-std::set<std::string> WordsWithinPaper(const std::filesystem::path& pdf,
-                                       QPageSize::PageSizeId paper) {
-  std::set<std::string> words;
-  const auto pages = tool::testing::PdfWordBoxes(pdf);
-  EXPECT_TRUE(pages);
-  const QSizeF size = QPageSize(paper).size(QPageSize::Point);
-  for (const auto& page : pages.value_or(std::vector<tool::testing::PdfWordPage>{})) {
-    EXPECT_NEAR(page.width, size.width(), 1);
-    EXPECT_NEAR(page.height, size.height(), 1);
-    for (const auto& word : page.words) {
-      EXPECT_TRUE(word.left >= 0 && word.right <= page.width && word.top >= 0 &&
-                  word.bottom <= page.height)
-          << word.text << " at " << word.left << ".." << word.right;
-      words.insert(word.text);
-    }
-  }
-  return words;
-}
-
 // The department list, the widest, keeps on JIS B5 and A5 every column and
 // word it prints on A4 (課税区分 among them), scaled down whole within the
 // page.
@@ -256,7 +236,7 @@ TEST_F(SelectPrintRecFormTest, TheDepartmentListKeepsEveryColumnOnSmallerPaper) 
     QTest::mouseClick(form.command1(), Qt::LeftButton);
     EXPECT_EQ(form.result(), QDialog::Accepted);
     EXPECT_TRUE(ui.messages().empty());
-    const std::set<std::string> words = WordsWithinPaper(printout_.file(), paper);
+    const std::set<std::string> words = tool::testing::WordsWithinPaper(printout_.file(), paper);
     if (paper == QPageSize::A4) {
       onA4 = words;
       for (const char* caption :
