@@ -331,21 +331,7 @@ TEST(DaysheetPdfFile, AFileThatCannotBeWrittenIsToldByItsName) {
 TEST_F(DaysheetExportsTest, AReadingWithoutAReportFileIsRefusedAndTheFileNamed) {
   printerDc_ = GetDefPrinterDC(&devMode_, name_);
   ASSERT_NE(printerDc_, nullptr);
-  const std::pair<const char*, void (*)(const std::filesystem::path&)> damages[] = {
-      {"removed", [](const std::filesystem::path& file) { std::filesystem::remove(file); }},
-      {"a folder in its place",
-       [](const std::filesystem::path& file) {
-         std::filesystem::remove(file);
-         std::filesystem::create_directory(file);
-       }},
-      // Reading the process's memory from its start fails with an I/O error.
-      {"an I/O error",
-       [](const std::filesystem::path& file) {
-         std::filesystem::remove(file);
-         std::filesystem::create_symlink("/proc/self/mem", file);
-       }},
-  };
-  for (const auto& [how, damage] : damages) {
+  for (const auto& [how, damage] : testing::FileDamages()) {
     for (const char* missing : {"TransX1.csv", "DeptX1.csv"}) {
       SCOPED_TRACE(std::string(missing) + ": " + how);
       const testing_support::TempDir dir;
