@@ -1,16 +1,17 @@
 #pragma once
-// The scopes that take access away from the tests' own process, for the
-// root user too (ScopedUnreadableFile, ScopedUnreadableFolder and
-// ScopedUnwritableFolder are made of them): permission bits changed for one
-// scope, the calling thread without the capabilities with which root passes
-// over them, and both together for an entry that cannot be opened for
-// reading.
+// Scopes that take access away from the tests' own process, for the root
+// user too: permission bits changed for one scope, the calling thread
+// without the capabilities with which root passes over them, and both
+// together for a file or a folder that cannot be opened for reading.
+// (ScopedUnwritableFolder, unwritable_folder.h, takes write access away.)
 
 #include <linux/capability.h>
+#include <sys/stat.h>
 #include <sys/types.h>
 
 #include <filesystem>
 #include <optional>
+#include <utility>
 
 namespace testing_support {
 
@@ -70,6 +71,22 @@ class ScopedUnreadableEntry {
   ScopedPermissionBits bits_;
   std::optional<ScopedWithoutPermissionOverrides> overrides_;
   bool unreadable_ = false;
+};
+
+// A file that cannot be read, as a file of mode 0200 is to an ordinary user.
+class ScopedUnreadableFile : public ScopedUnreadableEntry {
+ public:
+  explicit ScopedUnreadableFile(std::filesystem::path file)
+      : ScopedUnreadableEntry(std::move(file), S_IFREG, 07777, 0200) {}
+};
+
+// A folder whose entries can be made and renamed (write and search kept for
+// its owner) but that cannot be opened for reading: a program can rename a
+// file into it but not flush the folder's entries to the device.
+class ScopedUnreadableFolder : public ScopedUnreadableEntry {
+ public:
+  explicit ScopedUnreadableFolder(std::filesystem::path folder)
+      : ScopedUnreadableEntry(std::move(folder), S_IFDIR, 0444, 0300) {}
 };
 
 }  // namespace testing_support
