@@ -39,7 +39,8 @@ enum class WorkEntryKind { kFile, kFolder };
 // writing stay.
 void RemoveReplacementLeftovers(const std::filesystem::path& folder, WorkEntryKind kind);
 
-// For tests that stop a program at every moment of a replacement: called
+// The fault-injection seam of the replacements: only tests set it (to stop a
+// program at every moment of a replacement), the suite never does. Called
 // with the step's name after each step at which the program may be stopped
 // (killed, a power cut) and must still leave the old data or the new, whole.
 // Null (the default): nothing is called.

@@ -27,6 +27,7 @@
 #include "tool_common/qt/printer_setup_dialog.h"
 #include "tool_common/qt/qt_printer.h"
 #include "tool_common/qt/testing/pdf_info.h"
+#include "tool_common/qt/testing/pdf_printout.h"
 #include "tool_common/qt/testing/printer_setup_answer.h"
 #include "tool_common/testing/pdf_image.h"
 #include "tool_common/testing/pdf_text.h"
@@ -51,9 +52,7 @@ class DaysheetExportsTest : public ::testing::Test {
     FreeDevMode(devMode_);
   }
 
-  testing_support::TempDir dir_;
-  std::filesystem::path pdf_ = dir_ / "report.pdf";
-  testing_support::ScopedEnv env_{tool::kPrintPdfVariable, pdf_.string()};
+  tool::testing::PdfPrintout printout_;
   DaysheetDC* printerDc_ = nullptr;
   DaysheetDevMode* devMode_ = nullptr;
   char name_[DAYSHEET_DEVICE_NAME_SIZE] = "unchanged";
@@ -63,16 +62,16 @@ TEST_F(DaysheetExportsTest, PrintsASampleReadingOnOnePdfPage) {
   printerDc_ = GetDefPrinterDC(&devMode_, name_);
   ASSERT_NE(printerDc_, nullptr);
   ASSERT_NE(devMode_, nullptr);
-  EXPECT_EQ(std::string(name_), pdf_.string().substr(0, DAYSHEET_DEVICE_NAME_SIZE - 1));
+  EXPECT_EQ(std::string(name_), printout_.file().string().substr(0, DAYSHEET_DEVICE_NAME_SIZE - 1));
 
-  const std::filesystem::path reading = dir_.MakeFolder("2025/06/15/14_30");
+  const std::filesystem::path reading = printout_.folder().MakeFolder("2025/06/15/14_30");
   testing::ReadingFiles(reading).WriteSample();
   ASSERT_EQ(PrintNippo(printerDc_, reading.c_str()), NIPPO_OK);
 
-  const auto info = tool::testing::ReadPdfInfo(pdf_);
+  const auto info = tool::testing::ReadPdfInfo(printout_.file());
   ASSERT_TRUE(info);
   EXPECT_EQ(info->pages, 1);
-  const auto pages = tool::testing::PdfPages(pdf_);
+  const auto pages = tool::testing::PdfPages(printout_.file());
   ASSERT_TRUE(pages);
   ASSERT_EQ(pages->size(), 1u);
   const std::string& page = (*pages)[0];
@@ -106,13 +105,13 @@ TEST_F(DaysheetExportsTest, TheSetUpDialogGivesANewDeviceContextOrNothing) {
   AnswerSetUp(true);
   DaysheetDC* landscape = GetConfPrinterDC(devMode_, name_);
   ASSERT_NE(landscape, nullptr);
-  EXPECT_EQ(std::string(name_), pdf_.string().substr(0, DAYSHEET_DEVICE_NAME_SIZE - 1));
+  EXPECT_EQ(std::string(name_), printout_.file().string().substr(0, DAYSHEET_DEVICE_NAME_SIZE - 1));
   DeletePrinterDC(printerDc_);
   printerDc_ = landscape;
 
-  testing::ReadingFiles(dir_.path()).WriteSample();
-  EXPECT_EQ(PrintNippo(printerDc_, dir_.path().c_str()), NIPPO_OK);
-  const auto info = tool::testing::ReadPdfInfo(pdf_);
+  testing::ReadingFiles(printout_.folder().path()).WriteSample();
+  EXPECT_EQ(PrintNippo(printerDc_, printout_.folder().path().c_str()), NIPPO_OK);
+  const auto info = tool::testing::ReadPdfInfo(printout_.file());
   ASSERT_TRUE(info);
   EXPECT_EQ(info->pages, 1);
   // The report's page is laid out portrait: so it prints, whatever the set-up.
@@ -137,12 +136,12 @@ bool HasWord(const tool::testing::PdfWordPage& page, const std::string& text) {
 TEST_F(DaysheetExportsTest, WithoutTheOptionRecordTheFiguresKeepTheirScaleOnPaper) {
   printerDc_ = GetDefPrinterDC(&devMode_, name_);
   ASSERT_NE(printerDc_, nullptr);
-  const std::filesystem::path reading = dir_.MakeFolder("2025/06/15/14_30");
+  const std::filesystem::path reading = printout_.folder().MakeFolder("2025/06/15/14_30");
   testing::ReadingFiles(reading).WriteSample();
   std::filesystem::remove(reading / "mopttbl.dat");
   ASSERT_EQ(PrintNippo(printerDc_, reading.c_str()), NIPPO_OK);
 
-  const tool::testing::PdfWordPage page = WordsOf(pdf_);
+  const tool::testing::PdfWordPage page = WordsOf(printout_.file());
   for (const char* figure : {"176.36", "1000.00", "100", "-110.00", "-110"})
     EXPECT_TRUE(HasWord(page, figure)) << figure;
   for (const char* wrong : {"17636", "100000", "0.100", "-11000", "-0.110"})
@@ -153,7 +152,7 @@ TEST_F(DaysheetExportsTest, WithoutTheOptionRecordTheFiguresKeepTheirScaleOnPape
 // scaled down to fit it whole: every word stands on the paper as printed on
 // A4, and the comment box keeps its bottom.
 TEST_F(DaysheetExportsTest, OnSmallerPaperThePageIsScaledDownWhole) {
-  const std::filesystem::path reading = dir_.MakeFolder("2025/06/15/14_30");
+  const std::filesystem::path reading = printout_.folder().MakeFolder("2025/06/15/14_30");
   testing::ReadingFiles(reading).WriteSample();
   // Long figures, so that a cut one would show: the gross sales and the
   // plus departments' amounts.
@@ -161,7 +160,7 @@ TEST_F(DaysheetExportsTest, OnSmallerPaperThePageIsScaledDownWhole) {
   printerDc_ = GetDefPrinterDC(&devMode_, name_);
   ASSERT_NE(printerDc_, nullptr);
   ASSERT_EQ(PrintNippo(printerDc_, reading.c_str()), NIPPO_OK);
-  const tool::testing::PdfWordPage a4 = WordsOf(pdf_);
+  const tool::testing::PdfWordPage a4 = WordsOf(printout_.file());
   std::vector<std::string> wordsOnA4;
   for (const auto& word : a4.words)
     wordsOnA4.push_back(word.text);
@@ -178,7 +177,7 @@ TEST_F(DaysheetExportsTest, OnSmallerPaperThePageIsScaledDownWhole) {
     printerDc_ = chosen;
     ASSERT_EQ(PrintNippo(printerDc_, reading.c_str()), NIPPO_OK);
 
-    const tool::testing::PdfWordPage page = WordsOf(pdf_);
+    const tool::testing::PdfWordPage page = WordsOf(printout_.file());
     const QSizeF size = QPageSize(paper).size(QPageSize::Point);
     EXPECT_NEAR(page.width, size.width(), 1);
     EXPECT_NEAR(page.height, size.height(), 1);
@@ -195,7 +194,7 @@ TEST_F(DaysheetExportsTest, OnSmallerPaperThePageIsScaledDownWhole) {
 
     // The lowest ink on the paper is the comment box's bottom rule, across
     // most of the page, with room below it.
-    const auto image = tool::testing::PdfPageImage(pdf_, 1, 100);
+    const auto image = tool::testing::PdfPageImage(printout_.file(), 1, 100);
     ASSERT_TRUE(image);
     int lowest = -1;
     int inked = 0;
@@ -332,21 +331,7 @@ TEST(DaysheetPdfFile, AFileThatCannotBeWrittenIsToldByItsName) {
 TEST_F(DaysheetExportsTest, AReadingWithoutAReportFileIsRefusedAndTheFileNamed) {
   printerDc_ = GetDefPrinterDC(&devMode_, name_);
   ASSERT_NE(printerDc_, nullptr);
-  const std::pair<const char*, void (*)(const std::filesystem::path&)> damages[] = {
-      {"removed", [](const std::filesystem::path& file) { std::filesystem::remove(file); }},
-      {"a folder in its place",
-       [](const std::filesystem::path& file) {
-         std::filesystem::remove(file);
-         std::filesystem::create_directory(file);
-       }},
-      // Reading the process's memory from its start fails with an I/O error.
-      {"an I/O error",
-       [](const std::filesystem::path& file) {
-         std::filesystem::remove(file);
-         std::filesystem::create_symlink("/proc/self/mem", file);
-       }},
-  };
-  for (const auto& [how, damage] : damages) {
+  for (const auto& [how, damage] : testing::FileDamages()) {
     for (const char* missing : {"TransX1.csv", "DeptX1.csv"}) {
       SCOPED_TRACE(std::string(missing) + ": " + how);
       const testing_support::TempDir dir;
@@ -357,12 +342,12 @@ TEST_F(DaysheetExportsTest, AReadingWithoutAReportFileIsRefusedAndTheFileNamed) 
       char file[512] = {};
       EXPECT_GT(GetNippoFile(printerDc_, file, sizeof file), 0);
       EXPECT_EQ(std::string(file), (reading / missing).string());
-      EXPECT_FALSE(std::filesystem::exists(pdf_)) << "nothing printed";
+      EXPECT_FALSE(std::filesystem::exists(printout_.file())) << "nothing printed";
     }
   }
 
   // A day without sales: both files there, every figure 0.
-  const std::filesystem::path reading = dir_.MakeFolder("2025/06/16/09_00");
+  const std::filesystem::path reading = printout_.folder().MakeFolder("2025/06/16/09_00");
   const testing::ReadingFiles files(reading);
   files.WriteSample();
   std::vector<std::pair<int, std::string>> zeros;
@@ -374,7 +359,7 @@ TEST_F(DaysheetExportsTest, AReadingWithoutAReportFileIsRefusedAndTheFileNamed) 
     department.quantity = department.amount = "0";
   files.WriteDepartments(departments);
   ASSERT_EQ(PrintNippo(printerDc_, reading.c_str()), NIPPO_OK);
-  const tool::testing::PdfWordPage page = WordsOf(pdf_);
+  const tool::testing::PdfWordPage page = WordsOf(printout_.file());
   for (const char* text : {"総売上合計", "部門名1", "部門名20", "＋部門計", "－部門計"})
     EXPECT_TRUE(HasWord(page, text)) << text;
   EXPECT_FALSE(HasWord(page, "部門1"));
@@ -387,16 +372,15 @@ TEST_F(DaysheetExportsTest, AReadingWithoutAReportFileIsRefusedAndTheFileNamed) 
 // the tools do: there the desktop lists the IPA fonts by their Japanese
 // names.
 TEST(DaysheetOutsideCaller, TheFirstReportOfAJapaneseProcessIsDrawn) {
-  const testing_support::TempDir dir;
+  const tool::testing::PdfPrintout printout;
+  const testing_support::TempDir& dir = printout.folder();
   const std::filesystem::path reading = dir.MakeFolder("2025/06/15/14_30");
   testing::ReadingFiles(reading).WriteSample();
-  const std::filesystem::path pdf = dir / "report.pdf";
   const testing_support::ScopedEnv lang("LANG", "ja_JP.UTF-8");
   const testing_support::ScopedEnv all("LC_ALL", std::nullopt);
   const testing_support::ScopedEnv messages("LC_MESSAGES", std::nullopt);
   const testing_support::ScopedEnv language("LANGUAGE", std::nullopt);
   const testing_support::ScopedEnv platform("QT_QPA_PLATFORM", "offscreen");
-  const testing_support::ScopedEnv output(tool::kPrintPdfVariable, pdf.string());
 
   auto caller = platform::ChildProcess::Start(DAYSHEET_OUTSIDE_CALLER,
                                               {reading.string(), (dir / "result").string()});
@@ -405,7 +389,7 @@ TEST(DaysheetOutsideCaller, TheFirstReportOfAJapaneseProcessIsDrawn) {
   // The process ran Japanese (Qt and the font configuration read LANG), and
   // its first report was drawn whole.
   EXPECT_EQ(dir.Read("result"), "ja_JP " + std::to_string(NIPPO_OK) + "\n");
-  const auto pages = tool::testing::PdfPages(pdf);
+  const auto pages = tool::testing::PdfPages(printout.file());
   ASSERT_TRUE(pages);
   ASSERT_EQ(pages->size(), 1u);
   for (const char* text : {"売上日報", "2025年6月15日(日)", "部門名19", "コメント"})

@@ -70,4 +70,22 @@ std::vector<Department> MixedDepartments() {
   return departments;
 }
 
+std::vector<FileDamage> FileDamages() {
+  namespace fs = std::filesystem;
+  return {
+      {"removed", [](const fs::path& file) { fs::remove(file); }},
+      {"a folder in its place",
+       [](const fs::path& file) {
+         fs::remove(file);
+         fs::create_directory(file);
+       }},
+      // Reading the process's memory from its start fails with an I/O error.
+      {"an I/O error",
+       [](const fs::path& file) {
+         fs::remove(file);
+         fs::create_symlink("/proc/self/mem", file);
+       }},
+  };
+}
+
 }  // namespace daysheet::testing

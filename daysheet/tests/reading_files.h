@@ -50,4 +50,12 @@ class ReadingFiles {
 // hundredths, written with two decimals as the sample's options say.
 std::vector<Department> MixedDepartments();
 
+// A way in which a reading's file comes to be unreadable.
+struct FileDamage {
+  const char* how;
+  void (*damage)(const std::filesystem::path& file);
+};
+// Removed, a folder in its place, a read that fails with an I/O error.
+std::vector<FileDamage> FileDamages();
+
 }  // namespace daysheet::testing

@@ -301,21 +301,7 @@ TEST_F(ReportReadersTest, ClockAndOptionRecords) {
 
 TEST_F(ReportReadersTest, AMissingFileLeavesWhatItWouldHaveWritten) {
   // A file that cannot be read is one that is missing.
-  const std::pair<const char*, void (*)(const std::filesystem::path&)> howMissing[] = {
-      {"removed", [](const std::filesystem::path& file) { std::filesystem::remove(file); }},
-      {"a folder in its place",
-       [](const std::filesystem::path& file) {
-         std::filesystem::remove(file);
-         std::filesystem::create_directory(file);
-       }},
-      // Reading the process's memory from its start fails with an I/O error.
-      {"an I/O error",
-       [](const std::filesystem::path& file) {
-         std::filesystem::remove(file);
-         std::filesystem::create_symlink("/proc/self/mem", file);
-       }},
-  };
-  for (const auto& [how, makeMissing] : howMissing)
+  for (const auto& [how, makeMissing] : testing::FileDamages())
     for (const char* missing : {"mtimtbl.dat", "mopttbl.dat", "TransX1.csv", "DeptX1.csv"}) {
       testing_support::TempDir dir;
       const testing::ReadingFiles reading(dir.path());

@@ -26,16 +26,14 @@ bool CanCreateFileIn(const std::filesystem::path& folder) {
 }  // namespace
 
 ScopedUnwritableFolder::ScopedUnwritableFolder(std::filesystem::path folder)
-    : folder_(std::move(folder)) {
-  struct stat status {};
-  if (stat(folder_.c_str(), &status) != 0 || !S_ISDIR(status.st_mode))
-    return;
-  mode_ = status.st_mode & 07777;
-  chmodded_ = chmod(folder_.c_str(), mode_ & ~static_cast<mode_t>(0222)) == 0;
-  if (chmodded_ && !CanCreateFileIn(folder_)) {
+    : folder_(std::move(folder)), bits_(folder_, S_IFDIR, 0222, 0) {
+  if (bits_.changed() && !CanCreateFileIn(folder_)) {
     unwritable_ = true;
     return;
   }
+  std::error_code error;
+  if (!std::filesystem::is_directory(folder_, error))
+    return;
   // Root writes regardless of permissions: a read-only view of the folder,
   // private to this thread, so that nothing outside the test sees it.
   if (unshare(CLONE_NEWNS) != 0 ||
@@ -51,8 +49,6 @@ ScopedUnwritableFolder::ScopedUnwritableFolder(std::filesystem::path folder)
 ScopedUnwritableFolder::~ScopedUnwritableFolder() {
   if (mounted_)
     umount2(folder_.c_str(), MNT_DETACH);
-  if (chmodded_)
-    chmod(folder_.c_str(), mode_);
 }
 
 }  // namespace testing_support

@@ -5,9 +5,9 @@
 // is bind-mounted read-only in a mount namespace of the calling thread's own
 // (programs it starts inherit it). Writes then fail with EACCES or EROFS.
 
-#include <sys/types.h>
-
 #include <filesystem>
+
+#include "platform/testing/permission_scopes.h"
 
 namespace testing_support {
 
@@ -23,8 +23,7 @@ class ScopedUnwritableFolder {
 
  private:
   std::filesystem::path folder_;
-  mode_t mode_ = 0;
-  bool chmodded_ = false;
+  ScopedPermissionBits bits_;
   bool mounted_ = false;
   bool unwritable_ = false;
 };

@@ -9,9 +9,9 @@
 
 #include "platform/replacement_work.h"
 #include "platform/testing/folder_contents.h"
+#include "platform/testing/permission_scopes.h"
 #include "platform/testing/small_file_system.h"
 #include "platform/testing/temp_dir.h"
-#include "platform/testing/unreadable_folder.h"
 
 namespace platform {
 namespace {

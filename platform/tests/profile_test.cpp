@@ -5,9 +5,9 @@
 #include <climits>
 
 #include "platform/testing/folder_contents.h"
+#include "platform/testing/permission_scopes.h"
 #include "platform/testing/scoped_env.h"
 #include "platform/testing/temp_dir.h"
-#include "platform/testing/unreadable_file.h"
 
 namespace platform {
 namespace {

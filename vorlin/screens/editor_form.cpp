@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QFocusEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -14,6 +15,7 @@
 
 #include "tool_common/qt/captions.h"
 #include "tool_common/qt/cp932_qstring.h"
+#include "tool_common/qt/focus_reason.h"
 #include "tool_common/qt/form_fonts.h"
 #include "tool_common/qt/form_geometry.h"
 #include "tool_common/window_geometry.h"
@@ -127,8 +129,8 @@ void EditorForm::BeginControls(const ScreenFrame& frame, int controlCount) {
   controls_.assign(std::max(controlCount, 0), nullptr);
 }
 
-QLabel* EditorForm::AddRowLabel(int control, const std::string& caption, const std::string& tag,
-                                int top) {
+QLabel* EditorForm::AddRowLabel(int field, int control, const std::string& caption,
+                                const std::string& tag, int top) {
   auto* label = new QLabel(tool::FromCp932(caption), client());
   label->setFont(LabelFont());
   label->setTextFormat(Qt::PlainText);
@@ -138,7 +140,13 @@ QLabel* EditorForm::AddRowLabel(int control, const std::string& caption, const s
   label->move(TwipsRect(kLabelLeft, top, 0, 0).topLeft());
   label->show();
   AddControl(control, *label);
+  labels_[field] = label;
   return label;
+}
+
+QLabel* EditorForm::labelOf(int field) const {
+  const auto found = labels_.find(field);
+  return found == labels_.end() ? nullptr : found->second;
 }
 
 EditorTextBox* EditorForm::NewTextBox() {
@@ -192,6 +200,35 @@ QWidget* EditorForm::inputAt(int control) const {
 int EditorForm::ActiveControl() const {
   const auto found = indexOf_.find(focusWidget());
   return found == indexOf_.end() ? -1 : found->second;
+}
+
+bool EditorForm::InputEvent(int control, QWidget& input, QEvent* event) {
+  auto* box = dynamic_cast<EditorTextBox*>(&input);
+  return box && TextBoxEvent(control, *box, event);
+}
+
+bool EditorForm::TextBoxEvent(int control, EditorTextBox& box, QEvent* event) {
+  if (const auto dropped = FilterTyping(control, event))
+    return *dropped;
+  switch (event->type()) {
+    case QEvent::FocusIn: {
+      const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+      if (reason != Qt::PopupFocusReason)
+        TextBoxFocusIn(control, box, reason);
+      return false;
+    }
+    case QEvent::FocusOut: {
+      const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+      if (!tool::IsUserFocusMove(reason))
+        return false;
+      logic_->FocusOut(control);
+      ShowMenuStates();
+      DropPressIfFocusKept(box, reason);
+      return false;
+    }
+    default:
+      return false;
+  }
 }
 
 std::optional<bool> EditorForm::FilterTyping(int control, QEvent* event) {

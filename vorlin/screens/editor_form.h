@@ -38,6 +38,8 @@ class EditorForm : public MainForm {
   QAction* pasteEntry() const { return menuEditPast_; }
   QAction* createEntry() const { return menuEditCreate_; }
   QAction* characterEntry() const { return menuEditCharacter_; }
+  // The label of a field's row.
+  QLabel* labelOf(int field) const;
 
   // The control index of the input with the focus, -1 for none.
   int ActiveControl() const;
@@ -54,8 +56,9 @@ class EditorForm : public MainForm {
 
   // The frame placed, and room for the layout's controls.
   void BeginControls(const ScreenFrame& frame, int controlCount);
-  // A row's label at kLabelLeft.
-  QLabel* AddRowLabel(int control, const std::string& caption, const std::string& tag, int top);
+  // The label of a field's row at kLabelLeft.
+  QLabel* AddRowLabel(int field, int control, const std::string& caption, const std::string& tag,
+                      int top);
   // A text box on the client area that refuses, with a beep, the characters
   // code page 932 cannot hold; AddInput shows it.
   EditorTextBox* NewTextBox();
@@ -71,15 +74,14 @@ class EditorForm : public MainForm {
   // The input at a control index, null for none.
   QWidget* inputAt(int control) const;
 
-  // The events of the inputs: true when the event is dropped.
-  virtual bool InputEvent(int control, QWidget& input, QEvent* event) = 0;
-  // A key press or an input method's text in a text box passed on to the
-  // logic's KeyPress: whether the event is dropped; nullopt for other events.
-  std::optional<bool> FilterTyping(int control, QEvent* event);
-  // After the check of an input that lost the focus: when the check kept the
-  // focus in it, the mouse press that moved the focus away is not delivered
-  // (so that it clicks nothing).
-  void DropPressIfFocusKept(const QWidget& input, Qt::FocusReason reason);
+  // The events of the inputs: true when the event is dropped. A text box's
+  // go to TextBoxEvent; other inputs' pass.
+  virtual bool InputEvent(int control, QWidget& input, QEvent* event);
+  // A text box's events: typing goes to the logic's KeyPress; the focus
+  // coming in, unless back from a menu, to TextBoxFocusIn; the focus the
+  // user moves away to the logic's FocusOut, the Edit entries shown anew.
+  bool TextBoxEvent(int control, EditorTextBox& box, QEvent* event);
+  virtual void TextBoxFocusIn(int control, EditorTextBox& box, Qt::FocusReason reason) = 0;
   static bool ClipboardHasText();
   // The Edit menu's entries as the logic's menu state has them.
   void ShowMenuStates();
@@ -89,6 +91,13 @@ class EditorForm : public MainForm {
 
  private:
   void BuildMenus();
+  // A key press or an input method's text in a text box passed on to the
+  // logic's KeyPress: whether the event is dropped; nullopt for other events.
+  std::optional<bool> FilterTyping(int control, QEvent* event);
+  // After the check of an input that lost the focus: when the check kept the
+  // focus in it, the mouse press that moved the focus away is not delivered
+  // (so that it clicks nothing).
+  void DropPressIfFocusKept(const QWidget& input, Qt::FocusReason reason);
 
   EditorCommands* logic_ = nullptr;
   FrameControls frame_;  // the title, its rule, "Apply", ">>" and "<<"
@@ -100,6 +109,7 @@ class EditorForm : public MainForm {
   QAction* menuEditCharacter_ = nullptr;
   HelpMenu help_;
   std::vector<QWidget*> controls_;   // by control index
+  std::map<int, QLabel*> labels_;    // by field
   std::map<QObject*, int> indexOf_;  // the inputs' control indices
   QWidget* lastInTabOrder_ = nullptr;
   QObject* swallower_ = nullptr;  // drops the press while it exists

@@ -34,18 +34,28 @@ EditorRecord::EditorRecord(Navigator& navigator, std::optional<int32_t> recordOn
     : navigator_(navigator), recordOnReturn_(recordOnReturn) {}
 
 void EditorRecord::Reset(int controlCount) {
-  inputs_.assign(std::max(controlCount, 0), nullptr);
+  inputs_.assign(std::max(controlCount, 0), Attached{});
 }
 
-void EditorRecord::Attach(int control, EditorInput& input) {
+void EditorRecord::Attach(int control, EditorInput& input, const std::string& tag, int maxLength) {
   if (control >= 0 && control < static_cast<int>(inputs_.size()))
-    inputs_[control] = &input;
+    inputs_[control] = {&input, navigator_.session().tables.FindFieldByLabel(tag), maxLength};
+}
+
+const EditorRecord::Attached* EditorRecord::At(int control) const {
+  if (control < 0 || control >= static_cast<int>(inputs_.size()) || !inputs_[control].input)
+    return nullptr;
+  return &inputs_[control];
 }
 
 EditorInput* EditorRecord::InputAt(int control) const {
-  if (control < 0 || control >= static_cast<int>(inputs_.size()))
-    return nullptr;
-  return inputs_[control];
+  const Attached* attached = At(control);
+  return attached ? attached->input : nullptr;
+}
+
+int EditorRecord::FieldAt(int control) const {
+  const Attached* attached = At(control);
+  return attached ? attached->field : -1;
 }
 
 void EditorRecord::ShowAllFields() {
@@ -97,8 +107,9 @@ bool EditorRecord::CommitAndSave() {
   return false;
 }
 
-bool EditorRecord::KeysAllowed(int field, std::string_view typed) const {
+bool EditorRecord::KeysAllowed(int control, std::string_view typed) const {
   const DefinitionTables& tables = navigator_.session().tables;
+  const int field = FieldAt(control);
   const std::string format = field >= 0 && field < static_cast<int>(tables.fieldDefs.size())
                                  ? tables.fieldDefs[field].format
                                  : std::string();
@@ -109,17 +120,24 @@ bool EditorRecord::KeysAllowed(int field, std::string_view typed) const {
   return true;
 }
 
-void EditorRecord::CutToMaxLength(EditorInput& box, int maxLength) {
-  const std::string text = box.Text();
-  const auto limit = static_cast<std::size_t>(std::max(maxLength, 0));
+void EditorRecord::CutToMaxLength(int control) {
+  const Attached* box = At(control);
+  if (!box)
+    return;
+  const std::string text = box->input->Text();
+  const auto limit = static_cast<std::size_t>(std::max(box->maxLength, 0));
   if (text.size() <= limit)
     return;
   navigator_.ui().Beep();
-  box.SetText(std::string(platform::CutCp932(text, limit)));
+  box->input->SetText(std::string(platform::CutCp932(text, limit)));
 }
 
-bool EditorRecord::ShowFieldError(EditorInput& input, int field) {
-  const CheckResult result = navigator_.session().checks.ValidateFieldControl(input, field);
+bool EditorRecord::ShowFieldError(int control) {
+  const Attached* input = At(control);
+  if (!input)
+    return true;
+  const CheckResult result =
+      navigator_.session().checks.ValidateFieldControl(*input->input, input->field);
   if (static_cast<int>(result) >= 0)
     return true;
   if (const auto box = FieldErrorMessage(navigator_.catalogue(), result))
@@ -127,53 +145,85 @@ bool EditorRecord::ShowFieldError(EditorInput& input, int field) {
   return false;
 }
 
-bool EditorRecord::CheckKeepingFocus(EditorInput& input, int field) {
-  if (ShowFieldError(input, field))
+bool EditorRecord::CheckKeepingFocus(int control) {
+  if (ShowFieldError(control))
     return true;
-  input.SetFocus();
+  InputAt(control)->SetFocus();
   return false;
 }
 
-bool EditorRecord::TextBoxKeyPress(EditorInput& box, int field, const std::string& typed,
-                                   std::optional<int> byteLimit) {
+bool EditorRecord::CheckActiveInput(int control) {
+  CutToMaxLength(control);
+  return ShowFieldError(control);
+}
+
+void EditorRecord::FocusOutCheck(int control, const std::function<void()>& check) {
+  if (left_ || checkingFocusOut_ || !At(control))
+    return;
+  checkingFocusOut_ = true;
+  CutToMaxLength(control);
+  check();
+  checkingFocusOut_ = false;
+}
+
+std::optional<bool> EditorRecord::KeyPressBeforeKind(int control,
+                                                     const std::optional<std::string>& typed) {
+  if (left_ || !At(control))
+    return true;
+  if (!typed) {
+    navigator_.ui().Beep();
+    return false;
+  }
+  if (typed->empty())
+    return true;
+  return std::nullopt;
+}
+
+bool EditorRecord::TextBoxKeyPress(int control, const std::string& typed, bool byteLimited) {
+  const Attached* box = At(control);
+  if (!box)
+    return true;
   const bool enter = typed == std::string(1, kEnter);
-  if (byteLimit && !enter && typed != std::string(1, kBackspace)) {
+  if (byteLimited && !enter && typed != std::string(1, kBackspace)) {
     // Only lengths count, not the caret's place.
-    const std::size_t selected = box.SelectedText().size();
-    if (box.Text().size() + typed.size() >
-        static_cast<std::size_t>(std::max(*byteLimit, 0)) + selected) {
+    const std::size_t selected = box->input->SelectedText().size();
+    if (box->input->Text().size() + typed.size() >
+        static_cast<std::size_t>(std::max(box->maxLength, 0)) + selected) {
       navigator_.ui().Beep();
       return false;
     }
   }
   if (enter) {
-    CheckKeepingFocus(box, field);
+    CheckKeepingFocus(control);
     return false;
   }
-  return KeysAllowed(field, typed);
+  return KeysAllowed(control, typed);
 }
 
-void EditorRecord::EditMenuOpening(EditorInput* textBox, int field, bool clipboardHasText,
-                                   EditMenuState& menu) {
-  if (textBox && !CheckKeepingFocus(*textBox, field))
+void EditorRecord::EditMenuOpening(int textBox, bool clipboardHasText, EditMenuState& menu) {
+  const Attached* box = At(textBox);
+  if (box && !CheckKeepingFocus(textBox))
     return;
   // The pad writes into a text box only: a drop-down list never offers it.
   const DefinitionTables& tables = navigator_.session().tables;
-  menu.character = textBox && field >= 0 && tables.fieldDefs[field].format == "X";
-  if (!textBox) {
+  menu.character = box && box->field >= 0 && tables.fieldDefs[box->field].format == "X";
+  if (!box) {
     menu.cut = menu.copy = menu.paste = false;
     return;
   }
-  const bool selection = !textBox->SelectedText().empty();
+  const bool selection = !box->input->SelectedText().empty();
   menu.cut = selection;
   menu.copy = selection;
   menu.paste = clipboardHasText;
 }
 
-void EditorRecord::CharacterPad(EditorInput& box, int maxLength) {
+void EditorRecord::CharacterPad(int control) {
+  const Attached* box = At(control);
+  if (!box)
+    return;
   // The pad's text fits whatever the box holds.
-  if (auto result = navigator_.ShowCharacterPad(PadCodeTextOf(box.Text()), maxLength))
-    box.SetText(*result);
+  if (auto result = navigator_.ShowCharacterPad(PadCodeTextOf(box->input->Text()), box->maxLength))
+    box->input->SetText(*result);
 }
 
 void EditorRecord::Leave(std::optional<int32_t> record) {

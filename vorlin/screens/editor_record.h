@@ -1,8 +1,9 @@
 #pragma once
 // What the record editor and the message-line editor share in their logic:
-// the inputs their widgets attach by control index, the record shown in them,
-// the checks of a text box, the save question, and the way back to the window
-// that opened the editor. Texts are code page 932.
+// the inputs their widgets attach by control index, each with its field, the
+// record shown in them, the keys typed into a text box and its checks, the
+// save question, and the way back to the window that opened the editor.
+// Texts are code page 932.
 
 #include <cstdint>
 #include <functional>
@@ -44,6 +45,8 @@ class EditorCommands {
   // A key typed into an input (as TemplateFormLogic::KeyPress takes it):
   // false when the character is dropped.
   virtual bool KeyPress(int control, const std::optional<std::string>& typed) = 0;
+  // An input lost the focus as the user moved it.
+  virtual void FocusOut(int control) = 0;
   // Opening the Edit menu and the Help menu, with the control that has the
   // focus (-1 for none).
   virtual void EditMenuOpening(int activeControl, bool clipboardHasText) = 0;
@@ -70,9 +73,13 @@ class EditorRecord {
 
   // A new layout of controlCount controls, none of them attached.
   void Reset(int controlCount);
-  void Attach(int control, EditorInput& input);
+  // The input at a control index: its Tag names its field (the first with
+  // that label), maxLength the bytes it holds as a text box.
+  void Attach(int control, EditorInput& input, const std::string& tag, int maxLength);
   // The input attached at a control index; null for none.
   EditorInput* InputAt(int control) const;
+  // The field of the input at a control index; -1 for none.
+  int FieldAt(int control) const;
 
   // Handed over: later events of the window do nothing.
   bool left() const { return left_; }
@@ -88,30 +95,44 @@ class EditorRecord {
   // then as before, and the edit stays in the controls only.
   bool CommitAndSave();
 
+  // The steps below take the input at a control index with its field and
+  // byte count; for a control without one they do nothing, and its checks
+  // pass.
   // Whether every character typed may enter a box of the field's format.
-  bool KeysAllowed(int field, std::string_view typed) const;
-  // The byte cut of a text box whose text is longer than maxLength bytes.
-  void CutToMaxLength(EditorInput& box, int maxLength);
+  bool KeysAllowed(int control, std::string_view typed) const;
+  // The byte cut of a text box whose text is longer than its maxLength.
+  void CutToMaxLength(int control);
   // Checks an input against its field and shows the message of a failure;
   // false after a failure.
-  bool ShowFieldError(EditorInput& input, int field);
+  bool ShowFieldError(int control);
   // ShowFieldError, and after a failure the focus goes back to the input.
-  bool CheckKeepingFocus(EditorInput& input, int field);
+  bool CheckKeepingFocus(int control);
+  // Before the record or the window is left while the input has the focus:
+  // the byte cut, then ShowFieldError.
+  bool CheckActiveInput(int control);
+  // The input lost the focus: the byte cut, then check. The focus moves a
+  // check makes are not checked in turn; nothing after the hand-over.
+  void FocusOutCheck(int control, const std::function<void()>& check);
 
-  // A key typed into a text box other than the key box (the typed text as
-  // the editors' KeyPress takes it, not empty): false when it is dropped.
-  // byteLimit: the bytes the box takes while typing, nullopt for no limit.
-  // Enter checks the box.
-  bool TextBoxKeyPress(EditorInput& box, int field, const std::string& typed,
-                       std::optional<int> byteLimit);
-  // The Edit menu opens with the focus in textBox (null for none, or for an
-  // input that is no text box): after a failed check the focus goes back to
-  // the box and the entries stay; otherwise Cut and Copy follow its
-  // selection, Paste the clipboard, and the character pad a text field.
-  void EditMenuOpening(EditorInput* textBox, int field, bool clipboardHasText, EditMenuState& menu);
-  // The character pad for a text box of maxLength bytes: its text replaced
-  // by the pad's after OK.
-  void CharacterPad(EditorInput& box, int maxLength);
+  // A key typed into an input (the typed text as the editors' KeyPress
+  // takes it), as far as the input's kind does not matter: true (passed on)
+  // after the hand-over, for a control without an input and for no
+  // character; false with a beep for a character code page 932 cannot hold;
+  // nullopt for a character that the input's kind decides on.
+  std::optional<bool> KeyPressBeforeKind(int control, const std::optional<std::string>& typed);
+  // A character (not empty) typed into a text box other than the key box:
+  // false when it is dropped. byteLimited: the box takes no more than its
+  // maxLength bytes while typing. Enter checks the box.
+  bool TextBoxKeyPress(int control, const std::string& typed, bool byteLimited);
+  // The Edit menu opens with the focus in the text box at textBox (-1 for
+  // none, or for an input that is no text box): after a failed check the
+  // focus goes back to the box and the entries stay; otherwise Cut and Copy
+  // follow its selection, Paste the clipboard, and the character pad a text
+  // field.
+  void EditMenuOpening(int textBox, bool clipboardHasText, EditMenuState& menu);
+  // The character pad for the text box at a control index: its text
+  // replaced by the pad's after OK.
+  void CharacterPad(int control);
 
   // "Apply": saves and goes back without asking; stays when the save failed.
   void Apply();
@@ -122,14 +143,22 @@ class EditorRecord {
   bool CloseRequested(const std::function<bool()>& checkActiveInput);
 
  private:
+  struct Attached {
+    EditorInput* input = nullptr;
+    int field = -1;
+    int maxLength = 0;
+  };
+
   // PreviousScreen := CurrentScreen, CurrentScreen := PopScreen, and the
   // hand-over to the list or the home card.
   void Leave(std::optional<int32_t> record);
+  const Attached* At(int control) const;
 
   Navigator& navigator_;
   std::optional<int32_t> recordOnReturn_;
-  std::vector<EditorInput*> inputs_;  // by control index
+  std::vector<Attached> inputs_;  // by control index
   bool left_ = false;
+  bool checkingFocusOut_ = false;
 };
 
 }  // namespace vorlin

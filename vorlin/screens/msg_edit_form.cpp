@@ -1,7 +1,5 @@
 #include "vorlin/screens/msg_edit_form.h"
 
-#include <QFocusEvent>
-#include <QLabel>
 #include <QPushButton>
 
 #include "tool_common/qt/focus_reason.h"
@@ -9,14 +7,6 @@
 #include "tool_common/qt/form_geometry.h"
 
 namespace vorlin {
-
-namespace {
-
-using tool::DesignFace;
-using tool::DesignFont;
-using tool::TwipsRect;
-
-}  // namespace
 
 MsgEditForm::MsgEditForm(QtNavigator& navigator)
     : EditorForm(navigator),
@@ -50,15 +40,15 @@ MsgEditForm::~MsgEditForm() = default;
 
 void MsgEditForm::BuildControls(const MessageLayout& layout) {
   BeginControls(layout, layout.controlCount);
-  cmdTxtLeft_->move(TwipsRect(layout.alignLeftLeft, layout.alignTop, 0, 0).topLeft());
-  cmdTxtCenter_->move(TwipsRect(layout.alignCenterLeft, layout.alignTop, 0, 0).topLeft());
-  cmdTxtRight_->move(TwipsRect(layout.alignRightLeft, layout.alignTop, 0, 0).topLeft());
+  cmdTxtLeft_->move(tool::TwipsRect(layout.alignLeftLeft, layout.alignTop, 0, 0).topLeft());
+  cmdTxtCenter_->move(tool::TwipsRect(layout.alignCenterLeft, layout.alignTop, 0, 0).topLeft());
+  cmdTxtRight_->move(tool::TwipsRect(layout.alignRightLeft, layout.alignTop, 0, 0).topLeft());
   for (QPushButton* button : {cmdTxtLeft_, cmdTxtCenter_, cmdTxtRight_})
     AppendToTabOrder(*button);
 
-  const QFont fixedFont = DesignFont(DesignFace::kGothic, 9);
+  const QFont fixedFont = tool::DesignFont(tool::DesignFace::kGothic, 9);
   for (const MessageRow& row : layout.rows) {
-    AddRowLabel(row.labelIndex, row.caption, row.labelTag, row.top);
+    AddRowLabel(row.field, row.labelIndex, row.caption, row.labelTag, row.top);
     if (!row.hasLine)
       continue;
     EditorTextBox* line = NewTextBox();
@@ -66,7 +56,8 @@ void MsgEditForm::BuildControls(const MessageLayout& layout) {
     logic_.Attach(row.lineIndex, *line);
     connect(line, &QLineEdit::textEdited, this,
             [this, control = row.lineIndex] { logic_.LineChosen(control); });
-    AddInput(row.lineIndex, *line, TwipsRect(row.left, row.top, row.width, kInputHeight), row.tag);
+    AddInput(row.lineIndex, *line, tool::TwipsRect(row.left, row.top, row.width, kInputHeight),
+             row.tag);
   }
   EndControls();
 }
@@ -79,51 +70,17 @@ EditorTextBox* MsgEditForm::lineOf(int field) const {
   return nullptr;
 }
 
-QLabel* MsgEditForm::labelOf(int field) const {
-  for (const MessageRow& row : logic_.layout().rows) {
-    if (row.field == field)
-      return static_cast<QLabel*>(controlAt(row.labelIndex));
-  }
-  return nullptr;
-}
-
-bool MsgEditForm::LineEvent(int control, EditorTextBox& line, QEvent* event) {
-  if (const auto dropped = FilterTyping(control, event))
-    return *dropped;
-  switch (event->type()) {
-    case QEvent::FocusIn: {
-      const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-      if (reason == Qt::PopupFocusReason)
-        return false;
-      // Tab on the way to the alignment buttons only passes over a line; a
-      // click chooses it.
-      logic_.FocusIn(control, reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
-                                  !tool::IsUserFocusMove(reason));
-      if (reason == Qt::MouseFocusReason)
-        logic_.LineChosen(control);
-      // The whole text is selected, also after the press of a mouse click
-      // has placed the caret.
-      line.selectAll();
-      SelectAllAfterClick(line);
-      return false;
-    }
-    case QEvent::FocusOut: {
-      const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-      if (!tool::IsUserFocusMove(reason))
-        return false;
-      logic_.FocusOut(control);
-      DropPressIfFocusKept(line, reason);
-      return false;
-    }
-    default:
-      return false;
-  }
-}
-
-bool MsgEditForm::InputEvent(int control, QWidget& input, QEvent* event) {
-  if (auto* line = dynamic_cast<EditorTextBox*>(&input))
-    return LineEvent(control, *line, event);
-  return false;
+void MsgEditForm::TextBoxFocusIn(int control, EditorTextBox& line, Qt::FocusReason reason) {
+  // Tab on the way to the alignment buttons only passes over a line; a click
+  // chooses it.
+  logic_.FocusIn(control, reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+                              !tool::IsUserFocusMove(reason));
+  if (reason == Qt::MouseFocusReason)
+    logic_.LineChosen(control);
+  // The whole text is selected, also after the press of a mouse click has
+  // placed the caret.
+  line.selectAll();
+  SelectAllAfterClick(line);
 }
 
 }  // namespace vorlin

@@ -7,7 +7,6 @@
 #include "vorlin/screens/msg_edit_form_logic.h"
 #include "vorlin/screens/template_form_inputs.h"
 
-class QLabel;
 class QPushButton;
 
 namespace vorlin {
@@ -20,17 +19,15 @@ class MsgEditForm : public EditorForm {
   MsgEditFormLogic& logic() { return logic_; }
   // The line of a field, null for a row without one.
   EditorTextBox* lineOf(int field) const;
-  QLabel* labelOf(int field) const;
   QPushButton* alignLeftButton() const { return cmdTxtLeft_; }
   QPushButton* alignCenterButton() const { return cmdTxtCenter_; }
   QPushButton* alignRightButton() const { return cmdTxtRight_; }
 
  protected:
-  bool InputEvent(int control, QWidget& input, QEvent* event) override;
+  void TextBoxFocusIn(int control, EditorTextBox& line, Qt::FocusReason reason) override;
 
  private:
   void BuildControls(const MessageLayout& layout);
-  bool LineEvent(int control, EditorTextBox& line, QEvent* event);
 
   MsgEditFormLogic logic_;
   QPushButton* cmdTxtLeft_;

@@ -86,8 +86,8 @@ const MessageLayout& MsgEditFormLogic::Load(const LabelMeasure& measure) {
 
 void MsgEditFormLogic::Attach(int control, EditorInput& line) {
   // Rows without a line are neither shown nor checked nor saved.
-  if (RowOf(control))
-    record_.Attach(control, line);
+  if (const MessageRow* row = RowOf(control))
+    record_.Attach(control, line, row->tag, row->maxLength);
 }
 
 const MessageRow* MsgEditFormLogic::RowOf(int control) const {
@@ -98,66 +98,34 @@ const MessageRow* MsgEditFormLogic::RowOf(int control) const {
   return nullptr;
 }
 
-int MsgEditFormLogic::FieldOf(int control) const {
-  const MessageRow* row = RowOf(control);
-  return row ? navigator_.session().tables.FindFieldByLabel(row->tag) : -1;
-}
-
 void MsgEditFormLogic::ShowRecord() {
   VorlinSession& session = navigator_.session();
   session.store.LoadItemFiles();
   record_.ShowAllFields();
 }
 
-void MsgEditFormLogic::CutToMaxLength(int control) {
-  const MessageRow* row = RowOf(control);
-  EditorInput* line = LineOf(control);
-  if (row && line)
-    record_.CutToMaxLength(*line, row->maxLength);
-}
-
-bool MsgEditFormLogic::ShowFieldError(int control) {
-  EditorInput* line = LineOf(control);
-  return !line || record_.ShowFieldError(*line, FieldOf(control));
-}
-
 bool MsgEditFormLogic::KeyPress(int control, const std::optional<std::string>& typed) {
-  const MessageRow* row = RowOf(control);
-  EditorInput* line = LineOf(control);
-  if (record_.left() || !row || !line)
-    return true;
-  if (!typed) {
-    navigator_.ui().Beep();
-    return false;
-  }
-  if (typed->empty())
-    return true;
-  return record_.TextBoxKeyPress(*line, FieldOf(control), *typed, row->maxLength);
+  if (const auto passed = record_.KeyPressBeforeKind(control, typed))
+    return *passed;
+  return record_.TextBoxKeyPress(control, *typed, true);
 }
 
 void MsgEditFormLogic::FocusIn(int control, bool passing) {
-  if (record_.left() || !RowOf(control) || control == currentLine_ || (passing && lineChosen_))
+  if (record_.left() || !LineOf(control) || control == currentLine_ || (passing && lineChosen_))
     return;
   currentLine_ = control;
   lineChosen_ = false;
 }
 
 void MsgEditFormLogic::LineChosen(int control) {
-  if (record_.left() || !RowOf(control))
+  if (record_.left() || !LineOf(control))
     return;
   currentLine_ = control;
   lineChosen_ = true;
 }
 
 void MsgEditFormLogic::FocusOut(int control) {
-  EditorInput* line = LineOf(control);
-  // The focus moves that a failed check makes are not checked in turn.
-  if (record_.left() || checkingFocusOut_ || !line)
-    return;
-  checkingFocusOut_ = true;
-  CutToMaxLength(control);
-  record_.CheckKeepingFocus(*line, FieldOf(control));
-  checkingFocusOut_ = false;
+  record_.FocusOutCheck(control, [this, control] { record_.CheckKeepingFocus(control); });
 }
 
 void MsgEditFormLogic::Align(LineAlignment alignment) {
@@ -169,38 +137,25 @@ void MsgEditFormLogic::Align(LineAlignment alignment) {
   line->SetFocus();
 }
 
-bool MsgEditFormLogic::CheckActiveLine(int control) {
-  if (!LineOf(control))
-    return true;
-  CutToMaxLength(control);
-  return ShowFieldError(control);
-}
-
 bool MsgEditFormLogic::CloseRequested(int activeControl) {
-  return record_.CloseRequested([&] { return CheckActiveLine(activeControl); });
+  return record_.CloseRequested([&] { return record_.CheckActiveInput(activeControl); });
 }
 
 void MsgEditFormLogic::HelpMenuOpening(int activeControl) {
-  if (record_.left())
-    return;
-  if (EditorInput* line = LineOf(activeControl))
-    record_.CheckKeepingFocus(*line, FieldOf(activeControl));
+  if (!record_.left())
+    record_.CheckKeepingFocus(activeControl);
 }
 
 void MsgEditFormLogic::EditMenuOpening(int activeControl, bool clipboardHasText) {
   if (!record_.left())
-    record_.EditMenuOpening(LineOf(activeControl), FieldOf(activeControl), clipboardHasText, menu_);
+    record_.EditMenuOpening(activeControl, clipboardHasText, menu_);
 }
 
 void MsgEditFormLogic::CharacterPad(int activeControl) {
-  const MessageRow* row = RowOf(activeControl);
-  EditorInput* line = LineOf(activeControl);
-  const int field = FieldOf(activeControl);
-  if (record_.left() || !row || !line || field < 0 ||
-      navigator_.session().tables.fieldDefs[field].format != "X") {
+  const int field = record_.FieldAt(activeControl);
+  if (record_.left() || field < 0 || navigator_.session().tables.fieldDefs[field].format != "X")
     return;
-  }
-  record_.CharacterPad(*line, row->maxLength);
+  record_.CharacterPad(activeControl);
 }
 
 }  // namespace vorlin

@@ -84,7 +84,7 @@ class MsgEditFormLogic final : public EditorCommands {
   // The user edited a line or clicked into it: it is CurrentLine until
   // another line is chosen or gets the focus otherwise than in passing.
   void LineChosen(int control);
-  void FocusOut(int control);
+  void FocusOut(int control) override;
   // An alignment button.
   void Align(LineAlignment alignment);
 
@@ -92,7 +92,8 @@ class MsgEditFormLogic final : public EditorCommands {
   void Apply() override { record_.Apply(); }
   // "<<": goes back after the save question.
   void Back() override { record_.Back(); }
-  // The close box: true when the window may close (it has handed over).
+  // The close box, after the check of the line with the focus: true when
+  // the window may close (it has handed over).
   bool CloseRequested(int activeControl) override;
   void EditMenuOpening(int activeControl, bool clipboardHasText) override;
   void HelpMenuOpening(int activeControl) override;
@@ -103,25 +104,19 @@ class MsgEditFormLogic final : public EditorCommands {
 
   // True when the window may be left (nothing changed, or Yes or No).
   bool ConfirmLeaveRecord() { return record_.ConfirmLeave(); }
-  // The check of the line with the focus before the window is left.
-  bool CheckActiveLine(int control);
-  bool ShowFieldError(int control);
-  // The field a line's Tag names (the first field with that label); -1 for none.
-  int FieldOf(int control) const;
 
  private:
   const MessageRow* RowOf(int control) const;
   EditorInput* LineOf(int control) const { return record_.InputAt(control); }
-  void CutToMaxLength(int control);
 
   Navigator& navigator_;
   MessageLayout layout_;
-  // The lines by control index; "Apply" and "<<" leave with CurrentRecord 1.
+  // The lines by control index, each checked against the field its Tag
+  // names; "Apply" and "<<" leave with CurrentRecord 1.
   EditorRecord record_{navigator_, 1};
   EditMenuState menu_;
   int currentLine_ = -1;
   bool lineChosen_ = false;
-  bool checkingFocusOut_ = false;
 };
 
 }  // namespace vorlin

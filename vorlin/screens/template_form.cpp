@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QFocusEvent>
 #include <QKeyEvent>
-#include <QLabel>
 
 #include "tool_common/qt/cp932_qstring.h"
 #include "tool_common/qt/focus_reason.h"
@@ -11,14 +10,6 @@
 #include "tool_common/qt/form_geometry.h"
 
 namespace vorlin {
-
-namespace {
-
-using tool::DesignFace;
-using tool::DesignFont;
-using tool::TwipsRect;
-
-}  // namespace
 
 Template::Template(QtNavigator& navigator) : EditorForm(navigator), logic_(navigator) {
   ConnectCommands(logic_);
@@ -38,12 +29,12 @@ Template::~Template() = default;
 void Template::BuildControls(const EditorLayout& layout) {
   QWidget* area = client();
   BeginControls(layout, layout.controlCount);
-  const QFont fixedFont = DesignFont(DesignFace::kGothic, 9);
+  const QFont fixedFont = tool::DesignFont(tool::DesignFace::kGothic, 9);
   for (const EditorRow& row : layout.rows) {
-    AddRowLabel(row.labelIndex, row.caption, row.labelTag, row.labelTop);
+    AddRowLabel(row.field, row.labelIndex, row.caption, row.labelTag, row.labelTop);
 
     QWidget* input = nullptr;
-    const QRect place = TwipsRect(row.left, row.top, row.width, kInputHeight);
+    const QRect place = tool::TwipsRect(row.left, row.top, row.width, kInputHeight);
     switch (row.kind) {
       case InputKind::kList: {
         auto* list = new EditorListBox(area);
@@ -78,7 +69,7 @@ void Template::BuildControls(const EditorLayout& layout) {
     AddInput(row.inputIndex, *input, place, row.tag);
     if (row.kind == InputKind::kKeyBox) {
       auto* arrows = new KeyBoxArrows(area);
-      arrows->setGeometry(TwipsRect(row.spinLeft, row.top, kSpinWidth, kInputHeight));
+      arrows->setGeometry(tool::TwipsRect(row.spinLeft, row.top, kSpinWidth, kInputHeight));
       const int box = row.inputIndex;
       arrows->OnArrow([this, box](int step) { logic_.SpinArrow(box, step, ActiveControl()); });
       arrows->show();
@@ -103,49 +94,11 @@ KeyBoxArrows* Template::arrowsOf(int field) const {
   return nullptr;
 }
 
-QLabel* Template::labelOf(int field) const {
-  for (const EditorRow& row : logic_.layout().rows) {
-    if (row.field == field)
-      return static_cast<QLabel*>(controlAt(row.labelIndex));
-  }
-  return nullptr;
-}
-
-bool Template::TextBoxEvent(int control, EditorTextBox& box, QEvent* event) {
-  if (const auto dropped = FilterTyping(control, event))
-    return *dropped;
-  switch (event->type()) {
-    case QEvent::FocusIn: {
-      const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-      if (reason == Qt::PopupFocusReason)
-        return false;
-      logic_.FocusIn(control, ClipboardHasText());
-      ShowMenuStates();
-      if (!tool::IsUserFocusMove(reason))
-        return false;
-      SelectAllAfterClick(box);
-      return false;
-    }
-    case QEvent::FocusOut: {
-      const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-      if (!tool::IsUserFocusMove(reason))
-        return false;
-      logic_.FocusOut(control);
-      ShowMenuStates();
-      DropPressIfFocusKept(box, reason);
-      return false;
-    }
-    case QEvent::MouseButtonDblClick:
-      for (const EditorRow& row : logic_.layout().rows) {
-        if (row.inputIndex == control && row.kind == InputKind::kNumberBox) {
-          box.selectAll();
-          return true;
-        }
-      }
-      return false;
-    default:
-      return false;
-  }
+void Template::TextBoxFocusIn(int control, EditorTextBox& box, Qt::FocusReason reason) {
+  logic_.FocusIn(control, ClipboardHasText());
+  ShowMenuStates();
+  if (tool::IsUserFocusMove(reason))
+    SelectAllAfterClick(box);
 }
 
 bool Template::ListEvent(int control, EditorListBox& list, QEvent* event) {
@@ -183,11 +136,19 @@ bool Template::ListEvent(int control, EditorListBox& list, QEvent* event) {
 }
 
 bool Template::InputEvent(int control, QWidget& input, QEvent* event) {
-  if (auto* box = dynamic_cast<EditorTextBox*>(&input))
-    return TextBoxEvent(control, *box, event);
   if (auto* list = dynamic_cast<EditorListBox*>(&input))
     return ListEvent(control, *list, event);
-  return false;
+  // A double click selects a number box's whole text.
+  auto* box = dynamic_cast<EditorTextBox*>(&input);
+  if (box && event->type() == QEvent::MouseButtonDblClick) {
+    for (const EditorRow& row : logic_.layout().rows) {
+      if (row.inputIndex == control && row.kind == InputKind::kNumberBox) {
+        box->selectAll();
+        return true;
+      }
+    }
+  }
+  return EditorForm::InputEvent(control, input, event);
 }
 
 }  // namespace vorlin

@@ -7,8 +7,6 @@
 #include "vorlin/screens/template_form_inputs.h"
 #include "vorlin/screens/template_form_logic.h"
 
-class QLabel;
-
 namespace vorlin {
 
 class Template : public EditorForm {
@@ -20,14 +18,13 @@ class Template : public EditorForm {
   // The input of a field (by its ControlIndex), null for a row without one.
   QWidget* inputOf(int field) const;
   KeyBoxArrows* arrowsOf(int field) const;
-  QLabel* labelOf(int field) const;
 
  protected:
   bool InputEvent(int control, QWidget& input, QEvent* event) override;
+  void TextBoxFocusIn(int control, EditorTextBox& box, Qt::FocusReason reason) override;
 
  private:
   void BuildControls(const EditorLayout& layout);
-  bool TextBoxEvent(int control, EditorTextBox& box, QEvent* event);
   bool ListEvent(int control, EditorListBox& list, QEvent* event);
 
   TemplateFormLogic logic_;

@@ -44,7 +44,8 @@ const EditorLayout& TemplateFormLogic::Load(const LabelMeasure& measure) {
 }
 
 void TemplateFormLogic::Attach(int control, EditorInput& input) {
-  record_.Attach(control, input);
+  if (const EditorRow* row = RowOf(control))
+    record_.Attach(control, input, row->tag, row->maxLength);
 }
 
 void TemplateFormLogic::ShowFirstRecord() {
@@ -78,11 +79,6 @@ bool TemplateFormLogic::IsTextBox(int control) const {
           row->kind == InputKind::kKeyBox);
 }
 
-int TemplateFormLogic::FieldOf(int control) const {
-  const EditorRow* row = RowOf(control);
-  return row ? navigator_.session().tables.FindFieldByLabel(row->tag) : -1;
-}
-
 bool TemplateFormLogic::IsKeyField(int field) const {
   return field >= 0 && field == navigator_.session().tables.FindKeyField();
 }
@@ -96,45 +92,27 @@ void TemplateFormLogic::ShowKeyField() {
     session.codec.ShowField(*input, key);
 }
 
-void TemplateFormLogic::CutToMaxLength(int control) {
-  const EditorRow* row = RowOf(control);
-  EditorInput* input = InputOf(control);
-  if (row && input)
-    record_.CutToMaxLength(*input, row->maxLength);
-}
-
-bool TemplateFormLogic::ShowFieldError(int control) {
-  EditorInput* input = InputOf(control);
-  return !input || record_.ShowFieldError(*input, FieldOf(control));
-}
-
 bool TemplateFormLogic::KeyPress(int control, const std::optional<std::string>& typed) {
-  const EditorRow* row = RowOf(control);
-  EditorInput* input = InputOf(control);
-  if (record_.left() || !row || !input)
-    return true;
-  if (!typed) {
-    navigator_.ui().Beep();
-    return false;
-  }
-  if (typed->empty())
-    return true;
-  const int field = FieldOf(control);
-  switch (row->kind) {
+  if (const auto passed = record_.KeyPressBeforeKind(control, typed))
+    return *passed;
+  // Only inputs of a row are attached.
+  switch (RowOf(control)->kind) {
     case InputKind::kTextBox:
-      return record_.TextBoxKeyPress(*input, field, *typed, row->maxLength);
+      return record_.TextBoxKeyPress(control, *typed, true);
     case InputKind::kNumberBox:
-      return record_.TextBoxKeyPress(*input, field, *typed, std::nullopt);
+      return record_.TextBoxKeyPress(control, *typed, false);
     case InputKind::kKeyBox:
       if (*typed == std::string(1, kEnter)) {
+        const int field = record_.FieldAt(control);
         if (IsKeyField(field)) {
+          EditorInput* input = InputOf(control);
           const std::string key = WholeNumberText(input->Text(), navigator_.session().currency);
           input->SetText(key);
           GoToRecordByKey(key, field);
         }
         return true;
       }
-      return record_.KeysAllowed(field, *typed);
+      return record_.KeysAllowed(control, *typed);
     case InputKind::kList:
     case InputKind::kNone:
       break;
@@ -155,25 +133,22 @@ void TemplateFormLogic::FocusIn(int control, bool clipboardHasText) {
 }
 
 void TemplateFormLogic::FocusOut(int control) {
-  const EditorRow* row = RowOf(control);
-  EditorInput* input = InputOf(control);
   menu_.cut = menu_.copy = menu_.paste = false;
-  // The focus moves that a failed check makes are not checked in turn.
-  if (record_.left() || checkingFocusOut_ || !row || !input || !IsTextBox(control))
+  if (!IsTextBox(control))
     return;
-  checkingFocusOut_ = true;
-  CutToMaxLength(control);
-  if (row->kind == InputKind::kKeyBox) {
-    const int field = FieldOf(control);
+  record_.FocusOutCheck(control, [this, control] {
+    if (RowOf(control)->kind != InputKind::kKeyBox) {
+      record_.CheckKeepingFocus(control);
+      return;
+    }
+    const int field = record_.FieldAt(control);
     if (navigator_.session().records.GetRecordCount() != 0 && IsKeyField(field)) {
+      EditorInput* input = InputOf(control);
       const std::string key = WholeNumberText(input->Text(), navigator_.session().currency);
       input->SetText(key);
       GoToRecordByKey(key, field);
     }
-  } else {
-    record_.CheckKeepingFocus(*input, FieldOf(control));
-  }
-  checkingFocusOut_ = false;
+  });
 }
 
 void TemplateFormLogic::ListChosen(int control) {
@@ -181,7 +156,7 @@ void TemplateFormLogic::ListChosen(int control) {
   EditorInput* input = InputOf(control);
   if (record_.left() || !input || session.codec.showingField())
     return;
-  const int field = FieldOf(control);
+  const int field = record_.FieldAt(control);
   if (IsKeyField(field))
     GoToRecordByKey(input->Text(), field);
 }
@@ -212,7 +187,7 @@ void TemplateFormLogic::SpinArrow(int keyBox, int step, int activeControl) {
     return;
   }
   box->SetText(WholeNumberText(session.store.GetRecordKeyText(target), session.currency));
-  const int field = FieldOf(keyBox);
+  const int field = record_.FieldAt(keyBox);
   if (!IsKeyField(field))
     return;
   const std::string key = WholeNumberText(box->Text(), session.currency);
@@ -242,10 +217,10 @@ bool TemplateFormLogic::GoToRecordByKey(const std::string& key, int field) {
 bool TemplateFormLogic::CheckActiveField(int control) {
   if (!IsTextBox(control))
     return true;
-  CutToMaxLength(control);
-  const int field = FieldOf(control);
+  const int field = record_.FieldAt(control);
   if (!IsKeyField(field))
-    return ShowFieldError(control);
+    return record_.CheckActiveInput(control);
+  record_.CutToMaxLength(control);
   VorlinSession& session = navigator_.session();
   if (session.records.GetRecordCount() == 0)
     return false;
@@ -261,14 +236,13 @@ bool TemplateFormLogic::CloseRequested(int activeControl) {
 
 void TemplateFormLogic::HelpMenuOpening(int activeControl) {
   if (!record_.left() && IsTextBox(activeControl))
-    record_.CheckKeepingFocus(*InputOf(activeControl), FieldOf(activeControl));
+    record_.CheckKeepingFocus(activeControl);
 }
 
 void TemplateFormLogic::EditMenuOpening(int activeControl, bool clipboardHasText) {
   if (record_.left())
     return;
-  EditorInput* textBox = IsTextBox(activeControl) ? InputOf(activeControl) : nullptr;
-  record_.EditMenuOpening(textBox, FieldOf(activeControl), clipboardHasText, menu_);
+  record_.EditMenuOpening(IsTextBox(activeControl) ? activeControl : -1, clipboardHasText, menu_);
 }
 
 void TemplateFormLogic::Create() {
@@ -311,11 +285,8 @@ void TemplateFormLogic::CreateRecord() {
 }
 
 void TemplateFormLogic::CharacterPad(int activeControl) {
-  EditorInput* input = InputOf(activeControl);
-  const EditorRow* row = RowOf(activeControl);
-  if (record_.left() || !input || !IsTextBox(activeControl))
-    return;
-  record_.CharacterPad(*input, row->maxLength);
+  if (!record_.left() && IsTextBox(activeControl))
+    record_.CharacterPad(activeControl);
 }
 
 }  // namespace vorlin

@@ -47,7 +47,7 @@ class TemplateFormLogic final : public EditorCommands {
   void FocusIn(int control, bool clipboardHasText);
   // Losing the focus: the byte cut, the Edit entries off and the check; after
   // a failed check the focus has gone back to the control.
-  void FocusOut(int control);
+  void FocusOut(int control) override;
   // A drop-down list: a new entry chosen (also by the program).
   void ListChosen(int control);
   // An arrow key in a drop-down list, before the list moves.
@@ -85,12 +85,6 @@ class TemplateFormLogic final : public EditorCommands {
   // The check before the record or the window is left while the control has
   // the focus.
   bool CheckActiveField(int control);
-  // Checks a text box and shows the message of a failure.
-  bool ShowFieldError(int control);
-
-  // The field a control's Tag names (the first field with that label); -1
-  // for none.
-  int FieldOf(int control) const;
 
  private:
   const EditorRow* RowOf(int control) const;
@@ -99,17 +93,14 @@ class TemplateFormLogic final : public EditorCommands {
   bool IsKeyField(int field) const;
   // ShowField for the key field.
   void ShowKeyField();
-  // The byte cut of a text box whose text is longer than its MaxLength.
-  void CutToMaxLength(int control);
   void CreateRecord();
 
   Navigator& navigator_;
   EditorLayout layout_;
-  // The inputs by control index (none for labels and arrows); "Apply" and
-  // "<<" keep CurrentRecord.
+  // The inputs by control index (none for labels and arrows), each checked
+  // against the field its Tag names; "Apply" and "<<" keep CurrentRecord.
   EditorRecord record_{navigator_, std::nullopt};
   EditMenuState menu_;
-  bool checkingFocusOut_ = false;
 };
 
 }  // namespace vorlin

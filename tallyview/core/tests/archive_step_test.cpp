@@ -10,7 +10,7 @@
 #include "data/testing/sales_day_sets.h"
 #include "platform/testing/file_size_limit.h"
 #include "platform/testing/folder_contents.h"
-#include "platform/testing/unreadable_folder.h"
+#include "platform/testing/permission_scopes.h"
 #include "tallyview/core/tests/sales_fixture.h"
 
 namespace tallyview {

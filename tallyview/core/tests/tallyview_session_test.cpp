@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/testing/unreadable_file.h"
+#include "platform/testing/permission_scopes.h"
 #include "tallyview/core/tests/sales_fixture.h"
 #include "tool_common/launch_token.h"
 

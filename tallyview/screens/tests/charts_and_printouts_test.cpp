@@ -31,6 +31,7 @@
 #include "tool_common/fixed_text.h"
 #include "tool_common/print_fit.h"
 #include "tool_common/qt/testing/pdf_printout.h"
+#include "tool_common/qt/testing/words_within_paper.h"
 #include "tool_common/testing/pdf_image.h"
 #include "tool_common/testing/pdf_text.h"
 #include "tool_common/tool_paths.h"
@@ -261,27 +262,6 @@ TEST_F(ChartsAndPrintoutsTest, EveryCellOfAListingStaysInItsColumn) {
   }
 }
 
-// The words of every printed page, each checked to stand within its page,
-// which has the paper's size.
-std::set<std::string> WordsWithinPaper(const std::filesystem::path& pdf,
-                                       QPageSize::PageSizeId paper) {
-  std::set<std::string> words;
-  const auto pages = tool::testing::PdfWordBoxes(pdf);
-  EXPECT_TRUE(pages);
-  const QSizeF size = QPageSize(paper).size(QPageSize::Point);
-  for (const auto& page : pages.value_or(std::vector<tool::testing::PdfWordPage>{})) {
-    EXPECT_NEAR(page.width, size.width(), 1);
-    EXPECT_NEAR(page.height, size.height(), 1);
-    for (const auto& word : page.words) {
-      EXPECT_TRUE(word.left >= 0 && word.right <= page.width && word.top >= 0 &&
-                  word.bottom <= page.height)
-          << word.text << " at " << word.left << ".." << word.right;
-      words.insert(word.text);
-    }
-  }
-  return words;
-}
-
 const QPageSize::PageSizeId kSmallerPapers[] = {QPageSize::JisB5, QPageSize::A5};
 
 // Every listing keeps on JIS B5 and A5 each column heading and word it
@@ -305,7 +285,8 @@ TEST_F(ChartsAndPrintoutsTest, EveryListingKeepsEveryColumnOnSmallerPaper) {
     Viewer* viewer = ShowViewer(kind);
     ASSERT_TRUE(viewer);
     PrintOn(*viewer, QPageSize::A4);
-    const std::set<std::string> onA4 = WordsWithinPaper(printout_.file(), QPageSize::A4);
+    const std::set<std::string> onA4 =
+        tool::testing::WordsWithinPaper(printout_.file(), QPageSize::A4);
     const QAbstractItemModel& grid = *viewer->grid()->model();
     for (int column = 0; column < grid.columnCount(); ++column) {
       const std::string caption = grid.headerData(column, Qt::Horizontal).toString().toStdString();
@@ -314,7 +295,7 @@ TEST_F(ChartsAndPrintoutsTest, EveryListingKeepsEveryColumnOnSmallerPaper) {
     for (const QPageSize::PageSizeId paper : kSmallerPapers) {
       SCOPED_TRACE(QPageSize(paper).name().toStdString());
       PrintOn(*viewer, paper);
-      const std::set<std::string> words = WordsWithinPaper(printout_.file(), paper);
+      const std::set<std::string> words = tool::testing::WordsWithinPaper(printout_.file(), paper);
       for (const std::string& word : onA4)
         EXPECT_TRUE(words.contains(word)) << word;
     }
@@ -336,7 +317,7 @@ TEST_F(ChartsAndPrintoutsTest, TheChartsAreLaidOutForThePaper) {
     for (const QPageSize::PageSizeId paper : {QPageSize::A4, QPageSize::JisB5, QPageSize::A5}) {
       SCOPED_TRACE(QPageSize(paper).name().toStdString());
       PrintOn(*viewer, paper);
-      const std::set<std::string> words = WordsWithinPaper(printout_.file(), paper);
+      const std::set<std::string> words = tool::testing::WordsWithinPaper(printout_.file(), paper);
       EXPECT_TRUE(words.contains("時間帯別レポート"));
       EXPECT_TRUE(words.contains("2024年3月15日(金)"));
       EXPECT_EQ(tool::testing::PdfColourPictures(printout_.file()), 2);
@@ -382,7 +363,7 @@ TEST_F(ChartsAndPrintoutsTest, EveryBarOfAPageOfFiftyIsNamed) {
   for (const QPageSize::PageSizeId paper : {QPageSize::A4, QPageSize::JisB5}) {
     SCOPED_TRACE(QPageSize(paper).name().toStdString());
     PrintOn(*viewer, paper);
-    const std::set<std::string> words = WordsWithinPaper(printout_.file(), paper);
+    const std::set<std::string> words = tool::testing::WordsWithinPaper(printout_.file(), paper);
     EXPECT_TRUE(words.contains("ＰＬＵ別レポート"));
     EXPECT_EQ(tool::testing::PdfColourPictures(printout_.file()), 2);
     std::filesystem::remove(printout_.file());

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <map>
 
 #include "data/testing/sales_day_sets.h"
 #include "platform/files.h"
@@ -176,34 +175,44 @@ TEST_F(SalesFormTest, ThePcOpensTheReadingChooser) {
   EXPECT_EQ(navigator.handOvers(), std::vector<SalesWindow>{SalesWindow::kReadingChooser});
 }
 
+// The archive on a small disk of its own, and the register serving the day.
+class SalesFormOnASmallDiskTest : public SalesFormTest {
+ protected:
+  void SetUp() override {
+    std::string whyNot;
+    disk = testing_support::SmallFileSystem::Mount(suite.path() / "DATA/Sales-Report",
+                                                   4 * 1024 * 1024, whyNot);
+    if (!disk)
+      GTEST_SKIP() << whyNot;
+    ServeTheDay(fake);
+  }
+
+  // The size of the day's reading as a fetch stored it.
+  std::uintmax_t ReadingSize() const {
+    std::uintmax_t size = 0;
+    for (const auto& entry : fs::directory_iterator(suite.path() / kReading))
+      size += entry.file_size();
+    return size;
+  }
+  // What the archive holds but the filling.
+  testing_support::FolderTree ArchiveHolds(std::string_view folder) const {
+    testing_support::FolderTree tree = testing_support::FolderContents(suite.path() / folder);
+    tree.erase(".filler");
+    return tree;
+  }
+
+  FakeCommunicator fake{suite.app};
+  std::unique_ptr<testing_support::SmallFileSystem> disk;
+};
+
 // The archive on a small file system without room for the reading: the
 // fetch is told as not saved and the window stays; the stored reading is
 // exactly as it was, on a first fetch none and no folder made for it.
-TEST_F(SalesFormTest, AFullDiskIsToldAndLeavesTheStoredReadingAsItWas) {
-  std::string whyNot;
-  const auto disk = testing_support::SmallFileSystem::Mount(suite.path() / "DATA/Sales-Report",
-                                                            4 * 1024 * 1024, whyNot);
-  if (!disk)
-    GTEST_SKIP() << whyNot;
-  // What the archive holds but the filling.
-  const auto entries = [this](std::string_view folder) {
-    std::map<std::string, std::string> tree;
-    const fs::path root = suite.path() / folder;
-    for (const auto& entry : fs::recursive_directory_iterator(root)) {
-      if (entry.path().filename() != ".filler")
-        tree[fs::relative(entry.path(), root).string()] =
-            entry.is_directory() ? "/" : platform::ReadWholeFile(entry.path()).value_or("?");
-    }
-    return tree;
-  };
-  FakeCommunicator fake(suite.app);
-  ServeTheDay(fake);
+TEST_F(SalesFormOnASmallDiskTest, AFullDiskIsToldAndLeavesTheStoredReadingAsItWas) {
   SalesFormLogic logic(navigator);
   // The reading's size, from a fetch with room.
   ASSERT_TRUE(logic.ChooseSource(SalesSource::kRegister));
-  std::uintmax_t size = 0;
-  for (const auto& entry : fs::directory_iterator(suite.path() / kReading))
-    size += entry.file_size();
+  const std::uintmax_t size = ReadingSize();
   fs::remove_all(suite.path() / "DATA/Sales-Report/2024");
   const std::size_t handOvers = navigator.handOvers().size();
 
@@ -211,18 +220,18 @@ TEST_F(SalesFormTest, AFullDiskIsToldAndLeavesTheStoredReadingAsItWas) {
   EXPECT_FALSE(logic.ChooseSource(SalesSource::kRegister));
   EXPECT_EQ(suite.ui.messages(), std::vector<MessageBox>{NotSaved()});
   EXPECT_EQ(navigator.handOvers().size(), handOvers) << "the window stays";
-  EXPECT_TRUE(entries("DATA/Sales-Report").empty()) << "no folder is left";
+  EXPECT_TRUE(ArchiveHolds("DATA/Sales-Report").empty()) << "no folder is left";
 
   disk->Unfill();
   ASSERT_TRUE(logic.ChooseSource(SalesSource::kRegister));
   suite.app.WriteRaw(std::string(kReading) + "/PluX1.csv", "the stored reading's");
-  const auto stored = entries("DATA/Sales-Report/2024");
+  const auto stored = ArchiveHolds("DATA/Sales-Report/2024");
   ASSERT_TRUE(disk->FillLeaving(size / 2));
   suite.ui.ClearCalls();
   suite.ui.QueueAnswer(tool::Answer::kYes);
   EXPECT_FALSE(logic.ChooseSource(SalesSource::kRegister));
   EXPECT_EQ(suite.ui.messages(), (std::vector<MessageBox>{Overwrite(), NotSaved()}));
-  EXPECT_EQ(entries("DATA/Sales-Report/2024"), stored);
+  EXPECT_EQ(ArchiveHolds("DATA/Sales-Report/2024"), stored);
 }
 
 // A stored reading whose Dept.dat is a link to a file elsewhere: an
@@ -230,19 +239,11 @@ TEST_F(SalesFormTest, AFullDiskIsToldAndLeavesTheStoredReadingAsItWas) {
 // and changes neither the reading nor the file the link names; one with
 // room stores the new departments in the reading, as a file of its own, and
 // still leaves the linked file as it was.
-TEST_F(SalesFormTest, AnOverwriteNeverWritesThroughALinkInTheStoredReading) {
-  std::string whyNot;
-  const auto disk = testing_support::SmallFileSystem::Mount(suite.path() / "DATA/Sales-Report",
-                                                            4 * 1024 * 1024, whyNot);
-  if (!disk)
-    GTEST_SKIP() << whyNot;
-  FakeCommunicator fake(suite.app);
-  ServeTheDay(fake);
+TEST_F(SalesFormOnASmallDiskTest, AnOverwriteNeverWritesThroughALinkInTheStoredReading) {
   SalesFormLogic logic(navigator);
+  // The reading's size, from a fetch with room.
   ASSERT_TRUE(logic.ChooseSource(SalesSource::kRegister));
-  std::uintmax_t size = 0;
-  for (const auto& entry : fs::directory_iterator(suite.path() / kReading))
-    size += entry.file_size();
+  const std::uintmax_t size = ReadingSize();
   const fs::path dept = suite.path() / kReading / "Dept.dat";
   const std::string newDepartments = *platform::ReadWholeFile(dept);
   const fs::path linked = suite.app.root().Write("elsewhere/Dept.dat", "the linked departments");

@@ -22,6 +22,7 @@
 #include "tool_common/qt/printer_setup_dialog.h"
 #include "tool_common/qt/qt_save_file_picker.h"
 #include "tool_common/qt/testing/pdf_info.h"
+#include "tool_common/qt/testing/pdf_printout.h"
 #include "tool_common/qt/testing/printer_setup_answer.h"
 #include "tool_common/testing/pdf_text.h"
 #include "tool_common/testing/scripted_save_file_picker.h"
@@ -31,14 +32,12 @@ namespace {
 
 class QtPrinterTest : public ::testing::Test {
  protected:
-  testing_support::TempDir out_;
-  std::filesystem::path pdf_ = out_.path() / "out.pdf";
-  testing_support::ScopedEnv env_{kPrintPdfVariable, pdf_.string()};
+  testing::PdfPrintout printout_;
 };
 
 TEST_F(QtPrinterTest, PrintsTextAtTwipPositionsIntoThePdfFile) {
   QtPrinter printer;
-  EXPECT_EQ(printer.DeviceName(), pdf_.string());
+  EXPECT_EQ(printer.DeviceName(), printout_.file().string());
   auto document = printer.BeginDocument("test");
   ASSERT_NE(document, nullptr);
   document->SetFont(FixedText("ＭＳ Ｐゴシック"), 9);
@@ -54,7 +53,7 @@ TEST_F(QtPrinterTest, PrintsTextAtTwipPositionsIntoThePdfFile) {
   document->PrintText(0, 0, "next page");
   EXPECT_TRUE(document->EndDocument());
 
-  const auto pages = testing::PdfPages(pdf_);
+  const auto pages = testing::PdfPages(printout_.file());
   ASSERT_TRUE(pages);
   ASSERT_EQ(pages->size(), 2u);
   EXPECT_NE((*pages)[0].find("見出し"), std::string::npos);
@@ -98,7 +97,7 @@ TEST_F(QtPrinterTest, DrawsLinesAndPlacedTextsInTheDotsOfThePrinter) {
                            VerticalPlacement::kCentre, "left & plain");
   ASSERT_TRUE(document->EndDocument());
 
-  const auto pages = testing::PdfPages(pdf_);
+  const auto pages = testing::PdfPages(printout_.file());
   ASSERT_TRUE(pages);
   ASSERT_EQ(pages->size(), 1u);
   const std::string& page = (*pages)[0];
@@ -117,7 +116,7 @@ TEST_F(QtPrinterTest, ACancelledSetUpChangesNothing) {
       static_cast<QDialog*>(dialog)->reject();
   });
   EXPECT_FALSE(printer.ShowPrinterSetup());
-  EXPECT_EQ(printer.DeviceName(), pdf_.string());
+  EXPECT_EQ(printer.DeviceName(), printout_.file().string());
 }
 
 TEST(QtPrinter, WithoutAPdfFileItUsesTheSystemsDefaultPrinterElseAPdfFile) {
@@ -257,13 +256,13 @@ TEST_F(QtPrinterTest, ThePageDeviceAndTheMeasuresAreTheOnesADocumentGets) {
       measuring->NewPage();
       EXPECT_TRUE(measuring->EndDocument());
     }
-    EXPECT_FALSE(std::filesystem::exists(pdf_));
+    EXPECT_FALSE(std::filesystem::exists(printout_.file()));
     DocumentStart start = printer.StartDocument("t", options);
     ASSERT_NE(start.document, nullptr);
     const DeviceCaps device = start.document->Device();
     EXPECT_EQ(measures(*start.document), measured);
     start.document->EndDocument();
-    std::filesystem::remove(pdf_);
+    std::filesystem::remove(printout_.file());
     EXPECT_EQ(before->dotsPerInchX, device.dotsPerInchX);
     EXPECT_EQ(before->paperWidth, device.paperWidth);
     EXPECT_EQ(before->paperHeight, device.paperHeight);
@@ -291,7 +290,7 @@ TEST_F(QtPrinterTest, APortraitDocumentIsPortraitWhateverTheSetUpButOnlyItself) 
     EXPECT_NE(start.document, nullptr);
     if (start.document)
       start.document->EndDocument();
-    const auto info = tool::testing::ReadPdfInfo(pdf_);
+    const auto info = tool::testing::ReadPdfInfo(printout_.file());
     return info ? std::optional(info->widthPoints < info->heightPoints) : std::nullopt;
   };
   EXPECT_EQ(pageOf(false), false);  // landscape as set up

@@ -13,12 +13,12 @@
 #include <cmath>
 #include <set>
 
-#include "platform/testing/scoped_env.h"
-#include "platform/testing/temp_dir.h"
 #include "tool_common/qt/printer_setup_dialog.h"
 #include "tool_common/qt/qt_printer.h"
 #include "tool_common/qt/testing/pdf_info.h"
+#include "tool_common/qt/testing/pdf_printout.h"
 #include "tool_common/qt/testing/printer_setup_answer.h"
+#include "tool_common/qt/testing/words_within_paper.h"
 #include "tool_common/testing/fake_printer.h"
 #include "tool_common/testing/pdf_image.h"
 #include "tool_common/testing/pdf_text.h"
@@ -55,14 +55,12 @@ class SelectPrintRecFormTest : public ::testing::Test, protected testing::Staged
   }
 
   std::vector<std::string> Printed() const {
-    const auto pages = tool::testing::PdfPages(pdf_);
+    const auto pages = tool::testing::PdfPages(printout_.file());
     EXPECT_TRUE(pages.has_value());
     return pages.value_or(std::vector<std::string>{});
   }
 
-  testing_support::TempDir out_;
-  std::filesystem::path pdf_ = out_.path() / "listing.pdf";
-  testing_support::ScopedEnv pdfEnv_{tool::kPrintPdfVariable, pdf_.string()};
+  tool::testing::PdfPrintout printout_;
   tool::QtPrinter printer_;
 };
 
@@ -70,7 +68,7 @@ TEST_F(SelectPrintRecFormTest, ShowsThePdfPrinterWithAllRecordsChosen) {
   OpenPluList({1, 2});
   SelectPrintRecForm form(*session, printer_, "PLU");
   EXPECT_EQ(form.windowTitle(), QStringLiteral("ヴォルリン"));
-  EXPECT_EQ(form.label4()->text(), QString::fromStdString(pdf_.string()));
+  EXPECT_EQ(form.label4()->text(), QString::fromStdString(printout_.file().string()));
   EXPECT_TRUE(form.optAll()->isChecked());
   EXPECT_TRUE(form.optRange()->isEnabled());
   EXPECT_EQ(form.textMin()->text(), QStringLiteral("1"));
@@ -144,7 +142,7 @@ TEST_F(SelectPrintRecFormTest, PrintsAllRecordsUnderTheTitleNumberAndCaptionsOfE
   // an inch free between one line and the next.
   for (const int dpi : {300, 600}) {
     SCOPED_TRACE(dpi);
-    const auto image = tool::testing::PdfPageImage(pdf_, 1, dpi);
+    const auto image = tool::testing::PdfPageImage(printout_.file(), 1, dpi);
     ASSERT_TRUE(image);
     const auto [lines, least] = LeastRoomBetweenLines(*image);
     EXPECT_GT(lines, 40);
@@ -203,7 +201,7 @@ TEST_F(SelectPrintRecFormTest, FullWidthNamesRunOverNoOtherColumn) {
     form.show();
     QTest::mouseClick(form.command1(), Qt::LeftButton);
 
-    const auto pages = tool::testing::PdfWordBoxes(pdf_);
+    const auto pages = tool::testing::PdfWordBoxes(printout_.file());
     ASSERT_TRUE(pages);
     ASSERT_EQ(pages->size(), 1u);
     int named = 0;
@@ -222,27 +220,6 @@ TEST_F(SelectPrintRecFormTest, FullWidthNamesRunOverNoOtherColumn) {
   }
 }
 
-// The words of every printed page, each checked to stand within its page,
-// which has the paper's size.
-std::set<std::string> WordsWithinPaper(const std::filesystem::path& pdf,
-                                       QPageSize::PageSizeId paper) {
-  std::set<std::string> words;
-  const auto pages = tool::testing::PdfWordBoxes(pdf);
-  EXPECT_TRUE(pages);
-  const QSizeF size = QPageSize(paper).size(QPageSize::Point);
-  for (const auto& page : pages.value_or(std::vector<tool::testing::PdfWordPage>{})) {
-    EXPECT_NEAR(page.width, size.width(), 1);
-    EXPECT_NEAR(page.height, size.height(), 1);
-    for (const auto& word : page.words) {
-      EXPECT_TRUE(word.left >= 0 && word.right <= page.width && word.top >= 0 &&
-                  word.bottom <= page.height)
-          << word.text << " at " << word.left << ".." << word.right;
-      words.insert(word.text);
-    }
-  }
-  return words;
-}
-
 // The department list, the widest, keeps on JIS B5 and A5 every column and
 // word it prints on A4 (課税区分 among them), scaled down whole within the
 // page.
@@ -259,7 +236,7 @@ TEST_F(SelectPrintRecFormTest, TheDepartmentListKeepsEveryColumnOnSmallerPaper) 
     QTest::mouseClick(form.command1(), Qt::LeftButton);
     EXPECT_EQ(form.result(), QDialog::Accepted);
     EXPECT_TRUE(ui.messages().empty());
-    const std::set<std::string> words = WordsWithinPaper(pdf_, paper);
+    const std::set<std::string> words = tool::testing::WordsWithinPaper(printout_.file(), paper);
     if (paper == QPageSize::A4) {
       onA4 = words;
       for (const char* caption :
@@ -304,7 +281,7 @@ TEST_F(SelectPrintRecFormTest, ARangeWithItsHighestCodeBelowItsLowestIsRefused) 
   EXPECT_EQ(ui.messages()[0].icon, tool::MessageIcon::kError);
   EXPECT_TRUE(form.isVisible());  // the dialog stays open with its entries
   EXPECT_EQ(form.textMin()->text(), QStringLiteral("3"));
-  EXPECT_FALSE(std::filesystem::exists(pdf_));
+  EXPECT_FALSE(std::filesystem::exists(printout_.file()));
 }
 
 TEST_F(SelectPrintRecFormTest, WithoutAPrinterOnlyCancelRemains) {
@@ -349,11 +326,11 @@ TEST_F(SelectPrintRecFormTest, ThePrinterSetUpChoosesWithoutPrinting) {
     dialog.okButton()->click();
   });
   QTest::mouseClick(form.command3(), Qt::LeftButton);
-  EXPECT_EQ(form.label4()->text(), QString::fromStdString(pdf_.string()));
-  EXPECT_FALSE(std::filesystem::exists(pdf_));
+  EXPECT_EQ(form.label4()->text(), QString::fromStdString(printout_.file().string()));
+  EXPECT_FALSE(std::filesystem::exists(printout_.file()));
 
   QTest::mouseClick(form.command1(), Qt::LeftButton);
-  const auto info = tool::testing::ReadPdfInfo(pdf_);
+  const auto info = tool::testing::ReadPdfInfo(printout_.file());
   ASSERT_TRUE(info);
   EXPECT_GT(info->widthPoints, info->heightPoints);  // landscape
   EXPECT_EQ(Occurrences(Printed(), "PLU2"), 1);
