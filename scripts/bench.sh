@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the suite (RelWithDebInfo, benchmarks on) and runs every benchmark
 # program of it (build/**/bench_*) one after the other, printing a Markdown
-# block to paste into the README: the machine, then each program's figures.
+# block of one run's figures: the machine, then each program's figures (the
+# goals they are read against are in docs/performance.md).
 #   scripts/bench.sh [benchmark options...]   e.g. --benchmark_repetitions=3
 # QRM910_JOBS limits the build's parallel jobs (default: every core). Never
 # run by CI: the figures need a quiet machine.

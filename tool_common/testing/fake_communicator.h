@@ -1,5 +1,5 @@
 #pragma once
-// The communicator's stand-in for tests (tests/fake_communicator.cpp), staged
+// The communicator's stand-in for tests (fake_communicator_program.cpp), staged
 // as <program folder>/Communicator/communicator: the test scripts each run's
 // result, its duration and the register's data sets, and reads back how the
 // tool started it and the command file it was given.
