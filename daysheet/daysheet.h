@@ -69,12 +69,12 @@ DAYSHEET_API DaysheetDC* GetConfPrinterDC(DaysheetDevMode* devMode, char* device
 // the NIPPO_ERR_ results; the device context stays the caller's.
 DAYSHEET_API int32_t PrintNippo(DaysheetDC* printerDc, const char* readingFolder);
 
-// The PDF file into which the last PrintNippo on the device context printed,
-// or the file it could not read or write (NIPPO_ERR_FILE): its path, code page 932,
-// into file (size bytes, the NUL included; cut without splitting a
-// double-byte character). Returns the path's whole length in bytes without
-// the NUL, so that a result of size or more asks for a larger buffer; 0 when
-// that print wrote no file (a printer, or no print yet) or printerDc is null.
+// The PDF file into which the last PrintNippo on the device context printed, or
+// the file it could not read or write (NIPPO_ERR_FILE): its path, in code page
+// 932 text, into file (size bytes, the NUL included; cut without splitting a
+// double-byte character). Returns the path's whole length in bytes without the
+// NUL, so that a result of size or more asks for a larger buffer; 0 when that
+// print wrote no file (a printer, or no print yet) or printerDc is null.
 DAYSHEET_API int32_t GetNippoFile(DaysheetDC* printerDc, char* file, int32_t size);
 
 // Free a device context or a device mode; null is ignored.

@@ -25,19 +25,10 @@ std::error_code LastError() {
 bool WriteWithFlags(const fs::path& path, std::string_view content, int flags,
                     std::error_code& error) {
   UniqueFd fd(::open(ResolveCase(path).c_str(), flags | O_WRONLY | O_CLOEXEC, 0644));
-  if (!fd) {
-    error = LastError();
-    return false;
-  }
-  if (!replacement::WriteAll(fd.get(), content)) {
-    error = LastError();
-    return false;
-  }
-  if (!fd.Reset()) {
-    error = LastError();
-    return false;
-  }
-  return true;
+  if (fd && replacement::WriteAll(fd.get(), content) && fd.Reset())
+    return true;
+  error = LastError();
+  return false;
 }
 
 }  // namespace

@@ -93,10 +93,11 @@ class ReplacingFolder {
 };
 
 // Finishes or undoes the replacements of folders in folder that stopped
-// programs left (a swap by two renames cut between them), and removes the
-// work folders there that no running program still holds (the suite's own
-// names alone, see replacement_work.h). Programs call it where they meet stored folders (at start,
-// or before they list or open them), so that they find each whole.
+// programs left (a swap by two renames cut between them), and removes the work
+// folders there that no running program still holds (the suite's own names
+// alone, see replacement_work.h). Programs call it where they meet stored
+// folders (at start, or before they list or open them), so that they find each
+// whole.
 void RecoverInterruptedReplacements(const std::filesystem::path& folder);
 
 }  // namespace platform

@@ -27,6 +27,13 @@ std::optional<double> FitScale(double fontPoints, double estimate,
   return std::nullopt;
 }
 
+std::optional<double> FitWidthScale(double fontPoints, int32_t available,
+                                    const std::function<int32_t(double scale)>& widthAt) {
+  const int32_t needed = widthAt(1);
+  return FitScale(fontPoints, needed > 0 ? static_cast<double>(available) / needed : 1,
+                  [&](double scale) { return widthAt(scale) <= available; });
+}
+
 std::string PaperTooSmallMessage(std::string_view printed, std::string_view smallestPaper) {
   const std::string what(printed);
   return FixedText("用紙が小さすぎるため、") + (what.empty() ? "" : what + FixedText("を")) +

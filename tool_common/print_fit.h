@@ -5,6 +5,7 @@
 // could not be read, nothing is printed and the user is told so. No print
 // is cut at the paper's edge.
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -24,6 +25,11 @@ bool ReadableAt(double fontPoints, double scale);
 // unreadable first.
 std::optional<double> FitScale(double fontPoints, double estimate,
                                const std::function<bool(double scale)>& fits);
+
+// FitScale for a print whose width in twips at a scale widthAt tells: the
+// estimate is the available width over its width as laid out (at 1).
+std::optional<double> FitWidthScale(double fontPoints, int32_t available,
+                                    const std::function<int32_t(double scale)>& widthAt);
 
 // What a print refused for paper too small for it tells (code page 932):
 // printed names the print ("日報"), empty for any print; smallestPaper the

@@ -15,17 +15,17 @@ enum class ArchiveOutcome {
   kFailed,
 };
 
-// ArchiveReading: kStored when the reading was stored and converted; then it
-// is the current reading (ReadingPath, its date and time texts, its number
-// formats and department names). kDeclined when the user declines to
-// overwrite the stored reading of that minute (it stays as it was). kFailed,
-// after no message of its own, when the clock is missing or names no real
-// date and time, or the machine options cannot be read (nothing is made in
-// these cases), a folder cannot be made or flushed into its parent, a
-// register file cannot be copied or a report file cannot be written. The reading folder is replaced
-// whole: a failure, or the program stopped at any moment, leaves the stored reading as it was
-// (none, and no folder made for it, on a first fetch); an overwrite keeps the files of the stored
-// reading that the step does not write.
+// ArchiveReading: kStored when the reading was stored and converted; then it is
+// the current reading (ReadingPath, its date and time texts, its number formats
+// and department names). kDeclined when the user declines to overwrite the
+// stored reading of that minute (it stays as it was). kFailed, after no message
+// of its own, when the clock is missing or names no real date and time, or the
+// machine options cannot be read (nothing is made in these cases), a folder
+// cannot be made or flushed into its parent, a register file cannot be copied
+// or a report file cannot be written. The reading folder is replaced whole: a
+// failure, or the program stopped at any moment, leaves the stored reading as
+// it was (none, and no folder made for it, on a first fetch); an overwrite
+// keeps the files of the stored reading that the step does not write.
 ArchiveOutcome ArchiveReading(TallyviewSession& session);
 
 // ConvertAllReports: the five converters from the fetched data sets in

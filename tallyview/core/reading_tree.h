@@ -27,8 +27,8 @@ struct ReadingEntry {
 std::string ReadingEntryText(ReadingLevel level, std::string_view name);
 
 // ListReadingLevel: every entry of the folder but "." and "..", files and
-// folders alike, in name order; none when the folder cannot be read. The
-// work entries of replacements (".~<name>.qrm910-<number>" ...) are no readings and
+// folders alike, in name order; none when the folder cannot be read. The work
+// entries of replacements (".~<name>.qrm910-<number>" ...) are no readings and
 // never listed; at the time level, a reading's replacement that a stopped
 // program left is first finished or undone.
 std::vector<ReadingEntry> ListReadingLevel(const std::filesystem::path& folder, ReadingLevel level);

@@ -196,13 +196,9 @@ std::vector<int> ListingLeftColumns(ReportKind kind) {
 
 std::optional<double> GridListingScale(tool::PrintDocument& document, const PrintHeading& heading,
                                        const SalesGrid& grid, ReportKind kind) {
-  const int32_t available = tool::PrintableWidthTwips(document.Device());
-  const auto fits = [&](double scale) {
-    return ListingLayout(document, grid, kind, scale).Width(heading) <= available;
-  };
-  const int32_t needed = ListingLayout(document, grid, kind, 1).Width(heading);
-  return tool::FitScale(kReportPrintPoints,
-                        needed > 0 ? static_cast<double>(available) / needed : 1, fits);
+  return tool::FitWidthScale(
+      kReportPrintPoints, tool::PrintableWidthTwips(document.Device()),
+      [&](double scale) { return ListingLayout(document, grid, kind, scale).Width(heading); });
 }
 
 bool PrintGridListing(tool::PrintDocument& document, const PrintHeading& heading,

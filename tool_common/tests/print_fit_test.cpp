@@ -39,6 +39,24 @@ TEST(FitScale, TakesTheFirstScaleThatFitsFromTheEstimateDownWhileTheTextCanBeRea
   EXPECT_LT(12 * tried.back() * 0.99, kSmallestPrintPoints);
 }
 
+TEST(FitWidthScale, StartsFromTheRoomOverTheWidthAsLaidOut) {
+  // A print 1000 twips wide at scale 1, its rounding adding 8 at any scale.
+  std::vector<double> tried;
+  const auto widthAt = [&tried](double scale) {
+    tried.push_back(scale);
+    return static_cast<int32_t>(1000 * scale + 8);
+  };
+  EXPECT_EQ(FitWidthScale(10, 2000, widthAt), 1);
+  tried.clear();
+  const std::optional<double> scaled = FitWidthScale(10, 700, widthAt);
+  ASSERT_TRUE(scaled);
+  EXPECT_LE(1000 * *scaled + 8, 700);
+  ASSERT_GE(tried.size(), 2u);
+  EXPECT_EQ(tried[0], 1);                    // the width as laid out
+  EXPECT_DOUBLE_EQ(tried[1], 700 / 1008.0);  // the first scale tried
+  EXPECT_FALSE(FitWidthScale(10, 300, widthAt));
+}
+
 TEST(PaperTooSmallMessage, NamesThePrintAndWhatHelps) {
   EXPECT_EQ(PaperTooSmallMessage(FixedText("日報"), "A5"),
             FixedText("用紙が小さすぎるため、日報を印刷しませんでした。"

@@ -35,14 +35,11 @@ void ListingPrinter::Layout(std::string_view title, const std::vector<std::strin
 std::optional<double> ListingPrinter::FitScale(
     std::string_view title, const std::vector<std::string>& captions,
     const std::vector<std::vector<std::string>>& records) {
-  Layout(title, captions, records, 1);
-  const int32_t needed = Width(records);
-  return tool::FitScale(kPrintFontPoints,
-                        needed > 0 ? static_cast<double>(printableWidth_) / needed : 1,
-                        [&](double scale) {
-                          Layout(title, captions, records, scale);
-                          return Width(records) <= printableWidth_;
-                        });
+  return tool::FitWidthScale(kPrintFontPoints, tool::PrintableWidthTwips(document_.Device()),
+                             [&](double scale) {
+                               Layout(title, captions, records, scale);
+                               return Width(records);
+                             });
 }
 
 void ListingPrinter::Print(std::string_view title, const std::vector<std::string>& captions,
