@@ -86,11 +86,27 @@ void RemoveIfAbandoned(const fs::path& path, WorkEntryKind kind) {
     return;
   if (::flock(fd.get(), LOCK_EX | LOCK_NB) != 0 || !StillNames(fd.get(), path))
     return;
-  std::error_code error;
   if (S_ISDIR(status.st_mode))
-    fs::remove_all(path, error);
+    replacement::RemoveWorkTree(path);
   else
     ::unlink(path.c_str());
+}
+
+// Gives the folder at path and the folders below it that the program owns
+// the owner's write and search bits; links are never followed.
+void MakeFoldersWritable(const fs::path& path) {
+  const UniqueFd fd(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+  struct stat status {};
+  if (!fd || ::fstat(fd.get(), &status) != 0)
+    return;
+  if ((status.st_mode & S_IRWXU) != S_IRWXU)
+    ::fchmod(fd.get(), (status.st_mode & 07777) | S_IRWXU);
+  std::error_code error;
+  for (fs::directory_iterator entry(path, error), end; !error && entry != end;
+       entry.increment(error)) {
+    if (entry->is_directory(error) && !entry->is_symlink(error))
+      MakeFoldersWritable(entry->path());
+  }
 }
 
 fs::path NumberedWorkPath(const fs::path& target, std::random_device& random) {
@@ -213,6 +229,12 @@ bool TakeOwnerAndMode(int fd, const struct stat& from) {
     return true;
   struct stat now {};
   return ::fstat(fd, &now) == 0 && (now.st_mode & 07777) == bits;
+}
+
+void RemoveWorkTree(const fs::path& folder) {
+  MakeFoldersWritable(folder);
+  std::error_code error;
+  fs::remove_all(folder, error);
 }
 
 bool WriteAll(int fd, std::string_view bytes) {

@@ -88,6 +88,11 @@ bool LockExclusive(int fd);
 // cannot keep permission bits but reports from's bits already (a FAT card).
 bool TakeOwnerAndMode(int fd, const struct stat& from);
 
+// Removes a work folder and everything below it. Its folders may carry a
+// read-only target's permission bits: those the program owns are made
+// writable first, so that their entries can go.
+void RemoveWorkTree(const std::filesystem::path& folder);
+
 // Writes all of bytes to fd, going on after a signal; false on a failure.
 bool WriteAll(int fd, std::string_view bytes);
 

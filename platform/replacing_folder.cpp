@@ -38,11 +38,6 @@ bool IsFolderEntry(const fs::path& path) {
   return status && S_ISDIR(status->st_mode);
 }
 
-void RemoveTree(const fs::path& path) {
-  std::error_code error;
-  fs::remove_all(path, error);
-}
-
 // Whether the file system cannot do what renameat2 was asked (then the plain
 // renames serve).
 bool Unsupported(int error) {
@@ -181,7 +176,7 @@ bool SyncTree(const fs::path& folder) {
 // be renamed, it stays for the next recovery.
 void DropWorkFolder(const fs::path& folder, const fs::path& target) {
   if (const auto aside = replacement::MoveAside(folder, target))
-    RemoveTree(*aside);
+    replacement::RemoveWorkTree(*aside);
 }
 
 // Finishes or undoes the swap of target by two renames that a stopped
@@ -319,7 +314,7 @@ bool ReplacingFolder::SwapWithTarget() {
     return false;
   }
   // The work folder's name now holds the old content.
-  RemoveTree(work_);
+  replacement::RemoveWorkTree(work_);
   replacement::Step("old removed");
   return true;
 }
@@ -361,7 +356,7 @@ bool ReplacingFolder::SwapByTwoRenames() {
 void ReplacingFolder::Discard() {
   if (!lock_.valid())
     return;
-  RemoveTree(work_);
+  replacement::RemoveWorkTree(work_);
   work_.clear();
   lock_.Reset();
 }

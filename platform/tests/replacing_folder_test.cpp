@@ -118,6 +118,31 @@ TEST(ReplacingFolder, KeepsTheLinkAndThePermissionBitsOfTheFolderAndItsFiles) {
   EXPECT_EQ(EntryNames(dir / "elsewhere"), std::vector<std::string>{"CUR-data"});
 }
 
+// A folder kept read-only, and read-only folders in it, are replaced as any
+// other, and the old content still goes once the new is in place: nothing
+// piles up beside it, replacement after replacement.
+TEST(ReplacingFolder, AReadOnlyFolderLeavesNoOldContentBehind) {
+  for (const Swap swap : {Swap::kExchange, Swap::kTwoRenames}) {
+    SCOPED_TRACE(static_cast<int>(swap));
+    TempDir dir;
+    ASSERT_TRUE(WriteFolderContents(dir / "DATA/09_30", kOld));
+    // A stopped program's work folder, read-only as its target was.
+    ASSERT_TRUE(WriteFolderContents(dir / "DATA/.~09_30.qrm910-7", kOld));
+    for (const char* folder : {"09_30/sub", "09_30", ".~09_30.qrm910-7/sub", ".~09_30.qrm910-7"})
+      ASSERT_EQ(::chmod((dir / "DATA" / folder).c_str(), 0555), 0);
+    const testing_support::ScopedWithoutPermissionOverrides asAnOrdinaryUser;
+    if (!asAnOrdinaryUser.setAside())
+      GTEST_SKIP() << "the permission bits cannot be made to count here";
+
+    ASSERT_TRUE(ReplaceOldByNew(dir / "DATA/09_30", swap));
+    ASSERT_TRUE(ReplaceOldByNew(dir / "DATA/09_30", swap));
+    EXPECT_EQ(Contents(dir / "DATA/09_30"), kNew);
+    EXPECT_EQ(PermissionBits(dir / "DATA/09_30"), 0555u);
+    EXPECT_EQ(PermissionBits(dir / "DATA/09_30/sub"), 0555u);
+    EXPECT_EQ(EntryNames(dir / "DATA"), std::vector<std::string>{"09_30"});
+  }
+}
+
 // Links inside the folder lead outside it: nothing written into the
 // replacement reaches what they name, whether the replacement fails or is
 // put in place; in place, each link is a plain copy of what it named, with
