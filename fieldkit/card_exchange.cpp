@@ -66,6 +66,14 @@ bool DeletePartsAfter(const fs::path& base, int last) {
   return true;
 }
 
+// Finishes or undoes, in folder (found without regard to case), the
+// replacement of a folder that a stopped program's card write left between
+// its two renames, so that the folder is there, whole, before it is looked
+// for.
+void RecoverIn(const fs::path& folder) {
+  platform::RecoverInterruptedReplacements(platform::ResolveCase(folder));
+}
+
 bool FailAndDeleteSetFiles(const fs::path& destination) {
   DeleteSetFiles(destination);
   return false;
@@ -106,6 +114,7 @@ std::optional<fs::path> FindCardFolder(const std::vector<platform::Drive>& drive
     if (!drive.removable)
       continue;
     fs::path folder = CardFolderOnDrive(drive.mountPath);
+    RecoverIn(folder.parent_path());
     if (ProbeFolder(folder) == 0)
       return folder;
   }
@@ -144,6 +153,7 @@ void DeleteSetFiles(const fs::path& base) {
 }
 
 CardFolderBatch::CardFolderBatch(const fs::path& folder) {
+  RecoverIn(folder.parent_path());
   if (ProbeFolder(folder) == 0)
     folder_.emplace(folder);
 }
@@ -163,8 +173,7 @@ SdCardResult CopyFromCard(const fs::path& cardFolder, const fs::path& cardName,
   if (!destination)
     return SDCARD_BAD_ARGUMENT;
   const fs::path source = Join(cardFolder, cardName);
-  platform::RecoverInterruptedReplacements(
-      platform::ResolveCase(source.parent_path().parent_path()));
+  RecoverIn(source.parent_path().parent_path());
   return CopyDataSetToPc(source, *destination) ? SDCARD_OK : SDCARD_COPY_FAILED;
 }
 

@@ -19,6 +19,8 @@ namespace fieldkit {
 inline constexpr char kCardFolderName[] = "TALVO/QRM910";
 
 // The card folder on the first removable drive that holds it, in list order.
+// A replacement of the card folder that a stopped program left on a drive is
+// first finished or undone, so that such a card is found.
 std::optional<std::filesystem::path> FindCardFolder(const std::vector<platform::Drive>& drives);
 
 // The card folder on a drive the user picked: the drive with "/TALVO/QRM910"
@@ -47,7 +49,8 @@ bool CopyDataSetToCard(const std::filesystem::path& pcBase, const std::filesyste
 // of the batch writes stay as they were), which Commit puts in its place
 // (platform::ReplacingFolder). A batch that fails or is dropped leaves the
 // folder as it was. A replacement of the folder that a stopped program left
-// is first finished or undone.
+// (on a FAT card, only ".~<name>.qrm910-new" and ".~<name>.qrm910-old" with
+// no folder) is first finished or undone, before the folder is looked for.
 class CardFolderBatch {
  public:
   // folder: an existing folder; none is made.

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <system_error>
@@ -196,6 +197,31 @@ void DeleteFileQuietly(const fs::path& path) {
   const fs::path target = ResolveCase(path);
   if (!fs::is_directory(fs::symlink_status(target, ec)))
     fs::remove(target, ec);
+}
+
+std::vector<fs::path> DeleteFileInEveryCase(const fs::path& path) {
+  const std::string leaf = path.filename().string();
+  const fs::path folder = ResolveCase(path.parent_path());
+  std::vector<fs::path> named;
+  std::error_code ec;
+  for (fs::directory_iterator it(folder.empty() ? fs::path(".") : folder, ec), end;
+       !ec && it != end; it.increment(ec)) {
+    if (EqualsIgnoringAsciiCase(it->path().filename().string(), leaf))
+      named.push_back(it->path());
+  }
+  std::vector<fs::path> left;
+  for (const fs::path& file : named) {
+    std::error_code error;
+    if (fs::is_directory(fs::symlink_status(file, error)))
+      continue;
+    fs::remove(file, error);
+    if (fs::is_regular_file(file, error))
+      left.push_back(file);
+  }
+  std::sort(left.begin(), left.end(), [](const fs::path& a, const fs::path& b) {
+    return NameLess(a.filename().string(), b.filename().string());
+  });
+  return left;
 }
 
 bool FlushFolder(const fs::path& folder) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <vector>
 
 #include "platform/unique_fd.h"
 
@@ -103,6 +104,12 @@ class ReplacingFileWriter {
 
 // Removes a file; a missing file or any error is ignored.
 void DeleteFileQuietly(const std::filesystem::path& path);
+
+// Removes every file of path's folder whose name is path's without regard to
+// ASCII case (a folder may hold "error.txt" and "ERROR.TXT" at once), so
+// that no lookup finds one afterwards; folders stay. The files still there
+// (those that could not be removed), in name order.
+std::vector<std::filesystem::path> DeleteFileInEveryCase(const std::filesystem::path& path);
 
 // Flushes a folder's entries (names made, renamed or removed in it) to the
 // device, so that they outlive a power cut; false when that failed.

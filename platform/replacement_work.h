@@ -11,9 +11,7 @@
 //                        by two renames, where the file system cannot
 //                        exchange two folders.
 // Nothing else is ever removed, also where a name looks like these without
-// the mark (".~report.txt.20261214" is a user's file). Earlier versions named
-// their work entries without the mark; such leftovers are no longer
-// recognised and stay where they are.
+// the mark (".~report.txt.20261214", ".~photos.new" are a user's).
 
 #include <sys/stat.h>
 #include <sys/types.h>

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <charconv>
 #include <string>
+#include <vector>
 
 #include "platform/files.h"
 #include "tool_common/fixed_text.h"
@@ -60,21 +61,21 @@ bool CommunicatorRun::RunCommunicator() {
   if (running_)
     return false;
   running_ = true;
-  bool deleted = false;
+  std::optional<fs::path> undeleted;
   bool started = false;
   {
     // The pointer is back before a message box shows.
     BusyPointer busy(ui_);
-    deleted = DeleteResultFile();
+    undeleted = DeleteResultFile();
     // A run that does not happen would leave the old result to be read.
-    if (deleted)
+    if (!undeleted)
       started = StartCommunicatorAndWait();
   }
   running_ = false;
-  if (!deleted) {
+  if (undeleted) {
     ui_.ShowMessage(
         {FixedText("前回の通信結果のファイルを削除できないため、通信を開始できません。\n") +
-             DisplayPath(ResultFilePath()) +
+             DisplayPath(*undeleted) +
              FixedText("\nこのファイルのフォルダに書き込めるか確認してください。"),
          FixedText(catalogue_.profile().fixedTitle), MessageButtons::kOk, MessageIcon::kError});
     return false;
@@ -86,9 +87,11 @@ bool CommunicatorRun::RunCommunicator() {
   return CheckCommunicatorResult();
 }
 
-bool CommunicatorRun::DeleteResultFile() const {
-  platform::DeleteFileQuietly(ResultFilePath());
-  return !platform::IsFile(ResultFilePath());
+std::optional<fs::path> CommunicatorRun::DeleteResultFile() const {
+  const std::vector<fs::path> left = platform::DeleteFileInEveryCase(ResultFilePath());
+  if (left.empty())
+    return std::nullopt;
+  return left.front();
 }
 
 bool CommunicatorRun::StartCommunicatorAndWait() {

@@ -40,12 +40,13 @@ class CommunicatorRun {
   // and waited for; then its result checked. A start failure shows message 1
   // of the communication kind followed by the program's path. An old result
   // file that cannot be deleted starts no run: the user is told, the file
-  // named. While a run is under way a second call starts nothing and gives
-  // false.
+  // named as it is on disk. While a run is under way a second call starts
+  // nothing and gives false.
   bool RunCommunicator();
-  // DeleteResultFile: so that an old result cannot be taken for the new one;
-  // false when one is still there.
-  bool DeleteResultFile() const;
+  // DeleteResultFile: every case variant of the result file ("ERROR.TXT"
+  // too, which the communicator would find), so that an old result cannot be
+  // taken for the new one; the first one still there, nullopt when none is.
+  std::optional<std::filesystem::path> DeleteResultFile() const;
   // StartCommunicatorAndWait: started with "/p" and the command file's path
   // and waited for; false when it could not be started.
   bool StartCommunicatorAndWait();

@@ -106,6 +106,8 @@ SaveResult LogoSaving::Save(const LogoToSave& logo,
 
   const fs::path folder = session_.SavedLogoFolder();
   const std::string_view prefix = session_.logo().savedLogoPrefix;
+  // What a save stopped before its layout left, which no list shows.
+  RemoveFilesWithoutLayout(folder, prefix);
   const auto number = NextLogoNumber(
       Counter(), [&](int n) { return IsSavedLogo(SavedLayoutPath(folder, prefix, n)); });
   if (!number) {

@@ -5,8 +5,9 @@
 // patterns, lightest first, until one passes ("tmp.bmp"); the user confirms
 // the thinned picture. The logo then takes the next free number (num.dat) and
 // is written as its three files: the picture (".bmp"), the graphic copy
-// (".bsv", only for a chosen graphic) and the layout (".sav"). Work files are
-// deleted again whatever happens.
+// (".bsv", only for a chosen graphic) and the layout (".sav"), after the
+// pictures and graphic copies that an earlier save stopped before its layout
+// left are removed. Work files are deleted again whatever happens.
 
 #include <filesystem>
 #include <functional>

@@ -1,5 +1,8 @@
 #include "crestpad/core/saved_logos.h"
 
+#include <optional>
+#include <system_error>
+
 #include "crestpad/core/logo_numbers.h"
 #include "platform/cp932.h"
 #include "platform/files.h"
@@ -58,6 +61,28 @@ std::string Replaced(std::string_view text) {
   return shown;
 }
 
+// The number of a picture or graphic copy named as a save names it
+// ("<prefix>NNNN.bmp" or ".bsv"), else nullopt.
+std::optional<int> SavedFileNumber(std::string_view name, std::string_view prefix) {
+  constexpr std::size_t kDigits = 4;
+  if (name.size() != prefix.size() + kDigits + 4 ||
+      !platform::EqualsIgnoringAsciiCase(name.substr(0, prefix.size()), prefix))
+    return std::nullopt;
+  const std::string_view extension = name.substr(prefix.size() + kDigits);
+  if (!platform::EqualsIgnoringAsciiCase(extension, ".bmp") &&
+      !platform::EqualsIgnoringAsciiCase(extension, ".bsv"))
+    return std::nullopt;
+  int number = 0;
+  for (const char c : name.substr(prefix.size(), kDigits)) {
+    if (c < '0' || c > '9')
+      return std::nullopt;
+    number = number * 10 + (c - '0');
+  }
+  if (number < 1 || number > kHighestLogoNumber)
+    return std::nullopt;
+  return number;
+}
+
 }  // namespace
 
 std::string NameShown(std::string_view storedName) {
@@ -105,6 +130,19 @@ fs::path SavedLayoutPath(const fs::path& folder, std::string_view prefix, int nu
 bool IsSavedLogo(const fs::path& layout) {
   // Whatever stands under the name (a folder too) keeps the number from use.
   return platform::IsFile(layout) || platform::IsFolder(layout);
+}
+
+void RemoveFilesWithoutLayout(const fs::path& folder, std::string_view prefix) {
+  const fs::path found = platform::ResolveCase(folder);
+  for (const platform::FoundEntry& entry : platform::FindEntries(folder / "*.*")) {
+    const auto number = SavedFileNumber(entry.name, prefix);
+    if (!number || IsSavedLogo(SavedLayoutPath(folder, prefix, *number)))
+      continue;
+    std::error_code error;
+    const fs::path file = found / entry.name;
+    if (fs::is_regular_file(fs::symlink_status(file, error)))
+      fs::remove(file, error);
+  }
 }
 
 }  // namespace crestpad

@@ -43,4 +43,10 @@ std::filesystem::path SavedLayoutPath(const std::filesystem::path& folder, std::
 // so a picture or graphic copy left without one is no saved logo.
 bool IsSavedLogo(const std::filesystem::path& layout);
 
+// Removes the pictures and graphic copies in the folder that have no layout,
+// as a save stopped before its layout leaves them: only plain files named
+// as a save names them ("<prefix>NNNN.bmp" or ".bsv", NNNN from 0001 to
+// 1000, letter case aside); any other entry stays.
+void RemoveFilesWithoutLayout(const std::filesystem::path& folder, std::string_view prefix);
+
 }  // namespace crestpad

@@ -500,6 +500,55 @@ TEST(SdCard, AReadFinishesAWriteToTheCardCutBetweenItsRenames) {
             (std::vector<std::string>{"SETTEI", "URIAGE"}));
 }
 
+// A write to the card cut between the two renames of its swap (a FAT card
+// cannot exchange two folders) leaves only ".~SETTEI.qrm910-new", the cut
+// write's sets whole, and ".~SETTEI.qrm910-old". Every copy that meets the
+// card next, a read or a write, on the card found or on the drive picked,
+// first finishes that write and then goes on.
+TEST(SdCard, EveryCopyFinishesAWriteCutBetweenItsRenamesFirst) {
+  const Tree cutWrite = {
+      {"Dept.FDS", kHeader}, {"Dept.DAT", "\x02"}, {"Plu.FDS", kHeader}, {"Plu.DAT", "\x05"}};
+  const Tree earlier = {
+      {"Dept.FDS", kHeader}, {"Dept.DAT", "\x01"}, {"Tax.FDS", kHeader}, {"Tax.DAT", "\x09"}};
+  for (const Call call : {Call::kGet, Call::kGetSelDrv, Call::kSet, Call::kSetSelDrv}) {
+    SCOPED_TRACE(static_cast<int>(call));
+    const TempDir dir;
+    const fs::path cardFolder = dir / "card/TALVO/QRM910";
+    ASSERT_TRUE(testing_support::WriteFolderContents(cardFolder / ".~SETTEI.qrm910-new", cutWrite));
+    ASSERT_TRUE(testing_support::WriteFolderContents(cardFolder / ".~SETTEI.qrm910-old", earlier));
+    dir.Write("card/TALVO/QRM910/URIAGE/Trans.DAT", "\x03");
+    dir.Write("pc/Dept.fds", kHeader);
+    dir.Write("pc/Dept.dat", "0A");
+    const ScopedEnv drives("QRM910_DRIVES", (dir / "card").string());
+    const bool toCard = call == Call::kSet || call == Call::kSetSelDrv;
+    const std::string pc = (dir / (toCard ? "pc/Dept" : "out")).string();
+    EXPECT_EQ(toCard ? CallExport(call, pc, "SETTEI\\Dept", (dir / "card").string())
+                     : CallExport(call, "SETTEI\\Dept", pc, (dir / "card").string()),
+              SDCARD_OK);
+    Tree expected = cutWrite;
+    if (toCard)
+      expected["Dept.DAT"] = "\x0A";
+    else
+      EXPECT_EQ(dir.Read("out.DAT"), "02");
+    EXPECT_EQ(testing_support::FolderContents(cardFolder / "SETTEI"), expected);
+    EXPECT_EQ(testing_support::EntryNames(cardFolder),
+              (std::vector<std::string>{"SETTEI", "URIAGE"}));
+  }
+}
+
+// The same cut one level up, where a set written straight into the card
+// folder replaced the card folder itself: the card is still found.
+TEST(FindCardFolder, FindsACardFolderLeftBetweenTheRenamesOfACutWrite) {
+  const TempDir dir;
+  dir.Write("stick/talvo/.~qrm910.qrm910-new/SETTEI/Dept.DAT", "new");
+  dir.Write("stick/talvo/.~qrm910.qrm910-old/SETTEI/Dept.DAT", "old");
+  const auto found = FindCardFolder({{dir / "stick", true}});
+  ASSERT_TRUE(found);
+  EXPECT_EQ(*found, dir / "stick/TALVO/QRM910");
+  EXPECT_EQ(dir.Read("stick/talvo/qrm910/SETTEI/Dept.DAT"), "new");
+  EXPECT_EQ(testing_support::EntryNames(dir / "stick/talvo"), std::vector<std::string>{"qrm910"});
+}
+
 TEST(FindCardFolder, TakesOnlyRemovableDrives) {
   const TempDir dir;
   dir.MakeFolder("fixed/TALVO/QRM910");

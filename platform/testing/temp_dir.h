@@ -6,7 +6,8 @@
 
 namespace testing_support {
 
-// A fresh folder below the system's temporary folder, removed with its content.
+// A fresh folder below the system's temporary folder, removed with its
+// content whatever modes the test left its entries with.
 class TempDir {
  public:
   TempDir();

@@ -12,6 +12,7 @@
 #include "platform/testing/permission_scopes.h"
 #include "platform/testing/small_file_system.h"
 #include "platform/testing/temp_dir.h"
+#include "platform/testing/unwritable_folder.h"
 
 namespace platform {
 namespace {
@@ -132,6 +133,27 @@ TEST(Files, DeletesQuietlyAndProbes) {
   DeleteFileQuietly(dir / "sub");  // folders are not files: left alone
   EXPECT_FALSE(dir.Exists("A.txt"));
   EXPECT_TRUE(dir.Exists("Sub"));
+}
+
+// Names that differ only in case all go, so that no lookup finds one
+// afterwards; a folder of the name and every other name stay, and what could
+// not be removed is told, as it is named on disk.
+TEST(Files, DeletesAFileInEveryCase) {
+  TempDir dir;
+  for (const char* name : {"error.txt", "ERROR.TXT", "Error.Txt"})
+    dir.Write(std::string("Comm/") + name, "old");
+  dir.MakeFolder("Comm/eRRor.txt");
+  dir.Write("Comm/error.txt.bak", "the user's");
+  EXPECT_EQ(DeleteFileInEveryCase(dir / "comm/Error.TXT"), std::vector<fs::path>{});
+  EXPECT_EQ(EntryNames(dir / "Comm"), (std::vector<std::string>{"eRRor.txt", "error.txt.bak"}));
+
+  dir.Write("Comm/error.txt", "old");
+  dir.Write("Comm/ERROR.TXT", "old");
+  const testing_support::ScopedUnwritableFolder locked(dir / "Comm");
+  if (!locked.unwritable())
+    GTEST_SKIP() << "the folder could not be made unwritable";
+  EXPECT_EQ(DeleteFileInEveryCase(dir / "Comm/error.txt"),
+            (std::vector<fs::path>{dir / "Comm/ERROR.TXT", dir / "Comm/error.txt"}));
 }
 
 // A copy that fails says why: a full disk as such, whichever write ran short

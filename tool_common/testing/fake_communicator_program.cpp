@@ -149,7 +149,8 @@ void Deliver(const std::string& commandFile, const fs::path& supply) {
 
 int main(int argc, char** argv) {
   const fs::path folder = fs::read_symlink("/proc/self/exe").parent_path();
-  const fs::path resultFile = folder / "error.txt";
+  // Found as the communicator finds it, without regard to letter case.
+  const fs::path resultFile = platform::ResolveCase(folder / "error.txt");
   const fs::path runs = folder / "fake-runs";
   fs::create_directories(runs);
   int run = 1;

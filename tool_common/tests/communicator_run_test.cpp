@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 
+#include "platform/testing/folder_contents.h"
 #include "platform/testing/unwritable_folder.h"
 #include "tool_common/command_file.h"
 #include "tool_common/fixed_text.h"
@@ -128,34 +130,65 @@ TEST_F(CommunicatorRunTest, ASecondRunCannotStartWhileOneIsUnderWay) {
   EXPECT_EQ(fake_.Runs().size(), 1u);
 }
 
+// Letter case does not tell result files apart (the communicator finds any
+// of them): every case variant of an earlier run's result goes before a run.
+TEST_F(CommunicatorRunTest, RemovesEveryCaseVariantOfTheOldResultBeforeARun) {
+  const std::vector<std::string> cases[] = {{"error.txt", "ERROR.TXT"},
+                                            {"ERROR.TXT", "Error.Txt", "error.TXT"}};
+  std::size_t runCount = 0;
+  for (const std::vector<std::string>& names : cases) {
+    SCOPED_TRACE(names.front());
+    for (const std::string& name : names)
+      app_.WriteRaw("Communicator/" + name, "113\r\n");
+    app_.WriteRaw("Communicator/error.txt.bak", "the user's");
+    ui_.ClearCalls();
+    EXPECT_TRUE(run_.RunCommunicator());
+    EXPECT_TRUE(ui_.messages().empty());
+    const auto runs = fake_.Runs();
+    ASSERT_EQ(runs.size(), ++runCount);
+    EXPECT_FALSE(runs.back().resultFileExisted) << "an old result was left";
+    const auto entries = testing_support::EntryNames(app_.path() / "Communicator");
+    EXPECT_EQ(std::count(entries.begin(), entries.end(), "error.txt"), 1);
+    for (const std::string& name : names) {
+      if (name != "error.txt") {
+        EXPECT_EQ(std::count(entries.begin(), entries.end(), name), 0) << name;
+      }
+    }
+    EXPECT_EQ(app_.Read("Communicator/error.txt.bak"), "the user's");
+  }
+}
+
 // As a run left it in a folder the user cannot write (one made by root):
-// a run that did not happen would pass for a success.
+// a run that did not happen would pass for a success. The message names the
+// file as it is on disk.
 TEST(CommunicatorRunResultFile, AnOldResultThatCannotBeDeletedStartsNoRunInEveryTool) {
   for (const ToolProfile* profile :
        {&kVorlinProfile, &kTallyviewProfile, &kRollkeepProfile, &kCrestpadProfile}) {
-    SCOPED_TRACE(profile->programName);
-    ProgramFolder app(*profile);
-    const ToolPaths paths = app.paths();
-    const TextCatalogue catalogue = CatalogueIn(app, *profile);
-    FakeCommunicator fake(app);
-    ScriptedUi ui;
-    SleepingWaiter waiter;
-    CommunicatorRun run(paths, catalogue, ui, waiter);
-    app.WriteRaw("Communicator/error.txt", "151\r\n");
-    const testing_support::ScopedUnwritableFolder locked(app.path() / "Communicator");
-    if (!locked.unwritable())
-      GTEST_SKIP() << "the folder could not be made unwritable";
+    for (const std::string name : {"error.txt", "ERROR.TXT"}) {
+      SCOPED_TRACE(std::string(profile->programName) + " " + name);
+      ProgramFolder app(*profile);
+      const ToolPaths paths = app.paths();
+      const TextCatalogue catalogue = CatalogueIn(app, *profile);
+      FakeCommunicator fake(app);
+      ScriptedUi ui;
+      SleepingWaiter waiter;
+      CommunicatorRun run(paths, catalogue, ui, waiter);
+      app.WriteRaw("Communicator/" + name, "151\r\n");
+      const testing_support::ScopedUnwritableFolder locked(app.path() / "Communicator");
+      if (!locked.unwritable())
+        GTEST_SKIP() << "the folder could not be made unwritable";
 
-    EXPECT_FALSE(run.RunCommunicator());
-    EXPECT_TRUE(fake.Runs().empty());
-    EXPECT_EQ(app.Read("Communicator/error.txt"), "151\r\n");
-    const MessageBox told{
-        FixedText("前回の通信結果のファイルを削除できないため、通信を開始できません。\n") +
-            (app.path() / "Communicator/error.txt").string() +
-            FixedText("\nこのファイルのフォルダに書き込めるか確認してください。"),
-        FixedText(profile->fixedTitle), MessageButtons::kOk, MessageIcon::kError};
-    EXPECT_EQ(ui.messages(), std::vector<MessageBox>{told});
-    EXPECT_FALSE(ui.busy());
+      EXPECT_FALSE(run.RunCommunicator());
+      EXPECT_TRUE(fake.Runs().empty());
+      EXPECT_EQ(app.Read("Communicator/" + name), "151\r\n");
+      const MessageBox told{
+          FixedText("前回の通信結果のファイルを削除できないため、通信を開始できません。\n") +
+              (app.path() / "Communicator" / name).string() +
+              FixedText("\nこのファイルのフォルダに書き込めるか確認してください。"),
+          FixedText(profile->fixedTitle), MessageButtons::kOk, MessageIcon::kError};
+      EXPECT_EQ(ui.messages(), std::vector<MessageBox>{told});
+      EXPECT_FALSE(ui.busy());
+    }
   }
 }
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -176,6 +177,68 @@ TEST_F(LogoSavingTest, StoppedAtAnyStepOfASaveTheLogoIsMissingOrWhole) {
       break;
   }
   EXPECT_TRUE(sawMissing && sawWhole);
+}
+
+// A save stopped between a logo's picture and its layout leaves the picture
+// (and graphic copy) without a layout, which no list shows nor deletes. The
+// next save removes every such file of the suite's naming, and nothing else,
+// and takes the next number as ever.
+TEST_F(LogoSavingTest, TheNextSaveRemovesPicturesLeftWithoutTheirLayout) {
+  staged.SaveLogo(LogoType::kStoreName, "logo0001", "a saved logo");
+  staged.app.WriteRaw("DATA/crestpad/logo/logo0001.bsv", "its graphic");
+  staged.app.WriteRaw("DATA/crestpad/num.dat", "0002\r\n");
+  for (const char* left : {"logo0002.bmp", "logo0002.bsv", "LOGO0004.BMP", "logo1000.bsv"})
+    staged.app.WriteRaw(std::string("DATA/crestpad/logo/") + left, "left by a stopped save");
+  const std::vector<std::string> notOurs = {
+      "logo0000.bmp", "logo1001.bmp",  "logo002.bmp",  "logo00002.bmp", "logo0005.bmp.txt",
+      "bill0006.bmp", "xlogo0007.bmp", "logo0008.png", "logo000a.bmp",  "logo0009.sav.bmp"};
+  for (const std::string& name : notOurs)
+    staged.app.WriteRaw("DATA/crestpad/logo/" + name, "the user's");
+  staged.app.WriteRaw("DATA/crestpad/logo/logo0011.bmp/inside", "the user's");
+  const fs::path elsewhere = scratch.Write("elsewhere.bmp", "the user's");
+  fs::create_symlink(elsewhere, platform::ResolveCase(Folder()) / "logo0012.bmp");
+
+  EXPECT_EQ(Save(Logo()), SaveResult::kSaved);
+  std::vector<std::string> expected = notOurs;
+  for (const char* name : {"logo0001.bmp", "logo0001.bsv", "logo0001.sav", "logo0003.bmp",
+                           "logo0003.sav", "logo0011.bmp", "logo0012.bmp"})
+    expected.push_back(name);
+  std::sort(expected.begin(), expected.end(),
+            [](const std::string& a, const std::string& b) { return platform::NameLess(a, b); });
+  EXPECT_EQ(FilesInFolder(), expected);
+  for (const std::string& name : notOurs)
+    EXPECT_EQ(Saved(name), "the user's") << name;
+  EXPECT_EQ(Saved("logo0001.bmp"), "a saved logo");
+  EXPECT_EQ(Saved("logo0001.bsv"), "its graphic");
+  EXPECT_EQ(Saved("logo0012.bmp"), "the user's");
+  EXPECT_EQ(staged.app.Read("DATA/crestpad/num.dat"), "0003\r\n");
+}
+
+// Whatever step a save was stopped at, the next save leaves no picture or
+// graphic copy without its layout.
+TEST_F(LogoSavingTest, AfterASaveStoppedAtAnyStepTheNextLeavesNoPictureWithoutItsLayout) {
+  LogoToSave logo = Logo();
+  logo.graphicSource = std::make_shared<Picture>(Picture{"the graphic's bytes", 16, 16});
+  bool sawLeft = false;
+  for (int step = 1; step < 50; ++step) {
+    SCOPED_TRACE(step);
+    for (const std::string& name : FilesInFolder())
+      platform::DeleteFileQuietly(Folder() / name);
+    platform::WriteWholeFile(saving.Counter(), "0001\r\n");
+    const auto run =
+        testing_support::RunKilledAtStep(step, [&] { return Save(logo) == SaveResult::kSaved; });
+    ASSERT_NE(run, testing_support::StepRun::kFailed);
+    sawLeft = sawLeft || (platform::IsFile(Folder() / "logo0002.bmp") &&
+                          !platform::IsFile(Folder() / "logo0002.sav"));
+    ASSERT_EQ(Save(logo), SaveResult::kSaved);
+    for (const std::string& name : FilesInFolder()) {
+      const fs::path layout = fs::path(Folder() / name).replace_extension("sav");
+      EXPECT_TRUE(platform::IsFile(layout)) << name;
+    }
+    if (run == testing_support::StepRun::kFinished)
+      break;
+  }
+  EXPECT_TRUE(sawLeft);
 }
 
 TEST_F(LogoSavingTest, OverTheLimitsTheFirstMaskThatPassesIsOfferedAndTheAnswerDecides) {

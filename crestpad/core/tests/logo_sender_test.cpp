@@ -293,6 +293,34 @@ TEST_F(LogoToCardTest, AFullCardKeepsTheEarlierLogoWholeAndSaysSo) {
   ExpectNoTempDataSet();
 }
 
+// A card whose earlier logo write was cut between the two renames of its
+// swap (a FAT card cannot exchange two folders), TENMEI then only as
+// ".~TENMEI.qrm910-new" and ".~TENMEI.qrm910-old": the write finishes the
+// cut one first and goes on, and nothing of either swap is left.
+TEST_F(LogoToCardTest, FinishesAnEarlierWriteCutBetweenItsRenamesAndGoesOn) {
+  const fs::path drive = staged.app.root().MakeFolder("card");
+  const fs::path cardFolder = drive / "TALVO/QRM910";
+  ASSERT_TRUE(testing_support::WriteFolderContents(
+      cardFolder / ".~TENMEI.qrm910-new",
+      {{"mlgitbl.FDS", "the cut write's header"}, {"other.DAT", "the cut write's"}}));
+  ASSERT_TRUE(testing_support::WriteFolderContents(
+      cardFolder / ".~TENMEI.qrm910-old",
+      {{"mlgitbl.FDS", "the earlier header"}, {"older.DAT", "the earlier write's"}}));
+  const testing_support::ScopedEnv drives("QRM910_DRIVES", drive.string());
+  EXPECT_TRUE(staged.sender->SaveToCard(SavedLogo(LogoType::kStoreName)));
+  EXPECT_EQ(staged.ui.messages(), std::vector<MessageBox>{Catalogue("SD Card Message", "mes3",
+                                                                    "title", MessageIcon::kNone)});
+  EXPECT_EQ(testing_support::EntryNames(cardFolder), std::vector<std::string>{"TENMEI"});
+  const std::vector<uint8_t> raster = register_data::HexToBytes(testing::RasterText(picture));
+  EXPECT_EQ(testing_support::FolderContents(cardFolder / "TENMEI"),
+            (testing_support::FolderTree{
+                {"mlgitbl.FDS", register_model::RegisterHeaderHex(*register_model::LogoFile(
+                                    static_cast<int>(LogoType::kStoreName)))},
+                {"mlgitbl.DAT", std::string(raster.begin(), raster.end())},
+                {"other.DAT", "the cut write's"}}));
+  ExpectNoTempDataSet();
+}
+
 TEST_F(LogoToCardTest, WithoutACardEveryWriteAsksForTheDriveAnew) {
   const fs::path drive = Card("chosen", "TENMEI");
   const testing_support::ScopedEnv drives("QRM910_DRIVES", "");

@@ -113,6 +113,39 @@ TEST_F(JournalCardTest, WritesTheTempFoldersJournalToTheCardInItsBinaryForm) {
   EXPECT_EQ(app_.ui.messages().back().text, FixedText("ＳＤカードへの書き込みが終了しました。"));
 }
 
+// A card whose earlier journal write was cut between the two renames of its
+// swap (a FAT card cannot exchange two folders), JOURNAL then only as
+// ".~JOURNAL.qrm910-new" and ".~JOURNAL.qrm910-old": a write and a read
+// each finish the cut write first and go on.
+TEST_F(JournalCardTest, AWriteAndAReadFinishAnEarlierWriteCutBetweenItsRenames) {
+  const register_data::DataSet cutWrite = register_data::ModelJournalSet();
+  const std::vector<register_model::JournalEntry> earlierEntries{Entry(2024, 3, 1, 9, 0, 1)};
+  const std::vector<register_model::JournalEntry> newEntries{Entry(2024, 3, 2, 10, 0, 2)};
+  const register_data::DataSet earlier = register_data::JournalSet(earlierEntries);
+  const register_data::DataSet written = register_data::JournalSet(newEntries);
+  for (const bool toCard : {true, false}) {
+    SCOPED_TRACE(toCard ? "write" : "read");
+    const std::filesystem::path cardFolder = card_ / "TALVO/QRM910";
+    std::filesystem::remove_all(card_ / "TALVO");
+    std::filesystem::create_directories(cardFolder / ".~JOURNAL.qrm910-new");
+    std::filesystem::create_directories(cardFolder / ".~JOURNAL.qrm910-old");
+    cutWrite.WriteCard(cardFolder / ".~JOURNAL.qrm910-new", register_data::kJournalBase);
+    earlier.WriteCard(cardFolder / ".~JOURNAL.qrm910-old", register_data::kJournalBase);
+    written.WriteHex(app_.path() / "TEMP", register_data::kJournalBase);
+    app_.ui.ClearCalls();
+
+    ASSERT_TRUE(toCard ? app_.session->WriteJournalToSdCard()
+                       : app_.session->ReadJournalFromSdCard());
+    EXPECT_EQ(testing_support::EntryNames(cardFolder), std::vector<std::string>{"JOURNAL"});
+    const auto bytes = (toCard ? written : cutWrite).PartBytes();
+    EXPECT_EQ(platform::ReadWholeFile(CardJournal() / "EJFILE.DAT"),
+              std::string(bytes.begin(), bytes.end()));
+    if (!toCard) {
+      EXPECT_EQ(app_.Read("TEMP/EJFILE.DAT"), cutWrite.parts.at(0));
+    }
+  }
+}
+
 // A card without room for the journal: the journal it held stays whole and
 // the message says so.
 TEST_F(JournalCardTest, AFullCardKeepsTheEarlierJournalWholeAndSaysSo) {

@@ -331,6 +331,33 @@ TEST_F(StartFormTest, ToTheCardOnAFullCardLeavesTheCardsEarlierSetAsItWas) {
   EXPECT_EQ(testing_support::EntryNames(cardFolder), std::vector<std::string>{"SETTEI"});
 }
 
+// SDカードへ onto a card whose earlier write was cut between the two renames
+// of its swap (a FAT card cannot exchange two folders): the card folder
+// holds only ".~SETTEI.qrm910-new" and ".~SETTEI.qrm910-old". The write
+// finishes the cut one first and goes on: SETTEI holds the new sets and the
+// cut write's other files, and nothing of either swap is left.
+TEST_F(StartFormTest, ToTheCardFinishesAnEarlierWriteCutBetweenItsRenamesAndGoesOn) {
+  const fs::path card = suite.app.root().MakeFolder("card");
+  const fs::path cardFolder = card / "TALVO/QRM910";
+  ASSERT_TRUE(testing_support::WriteFolderContents(
+      cardFolder / ".~SETTEI.qrm910-new",
+      {{"Plu.FDS", "the cut write's header"}, {"Clerk.DAT", "the cut write's clerks"}}));
+  ASSERT_TRUE(testing_support::WriteFolderContents(
+      cardFolder / ".~SETTEI.qrm910-old",
+      {{"Plu.FDS", "the earlier header"}, {"Old.DAT", "the earlier write's"}}));
+  const testing_support::ScopedEnv drives("QRM910_DRIVES", card.string());
+  StartFormLogic logic(navigator);
+  logic.ToSdCard();
+  ASSERT_EQ(suite.ui.messages().size(), 1u);
+  EXPECT_EQ(suite.ui.messages()[0].text, FixedText("ＳＤカードへの書き込みが終了しました。"));
+  EXPECT_EQ(testing_support::EntryNames(cardFolder), std::vector<std::string>{"SETTEI"});
+  const auto written = testing_support::FolderContents(cardFolder / "SETTEI");
+  EXPECT_EQ(written.at("Clerk.DAT"), "the cut write's clerks");
+  EXPECT_FALSE(written.contains("Old.DAT"));
+  EXPECT_EQ(written.at("Plu.FDS"), *platform::ReadWholeFile(suite.path() / "DATA/Plu.fds"));
+  EXPECT_EQ(written.at("Plu.DAT").size(), fs::file_size(suite.path() / "DATA/Plu.dat") / 2);
+}
+
 TEST_F(StartFormTest, HelpAndAbout) {
   StartFormLogic logic(navigator);
   logic.Activate();
