@@ -204,8 +204,13 @@ std::vector<fs::path> DeleteFileInEveryCase(const fs::path& path) {
   const fs::path folder = ResolveCase(path.parent_path());
   std::vector<fs::path> named;
   std::error_code ec;
-  for (fs::directory_iterator it(folder.empty() ? fs::path(".") : folder, ec), end;
-       !ec && it != end; it.increment(ec)) {
+  fs::directory_iterator it(folder.empty() ? fs::path(".") : folder, ec);
+  if (ec) {
+    // A folder that cannot be listed (search permission only) still finds
+    // the name as given, and so would every later lookup.
+    named.push_back(folder / leaf);
+  }
+  for (const fs::directory_iterator end; !ec && it != end; it.increment(ec)) {
     if (EqualsIgnoringAsciiCase(it->path().filename().string(), leaf))
       named.push_back(it->path());
   }
@@ -215,7 +220,7 @@ std::vector<fs::path> DeleteFileInEveryCase(const fs::path& path) {
     if (fs::is_directory(fs::symlink_status(file, error)))
       continue;
     fs::remove(file, error);
-    if (fs::is_regular_file(file, error))
+    if (fs::exists(fs::symlink_status(file, error)))
       left.push_back(file);
   }
   std::sort(left.begin(), left.end(), [](const fs::path& a, const fs::path& b) {

@@ -147,6 +147,16 @@ TEST(Files, DeletesAFileInEveryCase) {
   EXPECT_EQ(DeleteFileInEveryCase(dir / "comm/Error.TXT"), std::vector<fs::path>{});
   EXPECT_EQ(EntryNames(dir / "Comm"), (std::vector<std::string>{"eRRor.txt", "error.txt.bak"}));
 
+  // A folder that cannot be listed still loses the name as given.
+  dir.Write("Comm/error.txt", "old");
+  {
+    const testing_support::ScopedUnreadableFolder unlisted(dir / "Comm");
+    if (unlisted.unreadable()) {
+      EXPECT_EQ(DeleteFileInEveryCase(dir / "Comm/error.txt"), std::vector<fs::path>{});
+      EXPECT_FALSE(fs::exists(dir / "Comm/error.txt"));
+    }
+  }
+
   dir.Write("Comm/error.txt", "old");
   dir.Write("Comm/ERROR.TXT", "old");
   const testing_support::ScopedUnwritableFolder locked(dir / "Comm");
