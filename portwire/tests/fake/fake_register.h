@@ -125,6 +125,10 @@ class FakeRegister {
   bool ExpectKind(std::uint8_t kind);
   void WaitForClose(bool dropQuietly);
 
+  // The register acknowledges each packet of a file it receives on USB, the
+  // whole file on TCP. The first is true when the packet was the file's last.
+  bool AcknowledgeFilePacket(std::uint8_t kind);
+  void AcknowledgeWholeFile();
   void ReceiveSet();
   void SendSet(const Step& step);
   void ReceiveText();

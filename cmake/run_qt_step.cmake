@@ -1,6 +1,7 @@
-# cmake -DRUNTIME_DIR=<folder> -P run_window_step.cmake -- <program> [args...]
-# Runs a build step that opens real windows on the offscreen platform, so
-# that it prints nothing when it succeeds: Qt gets a private runtime folder
+# cmake -DRUNTIME_DIR=<folder> -P run_qt_step.cmake -- <program> [args...]
+# Runs a build step that runs Qt on the offscreen platform (pictures drawn,
+# real windows photographed, the manual typeset), so that it prints nothing
+# when it succeeds: Qt gets a private runtime folder
 # (else it says it made one), and the offscreen platform's notice that it
 # cannot pass a window's size hints on is dropped. Anything else the program
 # prints is shown; when it fails, everything it printed is.
@@ -17,7 +18,7 @@ foreach(index RANGE 1 ${CMAKE_ARGC})
   endif()
 endforeach()
 if(NOT command)
-  message(FATAL_ERROR "run_window_step.cmake: no program given after --")
+  message(FATAL_ERROR "run_qt_step.cmake: no program given after --")
 endif()
 
 file(MAKE_DIRECTORY "${RUNTIME_DIR}")
