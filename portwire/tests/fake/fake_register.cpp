@@ -164,7 +164,7 @@ void FakeRegister::PlayScript() {
 
 bool FakeRegister::AcceptConnection() {
   short revents = 0;
-  if (PollFor(listener_.get(), stop_.get(), POLLIN, options_.closeTimeout, revents) <= 0) {
+  if (PollFor(listener_.get(), stop_.get(), POLLIN, options_.connectTimeout, revents) <= 0) {
     Fail("the PC did not connect");
     return false;
   }
