@@ -5,17 +5,15 @@
 # The target starts from its seed corpus in the repository (read only) and
 # keeps what it finds in build-fuzz/corpus/TARGET/; a crash is written to
 # build-fuzz/findings/, the run's output to build-fuzz/logs/TARGET/fuzz-0.log.
-# SECONDS defaults to 600. Never run by CI.
+# SECONDS defaults to 600. Never run by CI. Installs what it needs (clang and
+# its runtimes) as the other scripts do; QRM910_JOBS limits the build's jobs.
 set -euo pipefail
 
 repo_root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-build_dir="$repo_root/build-fuzz"
-mkdir -p "$build_dir"
-# Two runs started together configure and build one after the other.
-exec 9>"$build_dir/.build.lock"
-flock 9
-CC=clang CXX=clang++ cmake -S "$repo_root" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Sanitize \
-  -DQRM910_BUILD_FUZZERS=ON -DQRM910_BUILD_BENCHMARKS=OFF >/dev/null
+export QRM910_BUILD_DIR="$repo_root/build-fuzz"
+export CC=clang CXX=clang++
+source "$repo_root/scripts/setup.sh"
+required_packages+=("${sanitizer_packages[@]}")
 
 mapfile -t seed_folders < <(find "$repo_root" -path "$build_dir" -prune -o \
   -type d -path '*/fuzz/corpus/*' -print | sort)
@@ -38,7 +36,14 @@ if [[ -z $seeds ]]; then
   exit 2
 fi
 
-cmake --build "$build_dir" --target "$target" -j 3
+install_missing_packages
+mkdir -p "$build_dir"
+# Two runs started together configure and build one after the other.
+exec 9>"$build_dir/.build.lock"
+flock 9
+cmake -S "$repo_root" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Sanitize \
+  -DQRM910_BUILD_FUZZERS=ON -DQRM910_BUILD_BENCHMARKS=OFF "${extra_cmake_options[@]}" >/dev/null
+cmake --build "$build_dir" --target "$target" --parallel "${QRM910_JOBS:-$(nproc)}"
 exec 9>&-
 program="$(find "$build_dir" -type f -name "$target" -perm -u+x | head -n 1)"
 mkdir -p "$build_dir/corpus/$target" "$build_dir/findings" "$build_dir/logs/$target"

@@ -18,7 +18,7 @@ required_packages=(
   # The desktop's open verb (xdg-open): the help page, the manual, folders.
   xdg-utils
 )
-# Only for the sanitizer build (scripts/test.sh --sanitize).
+# Only for the sanitizer and fuzzer builds (scripts/test.sh --sanitize, scripts/fuzz.sh).
 sanitizer_packages=(clang libclang-rt-14-dev)
 # A build with clang (CC=clang, as CI's) needs the compiler.
 if [[ ${CC:-} == clang* ]]; then

@@ -28,7 +28,7 @@ class MenuFormTest : public ::testing::Test {
 
   ButtonLook Shown(int index) const { return form.button(index)->look(); }
 
-  // The indexes of the lit buttons, and whether that one holds the focus.
+  // The indexes of the lit buttons.
   std::vector<int> Lit() const {
     std::vector<int> lit;
     for (int i = 0; i < kButtonCount; ++i) {

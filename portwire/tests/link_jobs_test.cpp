@@ -277,7 +277,8 @@ TEST_P(LinkJobs, SingleFileCallsMoveTheFileAsItIs) {
   // packet, 1000 a USB frame.
   const std::size_t full = usb() ? 1000 : 1453;
   const auto packets = session_.fake().packets();
-  ASSERT_GE(packets.size(), 2u);
+  // Two for the file; on USB the PC then asks for each packet of the text.
+  ASSERT_EQ(packets.size(), usb() ? 4u : 2u);
   EXPECT_EQ(packets[0].kind, 0x04);
   EXPECT_EQ(packets[0].data.size(), full);
   EXPECT_EQ(packets[1].kind, 0x44);

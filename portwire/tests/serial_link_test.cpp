@@ -353,6 +353,10 @@ TEST_F(SerialLink, CancelEndsTheWaitForAnAnswerWithEot) {
   auto job = std::async(std::launch::async,
                         [] { return SerialJob(1, "/10/").SerialTimes(60000, 60000).Run(); });
   ASSERT_TRUE(fake.WaitForSignal(std::chrono::seconds(5)));
+  // The register has the whole block, but the PC may not yet have left its
+  // send, where a cancel ends the job without EOT: the cancel comes once it
+  // waits for the answer.
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
   EXPECT_EQ(Pw_Cancel(1), PW_OK);
   EXPECT_EQ(job.get(), PW_ERR_CANCELLED);
   EXPECT_EQ(session_.Finish(), "");

@@ -13,6 +13,36 @@ std::string Readable(const MessageBox& box) {
          platform::Cp932ToUtf8(box.title).value_or(box.title) + "\"";
 }
 
+const char* ButtonsName(MessageButtons buttons) {
+  switch (buttons) {
+    case MessageButtons::kOk:
+      return "OK";
+    case MessageButtons::kOkCancel:
+      return "OK/Cancel";
+    case MessageButtons::kYesNo:
+      return "Yes/No";
+    case MessageButtons::kYesNoCancel:
+      return "Yes/No/Cancel";
+  }
+  return "?";
+}
+
+const char* IconName(MessageIcon icon) {
+  switch (icon) {
+    case MessageIcon::kNone:
+      return "no icon";
+    case MessageIcon::kError:
+      return "error";
+    case MessageIcon::kWarning:
+      return "warning";
+    case MessageIcon::kInformation:
+      return "information";
+    case MessageIcon::kQuestion:
+      return "question";
+  }
+  return "?";
+}
+
 }  // namespace
 
 Answer ScriptedUi::ShowMessage(const MessageBox& box) {
@@ -67,3 +97,12 @@ int ScriptedUi::beeps() const {
 }
 
 }  // namespace tool::testing
+
+namespace tool {
+
+void PrintTo(const MessageBox& box, std::ostream* out) {
+  *out << tool::testing::Readable(box) << " (" << tool::testing::ButtonsName(box.buttons) << ", "
+       << tool::testing::IconName(box.icon) << ")";
+}
+
+}  // namespace tool

@@ -5,6 +5,7 @@
 #include <deque>
 #include <filesystem>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -61,3 +62,10 @@ class ScriptedUi : public UiServices {
 };
 
 }  // namespace tool::testing
+
+namespace tool {
+
+// A message box in a test's failure: its texts as UTF-8, its buttons and icon.
+void PrintTo(const MessageBox& box, std::ostream* out);
+
+}  // namespace tool

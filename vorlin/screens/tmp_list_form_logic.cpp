@@ -318,15 +318,27 @@ void TmpListFormLogic::EditMenuOpening(bool gridActive) {
   ShowMenu();
 }
 
-void TmpListFormLogic::Copy() {
+std::optional<int> TmpListFormLogic::RecordRowActedOn() const {
   if (left_)
-    return;
+    return std::nullopt;
   const int row = view_->CurrentRow();
   if (row <= 0)
-    return;
+    return std::nullopt;
+  return row;
+}
+
+void TmpListFormLogic::LoadRecordOfRow(int row) {
   VorlinSession& session = navigator_.session();
   session.records.currentRecord = listPage() * kListPageSize + row;
   session.store.LoadItemFiles();
+}
+
+void TmpListFormLogic::Copy() {
+  const std::optional<int> row = RecordRowActedOn();
+  if (!row)
+    return;
+  LoadRecordOfRow(*row);
+  VorlinSession& session = navigator_.session();
   const int files = SlotCount(session.tables, session.records.currentProgram);
   copiedRecords_.assign(session.records.buffers.begin(),
                         session.records.buffers.begin() +
@@ -336,20 +348,17 @@ void TmpListFormLogic::Copy() {
 }
 
 void TmpListFormLogic::Paste() {
-  if (left_)
+  const std::optional<int> row = RecordRowActedOn();
+  if (!row)
     return;
-  const int row = view_->CurrentRow();
-  if (row <= 0)
-    return;
-  VorlinSession& session = navigator_.session();
   const tool::TextCatalogue& catalogue = navigator_.catalogue();
   const tool::Answer answer =
       navigator_.ui().ShowMessage({catalogue.GetMessage(0, 23), catalogue.GetMessage(1, 13),
                                    tool::MessageButtons::kYesNo, tool::MessageIcon::kNone});
   if (answer != tool::Answer::kYes)
     return;
-  session.records.currentRecord = listPage() * kListPageSize + row;
-  session.store.LoadItemFiles();
+  LoadRecordOfRow(*row);
+  VorlinSession& session = navigator_.session();
 
   // The target keeps the bytes of its key exactly as they were, whatever the
   // key's format and width.

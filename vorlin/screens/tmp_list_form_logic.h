@@ -7,6 +7,7 @@
 // (tmp_list_form.h) shows it through the ListView seam. Texts are code page 932.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -141,6 +142,10 @@ class TmpListFormLogic {
   void OpenListScreen(const std::string& screen, int32_t record);
   void CreateFromList();
   void ShowMenu();
+  // The list row the Edit menu's Copy and Paste act on (none once the list
+  // has handed over or with no record row current), and its record loaded.
+  std::optional<int> RecordRowActedOn() const;
+  void LoadRecordOfRow(int row);
 
   Navigator& navigator_;
   ListView* view_ = nullptr;

@@ -164,7 +164,7 @@ void FakeRegister::PlayScript() {
 
 bool FakeRegister::AcceptConnection() {
   short revents = 0;
-  if (PollFor(listener_.get(), stop_.get(), POLLIN, options_.closeTimeout, revents) <= 0) {
+  if (PollFor(listener_.get(), stop_.get(), POLLIN, options_.connectTimeout, revents) <= 0) {
     Fail("the PC did not connect");
     return false;
   }
@@ -476,6 +476,17 @@ void FakeRegister::Run(const Step& step) {
   }
 }
 
+bool FakeRegister::AcknowledgeFilePacket(std::uint8_t kind) {
+  if (transport_ == Transport::kUsb)
+    SendPacket(kAck, {});
+  return (kind & 0xC0) != 0;
+}
+
+void FakeRegister::AcknowledgeWholeFile() {
+  if (transport_ == Transport::kTcp)
+    SendPacket(kAck, {});
+}
+
 void FakeRegister::ReceiveSet() {
   while (true) {
     Packet header;
@@ -513,13 +524,10 @@ void FakeRegister::ReceiveSet() {
       block.data.assign(packet.data.begin() + 4, packet.data.end());
       file.data.insert(file.data.end(), block.data.begin(), block.data.end());
       file.blocks.push_back(std::move(block));
-      if (transport_ == Transport::kUsb)
-        SendPacket(kAck, {});
-      if (packet.kind & 0xC0)
+      if (AcknowledgeFilePacket(packet.kind))
         break;
     }
-    if (transport_ == Transport::kTcp)
-      SendPacket(kAck, {});
+    AcknowledgeWholeFile();
     {
       std::lock_guard lock(mutex_);
       files_.push_back(std::move(file));
@@ -578,13 +586,10 @@ void FakeRegister::ReceiveText() {
       std::lock_guard lock(mutex_);
       textLines_.push_back(packet.data);
     }
-    if (transport_ == Transport::kUsb)
-      SendPacket(kAck, {});
-    if (packet.kind & 0xC0)
+    if (AcknowledgeFilePacket(packet.kind))
       break;
   }
-  if (transport_ == Transport::kTcp)
-    SendPacket(kAck, {});
+  AcknowledgeWholeFile();
 }
 
 void FakeRegister::SendText(const Step& step) {

@@ -55,6 +55,7 @@ struct ReceivedFile {
 struct Options {
   std::chrono::milliseconds expectTimeout{5000};  // longest wait for a packet of the PC
   std::chrono::milliseconds closeTimeout{10000};  // longest wait for the PC to close
+  std::chrono::milliseconds connectTimeout{10000};  // longest wait for the PC to connect
   // On a pseudo-terminal: each packet is written in pieces of 1 to this many
   // bytes with a short pause after each, so that the PC reads it in pieces
   // (0: whole). "raw" steps are written whole, in one write.
@@ -125,6 +126,10 @@ class FakeRegister {
   bool ExpectKind(std::uint8_t kind);
   void WaitForClose(bool dropQuietly);
 
+  // The register acknowledges each packet of a file it receives on USB, the
+  // whole file on TCP. The first is true when the packet was the file's last.
+  bool AcknowledgeFilePacket(std::uint8_t kind);
+  void AcknowledgeWholeFile();
   void ReceiveSet();
   void SendSet(const Step& step);
   void ReceiveText();

@@ -3,6 +3,8 @@
 
 #include <unistd.h>
 
+#include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -14,8 +16,8 @@
 namespace {
 
 int Usage() {
-  std::cerr << "usage: fake_register --tcp [PORT] SCRIPT [--log FILE]\n"
-               "       fake_register --usb NODE SCRIPT [--log FILE]\n"
+  std::cerr << "usage: fake_register --tcp [PORT] SCRIPT [--log FILE] [--wait SECONDS]\n"
+               "       fake_register --usb NODE SCRIPT [--log FILE] [--wait SECONDS]\n"
                "       fake_register --serial [LINK] SCRIPT [--log FILE]\n";
   return 2;
 }
@@ -44,12 +46,22 @@ class DeviceLink {
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
   std::string logPath;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    if (args[i] == "--log" && i + 1 < args.size()) {
+  fake_register::Options options;
+  for (std::size_t i = 0; i + 1 < args.size();) {
+    if (args[i] == "--log") {
       logPath = args[i + 1];
-      args.erase(args.begin() + static_cast<long>(i), args.begin() + static_cast<long>(i) + 2);
-      break;
+    } else if (args[i] == "--wait") {
+      // By hand the PC connects when the user gets there, not within seconds.
+      char* end = nullptr;
+      const long seconds = std::strtol(args[i + 1].c_str(), &end, 10);
+      if (*end != '\0' || seconds <= 0 || seconds > 24 * 3600)
+        return Usage();
+      options.connectTimeout = std::chrono::seconds(seconds);
+    } else {
+      ++i;
+      continue;
     }
+    args.erase(args.begin() + static_cast<long>(i), args.begin() + static_cast<long>(i) + 2);
   }
   if (args.size() < 2)
     return Usage();
@@ -81,10 +93,11 @@ int main(int argc, char** argv) {
     std::string ready = target;
     if (mode == "--tcp") {
       fake = FakeRegister::ServeTcp(
-          std::move(script), static_cast<std::uint16_t>(target.empty() ? 0 : std::stoi(target)));
+          std::move(script), static_cast<std::uint16_t>(target.empty() ? 0 : std::stoi(target)),
+          options);
       ready = std::to_string(fake->port());
     } else if (mode == "--usb") {
-      fake = FakeRegister::ServeUsb(std::move(script), target);
+      fake = FakeRegister::ServeUsb(std::move(script), target, options);
     } else {
       fake = FakeRegister::ServeSerial(std::move(script));
       ready = fake->device();

@@ -74,16 +74,16 @@
 //
 // The program fake_register (fake_register_main.cpp) serves one script:
 //
-//   fake_register --tcp [PORT] SCRIPT [--log FILE]
-//   fake_register --usb NODE SCRIPT [--log FILE]
+//   fake_register --tcp [PORT] SCRIPT [--log FILE] [--wait SECONDS]
+//   fake_register --usb NODE SCRIPT [--log FILE] [--wait SECONDS]
 //   fake_register --serial [LINK] SCRIPT [--log FILE]
 //
 // It prints "ready PORT", "ready NODE" or "ready DEVICE" (the pseudo-terminal
 // the PC opens: QRM910_COM<n>=DEVICE) once it serves; --serial LINK also makes
-// LINK a symbolic link to DEVICE, removed at the end. It writes each packet the
-// PC sent to FILE (a line each: kind, a blank, data in hex) and exits 0 when
-// the PC did as scripted, 1 otherwise (the differences on standard error), 2
-// on bad arguments.
+// LINK a symbolic link to DEVICE, removed at the end. It waits SECONDS (default
+// 10) for the PC to connect. It writes each packet the PC sent to FILE (a line
+// each: kind, a blank, data in hex) and exits 0 when the PC did as scripted, 1
+// otherwise (the differences on standard error), 2 on bad arguments.
 
 #include <cstdint>
 #include <optional>

@@ -4,18 +4,6 @@
 
 namespace tallyview::testing {
 
-void ScriptedNavigator::HandOver(SalesWindow next) {
-  session().BeginFormSwitch();
-  handOvers_.push_back(next);
-  Unload();
-}
-
-void ScriptedNavigator::Unload() {
-  ++unloads_;
-  if (session().CleanUpOnUnload())
-    ended_ = true;
-}
-
 void ScriptedNavigator::ShowPrintWindow(const ViewerPrint* viewer) {
   ShownPrintWindow shown;
   shown.dailyReportMode = session().state.dailyReportMode;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "tallyview/screens/navigator.h"
+#include "tool_common/testing/hand_over_log.h"
 
 namespace tallyview::testing {
 
@@ -17,9 +18,9 @@ class ScriptedNavigator : public Navigator {
   using Navigator::Navigator;
 
   // BeginFormSwitch, the window recorded, and the caller's unload.
-  void HandOver(SalesWindow next) override;
+  void HandOver(SalesWindow next) override { log_.HandOver(session(), next); }
   // The caller's unload; ended() once it ended the program.
-  void Unload() override;
+  void Unload() override { log_.Unload(session()); }
   void ShowOptionDialog() override { ++optionDialogs_; }
   // The print window: recorded with what it would print (the viewer's grid
   // copied as it stands, or nullopt for the daily report).
@@ -39,18 +40,16 @@ class ScriptedNavigator : public Navigator {
   std::function<bool()> onRangeDialog;
   std::function<bool()> onDeptDialog;
 
-  const std::vector<SalesWindow>& handOvers() const { return handOvers_; }
-  int unloads() const { return unloads_; }
+  const std::vector<SalesWindow>& handOvers() const { return log_.handOvers(); }
+  int unloads() const { return log_.unloads(); }
   int optionDialogs() const { return optionDialogs_; }
-  bool ended() const { return ended_; }
+  bool ended() const { return log_.ended(); }
   const std::vector<ShownPrintWindow>& printWindows() const { return printWindows_; }
   const std::vector<std::string>& explored() const { return explored_; }
 
  private:
-  std::vector<SalesWindow> handOvers_;
-  int unloads_ = 0;
+  ::tool::testing::HandOverLog<SalesWindow> log_;
   int optionDialogs_ = 0;
-  bool ended_ = false;
   std::vector<ShownPrintWindow> printWindows_;
   std::vector<std::string> explored_;
 };

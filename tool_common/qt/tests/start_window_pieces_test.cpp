@@ -12,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/testing/qt_printers.h"
 #include "tool_common/qt/form_artwork.h"
 #include "tool_common/qt/form_geometry.h"
 #include "tool_common/qt/form_labels.h"

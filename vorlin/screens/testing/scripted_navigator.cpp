@@ -4,18 +4,6 @@
 
 namespace vorlin::testing {
 
-void ScriptedNavigator::HandOver(MainWindow next) {
-  session().BeginFormSwitch();
-  handOvers_.push_back(next);
-  Unload();
-}
-
-void ScriptedNavigator::Unload() {
-  ++unloads_;
-  if (session().CleanUpOnUnload())
-    ended_ = true;
-}
-
 std::optional<double> ScriptedNavigator::EnterNewCode(const std::string& title) {
   newCodeTitles_.push_back(title);
   if (codes_.empty())

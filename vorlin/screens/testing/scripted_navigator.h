@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "vorlin/screens/navigator.h"
+#include "tool_common/testing/hand_over_log.h"
 
 namespace vorlin::testing {
 
@@ -19,9 +20,9 @@ class ScriptedNavigator : public Navigator {
   using Navigator::Navigator;
 
   // BeginFormSwitch, the window recorded, and the caller's unload.
-  void HandOver(MainWindow next) override;
+  void HandOver(MainWindow next) override { log_.HandOver(session(), next); }
   // The caller's unload; ended() once it ended the program.
-  void Unload() override;
+  void Unload() override { log_.Unload(session()); }
 
   // The answer of the next new-code entry: a code, or nullopt for Cancel. An
   // entry without a scripted answer throws std::logic_error.
@@ -33,23 +34,21 @@ class ScriptedNavigator : public Navigator {
   std::optional<std::string> ShowCharacterPad(const std::string& padCodeText,
                                               int maxLength) override;
 
-  const std::vector<MainWindow>& handOvers() const { return handOvers_; }
+  const std::vector<MainWindow>& handOvers() const { return log_.handOvers(); }
   const std::vector<std::string>& newCodeTitles() const { return newCodeTitles_; }
   // The pad's PadCodeText and length of each showing.
   const std::vector<std::pair<std::string, int>>& padRequests() const { return padRequests_; }
   int aboutBoxes() const { return aboutBoxes_; }
-  int unloads() const { return unloads_; }
-  bool ended() const { return ended_; }
+  int unloads() const { return log_.unloads(); }
+  bool ended() const { return log_.ended(); }
 
  private:
   std::deque<std::optional<double>> codes_;
   std::deque<std::optional<std::string>> pads_;
-  std::vector<MainWindow> handOvers_;
+  ::tool::testing::HandOverLog<MainWindow> log_;
   std::vector<std::string> newCodeTitles_;
   std::vector<std::pair<std::string, int>> padRequests_;
   int aboutBoxes_ = 0;
-  int unloads_ = 0;
-  bool ended_ = false;
 };
 
 }  // namespace vorlin::testing

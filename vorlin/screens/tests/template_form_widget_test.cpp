@@ -16,6 +16,7 @@
 #include "data/testing/register_data.h"
 #include "platform/cp932.h"
 #include "platform/files.h"
+#include "platform/testing/qt_printers.h"
 #include "tool_common/fixed_text.h"
 #include "tool_common/qt/qt_ui_services.h"
 #include "vorlin/screens/start_form.h"

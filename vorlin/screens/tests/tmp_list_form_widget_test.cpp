@@ -20,6 +20,7 @@
 #include <QToolButton>
 
 #include "platform/files.h"
+#include "platform/testing/qt_printers.h"
 #include "platform/testing/scoped_env.h"
 #include "platform/testing/temp_dir.h"
 #include "tool_common/qt/qt_printer.h"

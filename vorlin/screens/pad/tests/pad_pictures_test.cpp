@@ -6,6 +6,7 @@
 #include <set>
 
 #include "data/testing/register_data.h"
+#include "platform/testing/qt_printers.h"
 #include "platform/testing/temp_dir.h"
 #include "vorlin/records/code_tables.h"
 
