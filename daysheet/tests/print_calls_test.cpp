@@ -7,9 +7,12 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
+#include <random>
 
 #include "daysheet/tests/reading_files.h"
 #include "platform/cp932.h"
+#include "platform/files.h"
 #include "platform/testing/temp_dir.h"
 #include "tool_common/testing/fake_printer.h"
 
@@ -179,6 +182,114 @@ TEST_F(PrintCallsTest, AReadingWithoutAReportFileIsRefusedAndTheFileNamed) {
   CopyReportFile(printerDc, file, sizeof file);
   EXPECT_EQ(std::string(file), (dir_ / "TransX1.csv").string());
   EXPECT_TRUE(fake_->documents().empty());
+}
+
+// A report file that is there but damaged (it lacks the lines or columns the
+// page reads, or its figures are no numbers) is refused as a missing one,
+// the file named: no page that passes for a day without sales or with
+// wrong totals. A day without sales, and a register of few departments,
+// still print.
+TEST_F(PrintCallsTest, ADamagedReportFileIsRefusedAndADayWithoutSalesPrints) {
+  DaysheetDC* printerDc = OpenDefault();
+  namespace fs = std::filesystem;
+  using Change = std::function<void(const testing::ReadingFiles&)>;
+  // The file's bytes as written, then changed.
+  const auto edit = [](const char* file, std::function<std::string(std::string)> change) {
+    return [file, change](const testing::ReadingFiles& files) {
+      const fs::path path = files.folder() / file;
+      ASSERT_TRUE(platform::WriteWholeFile(path, change(platform::ReadWholeFile(path).value())));
+    };
+  };
+  const auto replace = [](std::string from, std::string to) {
+    return [from = platform::Utf8ToCp932(from).value(),
+            to = platform::Utf8ToCp932(to).value()](std::string text) {
+      const std::size_t at = text.find(from);
+      EXPECT_NE(at, std::string::npos) << from;
+      return at == std::string::npos ? text : text.replace(at, from.size(), to);
+    };
+  };
+  const auto empty = [](std::string) { return std::string(); };
+  const auto third = [](std::string text) { return text.substr(0, text.size() / 3); };
+  const auto randomBytes = [](std::string) {
+    std::mt19937 bytes(910);
+    std::string text(4096, '\0');
+    for (char& c : text)
+      c = static_cast<char>(bytes() & 0xFF);
+    return text;
+  };
+  // Every line and figure there, every figure 0.
+  const Change dayWithoutSales = [](const testing::ReadingFiles& files) {
+    std::vector<std::pair<int, std::string>> zeros;
+    for (int line = 1; line <= 36; ++line)
+      zeros.emplace_back(line, "0");
+    files.WriteTrans(36, zeros, zeros);
+    std::vector<testing::Department> departments = testing::MixedDepartments();
+    for (testing::Department& department : departments)
+      department.quantity = department.amount = "0";
+    files.WriteDepartments(departments);
+  };
+  struct Form {
+    const char* file;  // the damaged one; null for a reading that prints
+    const char* what;
+    Change change;
+  };
+  const Form forms[] = {
+      {"TransX1.csv", "empty", edit("TransX1.csv", empty)},
+      {"TransX1.csv", "cut to its first third", edit("TransX1.csv", third)},
+      {"TransX1.csv", "without its last line",
+       [](const testing::ReadingFiles& files) { files.WriteTrans(35); }},
+      {"TransX1.csv", "a line without its amount column",
+       edit("TransX1.csv", replace("26,\"取引26\",26,1234.50", "26,\"取引26\",26"))},
+      {"TransX1.csv", "lines without columns",
+       [](const testing::ReadingFiles& files) {
+         files.WriteLines("TransX1.csv", std::vector<std::string>(36, "取引"));
+       }},
+      {"TransX1.csv", "a count that is no number",
+       edit("TransX1.csv", replace("35,\"取引35\",7,", "35,\"取引35\",7件,"))},
+      {"TransX1.csv", "an amount that is no number",
+       edit("TransX1.csv", replace("1234.50", "1234.50円"))},
+      {"TransX1.csv", "random bytes", edit("TransX1.csv", randomBytes)},
+      {"DeptX1.csv", "empty", edit("DeptX1.csv", empty)},
+      {"DeptX1.csv", "cut within a line", edit("DeptX1.csv", third)},
+      {"DeptX1.csv", "a line without its kind column",
+       edit("DeptX1.csv", replace("-4.00,0, －部門", "-4.00"))},
+      {"DeptX1.csv", "a line without its figures",
+       edit("DeptX1.csv", replace("部門名5,5,50.00,0, ＋部門", "部門名5"))},
+      {"DeptX1.csv", "a quantity that is no number",
+       edit("DeptX1.csv", replace("部門名3,3,", "部門名3,3個,"))},
+      {"DeptX1.csv", "an empty amount", edit("DeptX1.csv", replace(",7,70.00,", ",7,,"))},
+      {"DeptX1.csv", "random bytes", edit("DeptX1.csv", randomBytes)},
+      {nullptr, "a day without sales", dayWithoutSales},
+      {nullptr, "five departments",
+       [](const testing::ReadingFiles& files) {
+         std::vector<testing::Department> departments = testing::MixedDepartments();
+         departments.resize(5);
+         files.WriteDepartments(departments);
+       }},
+  };
+  for (const Form& form : forms) {
+    SCOPED_TRACE(std::string(form.file ? form.file : "") + " " + form.what);
+    const testing_support::TempDir dir;
+    const testing::ReadingFiles files(dir.path());
+    files.WriteSample();
+    form.change(files);
+    const std::size_t printed = fake_->documents().size();
+    const int32_t result = PrintDailyReport(printerDc, dir.path().c_str());
+    char file[512] = {};
+    CopyReportFile(printerDc, file, sizeof file);
+    if (form.file) {
+      EXPECT_EQ(result, NIPPO_ERR_FILE);
+      EXPECT_EQ(std::string(file), (dir / form.file).string());
+      EXPECT_EQ(fake_->documents().size(), printed) << "nothing asked or printed";
+      continue;
+    }
+    ASSERT_EQ(result, NIPPO_OK);
+    ASSERT_EQ(fake_->documents().size(), printed + 1);
+    const auto& document = fake_->documents().back();
+    EXPECT_TRUE(Shows(document, "部門名1"));
+    EXPECT_TRUE(Shows(document, "＋部門計"));
+    EXPECT_TRUE(Shows(document, "－部門計"));
+  }
 }
 
 // The file a report is proposed under is named after the reading's date and

@@ -47,7 +47,8 @@ std::optional<std::string> DailyReportFailure(int32_t result, const std::string&
     case NIPPO_ERR_FILE:
       if (IsReadingFile(file, readingPath)) {
         return tool::FixedText(
-                   "日報のもとになる売上データのファイルがないか、読み取れないため、"
+                   "日報のもとになる売上データのファイルがないか、読み取れないか、"
+                   "中身が欠けているため、"
                    "日報を印刷しませんでした。\n") +
                file + tool::FixedText("\nこの日時の売上データは壊れているおそれがあります。");
       }

@@ -672,9 +672,10 @@ TEST_F(ReportLogicTest, ADailyReportThatCouldNotBeDrawnIsExplained) {
       {NIPPO_ERR_FILE,
        "PDFファイルを書き込めないため、印刷できませんでした。\n"
        "/x/UserData/売上日報_20240315_0930.pdf\n"},
-      // A report file of the reading that is missing or cannot be read.
+      // A report file of the reading that is missing, cannot be read or is damaged.
       {NIPPO_ERR_FILE,
-       "売上データのファイルがないか、読み取れないため、日報を印刷しませんでした。\n"
+       "売上データのファイルがないか、読み取れないか、中身が欠けているため、"
+       "日報を印刷しませんでした。\n"
        "/x/DATA/Sales-Report/2024/03/15/09_30/DeptX1.csv\n",
        "/x/DATA/Sales-Report/2024/03/15/09_30/DeptX1.csv"},
   };
