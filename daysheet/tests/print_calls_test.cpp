@@ -357,6 +357,22 @@ TEST_F(PrintCallsTest, PaperTooSmallToReadIsToldBeforeAnythingIsAskedOrPrinted) 
   const PlacedText* average = Find(fake_->documents()[0], "176.36");
   ASSERT_TRUE(average);
   EXPECT_NEAR(average->fontPoints, 7, 0.1);
+
+  // A5 takes the page, but not a figure that would need less than 6 points
+  // to stand whole in its cell: told alike, before the file is asked for.
+  printer.cancelsFileQuestion = true;
+  printer.device = {600, 600, 100, 100, 3496, 4961, 3296, 4761};
+  testing::ReadingFiles(dir_.path()).WriteDepartments({{"D", "-98999999.999", "-1.00", false}});
+  EXPECT_EQ(PrintDailyReport(printerDc, dir_.path().c_str()), NIPPO_ERR_PAPER);
+  EXPECT_EQ(fake_->documents().size(), 1u);
+  // A4 takes it, shrunk to stand whole.
+  printer.cancelsFileQuestion = false;
+  printer.device = {600, 600, 100, 100, 4961, 7016, 4761, 6816};
+  EXPECT_EQ(PrintDailyReport(printerDc, dir_.path().c_str()), NIPPO_OK);
+  ASSERT_EQ(fake_->documents().size(), 2u);
+  const PlacedText* figure = Find(fake_->documents()[1], "-98999999.999");
+  ASSERT_TRUE(figure);
+  EXPECT_LT(figure->fontPoints, 11);
 }
 
 TEST_F(PrintCallsTest, AFileThatCannotBeWrittenIsNamed) {
