@@ -608,7 +608,7 @@ TEST_F(ReportLogicTest, TheViewerPrintsItsListOrItsCharts) {
     printer.QueueSetup("Chosen");
     window.SetUp();
     EXPECT_EQ(window.printerName(), "Chosen");
-    window.Print();
+    EXPECT_TRUE(window.Print()) << "the window closes";
   }
   viewer.showMode = 2;
   PrintWindowLogic(navigator, &viewer, printer, daily).Print();
@@ -645,7 +645,8 @@ TEST_F(ReportLogicTest, APrintOnPaperTooSmallToReadItOnPrintsNothing) {
     SCOPED_TRACE(showMode);
     suite.ui.ClearCalls();
     viewer.showMode = showMode;
-    PrintWindowLogic(navigator, &viewer, printer, daily).Print();
+    EXPECT_FALSE(PrintWindowLogic(navigator, &viewer, printer, daily).Print())
+        << "the window stays for another paper";
     ASSERT_EQ(suite.ui.messages().size(), 1u);
     EXPECT_EQ(suite.ui.messages()[0].text, tool::PaperTooSmallMessage());
     EXPECT_EQ(suite.ui.messages()[0].title, FixedText("プリンタ"));
@@ -688,7 +689,9 @@ TEST_F(ReportLogicTest, ADailyReportThatCouldNotBeDrawnIsExplained) {
     FakeDailyReport daily;
     daily.result = c.result;
     daily.file = FixedText(c.file);
-    PrintWindowLogic(navigator, nullptr, printer, daily).Print();
+    // Only paper too small leaves the window open, for another paper.
+    EXPECT_EQ(PrintWindowLogic(navigator, nullptr, printer, daily).Print(),
+              c.result != NIPPO_ERR_PAPER);
     ASSERT_EQ(daily.printed.size(), 1u);
     if (!c.told) {
       EXPECT_TRUE(suite.ui.messages().empty());

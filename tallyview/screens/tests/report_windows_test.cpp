@@ -542,6 +542,48 @@ TEST_F(PrintToPdfTest, ADailyReportOfAReadingWithoutAWholeReportFileNamesIt) {
   }
 }
 
+// A print refused for paper too small leaves the print window open, so that
+// the user can choose another paper in it: the bars of a page of fifty and a
+// daily report whose figure would not stand whole on A5 print on A4.
+TEST_F(PrintToPdfTest, APrintRefusedForPaperTooSmallLeavesThePrintWindowOpen) {
+  register_data::CopyFromSuite({"libdaysheet.so", "libfieldkit.so"}, suite.path());
+  ASSERT_TRUE(platform::WriteWholeFile(
+      reading_ / "DeptX1.csv",
+      platform::Utf8ToCp932("1,\"食品\",-9899999999.999,-1.00,0,\" －部門\"\r\n").value()));
+  navigator.SetDialogRunner([this](QDialog& dialog) {
+    auto* window = dynamic_cast<PrintWindow*>(&dialog);
+    EXPECT_TRUE(window);
+    if (!window)
+      return dialog.result();
+    bool closed = false;
+    QObject::connect(&dialog, &QDialog::finished, &dialog, [&closed] { closed = true; });
+    suite.ui.ClearCalls();
+    tool::testing::ChoosePaperInPrinterSetup(QPageSize::A5);
+    window->setupButton()->click();
+    window->printButton()->click();
+    EXPECT_FALSE(closed) << "the window stays";
+    EXPECT_FALSE(std::filesystem::exists(printout_.file()));
+    EXPECT_EQ(suite.ui.messages().size(), 1u);
+    tool::testing::ChoosePaperInPrinterSetup(QPageSize::A4);
+    window->setupButton()->click();
+    window->printButton()->click();
+    EXPECT_TRUE(closed);
+    EXPECT_TRUE(std::filesystem::exists(printout_.file()));
+    EXPECT_EQ(suite.ui.messages().size(), 1u) << "nothing more to tell";
+    return dialog.result();
+  });
+  Viewer* viewer = ShowViewer(ReportKind::kPlu);
+  ASSERT_TRUE(viewer);
+  QTest::mouseClick(viewer->graph1Button(), Qt::LeftButton);
+  QTest::mouseClick(viewer->printButton(), Qt::LeftButton);
+  std::filesystem::remove(printout_.file());
+  viewer->backButton()->click();
+  Settle();
+  auto* menu = dynamic_cast<ReportMenu*>(navigator.current());
+  ASSERT_TRUE(menu);
+  QTest::mouseClick(menu->dailyReportButton(), Qt::LeftButton);
+}
+
 // The print window opens on 印刷, its default button: Return prints.
 TEST_F(PrintToPdfTest, ReturnInThePrintWindowPrints) {
   Viewer* viewer = ShowViewer(ReportKind::kClerk);
