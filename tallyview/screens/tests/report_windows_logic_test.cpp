@@ -796,5 +796,52 @@ TEST_F(ReportLogicTest, EachPrintOfAReadingProposesAFileOfItsOwn) {
                    }));
 }
 
+// A PLU list narrowed to a range or a department proposes a file of its
+// own, the range and the department in its name, its charts too: a print
+// of it does not offer to overwrite the whole list's, nor one of another
+// range. The department's name loses its padding and what no file name
+// can hold.
+TEST_F(ReportLogicTest, AFilteredPluListProposesAFileOfItsOwn) {
+  UseReading({{"PluX1.csv", testing::PluReport(60)}});
+  const auto viewer = OpenViewer(ReportKind::kPlu, 1);
+  std::deque<std::pair<std::string, std::string>> ranges{{"1", "50"}, {"0", "9999"}, {"7", "7"}};
+  navigator.onRangeDialog = [&] {
+    RangeDialogLogic dialog(*suite.session);
+    dialog.SetMinimumText(ranges.front().first);
+    dialog.SetMaximumText(ranges.front().second);
+    ranges.pop_front();
+    dialog.Accept();
+    return dialog.chosen();
+  };
+  state().deptNames = {FixedText("\"食品/飲料 \"\"ＰＢ\"\"　 \"")};
+  navigator.onDeptDialog = [&] {
+    DeptDialogLogic dialog(*suite.session);
+    dialog.Select(0);
+    dialog.Accept();
+    return dialog.chosen();
+  };
+  viewer->Print({});
+  viewer->ChooseRange();
+  viewer->Print({});
+  viewer->ShowBars();
+  viewer->Print({});
+  viewer->ShowList();
+  viewer->ChooseRange();  // every PLU again
+  viewer->Print({});
+  viewer->ChooseRange();
+  viewer->ChooseDept();
+  viewer->Print({});
+  std::vector<std::string> names;
+  for (const auto& shown : navigator.printWindows())
+    names.push_back(platform::Cp932ToUtf8(shown.fileName).value());
+  EXPECT_EQ(names, (std::vector<std::string>{
+                       "ＰＬＵ別レポート_日計_一覧",
+                       "ＰＬＵ別レポート_日計_一覧_範囲1-50",
+                       "ＰＬＵ別レポート_日計_グラフ１_範囲1-50",
+                       "ＰＬＵ別レポート_日計_一覧",
+                       "ＰＬＵ別レポート_日計_一覧_範囲7-7_食品_飲料 _ＰＢ_",
+                   }));
+}
+
 }  // namespace
 }  // namespace tallyview
