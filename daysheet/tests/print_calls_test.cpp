@@ -10,6 +10,7 @@
 #include <functional>
 #include <random>
 
+#include "daysheet/report_page.h"
 #include "daysheet/tests/reading_files.h"
 #include "platform/cp932.h"
 #include "platform/files.h"
@@ -139,24 +140,51 @@ TEST_F(PrintCallsTest, PrintsTheReportAsOneDocumentOfOnePage) {
   EXPECT_TRUE(Shows(document, "部門名20"));
 }
 
+// Each report starts from the initial texts: a second reading, of other
+// figures, fewer departments and without its clock and option records,
+// shows none of the first one's texts (its date, figures, departments).
 TEST_F(PrintCallsTest, EveryReportStartsFromTheInitialTexts) {
   DaysheetDC* printerDc = OpenDefault();
   testing::ReadingFiles(dir_.path()).WriteSample();
   ASSERT_EQ(PrintDailyReport(printerDc, dir_.path().c_str()), NIPPO_OK);
-  // A reading without its clock and option records still prints the page,
-  // with nothing of the reading before: no date.
   const testing_support::TempDir other;
-  testing::ReadingFiles(other.path()).WriteSample();
-  std::filesystem::remove(other / "mtimtbl.dat");
-  std::filesystem::remove(other / "mopttbl.dat");
+  const testing::ReadingFiles second(other.path());
+  std::vector<std::pair<int, std::string>> counts;
+  std::vector<std::pair<int, std::string>> amounts;
+  for (int line = 1; line <= 36; ++line) {
+    counts.emplace_back(line, std::to_string(5000 + line));
+    amounts.emplace_back(line, std::to_string(line) + ".125");
+  }
+  second.WriteTrans(36, counts, amounts);
+  second.WriteDepartments({{"売場A", "0.250", "1.500", true},
+                           {"売場B", "-0.500", "-2.750", false},
+                           {"売場C", "1.125", "3.000", true}});
   ASSERT_EQ(PrintDailyReport(printerDc, other.path().c_str()), NIPPO_OK);
   ASSERT_EQ(fake_->documents().size(), 2u);
-  const auto& second = fake_->documents()[1];
-  EXPECT_FALSE(Shows(second, "2025年6月15日(日)"));
-  EXPECT_TRUE(Shows(second, "部門名1"));
-  EXPECT_TRUE(Shows(second, "売上日報"));
-  EXPECT_TRUE(Shows(second, "平均取引単価"));
-  EXPECT_FALSE(second.drawnPages[0].lines.empty());
+  const auto& first = fake_->documents()[0];
+  const auto& next = fake_->documents()[1];
+
+  // The first reading's texts: those its page shows that the initial
+  // tables do not.
+  FakePrinter initialPrinter;
+  DrawDailyReport(*initialPrinter.BeginDocument("initial"), DailyReport::Initial());
+  const auto& initial = initialPrinter.documents().at(0);
+  std::vector<std::string> readingTexts;
+  for (const PlacedText& text : first.drawnPages.at(0).texts) {
+    if (!Shows(initial, Utf8(text.text)))
+      readingTexts.push_back(Utf8(text.text));
+  }
+  ASSERT_GT(readingTexts.size(), 60u);
+  for (const char* text : {"2025年6月15日(日)", "時刻：14時30分", "176.36", "部門名20", "-110.00"})
+    EXPECT_NE(std::find(readingTexts.begin(), readingTexts.end(), text), readingTexts.end())
+        << text;
+  for (const std::string& text : readingTexts)
+    EXPECT_FALSE(Shows(next, text)) << text;
+  // The second reading's own, and the page's labels.
+  for (const char* text :
+       {"売場C", "5035", "26.125", "1.375", "＋部門計", "平均取引単価", "売上日報"})
+    EXPECT_TRUE(Shows(next, text)) << text;
+  EXPECT_FALSE(next.drawnPages[0].lines.empty());
 }
 
 // A stored reading holds both report files: without one, no page of
