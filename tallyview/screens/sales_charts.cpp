@@ -147,6 +147,8 @@ SalesChart::SalesChart(ColourChooser chooser, QWidget* parent)
 bool SalesChart::LegendShowsEveryEntry() const {
   const QChart& chart = *view_->chart();
   const QLegend& legend = *chart.legend();
+  if (!legend.isVisible())
+    return false;
   // Within the legend and the chart, a pixel of rounding allowed.
   const QRectF shown =
       legend.sceneBoundingRect().intersected(chart.sceneBoundingRect()).adjusted(-1, -1, 1, 1);
@@ -157,7 +159,7 @@ bool SalesChart::LegendShowsEveryEntry() const {
   // Each text drawn, whole: as set, not shortened nor hidden by the legend.
   QStringList drawn;
   for (const QGraphicsItem* text : LegendTexts(legend)) {
-    if (!legend.isVisible() || !text->isVisible() || !shown.contains(text->sceneBoundingRect()))
+    if (!text->isVisible() || !shown.contains(text->sceneBoundingRect()))
       return false;
     if (const auto* rich = dynamic_cast<const QGraphicsTextItem*>(text))
       drawn.append(rich->toPlainText().simplified());
@@ -272,7 +274,8 @@ std::vector<std::string> SalesChart::BarNames() const {
 }
 
 // A legend that has no room for every entry scrolls the last ones out of
-// sight (the pies' "others" among them): its font shrinks until all show.
+// sight: a bar chart's font shrinks until its one entry shows; a pie's
+// legend is laid out as FitPieLegend says.
 void SalesChart::FitLegend() {
   QChart* chart = view_->chart();
   // The view sizes its chart only when it is shown.
