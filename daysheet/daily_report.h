@@ -48,10 +48,12 @@ struct DailyReport {
   // The reading's date and time for a file name ("20250615_1430"); empty
   // without a clock record.
   std::string fileStamp;
-  // The first report file (TransX1.csv, DeptX1.csv) that is missing or
-  // could not be read to its end; empty when both were read. A report
-  // with one is not printed: a stored reading holds both, so one missing is
-  // damage, and its placeholders would pass for a day without sales.
+  // The first report file (TransX1.csv, DeptX1.csv) that is missing, could
+  // not be read to its end or is damaged (it lacks a line or column the page
+  // reads, or a figure there is no number); empty when both were read. A
+  // report with one is not printed: a stored reading holds both whole, and
+  // its placeholders or the lines it lacks would pass for a day without
+  // sales.
   std::filesystem::path unreadableFile;
   // The option record's number formats; nullopt when it could not be read:
   // a figure the report computes then takes the decimals of the texts it
@@ -79,6 +81,8 @@ struct TransLine {
 };
 
 inline constexpr int32_t kGrossSalesLine = 26;
+// The last line that fills a cell: a transaction file ends no earlier.
+inline constexpr int32_t kLastTransLine = 36;
 inline constexpr int32_t kTransactionCountLine = 35;
 // The row of the average per transaction (column 2).
 inline constexpr int32_t kAverageRow = 8;

@@ -36,8 +36,10 @@ enum {
   NIPPO_CANCELLED = 5,   // the user cancelled the question for the PDF file: nothing printed
   NIPPO_ERR_PAPER = 6,   // the paper is too small for a readable page: nothing printed
   // A file the report needs could not be used (GetNippoFile names it): a
-  // report file of the reading (TransX1.csv, DeptX1.csv) is missing or
-  // cannot be read, nothing printed; or the PDF file could not be written.
+  // report file of the reading (TransX1.csv, DeptX1.csv) is missing, cannot
+  // be read or is damaged (it lacks a line or column the page reads, or a
+  // figure there is no number), nothing printed; or the PDF file could not
+  // be written.
   NIPPO_ERR_FILE = 7,
 };
 
@@ -61,8 +63,8 @@ DAYSHEET_API DaysheetDC* GetConfPrinterDC(DaysheetDevMode* devMode, char* device
 // the device context as one document "売上日報印字" of one page, portrait
 // whatever the device mode's orientation. A clock or option record that is
 // missing or cannot be read leaves the page's initial texts in its place; a
-// report file (TransX1.csv, DeptX1.csv) so refuses the print
-// (NIPPO_ERR_FILE), as a stored reading holds both.
+// report file (TransX1.csv, DeptX1.csv) so, or damaged, refuses the print
+// (NIPPO_ERR_FILE), as a stored reading holds both whole.
 // The page needs 7.23 x 10.55 inches: on smaller paper it is scaled down to
 // the printable area, its proportions kept, as long as its figures can still
 // be read (NIPPO_ERR_PAPER otherwise). NIPPO_OK, NIPPO_CANCELLED or one of

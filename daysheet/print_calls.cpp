@@ -31,15 +31,14 @@ void CopyDeviceName(const std::string& name, char* deviceName) {
   CopyText(name, deviceName, DAYSHEET_DEVICE_NAME_SIZE);
 }
 
-// Whether the page can be printed readably on the paper a document would
-// get; a printer that cannot tell is tried.
-bool PaperHoldsThePage(tool::Printer& printer, const tool::DocumentOptions& options) {
-  const std::optional<tool::DeviceCaps> device = printer.PageDevice(options);
-  if (!device)
-    return true;
-  // Margins too wide are found and told when the page is drawn.
-  const std::optional<PageOrigin> origin = CheckPageMargins(*device);
-  return !origin || FitPage(*device, *origin, CharacterHeightOn(*device)).has_value();
+// Whether the report can be printed readably on the paper a document would
+// get, every text whole; a printer that cannot tell is tried.
+bool PaperHoldsTheReport(tool::Printer& printer, const tool::DocumentOptions& options,
+                         const DailyReport& report) {
+  const std::unique_ptr<tool::PrintDocument> measure = printer.MeasuringDocument(options);
+  // Margins too wide and a missing font are found and told when the page is
+  // drawn.
+  return !measure || CheckDailyReport(*measure, report) != PageResult::kPaperTooSmall;
 }
 
 }  // namespace
@@ -93,7 +92,7 @@ int32_t PrintDailyReport(DaysheetDC* printerDc, const char* readingFolder) {
   if (!stamp.empty())
     options.fileName = tool::FixedText("売上日報_") + stamp;
   // Paper too small is told before the file is asked for or anything printed.
-  if (!PaperHoldsThePage(*printerDc->printer, options))
+  if (!PaperHoldsTheReport(*printerDc->printer, options, report))
     return NIPPO_ERR_PAPER;
   const tool::DocumentStart start =
       printerDc->printer->StartDocument(tool::FixedText("売上日報印字"), options);

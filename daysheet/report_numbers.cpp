@@ -26,24 +26,31 @@ int64_t SaturatingAdd(int64_t a, int64_t b) {
   return sum;
 }
 
-std::optional<int> WrittenDecimals(std::string_view text) {
-  constexpr std::size_t kMostDecimals = 3;
+bool IsPlainNumber(std::string_view text) {
   const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
   std::size_t at = !text.empty() && (text[0] == '-' || text[0] == '+') ? 1 : 0;
   const std::size_t digits = at;
   while (at < text.size() && isDigit(text[at]))
     ++at;
   if (at == digits)
-    return std::nullopt;
+    return false;
   if (at == text.size())
-    return 0;
+    return true;
   if (text[at] != '.')
-    return std::nullopt;
-  const std::size_t point = at++;
+    return false;
+  const std::size_t point = ++at;
   while (at < text.size() && isDigit(text[at]))
     ++at;
-  const std::size_t decimals = at - point - 1;
-  if (at != text.size() || decimals == 0 || decimals > kMostDecimals)
+  return at == text.size() && at > point;
+}
+
+std::optional<int> WrittenDecimals(std::string_view text) {
+  constexpr std::size_t kMostDecimals = 3;
+  if (!IsPlainNumber(text))
+    return std::nullopt;
+  const std::size_t point = text.find('.');
+  const std::size_t decimals = point == std::string_view::npos ? 0 : text.size() - point - 1;
+  if (decimals > kMostDecimals)
     return std::nullopt;
   return static_cast<int>(decimals);
 }

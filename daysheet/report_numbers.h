@@ -23,6 +23,10 @@ int64_t SmallestUnits(std::string_view text);
 // a + b, held at the 64-bit limits.
 int64_t SaturatingAdd(int64_t a, int64_t b);
 
+// Whether a text is a number as the report files write one: a sign or
+// none, digits, and a point with digits or none ("-1234.50", "7").
+bool IsPlainNumber(std::string_view text);
+
 // The decimals a number of the report files is written with: "1234.50" has
 // 2, "-7" none. Nullopt for a text that is no plain number (a sign, digits,
 // then a point and digits) or has more decimals than the register writes (3).

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "tool_common/fixed_text.h"
 
@@ -63,13 +65,24 @@ constexpr int32_t kCommentRows = 11;
 constexpr int32_t kSheetWidth = 2 * kMargin + 300 + 200 + 250 + 70 + 380 + 200 + 250;
 constexpr int32_t kSheetHeightToComment = 2 * kMargin + kCommentTop;
 
+// Draws the page, or with drawing off only measures its texts: whether
+// each stands whole in its rectangle, in the font in use or shrunk to fit.
 class PageDrawer {
  public:
-  PageDrawer(tool::PrintDocument& document, const PageGeometry& page)
-      : document_(document), page_(page) {}
+  PageDrawer(tool::PrintDocument& document, const PageGeometry& page, std::string face,
+             bool drawing)
+      : document_(document),
+        page_(page),
+        face_(std::move(face)),
+        points_(kPageFontPoints * page.scale),
+        drawing_(drawing) {}
+
+  // Whether every text stood whole in its rectangle at a readable size.
+  bool everyTextFits() const { return everyTextFits_; }
 
   void Line(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
-    document_.DrawLine({x1, y1}, {x2, y2}, kPenWidth);
+    if (drawing_)
+      document_.DrawLine({x1, y1}, {x2, y2}, kPenWidth);
   }
 
   // An outline from the top left corner round, nothing filled.
@@ -92,12 +105,21 @@ class PageDrawer {
     Line(x, page_.RowTop(first), x, page_.RowTop(last + 1));
   }
 
+  // A text too wide for its rectangle is drawn in a smaller font, so that
+  // no character (a figure's sign) is lost at the edge.
   void DrawCellText(std::string_view text, const DeviceRect& rect, int32_t placement) {
     if (text.empty())
       return;
     const DeviceRect inset{
         rect.left + page_.Horizontal(kTextInsetX), rect.top + page_.Vertical(kTextInsetY),
         rect.right - page_.Horizontal(kTextInsetX), rect.bottom - page_.Vertical(kTextInsetY)};
+    const std::optional<double> points = PointsToFit(text, inset.right - inset.left);
+    if (!points) {
+      everyTextFits_ = false;
+      return;
+    }
+    if (!drawing_)
+      return;
     const HorizontalPlacement horizontal = placement == kCentreTop || placement == kCentreMiddle
                                                ? HorizontalPlacement::kCentre
                                            : placement == kRightTop ? HorizontalPlacement::kRight
@@ -105,7 +127,11 @@ class PageDrawer {
     const VerticalPlacement vertical = placement == kLeftMiddle || placement == kCentreMiddle
                                            ? VerticalPlacement::kCentre
                                            : VerticalPlacement::kTop;
+    if (*points != points_)
+      document_.SetFont(face_, *points);
     document_.DrawTextInRect(inset, horizontal, vertical, text);
+    if (*points != points_)
+      document_.SetFont(face_, points_);
   }
 
   void DrawFixedText(const char* utf8, const DeviceRect& rect, int32_t placement) {
@@ -121,9 +147,10 @@ class PageDrawer {
 
   // The title box, 25 % wider than the title in the title font and twice its
   // height, centred over both tables; left out when there is no title font.
-  void DrawTitle(const std::string& face) {
-    if (!document_.SetFont(face, kTitleFontPoints * page_.scale))
+  void DrawTitle() {
+    if (!document_.SetFont(face_, kTitleFontPoints * page_.scale))
       return;
+    points_ = kTitleFontPoints * page_.scale;
     const std::string title = tool::FixedText("売上日報");
     const int32_t width = static_cast<int32_t>(1.25 * document_.DeviceTextWidth(title));
     const int32_t height = 2 * document_.DeviceLineHeight();
@@ -132,7 +159,8 @@ class PageDrawer {
     const int32_t top = page_.y0 + page_.Vertical(kTitleTop);
     Box(left, top, left + width, top + height);
     DrawCellText(title, {left, top, left + width, top + height}, kCentreMiddle);
-    document_.SetFont(face, kPageFontPoints * page_.scale);
+    points_ = kPageFontPoints * page_.scale;
+    document_.SetFont(face_, points_);
   }
 
   void DrawHeaderBoxes() {
@@ -195,7 +223,32 @@ class PageDrawer {
     drawAll(report.departmentCells);
   }
 
+  // Every element of the page, in the order the layout gives.
+  void DrawPage(const DailyReport& report) {
+    DrawDateAndTime(report);
+    DrawTitle();
+    DrawHeaderBoxes();
+    DrawTableBoxes();
+    DrawCommentBox();
+    DrawCells(report);
+  }
+
  private:
+  // The size at which the text stands whole in width dots: the font in use
+  // where it does, else smaller; nullopt where it would not be readable.
+  std::optional<double> PointsToFit(std::string_view text, int32_t width) {
+    if (document_.DeviceTextWidth(text) <= width)
+      return points_;
+    const std::optional<double> scale = tool::FitWidthScale(points_, width, [&](double tried) {
+      document_.SetFont(face_, points_ * tried);
+      return document_.DeviceTextWidth(text);
+    });
+    document_.SetFont(face_, points_);
+    if (!scale)
+      return std::nullopt;
+    return points_ * *scale;
+  }
+
   // The rectangle from edge e(fromEdge) to e(toEdge) over the table rows
   // first to last.
   DeviceRect RowRect(int32_t fromEdge, int32_t toEdge, int32_t first, int32_t last) const {
@@ -204,6 +257,10 @@ class PageDrawer {
 
   tool::PrintDocument& document_;
   const PageGeometry& page_;
+  const std::string face_;
+  double points_;  // the font in use
+  const bool drawing_;
+  bool everyTextFits_ = true;
 };
 
 }  // namespace
@@ -299,30 +356,51 @@ std::optional<PageGeometry> FitPage(const tool::DeviceCaps& device, const PageOr
   return scaled;
 }
 
-PageResult DrawDailyReport(tool::PrintDocument& document, const DailyReport& report) {
+namespace {
+
+// The page's geometry on the document, its font in use; or why there is
+// none: nothing could be drawn.
+struct PageLayout {
+  std::optional<PageGeometry> page;
+  PageResult result = PageResult::kDrawn;
+};
+
+PageLayout LayOutPage(tool::PrintDocument& document, const DailyReport& report) {
   const tool::DeviceCaps device = document.Device();
   const std::optional<PageOrigin> origin = CheckPageMargins(device);
   if (!origin)
-    return PageResult::kMarginTooWide;
+    return {std::nullopt, PageResult::kMarginTooWide};
   const std::string face = tool::FixedText(kPageFontFace);
   if (!document.SetFont(face, kPageFontPoints))
-    return PageResult::kNoFont;
+    return {std::nullopt, PageResult::kNoFont};
   const std::optional<PageGeometry> page =
       FitPage(device, *origin, [&document, &face](double points) {
         document.SetFont(face, points);
         return document.DeviceLineHeight();
       });
   if (!page)
-    return PageResult::kPaperTooSmall;
+    return {std::nullopt, PageResult::kPaperTooSmall};
   document.SetFont(face, kPageFontPoints * page->scale);
+  // A text that would not stand whole even shrunk to the smallest readable
+  // size is refused as paper too small, before anything is drawn.
+  PageDrawer measure(document, *page, face, false);
+  measure.DrawPage(report);
+  if (!measure.everyTextFits())
+    return {std::nullopt, PageResult::kPaperTooSmall};
+  return {page, PageResult::kDrawn};
+}
 
-  PageDrawer drawer(document, *page);
-  drawer.DrawDateAndTime(report);
-  drawer.DrawTitle(face);
-  drawer.DrawHeaderBoxes();
-  drawer.DrawTableBoxes();
-  drawer.DrawCommentBox();
-  drawer.DrawCells(report);
+}  // namespace
+
+PageResult CheckDailyReport(tool::PrintDocument& document, const DailyReport& report) {
+  return LayOutPage(document, report).result;
+}
+
+PageResult DrawDailyReport(tool::PrintDocument& document, const DailyReport& report) {
+  const PageLayout layout = LayOutPage(document, report);
+  if (!layout.page)
+    return layout.result;
+  PageDrawer(document, *layout.page, tool::FixedText(kPageFontFace), true).DrawPage(report);
   return PageResult::kDrawn;
 }
 

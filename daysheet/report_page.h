@@ -74,10 +74,17 @@ enum class PageResult {
   kDrawn,
   kMarginTooWide,  // nothing drawn
   kNoFont,         // the page font is missing: nothing drawn
-  kPaperTooSmall,  // even scaled down the page would not be readable: nothing drawn
+  // Even scaled down the page would not be readable, or a text would not
+  // stand whole in its cell at a readable size: nothing drawn.
+  kPaperTooSmall,
 };
 
-// Draws the page on the document's current page.
+// Draws the page on the document's current page. A text wider than its cell
+// is drawn in a smaller font that fits it, down to the smallest readable
+// size (tool::kSmallestPrintPoints): no character is cut at the cell's edge.
 PageResult DrawDailyReport(tool::PrintDocument& document, const DailyReport& report);
+// What DrawDailyReport would give on the document, drawing nothing: so that
+// a document that only measures tells it before a print starts.
+PageResult CheckDailyReport(tool::PrintDocument& document, const DailyReport& report);
 
 }  // namespace daysheet

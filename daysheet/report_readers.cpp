@@ -43,6 +43,11 @@ int64_t UnitsOf(const std::optional<std::string>& text) {
   return text ? SmallestUnits(*text) : 0;
 }
 
+// A figure the page reads: there, and a number.
+bool IsFigure(const std::optional<std::string>& text) {
+  return text && IsPlainNumber(*text);
+}
+
 // A figure that the report computes, without the option record's formats:
 // written with the decimals of the texts it comes from; empty where those
 // do not tell, for a figure a hundred times off is worse than none.
@@ -156,7 +161,8 @@ bool LoadTransCells(DailyReport& report, const fs::path& folder) {
   auto reader = TextLineReader::Open(folder / kTransFile);
   if (!reader)
     return false;
-  // Filled on a copy: a file that cannot be read to its end changes nothing.
+  // Filled on a copy: a file that cannot be read to its end, or is damaged,
+  // changes nothing.
   DailyReport filled = report;
   std::optional<std::string> grossText;
   int64_t transactions = 0;
@@ -168,16 +174,21 @@ bool LoadTransCells(DailyReport& report, const fs::path& folder) {
       continue;
     const auto count = GetCsvColumn(*line, kCountColumn);
     const auto amount = GetCsvColumn(*line, kTransAmountColumn);
+    // A line that lacks a figure the page shows is damage, not a zero.
+    if ((entry->countRow && !IsFigure(count)) || (entry->amountRow && !IsFigure(amount)))
+      return false;
     if (entry->countRow)
       SetIfPresent(filled.SalesCell(*entry->countRow, 1), count);
     if (entry->amountRow)
       SetIfPresent(filled.SalesCell(*entry->amountRow, 2), amount);
-    if (number == kTransactionCountLine && count)
+    if (number == kTransactionCountLine)
       transactions = platform::LeadingDecimal(*count);
     if (number == kGrossSalesLine)
       grossText = amount;
   }
-  if (reader->failed())
+  // So is a file that ends before the last line the page reads (an empty one,
+  // one cut short).
+  if (reader->failed() || number < kLastTransLine)
     return false;
   const int64_t grossSales = UnitsOf(grossText);
   const int64_t average =
@@ -206,6 +217,7 @@ bool LoadDepartmentCells(DailyReport& report, const fs::path& folder) {
   // line counts in its kind's total.
   int32_t freeRows = kDepartmentRowsForLines;
   bool listing = true;
+  int32_t lines = 0;
   for (auto line = reader->Next(); line; line = reader->Next()) {
     // A line marked " ＋部門" is a plus department, one marked " －部門" a
     // minus one, and a line without either mark counts as both.
@@ -214,6 +226,11 @@ bool LoadDepartmentCells(DailyReport& report, const fs::path& folder) {
     const bool isMinus = mark != plusMark;
     const DepartmentRow row{GetCsvColumn(*line, kNameColumn), GetCsvColumn(*line, kQuantityColumn),
                             GetCsvColumn(*line, kAmountColumn)};
+    // Every line counts in a total: one that lacks a column the page reads,
+    // or whose figures are no numbers, is damage.
+    if (!row.name || !mark || !IsFigure(row.quantity) || !IsFigure(row.amount))
+      return false;
+    ++lines;
     const int64_t quantity = UnitsOf(row.quantity);
     const int64_t amount = UnitsOf(row.amount);
     if (row.quantity)
@@ -233,8 +250,9 @@ bool LoadDepartmentCells(DailyReport& report, const fs::path& folder) {
         kind->rows.push_back(row);
     }
   }
-  // A file that cannot be read to its end is one that is missing.
-  if (reader->failed())
+  // A file that cannot be read to its end is one that is missing; one
+  // without a line is damaged (the register always has departments).
+  if (reader->failed() || lines == 0)
     return false;
 
   // The initial rows are placeholders: rows that no department takes stay empty.

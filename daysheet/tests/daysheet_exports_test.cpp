@@ -210,6 +210,61 @@ TEST_F(DaysheetExportsTest, OnSmallerPaperThePageIsScaledDownWhole) {
   }
 }
 
+// The register's 99 departments at their largest, 19 of them minus: the
+// totals are wider than their cells at the page's font. Each prints whole,
+// no wider than its cell, on A4 as on the smaller papers (the clip at the
+// cell's edge once cut their sign, which the PDF's words still held).
+TEST_F(DaysheetExportsTest, AFigureWiderThanItsCellPrintsWholeWithinIt) {
+  const std::filesystem::path reading = printout_.folder().MakeFolder("2025/06/15/14_30");
+  const testing::ReadingFiles files(reading);
+  files.WriteSample();
+  files.WriteOption(false, 2);
+  std::vector<testing::Department> departments;
+  for (int i = 1; i <= 99; ++i) {
+    const bool plus = i > 19;
+    departments.push_back({"部門名" + std::to_string(i), plus ? "9999.999" : "-9999.999",
+                           plus ? "9999999.99" : "-9999999.99", plus});
+  }
+  files.WriteDepartments(departments);
+  printerDc_ = GetDefPrinterDC(&devMode_, name_);
+  ASSERT_NE(printerDc_, nullptr);
+  // The cells' widths less the insets, in points at the page's scale: the
+  // quantities' 188/256 inch and the amounts' 238/256.
+  const std::pair<const char*, double> totals[] = {{"-189999.981", 188 * 72 / 256.0},
+                                                   {"-189999999.81", 238 * 72 / 256.0},
+                                                   {"799999.920", 188 * 72 / 256.0},
+                                                   {"799999999.20", 238 * 72 / 256.0}};
+  double labelOnA4 = 0;
+  for (const QPageSize::PageSizeId paper : {QPageSize::A4, QPageSize::JisB5, QPageSize::A5}) {
+    SCOPED_TRACE(QPageSize(paper).name().toStdString());
+    if (paper != QPageSize::A4) {
+      tool::testing::ChoosePaperInPrinterSetup(paper);
+      DaysheetDC* chosen = GetConfPrinterDC(devMode_, name_);
+      ASSERT_NE(chosen, nullptr);
+      DeletePrinterDC(printerDc_);
+      printerDc_ = chosen;
+    }
+    ASSERT_EQ(PrintNippo(printerDc_, reading.c_str()), NIPPO_OK);
+    const tool::testing::PdfWordPage page = WordsOf(printout_.file());
+    const auto word = [&page](const std::string& text) {
+      const auto found = std::find_if(page.words.begin(), page.words.end(),
+                                      [&](const auto& printed) { return printed.text == text; });
+      return found == page.words.end() ? std::optional<tool::testing::PdfWord>() : *found;
+    };
+    // The page's scale, by a label that keeps its font.
+    const auto label = word("総売上合計");
+    ASSERT_TRUE(label);
+    if (paper == QPageSize::A4)
+      labelOnA4 = label->right - label->left;
+    const double scale = (label->right - label->left) / labelOnA4;
+    for (const auto& [total, cell] : totals) {
+      const auto printed = word(total);
+      ASSERT_TRUE(printed) << total;
+      EXPECT_LE(printed->right - printed->left, cell * scale + 0.5) << total;
+    }
+  }
+}
+
 // Answers the next modal window, which must be Qt's "save as" dialog: the
 // folder and name it proposes, then the file chosen (nullopt: Cancel).
 void AnswerSaveAs(std::optional<std::filesystem::path> file, QString& proposed) {

@@ -7,9 +7,13 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
+#include <random>
 
+#include "daysheet/report_page.h"
 #include "daysheet/tests/reading_files.h"
 #include "platform/cp932.h"
+#include "platform/files.h"
 #include "platform/testing/temp_dir.h"
 #include "tool_common/testing/fake_printer.h"
 
@@ -136,24 +140,51 @@ TEST_F(PrintCallsTest, PrintsTheReportAsOneDocumentOfOnePage) {
   EXPECT_TRUE(Shows(document, "部門名20"));
 }
 
+// Each report starts from the initial texts: a second reading, of other
+// figures, fewer departments and without its clock and option records,
+// shows none of the first one's texts (its date, figures, departments).
 TEST_F(PrintCallsTest, EveryReportStartsFromTheInitialTexts) {
   DaysheetDC* printerDc = OpenDefault();
   testing::ReadingFiles(dir_.path()).WriteSample();
   ASSERT_EQ(PrintDailyReport(printerDc, dir_.path().c_str()), NIPPO_OK);
-  // A reading without its clock and option records still prints the page,
-  // with nothing of the reading before: no date.
   const testing_support::TempDir other;
-  testing::ReadingFiles(other.path()).WriteSample();
-  std::filesystem::remove(other / "mtimtbl.dat");
-  std::filesystem::remove(other / "mopttbl.dat");
+  const testing::ReadingFiles second(other.path());
+  std::vector<std::pair<int, std::string>> counts;
+  std::vector<std::pair<int, std::string>> amounts;
+  for (int line = 1; line <= 36; ++line) {
+    counts.emplace_back(line, std::to_string(5000 + line));
+    amounts.emplace_back(line, std::to_string(line) + ".125");
+  }
+  second.WriteTrans(36, counts, amounts);
+  second.WriteDepartments({{"売場A", "0.250", "1.500", true},
+                           {"売場B", "-0.500", "-2.750", false},
+                           {"売場C", "1.125", "3.000", true}});
   ASSERT_EQ(PrintDailyReport(printerDc, other.path().c_str()), NIPPO_OK);
   ASSERT_EQ(fake_->documents().size(), 2u);
-  const auto& second = fake_->documents()[1];
-  EXPECT_FALSE(Shows(second, "2025年6月15日(日)"));
-  EXPECT_TRUE(Shows(second, "部門名1"));
-  EXPECT_TRUE(Shows(second, "売上日報"));
-  EXPECT_TRUE(Shows(second, "平均取引単価"));
-  EXPECT_FALSE(second.drawnPages[0].lines.empty());
+  const auto& first = fake_->documents()[0];
+  const auto& next = fake_->documents()[1];
+
+  // The first reading's texts: those its page shows that the initial
+  // tables do not.
+  FakePrinter initialPrinter;
+  DrawDailyReport(*initialPrinter.BeginDocument("initial"), DailyReport::Initial());
+  const auto& initial = initialPrinter.documents().at(0);
+  std::vector<std::string> readingTexts;
+  for (const PlacedText& text : first.drawnPages.at(0).texts) {
+    if (!Shows(initial, Utf8(text.text)))
+      readingTexts.push_back(Utf8(text.text));
+  }
+  ASSERT_GT(readingTexts.size(), 60u);
+  for (const char* text : {"2025年6月15日(日)", "時刻：14時30分", "176.36", "部門名20", "-110.00"})
+    EXPECT_NE(std::find(readingTexts.begin(), readingTexts.end(), text), readingTexts.end())
+        << text;
+  for (const std::string& text : readingTexts)
+    EXPECT_FALSE(Shows(next, text)) << text;
+  // The second reading's own, and the page's labels.
+  for (const char* text :
+       {"売場C", "5035", "26.125", "1.375", "＋部門計", "平均取引単価", "売上日報"})
+    EXPECT_TRUE(Shows(next, text)) << text;
+  EXPECT_FALSE(next.drawnPages[0].lines.empty());
 }
 
 // A stored reading holds both report files: without one, no page of
@@ -179,6 +210,114 @@ TEST_F(PrintCallsTest, AReadingWithoutAReportFileIsRefusedAndTheFileNamed) {
   CopyReportFile(printerDc, file, sizeof file);
   EXPECT_EQ(std::string(file), (dir_ / "TransX1.csv").string());
   EXPECT_TRUE(fake_->documents().empty());
+}
+
+// A report file that is there but damaged (it lacks the lines or columns the
+// page reads, or its figures are no numbers) is refused as a missing one,
+// the file named: no page that passes for a day without sales or with
+// wrong totals. A day without sales, and a register of few departments,
+// still print.
+TEST_F(PrintCallsTest, ADamagedReportFileIsRefusedAndADayWithoutSalesPrints) {
+  DaysheetDC* printerDc = OpenDefault();
+  namespace fs = std::filesystem;
+  using Change = std::function<void(const testing::ReadingFiles&)>;
+  // The file's bytes as written, then changed.
+  const auto edit = [](const char* file, std::function<std::string(std::string)> change) {
+    return [file, change](const testing::ReadingFiles& files) {
+      const fs::path path = files.folder() / file;
+      ASSERT_TRUE(platform::WriteWholeFile(path, change(platform::ReadWholeFile(path).value())));
+    };
+  };
+  const auto replace = [](std::string from, std::string to) {
+    return [from = platform::Utf8ToCp932(from).value(),
+            to = platform::Utf8ToCp932(to).value()](std::string text) {
+      const std::size_t at = text.find(from);
+      EXPECT_NE(at, std::string::npos) << from;
+      return at == std::string::npos ? text : text.replace(at, from.size(), to);
+    };
+  };
+  const auto empty = [](std::string) { return std::string(); };
+  const auto third = [](std::string text) { return text.substr(0, text.size() / 3); };
+  const auto randomBytes = [](std::string) {
+    std::mt19937 bytes(910);
+    std::string text(4096, '\0');
+    for (char& c : text)
+      c = static_cast<char>(bytes() & 0xFF);
+    return text;
+  };
+  // Every line and figure there, every figure 0.
+  const Change dayWithoutSales = [](const testing::ReadingFiles& files) {
+    std::vector<std::pair<int, std::string>> zeros;
+    for (int line = 1; line <= 36; ++line)
+      zeros.emplace_back(line, "0");
+    files.WriteTrans(36, zeros, zeros);
+    std::vector<testing::Department> departments = testing::MixedDepartments();
+    for (testing::Department& department : departments)
+      department.quantity = department.amount = "0";
+    files.WriteDepartments(departments);
+  };
+  struct Form {
+    const char* file;  // the damaged one; null for a reading that prints
+    const char* what;
+    Change change;
+  };
+  const Form forms[] = {
+      {"TransX1.csv", "empty", edit("TransX1.csv", empty)},
+      {"TransX1.csv", "cut to its first third", edit("TransX1.csv", third)},
+      {"TransX1.csv", "without its last line",
+       [](const testing::ReadingFiles& files) { files.WriteTrans(35); }},
+      {"TransX1.csv", "a line without its amount column",
+       edit("TransX1.csv", replace("26,\"取引26\",26,1234.50", "26,\"取引26\",26"))},
+      {"TransX1.csv", "lines without columns",
+       [](const testing::ReadingFiles& files) {
+         files.WriteLines("TransX1.csv", std::vector<std::string>(36, "取引"));
+       }},
+      {"TransX1.csv", "a count that is no number",
+       edit("TransX1.csv", replace("35,\"取引35\",7,", "35,\"取引35\",7件,"))},
+      {"TransX1.csv", "an amount that is no number",
+       edit("TransX1.csv", replace("1234.50", "1234.50円"))},
+      {"TransX1.csv", "random bytes", edit("TransX1.csv", randomBytes)},
+      {"DeptX1.csv", "empty", edit("DeptX1.csv", empty)},
+      {"DeptX1.csv", "cut within a line", edit("DeptX1.csv", third)},
+      {"DeptX1.csv", "a line without its kind column",
+       edit("DeptX1.csv", replace("-4.00,0, －部門", "-4.00"))},
+      {"DeptX1.csv", "a line without its figures",
+       edit("DeptX1.csv", replace("部門名5,5,50.00,0, ＋部門", "部門名5"))},
+      {"DeptX1.csv", "a quantity that is no number",
+       edit("DeptX1.csv", replace("部門名3,3,", "部門名3,3個,"))},
+      {"DeptX1.csv", "an empty amount", edit("DeptX1.csv", replace(",7,70.00,", ",7,,"))},
+      {"DeptX1.csv", "random bytes", edit("DeptX1.csv", randomBytes)},
+      {nullptr, "a day without sales", dayWithoutSales},
+      {nullptr, "five departments",
+       [](const testing::ReadingFiles& files) {
+         std::vector<testing::Department> departments = testing::MixedDepartments();
+         departments.resize(5);
+         files.WriteDepartments(departments);
+       }},
+  };
+  for (const Form& form : forms) {
+    SCOPED_TRACE(std::string(form.file ? form.file : "") + " " + form.what);
+    const testing_support::TempDir dir;
+    const testing::ReadingFiles files(dir.path());
+    files.WriteSample();
+    form.change(files);
+    const std::size_t printed = fake_->documents().size();
+    const int32_t result = PrintDailyReport(printerDc, dir.path().c_str());
+    char file[512] = {};
+    CopyReportFile(printerDc, file, sizeof file);
+    if (form.file) {
+      EXPECT_EQ(result, NIPPO_ERR_FILE);
+      EXPECT_EQ(std::string(file), (dir / form.file).string());
+      EXPECT_EQ(fake_->documents().size(), printed) << "nothing asked or printed";
+      continue;
+    }
+    ASSERT_EQ(result, NIPPO_OK);
+    ASSERT_EQ(fake_->documents().size(), printed + 1);
+    const auto& document = fake_->documents().back();
+    EXPECT_TRUE(Shows(document, "部門名1"));
+    EXPECT_TRUE(Shows(document, "＋部門計"));
+    EXPECT_TRUE(Shows(document, "－部門計"));
+  }
 }
 
 // The file a report is proposed under is named after the reading's date and
@@ -246,6 +385,22 @@ TEST_F(PrintCallsTest, PaperTooSmallToReadIsToldBeforeAnythingIsAskedOrPrinted) 
   const PlacedText* average = Find(fake_->documents()[0], "176.36");
   ASSERT_TRUE(average);
   EXPECT_NEAR(average->fontPoints, 7, 0.1);
+
+  // A5 takes the page, but not a figure that would need less than 6 points
+  // to stand whole in its cell: told alike, before the file is asked for.
+  printer.cancelsFileQuestion = true;
+  printer.device = {600, 600, 100, 100, 3496, 4961, 3296, 4761};
+  testing::ReadingFiles(dir_.path()).WriteDepartments({{"D", "-98999999.999", "-1.00", false}});
+  EXPECT_EQ(PrintDailyReport(printerDc, dir_.path().c_str()), NIPPO_ERR_PAPER);
+  EXPECT_EQ(fake_->documents().size(), 1u);
+  // A4 takes it, shrunk to stand whole.
+  printer.cancelsFileQuestion = false;
+  printer.device = {600, 600, 100, 100, 4961, 7016, 4761, 6816};
+  EXPECT_EQ(PrintDailyReport(printerDc, dir_.path().c_str()), NIPPO_OK);
+  ASSERT_EQ(fake_->documents().size(), 2u);
+  const PlacedText* figure = Find(fake_->documents()[1], "-98999999.999");
+  ASSERT_TRUE(figure);
+  EXPECT_LT(figure->fontPoints, 11);
 }
 
 TEST_F(PrintCallsTest, AFileThatCannotBeWrittenIsNamed) {

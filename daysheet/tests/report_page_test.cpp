@@ -7,8 +7,10 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 
 #include "platform/cp932.h"
+#include "tool_common/print_fit.h"
 #include "tool_common/testing/fake_printer.h"
 
 namespace daysheet {
@@ -259,6 +261,63 @@ TEST_F(ReportPageTest, PaperOnWhichThePageCouldNotBeReadGetsNothing) {
   const auto origin = CheckPageMargins(printer_.device);
   ASSERT_TRUE(origin);
   EXPECT_FALSE(FitPage(printer_.device, *origin, CharacterHeightOn(printer_.device)));
+}
+
+// A text too wide for its cell (a department total of 99 departments, a
+// name of 19 half-width characters) is drawn in a smaller font in which it
+// stands whole: no sign or digit is cut at the cell's edge. One that would
+// not stand whole at a readable size refuses the page.
+TEST_F(ReportPageTest, ATextTooWideForItsCellIsShrunkToStandWhole) {
+  const DeviceCaps a4{600, 600, 100, 100, 4961, 7016, 4761, 6816};
+  const DeviceCaps b5{600, 600, 100, 100, 4299, 6071, 4099, 5871};
+  const DeviceCaps a5{600, 600, 100, 100, 3496, 4961, 3296, 4761};
+  struct Case {
+    const char* what;
+    DeviceCaps device;
+    const char* name;      // of the first department
+    const char* quantity;  // of the minus total
+    const char* amount;
+    bool drawn;
+  };
+  const Case cases[] = {
+      {"A4", a4, "ABCDEFGHIJKLMNOPQRS", "-189999.981", "-189999999.81", true},
+      {"JIS B5", b5, "ABCDEFGHIJKLMNOPQRS", "-189999.981", "-189999999.81", true},
+      {"A5", a5, "ABCDEFGHIJKLMNOPQRS", "-189999.981", "-189999999.81", true},
+      {"A4, 13 characters", a4, "D", "-98999999.999", "0", true},
+      {"A5, 13 characters: below 6 points", a5, "D", "-98999999.999", "0", false},
+      {"A4, 19 characters: below 6 points", a4, "D", "-1234567890123.456", "0", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    printer_.device = c.device;
+    DailyReport report = DailyReport::Initial();
+    report.DepartmentCells(2)[0].SetText(c.name);
+    report.DepartmentCells(24)[1].SetText(c.quantity);
+    report.DepartmentCells(24)[2].SetText(c.amount);
+    const PageResult result = Draw(report);
+    if (!c.drawn) {
+      EXPECT_EQ(result, PageResult::kPaperTooSmall);
+      EXPECT_TRUE(Page().texts.empty());
+      EXPECT_TRUE(Page().lines.empty());
+      continue;
+    }
+    ASSERT_EQ(result, PageResult::kDrawn);
+    const PlacedText* label = Find(Page(), "－部門計");
+    ASSERT_TRUE(label);
+    const double pagePoints = label->fontPoints;
+    for (const char* text : {c.name, c.quantity, c.amount}) {
+      const PlacedText* placed = Find(Page(), text);
+      ASSERT_TRUE(placed) << text;
+      // As the fake measures: half the font's height in dots a byte.
+      const int32_t width = static_cast<int32_t>(std::string_view(text).size()) *
+                            static_cast<int32_t>(std::lround(placed->fontPoints * 600 / 72)) / 2;
+      EXPECT_LE(width, placed->rect.right - placed->rect.left) << text;
+      EXPECT_GE(placed->fontPoints, tool::kSmallestPrintPoints) << text;
+      EXPECT_LE(placed->fontPoints, pagePoints) << text;
+    }
+    EXPECT_LT(Find(Page(), c.quantity)->fontPoints, pagePoints) << "shrunk";
+    EXPECT_EQ(Find(Page(), "＋部門計")->fontPoints, pagePoints) << "the others as they were";
+  }
 }
 
 TEST_F(ReportPageTest, WithoutThePageFontNothingIsDrawn) {

@@ -25,14 +25,23 @@ TEST(ReportNumbers, TextsReadInTheSmallestUnit) {
             std::numeric_limits<int64_t>::max());
 }
 
-TEST(ReportNumbers, TheDecimalsATextIsWrittenWith) {
-  const std::pair<const char*, std::optional<int>> cases[] = {
-      {"1234.50", 2}, {"-7", 0},      {"+0.125", 3}, {"0.0", 1},   {"12.", {}},
-      {".5", {}},     {"1.2345", {}}, {"1,234", {}}, {"", {}},     {"-", {}},
-      {" 12", {}},    {"12 ", {}},    {"1.2.3", {}}, {"¥100", {}},
+TEST(ReportNumbers, WhetherATextIsANumberAndTheDecimalsItIsWrittenWith) {
+  struct Case {
+    const char* text;
+    bool number;
+    std::optional<int> decimals;
   };
-  for (const auto& [text, decimals] : cases)
-    EXPECT_EQ(WrittenDecimals(text), decimals) << text;
+  const Case cases[] = {
+      {"1234.50", true, 2}, {"-7", true, 0},      {"+0.125", true, 3}, {"0.0", true, 1},
+      {"0", true, 0},       {"1.2345", true, {}}, {"12.", false, {}},  {".5", false, {}},
+      {"1,234", false, {}}, {"", false, {}},      {"-", false, {}},    {" 12", false, {}},
+      {"12 ", false, {}},   {"1.2.3", false, {}}, {"¥100", false, {}}, {"1e5", false, {}},
+      {"--1", false, {}},   {"+-1", false, {}},   {"１２", false, {}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(IsPlainNumber(c.text), c.number) << c.text;
+    EXPECT_EQ(WrittenDecimals(c.text), c.decimals) << c.text;
+  }
 
   // The decimals all texts agree on; none once one disagrees or is no number.
   SharedDecimals shared;

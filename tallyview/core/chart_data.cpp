@@ -219,17 +219,24 @@ std::vector<double> PieShares(const ChartData& data) {
   return shares;
 }
 
-std::vector<std::string> PieLegend(const ChartData& data) {
+std::vector<PieLegendEntry> PieLegendEntries(const ChartData& data) {
   const std::vector<double> shares = PieShares(data);
-  std::vector<std::string> entries;
+  std::vector<PieLegendEntry> entries;
   for (std::size_t i = 0; i < data.size(); ++i) {
     std::string name = data.labels[i];
     // The register pads its names with blanks.
     name.erase(name.find_last_not_of(' ') + 1);
-    entries.push_back(name + "  " + NumberText(data.values[i], data.decimals) + " (" +
-                      NumberText(100 * shares[i], 1) + "%)");
+    entries.push_back({name, "  " + NumberText(data.values[i], data.decimals) + " (" +
+                                 NumberText(100 * shares[i], 1) + "%)"});
   }
   return entries;
+}
+
+std::vector<std::string> PieLegend(const ChartData& data) {
+  std::vector<std::string> texts;
+  for (const PieLegendEntry& entry : PieLegendEntries(data))
+    texts.push_back(entry.name + entry.figures);
+  return texts;
 }
 
 uint32_t SliceColour(std::size_t slice) {

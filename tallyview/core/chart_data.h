@@ -91,8 +91,15 @@ TopTenPies StageTopTenPies(const SalesGrid& grid, const ChartColumns& columns,
 
 // Each slice's share of the pie, from 0 to 1 (all 0 for a pie of nothing).
 std::vector<double> PieShares(const ChartData& data);
-// A legend entry for each slice: its name, its value and its share, as
-// "name  123.45 (12.3%)".
+// A legend entry for each slice: its name, without the blanks that pad it,
+// and its figures, its value and its share ("  123.45 (12.3%)"); a legend
+// short of room shortens the name, never the figures.
+struct PieLegendEntry {
+  std::string name;
+  std::string figures;
+};
+std::vector<PieLegendEntry> PieLegendEntries(const ChartData& data);
+// The entries whole, as "name  123.45 (12.3%)".
 std::vector<std::string> PieLegend(const ChartData& data);
 
 // Colours (0xRRGGBB) that people with red-green colour blindness also tell

@@ -54,9 +54,10 @@ PrintWindow::PrintWindow(Navigator& navigator, const ViewerPrint* viewer, tool::
     logic_.SetUp();
     ShowPrinter();
   });
+  // A print refused for paper too small leaves the window open for another.
   connect(cmdOk_, &QPushButton::clicked, this, [this] {
-    logic_.Print();
-    accept();
+    if (logic_.Print())
+      accept();
   });
   connect(cmdCancel_, &QPushButton::clicked, this, &QDialog::reject);
 }

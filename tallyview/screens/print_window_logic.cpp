@@ -47,7 +47,8 @@ std::optional<std::string> DailyReportFailure(int32_t result, const std::string&
     case NIPPO_ERR_FILE:
       if (IsReadingFile(file, readingPath)) {
         return tool::FixedText(
-                   "日報のもとになる売上データのファイルがないか、読み取れないため、"
+                   "日報のもとになる売上データのファイルがないか、読み取れないか、"
+                   "中身が欠けているため、"
                    "日報を印刷しませんでした。\n") +
                file + tool::FixedText("\nこの日時の売上データは壊れているおそれがあります。");
       }
@@ -116,20 +117,20 @@ void PrintWindowLogic::SetUp() {
     printerName_ = printer_.DeviceName().value_or(std::string());
 }
 
-void PrintWindowLogic::Print() {
+bool PrintWindowLogic::Print() {
   if (!canPrint_)
-    return;
+    return true;
   const SalesState& state = navigator_.session().state;
   if (dailyReportMode_) {
     const int32_t result = daily_.Print(state.readingPath);
     if (const auto failure = DailyReportFailure(result, daily_.PrintedFile(), state.readingPath))
       Warn(*failure);
-    return;
+    return result != NIPPO_ERR_PAPER;
   }
-  PrintViewer();
+  return PrintViewer();
 }
 
-void PrintWindowLogic::PrintViewer() {
+bool PrintWindowLogic::PrintViewer() {
   const SalesState& state = navigator_.session().state;
   // A PDF file is proposed in the export folder, named after the print and
   // its reading.
@@ -147,18 +148,18 @@ void PrintWindowLogic::PrintViewer() {
     charts = viewer_->charts(ChartRoomOf(*measure));
     if (!charts) {
       Warn(tool::PaperTooSmallMessage());
-      return;
+      return false;
     }
   } else if (measure && !showsCharts && viewer_->grid) {
     scale = GridListingScale(*measure, viewer_->heading, *viewer_->grid, viewer_->kind);
     if (!scale) {
       Warn(tool::PaperTooSmallMessage());
-      return;
+      return false;
     }
   }
   const tool::DocumentStart start = printer_.StartDocument(viewer_->heading.title, options);
   if (start.cancelled)
-    return;
+    return true;
   bool printed = false;
   if (start.document) {
     tool::PrintDocument& document = *start.document;
@@ -175,6 +176,7 @@ void PrintWindowLogic::PrintViewer() {
              ? tool::FixedText(
                    "プリンタが印刷を受け付けませんでした。プリンタの設定を確かめてください。")
              : tool::UnwrittenPdfMessage(tool::NarrowPath(start.file)));
+  return true;
 }
 
 }  // namespace tallyview

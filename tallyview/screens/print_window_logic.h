@@ -64,13 +64,16 @@ class PrintWindowLogic {
   // cmdSetting. The name shown follows the new choice; a cancelled set-up
   // changes nothing.
   void SetUp();
-  // cmdOK: prints; the window then closes. What kept the print from
-  // coming out whole is told (a cancelled question for the PDF file is not).
-  void Print();
+  // cmdOK: prints. What kept the print from coming out whole is told (a
+  // cancelled question for the PDF file is not). True when the window then
+  // closes; false after a print refused for paper too small, so that the
+  // user can choose another paper in it.
+  bool Print();
 
  private:
-  // The viewer's listing or charts, laid out for the paper first.
-  void PrintViewer();
+  // The viewer's listing or charts, laid out for the paper first; false
+  // when refused for paper too small.
+  bool PrintViewer();
   void NoPrinter();
   void Warn(const std::string& text);
 

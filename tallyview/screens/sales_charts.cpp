@@ -12,6 +12,7 @@
 #include <QGraphicsSimpleTextItem>
 #include <QGraphicsTextItem>
 #include <QLegend>
+#include <QLegendMarker>
 #include <QPieSeries>
 #include <QPieSlice>
 #include <QSet>
@@ -144,13 +145,30 @@ SalesChart::SalesChart(ColourChooser chooser, QWidget* parent)
 }
 
 bool SalesChart::LegendShowsEveryEntry() const {
-  const QLegend& legend = *view_->chart()->legend();
-  const std::vector<const QGraphicsItem*> texts = LegendTexts(legend);
-  const QRectF shown = legend.sceneBoundingRect();
-  return texts.size() == static_cast<std::size_t>(legend.markers().size()) &&
-         std::all_of(texts.begin(), texts.end(), [&shown](const QGraphicsItem* text) {
-           return shown.contains(text->sceneBoundingRect());
-         });
+  const QChart& chart = *view_->chart();
+  const QLegend& legend = *chart.legend();
+  if (!legend.isVisible())
+    return false;
+  // Within the legend and the chart, a pixel of rounding allowed.
+  const QRectF shown =
+      legend.sceneBoundingRect().intersected(chart.sceneBoundingRect()).adjusted(-1, -1, 1, 1);
+  // The legend draws its texts as HTML, runs of blanks as one.
+  QStringList labels;
+  for (const QLegendMarker* marker : legend.markers())
+    labels.append(marker->label().simplified());
+  // Each text drawn, whole: as set, not shortened nor hidden by the legend.
+  QStringList drawn;
+  for (const QGraphicsItem* text : LegendTexts(legend)) {
+    if (!text->isVisible() || !shown.contains(text->sceneBoundingRect()))
+      return false;
+    if (const auto* rich = dynamic_cast<const QGraphicsTextItem*>(text))
+      drawn.append(rich->toPlainText().simplified());
+    else if (const auto* simple = dynamic_cast<const QGraphicsSimpleTextItem*>(text))
+      drawn.append(simple->text().simplified());
+  }
+  labels.sort();
+  drawn.sort();
+  return drawn == labels;
 }
 
 int SalesChart::legendPixelSize() const {
@@ -256,19 +274,114 @@ std::vector<std::string> SalesChart::BarNames() const {
 }
 
 // A legend that has no room for every entry scrolls the last ones out of
-// sight (the pies' "others" among them): its font shrinks until all show.
+// sight: a bar chart's font shrinks until its one entry shows; a pie's
+// legend is laid out as FitPieLegend says.
 void SalesChart::FitLegend() {
   QChart* chart = view_->chart();
+  // The view sizes its chart only when it is shown.
+  chart->resize(view_->size());
+  if (pie_) {
+    FitPieLegend();
+    return;
+  }
   QLegend* legend = chart->legend();
   QFont font = chart->font();
   legend->setFont(font);
-  // The view sizes its chart only when it is shown.
-  chart->resize(view_->size());
   chart->layout()->activate();
   while (!LegendShowsEveryEntry() && font.pixelSize() > kSmallestTextPixels) {
     font.setPixelSize(font.pixelSize() - 1);
     legend->setFont(font);
     chart->layout()->activate();
+  }
+}
+
+// A pie's legend names each slice with its figures: beside the pie in the
+// largest font in which every entry shows whole (Qt gives a legend there at
+// most two fifths of the width, and shortens or hides what does not fit);
+// else below it, in as many columns as the width holds; else below in the
+// smallest font, the names shortened, marked "…", the figures whole. Where
+// even that leaves an entry out, ShowsEveryText tells.
+void SalesChart::FitPieLegend() {
+  const QFont design = view_->chart()->font();
+  const auto fitsInSomeSize = [this, &design](void (SalesChart::*place)(const QFont&)) {
+    for (QFont font = design; font.pixelSize() >= kSmallestTextPixels;
+         font.setPixelSize(font.pixelSize() - 1)) {
+      (this->*place)(font);
+      if (LegendShowsEveryEntry())
+        return true;
+    }
+    return false;
+  };
+  LabelSlices();
+  if (fitsInSomeSize(&SalesChart::PlaceLegendBeside) ||
+      fitsInSomeSize(&SalesChart::PlaceLegendBelow))
+    return;
+  QFont smallest = design;
+  smallest.setPixelSize(kSmallestTextPixels);
+  const QFontMetrics metrics(smallest);
+  int widest = 0;
+  for (const QString& name : legendNames_)
+    widest = std::max(widest, metrics.horizontalAdvance(name));
+  for (int width = widest - 1; width > 0; width -= std::max(1, widest / 20)) {
+    LabelSlices(&metrics, width);
+    PlaceLegendBelow(smallest);
+    if (LegendShowsEveryEntry())
+      return;
+  }
+  LabelSlices();
+  PlaceLegendBeside(smallest);
+}
+
+void SalesChart::PlaceLegendBeside(const QFont& font) {
+  QChart* chart = view_->chart();
+  QLegend* legend = chart->legend();
+  legend->setFont(font);
+  if (!legend->isAttachedToChart())
+    legend->attachToChart();
+  legend->setAlignment(Qt::AlignRight);
+  chart->setPlotArea(QRectF());  // laid out by the chart again
+  chart->layout()->activate();
+}
+
+void SalesChart::PlaceLegendBelow(const QFont& font) {
+  QChart* chart = view_->chart();
+  QLegend* legend = chart->legend();
+  legend->setFont(font);
+  // Detached, a legend aligned left is a column that goes on in the next
+  // where its height ends.
+  legend->setAlignment(Qt::AlignLeft);
+  if (legend->isAttachedToChart())
+    legend->detachFromChart();
+  const QRectF area = QRectF(chart->rect()).marginsRemoved(QMarginsF(chart->margins()));
+  // At most half the height; the pie keeps the room above the rows used.
+  const qreal most = std::floor(area.height() / 2);
+  const auto placeAt = [&](qreal height) {
+    legend->setGeometry(QRectF(area.left(), area.bottom() - height, area.width(), height));
+    legend->layout()->activate();
+  };
+  placeAt(most);
+  qreal used = 0;
+  for (const QGraphicsItem* text : LegendTexts(*legend))
+    used = std::max(used, text->sceneBoundingRect().bottom() - legend->geometry().top());
+  const qreal height = std::min(most, std::ceil(used) + 4);
+  placeAt(height);
+  const qreal title =
+      chart->title().isEmpty() ? 0 : std::ceil(QFontMetricsF(chart->titleFont()).height()) + 4;
+  chart->setPlotArea(QRectF(area.left(), area.top() + title, area.width(),
+                            std::max<qreal>(1, area.height() - height - title)));
+  chart->layout()->activate();
+}
+
+void SalesChart::LabelSlices(const QFontMetrics* metrics, int nameWidth) {
+  const QList<QAbstractSeries*> all = view_->chart()->series();
+  auto* series = all.isEmpty() ? nullptr : qobject_cast<QPieSeries*>(all.first());
+  if (!series)
+    return;
+  const QList<QPieSlice*> slices = series->slices();
+  for (int i = 0; i < slices.size() && i < legendNames_.size(); ++i) {
+    const QString name =
+        metrics ? metrics->elidedText(legendNames_[i], Qt::ElideRight, nameWidth) : legendNames_[i];
+    slices[i]->setLabel(name + legendFigures_[i]);
   }
 }
 
@@ -313,10 +426,16 @@ void SalesChart::ShowPie(const ChartData& data) {
   chart->setFont(view_->chart()->font());
   auto* series = new QPieSeries();
   // The slices take their shares, which are finite whatever the values.
-  const std::vector<std::string> legend = PieLegend(data);
+  legendNames_.clear();
+  legendFigures_.clear();
+  for (const PieLegendEntry& entry : PieLegendEntries(data)) {
+    legendNames_.append(tool::FromCp932(entry.name));
+    legendFigures_.append(tool::FromCp932(entry.figures));
+  }
   const std::vector<double> shares = PieShares(data);
   for (std::size_t i = 0; i < data.size(); ++i) {
-    auto* slice = new QPieSlice(tool::FromCp932(legend[i]), shares[i]);
+    auto* slice = new QPieSlice(
+        legendNames_[static_cast<int>(i)] + legendFigures_[static_cast<int>(i)], shares[i]);
     slice->setColor(QColor(static_cast<QRgb>(SliceColour(i))));
     slice->setBorderColor(Qt::white);
     slice->setLabelFont(chart->font());
@@ -354,23 +473,28 @@ bool SalesChart::Recolour(int series) {
   return true;
 }
 
-std::optional<ChartPicture> SalesChart::PictureFor(const QSize& size) const {
-  SalesChart copy(nullptr, nullptr);
-  copy.setAttribute(Qt::WA_DontShowOnScreen);
-  copy.resize(size);
+std::unique_ptr<SalesChart> SalesChart::LaidOutFor(const QSize& size) const {
+  auto copy = std::make_unique<SalesChart>(nullptr, nullptr);
+  copy->setAttribute(Qt::WA_DontShowOnScreen);
+  copy->resize(size);
   // The view sizes its chart only when it is shown.
-  copy.show();
+  copy->show();
   if (pie_)
-    copy.ShowPie(data_);
+    copy->ShowPie(data_);
   else
-    copy.ShowBars(data_);
+    copy->ShowBars(data_);
   const SeriesColours mine = ColoursOf(*view_->chart());
-  const SeriesColours its = ColoursOf(*copy.view_->chart());
+  const SeriesColours its = ColoursOf(*copy->view_->chart());
   for (int i = 0; i < std::min(mine.count(), its.count()); ++i)
     its.Set(i, mine.Get(i));
-  if (!copy.ShowsEveryText())
+  return copy;
+}
+
+std::optional<ChartPicture> SalesChart::PictureFor(const QSize& size) const {
+  const std::unique_ptr<SalesChart> copy = LaidOutFor(size);
+  if (!copy->ShowsEveryText())
     return std::nullopt;
-  return copy.Picture();
+  return copy->Picture();
 }
 
 ChartPicture SalesChart::Picture() const {

@@ -5,8 +5,10 @@
 // filled). A double-click on a series recolours it with a colour the user
 // picks.
 
+#include <QStringList>
 #include <QWidget>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,6 +18,7 @@
 
 class QChart;
 class QChartView;
+class QFontMetrics;
 
 namespace tallyview {
 
@@ -38,6 +41,8 @@ class SalesChart : public QWidget {
   // paper of size pixels of 15 twips, as on the screen, so that its texts
   // print at their size; nullopt where they could not all be read there.
   std::optional<ChartPicture> PictureFor(const QSize& size) const;
+  // The copy of the chart that PictureFor draws, laid out for the room.
+  std::unique_ptr<SalesChart> LaidOutFor(const QSize& size) const;
   // Whether every text shows whole: each bar's name under its bar, beside
   // the next, and each entry of the legend.
   bool ShowsEveryText() const;
@@ -49,7 +54,8 @@ class SalesChart : public QWidget {
   // The fill colour of a series.
   QColor SeriesColour(int series) const;
   int seriesCount() const;
-  // Whether every entry of the legend shows whole, and the legend's font size.
+  // Whether every entry of the legend is drawn whole, as set, within the
+  // legend and the chart; and the legend's font size.
   bool LegendShowsEveryEntry() const;
   int legendPixelSize() const;
 
@@ -60,6 +66,14 @@ class SalesChart : public QWidget {
   // Shows the chart in place of the one before.
   void Install(QChart* chart);
   void FitLegend();
+  void FitPieLegend();
+  // A pie's legend beside it, or below it in as many columns as the
+  // chart's width holds, in that font.
+  void PlaceLegendBeside(const QFont& font);
+  void PlaceLegendBelow(const QFont& font);
+  // Each slice's legend entry: its name, shortened to nameWidth pixels of
+  // metrics where given, and its figures.
+  void LabelSlices(const QFontMetrics* metrics = nullptr, int nameWidth = 0);
   void FitBarNames();
   // How the names under the bars stand: each whole, one passing the chart's
   // edge below (too long), or one left out or over the next (crowded).
@@ -72,6 +86,9 @@ class SalesChart : public QWidget {
   // What the chart shows, for a copy laid out for paper.
   ChartData data_;
   bool pie_ = false;
+  // A pie's legend entries: names and figures.
+  QStringList legendNames_;
+  QStringList legendFigures_;
 };
 
 }  // namespace tallyview

@@ -1,11 +1,43 @@
 #include "tallyview/screens/viewer_logic.h"
 
+#include "platform/cp932.h"
 #include "platform/paths.h"
 #include "tallyview/core/csv_export.h"
 #include "tool_common/fixed_text.h"
 #include "tool_common/print_pages.h"
 
 namespace tallyview {
+
+namespace {
+
+// A department's name as a part of a file name: without the blanks that pad
+// it, and without the characters a file name cannot hold (on this system
+// or on a card or share it may be copied to).
+std::string FileNamePart(const std::string& cp932) {
+  constexpr std::string_view kBlanks[] = {" ", "\u3000"};
+  std::string text = platform::Cp932ToUtf8(cp932).value_or(std::string());
+  for (bool trimmed = true; trimmed;) {
+    trimmed = false;
+    for (const std::string_view blank : kBlanks) {
+      if (text.starts_with(blank)) {
+        text.erase(0, blank.size());
+        trimmed = true;
+      }
+      if (text.ends_with(blank)) {
+        text.resize(text.size() - blank.size());
+        trimmed = true;
+      }
+    }
+  }
+  constexpr std::string_view kUnfit = "/\\:*?\"<>|";
+  for (char& c : text) {
+    if (static_cast<unsigned char>(c) < 0x20 || kUnfit.find(c) != std::string_view::npos)
+      c = '_';
+  }
+  return platform::Utf8ToCp932(text).value_or(std::string());
+}
+
+}  // namespace
 
 ViewerLogic::ViewerLogic(Navigator& navigator)
     : navigator_(navigator), kind_(navigator.session().state.reportKind) {
@@ -185,7 +217,20 @@ std::string ViewerLogic::PrintFileName() const {
       view = "グラフ２";
       break;
   }
-  return viewTitle_ + tool::FixedText("_" + total + "_" + view);
+  // A PLU list narrowed by its filters is a print of its own: its range and
+  // department in the name, so that it does not offer to overwrite the
+  // whole list's.
+  std::string filtered;
+  const PluFilter& filter = navigator_.session().state.pluFilter;
+  if (kind_ == ReportKind::kPlu) {
+    const PluFilter whole;
+    if (filter.min != whole.min || filter.max != whole.max)
+      filtered +=
+          tool::FixedText("_範囲") + std::to_string(filter.min) + "-" + std::to_string(filter.max);
+    if (const std::string dept = FileNamePart(filter.dept); !dept.empty())
+      filtered += "_" + dept;
+  }
+  return viewTitle_ + tool::FixedText("_" + total + "_" + view) + filtered;
 }
 
 void ViewerLogic::Print(ChartPictures charts) {

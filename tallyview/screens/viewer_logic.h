@@ -98,7 +98,8 @@ class ViewerLogic {
   void Print(ChartPictures charts);
   // What a PDF file of a print of the view shown is named after: the
   // report, its total and the view ("部門別レポート_日計_一覧"), the page of
-  // bars where there are several.
+  // bars where there are several; a PLU list narrowed by its filters adds
+  // its range and department ("_範囲1-1000_部門1").
   std::string PrintFileName() const;
   // cmdOutCSV: the whole report file into the export folder.
   void ExportCsv();

@@ -4,10 +4,12 @@
 // the print window's buttons pressed.
 
 #include <QHeaderView>
+#include <QPageLayout>
 #include <QPageSize>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -66,14 +68,16 @@ class ReportViewerTest : public WindowTest {
     QTest::mouseClick(viewer.printButton(), Qt::LeftButton);
   }
 
-  // The same on that paper: chosen first in the print window's printer
-  // set-up, which keeps it for the prints after.
-  void PrintOn(Viewer& viewer, QPageSize::PageSizeId paper) {
-    navigator.SetDialogRunner([paper](QDialog& dialog) {
+  // The same on that paper (and orientation, where one is given): chosen
+  // first in the print window's printer set-up, which keeps it for the
+  // prints after.
+  void PrintOn(Viewer& viewer, QPageSize::PageSizeId paper,
+               std::optional<QPageLayout::Orientation> orientation = {}) {
+    navigator.SetDialogRunner([paper, orientation](QDialog& dialog) {
       auto* window = dynamic_cast<PrintWindow*>(&dialog);
       EXPECT_TRUE(window);
       if (window) {
-        tool::testing::ChoosePaperInPrinterSetup(paper);
+        tool::testing::ChoosePaperInPrinterSetup(paper, orientation);
         window->setupButton()->click();
         window->printButton()->click();
       }

@@ -22,6 +22,15 @@ std::filesystem::path StoreReading(const std::filesystem::path& appDir, std::str
   return folder;
 }
 
+std::string TransReport() {
+  std::string lines = "\"現金売上\",\"現金        \",7,12345.67\n";
+  for (int k = 2; k <= 36; ++k) {
+    lines += "\"取引" + std::to_string(k) + "\",\"取引\"," + std::to_string(k) + "," +
+             std::to_string(k * 100) + ".00\n";
+  }
+  return lines;
+}
+
 std::string PluReport(int count) {
   std::string lines;
   for (int i = 1; i <= count; ++i) {

@@ -20,6 +20,11 @@ std::filesystem::path StoreReading(const std::filesystem::path& appDir, std::str
                                    std::string_view clockHex,
                                    const std::map<std::string, std::string>& reports = {});
 
+// A transaction report whole, as the register's 36 functions give it: the
+// first line "現金売上", "現金", count 7, amount 12345.67; line k after it
+// "取引<k>", count k and amount k x 100 with two decimals.
+std::string TransReport();
+
 // A PLU report of count PLUs: code i, name "PLU<i>", quantity i % 13, amount
 // i * 10 with two decimals, and department "部門<i % 3>".
 std::string PluReport(int count);

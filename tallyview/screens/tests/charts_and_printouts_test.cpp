@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLegend>
 #include <QLegendMarker>
+#include <QPageLayout>
 #include <QPageSize>
 #include <QPushButton>
 #include <QTest>
@@ -22,6 +23,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <set>
 
@@ -30,11 +32,15 @@
 #include "tallyview/screens/viewer.h"
 #include "tool_common/fixed_text.h"
 #include "tool_common/print_fit.h"
+#include "tool_common/qt/cp932_qstring.h"
+#include "tool_common/qt/qt_printer.h"
 #include "tool_common/qt/testing/pdf_printout.h"
+#include "tool_common/qt/testing/printer_setup_answer.h"
 #include "tool_common/qt/testing/words_within_paper.h"
 #include "tool_common/testing/pdf_image.h"
 #include "tool_common/testing/pdf_text.h"
 #include "tool_common/tool_paths.h"
+#include "tool_common/window_geometry.h"
 
 namespace tallyview {
 namespace {
@@ -165,6 +171,69 @@ std::vector<std::string> LegendTexts(const SalesChart& chart) {
   for (const QLegendMarker* marker : chart.view()->chart()->legend()->markers())
     texts.push_back(marker->label().toStdString());
   return texts;
+}
+
+// The room a chart gets on that paper, in pixels of 15 twips, as the print
+// window's printer measures it.
+QSize ChartRoomOn(QPageSize::PageSizeId paper, QPageLayout::Orientation orientation) {
+  tool::QtPrinter printer;
+  tool::testing::ChoosePaperInPrinterSetup(paper, orientation);
+  EXPECT_TRUE(printer.ShowPrinterSetup());
+  const std::unique_ptr<tool::PrintDocument> document = printer.MeasuringDocument({});
+  if (!document)
+    return {};
+  const ChartRoom room = ChartRoomOf(*document);
+  return {room.widthTwips / tool::kTwipsPerPixel, room.heightTwips / tool::kTwipsPerPixel};
+}
+
+// The texts the chart's legend draws, each with where it stands, as they
+// come out on paper (runs of blanks as one); hidden ones are left out.
+std::vector<std::pair<QString, QRectF>> DrawnLegend(const SalesChart& chart) {
+  std::vector<std::pair<QString, QRectF>> drawn;
+  std::vector<const QGraphicsItem*> items;
+  for (const QGraphicsItem* child : chart.view()->chart()->legend()->childItems())
+    items.push_back(child);
+  while (!items.empty()) {
+    const QGraphicsItem* item = items.back();
+    items.pop_back();
+    for (const QGraphicsItem* child : item->childItems())
+      items.push_back(child);
+    const auto* text = dynamic_cast<const QGraphicsTextItem*>(item);
+    if (text && text->isVisible())
+      drawn.emplace_back(text->toPlainText().simplified(), text->sceneBoundingRect());
+  }
+  return drawn;
+}
+
+// Every entry of a pie's legend drawn whole within the chart, which prints
+// within the page: the slice's name, whole or shortened with "…", and its
+// figures whole. Returns how many names were shortened.
+int ExpectEveryLegendEntryWithin(const SalesChart& chart, const ChartData& data) {
+  const QRectF page = chart.view()->chart()->sceneBoundingRect().adjusted(-1, -1, 1, 1);
+  const std::vector<PieLegendEntry> entries = PieLegendEntries(data);
+  const std::vector<std::pair<QString, QRectF>> drawn = DrawnLegend(chart);
+  EXPECT_EQ(drawn.size(), entries.size());
+  int shortened = 0;
+  for (const PieLegendEntry& entry : entries) {
+    const QString name = tool::FromCp932(entry.name);
+    const QString figures = tool::FromCp932(entry.figures).simplified();
+    const auto found = std::find_if(drawn.begin(), drawn.end(), [&](const auto& text) {
+      const QString& shown = text.first;
+      if (!shown.endsWith(" " + figures))
+        return false;
+      const QString shownName = shown.chopped(figures.size() + 1);
+      return shownName == name.simplified() ||
+             (shownName.endsWith(QChar(0x2026)) && shownName.size() > 1 &&
+              name.startsWith(shownName.chopped(1)));
+    });
+    if (found == drawn.end()) {
+      ADD_FAILURE() << "not drawn whole: " << (name + figures).toStdString();
+      continue;
+    }
+    shortened += found->first.contains(QChar(0x2026)) ? 1 : 0;
+    EXPECT_TRUE(page.contains(found->second)) << found->first.toStdString();
+  }
+  return shortened;
 }
 
 class ChartsAndPrintoutsTest : public testing::ReportViewerTest {
@@ -325,9 +394,67 @@ TEST_F(ChartsAndPrintoutsTest, TheChartsAreLaidOutForThePaper) {
         onA4 = words;
       for (const std::string& word : onA4)
         EXPECT_TRUE(words.contains(word)) << word;
+      // The charts' own texts are drawn inside their pictures, where the
+      // words cannot tell: each laid out for the room it gets on the paper.
+      const QSize room = ChartRoomOn(paper, QPageLayout::Portrait);
+      for (const int c : {0, 1}) {
+        const std::unique_ptr<SalesChart> laidOut = viewer->chart(c)->LaidOutFor(room);
+        if (mode == ShowMode::kPies) {
+          EXPECT_EQ(ExpectEveryLegendEntryWithin(*laidOut, viewer->logic().charts()[c]), 0);
+        } else {
+          EXPECT_EQ(laidOut->BarNames(), (std::vector<std::string>{"07:00", "08:00"}));
+          EXPECT_TRUE(laidOut->ShowsEveryText());
+        }
+      }
     }
   }
   EXPECT_TRUE(suite.ui.messages().empty());
+}
+
+// A pie's legend names every slice with its figures on every paper, upright
+// or across, for the longest names the reading can hold (16 full-width
+// characters) and the largest figures: beside the pie where there is room,
+// else below it; a name is shortened, marked "…", only where even that
+// leaves no room, the figures never. The print comes out, every entry
+// drawn within the page.
+TEST_F(ChartsAndPrintoutsTest, APieLegendShowsEveryEntryOnEveryPaperAndOrientation) {
+  std::string plus;
+  std::string departments;
+  for (int i = 1; i <= 12; ++i) {
+    // Sixteen full-width characters, wide in every font, told apart by the
+    // last.
+    const std::string name = "特選北海道産濃厚牛乳仕立品質第" +
+                             std::string("一二三四五六七八九十百千").substr(3 * (i - 1), 3);
+    plus += std::to_string(i) + ",\"" + name + "\",9999999,9999999.99,\"部門1\"\n";
+    departments +=
+        std::to_string(i) + ",\"" + name + "\",9999999,9999999.99,9999999.99,\" ＋部門\"\n";
+  }
+  Store({{"PluX1.csv", plus}, {"DeptX1.csv", departments}});
+  for (const ReportKind kind : {ReportKind::kDept, ReportKind::kPlu}) {
+    SCOPED_TRACE(std::string(ReportKindName(kind)));
+    Viewer* viewer = ShowViewer(kind);
+    ASSERT_TRUE(viewer);
+    ShowView(*viewer, ShowMode::kPies);
+    for (const QPageSize::PageSizeId paper : {QPageSize::A4, QPageSize::JisB5, QPageSize::A5}) {
+      for (const auto orientation : {QPageLayout::Portrait, QPageLayout::Landscape}) {
+        SCOPED_TRACE(QPageSize(paper).name().toStdString() +
+                     (orientation == QPageLayout::Portrait ? " portrait" : " landscape"));
+        const QSize room = ChartRoomOn(paper, orientation);
+        for (const int c : {0, 1}) {
+          const std::unique_ptr<SalesChart> laidOut = viewer->chart(c)->LaidOutFor(room);
+          EXPECT_EQ(ExpectEveryLegendEntryWithin(*laidOut, viewer->logic().charts()[c]), 0)
+              << "chart " << c << ": the names whole";
+          EXPECT_TRUE(laidOut->ShowsEveryText());
+        }
+        PrintOn(*viewer, paper, orientation);
+        EXPECT_EQ(tool::testing::PdfColourPictures(printout_.file()), 2);
+        EXPECT_TRUE(suite.ui.messages().empty());
+        std::filesystem::remove(printout_.file());
+      }
+    }
+    viewer->backButton()->click();
+    Settle();
+  }
 }
 
 // Graph 1 names every bar of a page of fifty, the first and the last too,
@@ -422,6 +549,59 @@ TEST_F(ChartsAndPrintoutsTest, APieLegendGivesEachSliceItsValueAndShare) {
             (std::vector<std::string>{"07:00  45.60 (90.1%)", "08:00  5.00 (9.9%)"}));
   for (const int c : {0, 1})
     EXPECT_TRUE(viewer->chart(c)->LegendShowsEveryEntry()) << c;
+}
+
+// The check that every legend entry shows fails when one is not drawn:
+// hidden, shortened by the legend, or left out; and a room in which the
+// entries could not stand even shortened refuses the chart's picture.
+TEST_F(ChartsAndPrintoutsTest, TheLegendCheckFailsForAnEntryThatIsNotDrawn) {
+  ChartData data;
+  data.valueCaption = tool::FixedText("金額");
+  for (int i = 1; i <= 11; ++i) {
+    data.labels.push_back(tool::FixedText("特選北海道産濃厚牛乳仕立品質第") + std::to_string(i));
+    data.values.push_back(9999999.99);
+  }
+  data.decimals = 2;
+  SalesChart shown(nullptr, nullptr);
+  shown.resize(800, 400);
+  shown.ShowPie(data);
+  const auto legendTexts = [](const SalesChart& chart) {
+    std::vector<QGraphicsTextItem*> texts;
+    std::vector<QGraphicsItem*> items;
+    for (QGraphicsItem* child : chart.view()->chart()->legend()->childItems())
+      items.push_back(child);
+    while (!items.empty()) {
+      QGraphicsItem* item = items.back();
+      items.pop_back();
+      for (QGraphicsItem* child : item->childItems())
+        items.push_back(child);
+      if (auto* text = dynamic_cast<QGraphicsTextItem*>(item))
+        texts.push_back(text);
+    }
+    return texts;
+  };
+  const std::vector<std::pair<const char*, std::function<void(QGraphicsTextItem&)>>> changes = {
+      {"drawn", [](QGraphicsTextItem&) {}},
+      {"hidden", [](QGraphicsTextItem& text) { text.setVisible(false); }},
+      {"shortened",
+       [](QGraphicsTextItem& text) {
+         text.setPlainText(text.toPlainText().left(5) + QStringLiteral("..."));
+       }},
+      {"left out", [](QGraphicsTextItem& text) { text.setParentItem(nullptr); }},
+      {"outside the chart", [](QGraphicsTextItem& text) { text.moveBy(0, 1000); }},
+  };
+  for (const auto& [what, change] : changes) {
+    SCOPED_TRACE(what);
+    const std::unique_ptr<SalesChart> laidOut = shown.LaidOutFor({800, 400});
+    ASSERT_TRUE(laidOut->LegendShowsEveryEntry());
+    const std::vector<QGraphicsTextItem*> texts = legendTexts(*laidOut);
+    ASSERT_EQ(texts.size(), 11u);
+    change(*texts[4]);
+    EXPECT_EQ(laidOut->LegendShowsEveryEntry(), std::string(what) == "drawn");
+    EXPECT_EQ(laidOut->ShowsEveryText(), std::string(what) == "drawn");
+  }
+  EXPECT_TRUE(shown.PictureFor({800, 400}));
+  EXPECT_FALSE(shown.PictureFor({300, 100})) << "no room for eleven entries";
 }
 
 TEST_F(ChartsAndPrintoutsTest, EveryPageOfBarsHasOneRoundScaleAndTheTitleNamesThePage) {

@@ -608,7 +608,7 @@ TEST_F(ReportLogicTest, TheViewerPrintsItsListOrItsCharts) {
     printer.QueueSetup("Chosen");
     window.SetUp();
     EXPECT_EQ(window.printerName(), "Chosen");
-    window.Print();
+    EXPECT_TRUE(window.Print()) << "the window closes";
   }
   viewer.showMode = 2;
   PrintWindowLogic(navigator, &viewer, printer, daily).Print();
@@ -645,7 +645,8 @@ TEST_F(ReportLogicTest, APrintOnPaperTooSmallToReadItOnPrintsNothing) {
     SCOPED_TRACE(showMode);
     suite.ui.ClearCalls();
     viewer.showMode = showMode;
-    PrintWindowLogic(navigator, &viewer, printer, daily).Print();
+    EXPECT_FALSE(PrintWindowLogic(navigator, &viewer, printer, daily).Print())
+        << "the window stays for another paper";
     ASSERT_EQ(suite.ui.messages().size(), 1u);
     EXPECT_EQ(suite.ui.messages()[0].text, tool::PaperTooSmallMessage());
     EXPECT_EQ(suite.ui.messages()[0].title, FixedText("プリンタ"));
@@ -672,9 +673,10 @@ TEST_F(ReportLogicTest, ADailyReportThatCouldNotBeDrawnIsExplained) {
       {NIPPO_ERR_FILE,
        "PDFファイルを書き込めないため、印刷できませんでした。\n"
        "/x/UserData/売上日報_20240315_0930.pdf\n"},
-      // A report file of the reading that is missing or cannot be read.
+      // A report file of the reading that is missing, cannot be read or is damaged.
       {NIPPO_ERR_FILE,
-       "売上データのファイルがないか、読み取れないため、日報を印刷しませんでした。\n"
+       "売上データのファイルがないか、読み取れないか、中身が欠けているため、"
+       "日報を印刷しませんでした。\n"
        "/x/DATA/Sales-Report/2024/03/15/09_30/DeptX1.csv\n",
        "/x/DATA/Sales-Report/2024/03/15/09_30/DeptX1.csv"},
   };
@@ -687,7 +689,9 @@ TEST_F(ReportLogicTest, ADailyReportThatCouldNotBeDrawnIsExplained) {
     FakeDailyReport daily;
     daily.result = c.result;
     daily.file = FixedText(c.file);
-    PrintWindowLogic(navigator, nullptr, printer, daily).Print();
+    // Only paper too small leaves the window open, for another paper.
+    EXPECT_EQ(PrintWindowLogic(navigator, nullptr, printer, daily).Print(),
+              c.result != NIPPO_ERR_PAPER);
     ASSERT_EQ(daily.printed.size(), 1u);
     if (!c.told) {
       EXPECT_TRUE(suite.ui.messages().empty());
@@ -789,6 +793,53 @@ TEST_F(ReportLogicTest, EachPrintOfAReadingProposesAFileOfItsOwn) {
                        "部門別レポート_期間計２_一覧_20240315_0930",
                        "部門別レポート_期間計２_グラフ１_20240315_0930",
                        "部門別レポート_期間計２_グラフ２_20240315_0930",
+                   }));
+}
+
+// A PLU list narrowed to a range or a department proposes a file of its
+// own, the range and the department in its name, its charts too: a print
+// of it does not offer to overwrite the whole list's, nor one of another
+// range. The department's name loses its padding and what no file name
+// can hold.
+TEST_F(ReportLogicTest, AFilteredPluListProposesAFileOfItsOwn) {
+  UseReading({{"PluX1.csv", testing::PluReport(60)}});
+  const auto viewer = OpenViewer(ReportKind::kPlu, 1);
+  std::deque<std::pair<std::string, std::string>> ranges{{"1", "50"}, {"0", "9999"}, {"7", "7"}};
+  navigator.onRangeDialog = [&] {
+    RangeDialogLogic dialog(*suite.session);
+    dialog.SetMinimumText(ranges.front().first);
+    dialog.SetMaximumText(ranges.front().second);
+    ranges.pop_front();
+    dialog.Accept();
+    return dialog.chosen();
+  };
+  state().deptNames = {FixedText("\"食品/飲料 \"\"ＰＢ\"\"　 \"")};
+  navigator.onDeptDialog = [&] {
+    DeptDialogLogic dialog(*suite.session);
+    dialog.Select(0);
+    dialog.Accept();
+    return dialog.chosen();
+  };
+  viewer->Print({});
+  viewer->ChooseRange();
+  viewer->Print({});
+  viewer->ShowBars();
+  viewer->Print({});
+  viewer->ShowList();
+  viewer->ChooseRange();  // every PLU again
+  viewer->Print({});
+  viewer->ChooseRange();
+  viewer->ChooseDept();
+  viewer->Print({});
+  std::vector<std::string> names;
+  for (const auto& shown : navigator.printWindows())
+    names.push_back(platform::Cp932ToUtf8(shown.fileName).value());
+  EXPECT_EQ(names, (std::vector<std::string>{
+                       "ＰＬＵ別レポート_日計_一覧",
+                       "ＰＬＵ別レポート_日計_一覧_範囲1-50",
+                       "ＰＬＵ別レポート_日計_グラフ１_範囲1-50",
+                       "ＰＬＵ別レポート_日計_一覧",
+                       "ＰＬＵ別レポート_日計_一覧_範囲7-7_食品_飲料 _ＰＢ_",
                    }));
 }
 

@@ -71,7 +71,7 @@ class ReportWindowsTest : public testing::ReportViewerTest {
   ReportWindowsTest() {
     reading_ = testing::StoreReading(
         suite.path(), "2024/03/15/09_30", testing::kClockOf20240315,
-        {{"TransX1.csv", "\"現金売上\",\"現金        \",7,12345.67\n"},
+        {{"TransX1.csv", testing::TransReport()},
          {"DeptX1.csv", "1,\"食品            \",1.500,123.45,82.30,\" ＋部門\"\n"},
          {"PluX1.csv", testing::PluReport(300)},
          {"ClerkX1.csv", "1,\"店長        \",120,40,987.65\n"},
@@ -512,28 +512,76 @@ TEST_F(PrintToPdfTest, ADailyReportIntoAFileThatCannotBeWrittenNamesIt) {
 }
 
 // A stored reading without one of the report files the daily report sums
-// up is damaged: nothing is printed (no page of placeholders that would pass
-// for a day without sales), and the message names the file.
-TEST_F(PrintToPdfTest, ADailyReportOfAReadingWithoutAReportFileNamesIt) {
+// up, or with one cut short, is damaged: nothing is printed (no page of
+// placeholders or of missing lines that would pass for a day without
+// sales), and the message names the file.
+TEST_F(PrintToPdfTest, ADailyReportOfAReadingWithoutAWholeReportFileNamesIt) {
   register_data::CopyFromSuite({"libdaysheet.so", "libfieldkit.so"}, suite.path());
   ReportMenu* menu = Show<ReportMenu>(SalesWindow::kReportMenu);
   ASSERT_TRUE(menu);
-  for (const char* missing : {"DeptX1.csv", "TransX1.csv"}) {
-    SCOPED_TRACE(missing);
-    suite.ui.ClearCalls();
-    const std::filesystem::path file = reading_ / missing;
-    const std::optional<std::string> content = platform::ReadWholeFile(file);
-    ASSERT_TRUE(content);
-    std::filesystem::remove(file);
-    PressInPrintWindow(&PrintWindow::printButton);
-    QTest::mouseClick(menu->dailyReportButton(), Qt::LeftButton);
-    EXPECT_FALSE(std::filesystem::exists(printout_.file()));
-    ASSERT_EQ(suite.ui.messages().size(), 1u);
-    const std::string text = platform::Cp932ToUtf8(suite.ui.messages()[0].text).value_or("");
-    EXPECT_NE(text.find("日報を印刷しませんでした。"), std::string::npos) << text;
-    EXPECT_NE(text.find(file.string()), std::string::npos) << text;
-    ASSERT_TRUE(platform::WriteWholeFile(file, *content));
+  for (const char* damaged : {"DeptX1.csv", "TransX1.csv"}) {
+    for (const bool removed : {true, false}) {
+      SCOPED_TRACE(std::string(damaged) + (removed ? " removed" : " cut short"));
+      suite.ui.ClearCalls();
+      const std::filesystem::path file = reading_ / damaged;
+      const std::optional<std::string> content = platform::ReadWholeFile(file);
+      ASSERT_TRUE(content);
+      if (removed)
+        std::filesystem::remove(file);
+      else
+        ASSERT_TRUE(platform::WriteWholeFile(file, content->substr(0, content->size() / 2)));
+      PressInPrintWindow(&PrintWindow::printButton);
+      QTest::mouseClick(menu->dailyReportButton(), Qt::LeftButton);
+      EXPECT_FALSE(std::filesystem::exists(printout_.file()));
+      ASSERT_EQ(suite.ui.messages().size(), 1u);
+      const std::string text = platform::Cp932ToUtf8(suite.ui.messages()[0].text).value_or("");
+      EXPECT_NE(text.find("日報を印刷しませんでした。"), std::string::npos) << text;
+      EXPECT_NE(text.find(file.string()), std::string::npos) << text;
+      ASSERT_TRUE(platform::WriteWholeFile(file, *content));
+    }
   }
+}
+
+// A print refused for paper too small leaves the print window open, so that
+// the user can choose another paper in it: the bars of a page of fifty and a
+// daily report whose figure would not stand whole on A5 print on A4.
+TEST_F(PrintToPdfTest, APrintRefusedForPaperTooSmallLeavesThePrintWindowOpen) {
+  register_data::CopyFromSuite({"libdaysheet.so", "libfieldkit.so"}, suite.path());
+  ASSERT_TRUE(platform::WriteWholeFile(
+      reading_ / "DeptX1.csv",
+      platform::Utf8ToCp932("1,\"食品\",-9899999999.999,-1.00,0,\" －部門\"\r\n").value()));
+  navigator.SetDialogRunner([this](QDialog& dialog) {
+    auto* window = dynamic_cast<PrintWindow*>(&dialog);
+    EXPECT_TRUE(window);
+    if (!window)
+      return dialog.result();
+    bool closed = false;
+    QObject::connect(&dialog, &QDialog::finished, &dialog, [&closed] { closed = true; });
+    suite.ui.ClearCalls();
+    tool::testing::ChoosePaperInPrinterSetup(QPageSize::A5);
+    window->setupButton()->click();
+    window->printButton()->click();
+    EXPECT_FALSE(closed) << "the window stays";
+    EXPECT_FALSE(std::filesystem::exists(printout_.file()));
+    EXPECT_EQ(suite.ui.messages().size(), 1u);
+    tool::testing::ChoosePaperInPrinterSetup(QPageSize::A4);
+    window->setupButton()->click();
+    window->printButton()->click();
+    EXPECT_TRUE(closed);
+    EXPECT_TRUE(std::filesystem::exists(printout_.file()));
+    EXPECT_EQ(suite.ui.messages().size(), 1u) << "nothing more to tell";
+    return dialog.result();
+  });
+  Viewer* viewer = ShowViewer(ReportKind::kPlu);
+  ASSERT_TRUE(viewer);
+  QTest::mouseClick(viewer->graph1Button(), Qt::LeftButton);
+  QTest::mouseClick(viewer->printButton(), Qt::LeftButton);
+  std::filesystem::remove(printout_.file());
+  viewer->backButton()->click();
+  Settle();
+  auto* menu = dynamic_cast<ReportMenu*>(navigator.current());
+  ASSERT_TRUE(menu);
+  QTest::mouseClick(menu->dailyReportButton(), Qt::LeftButton);
 }
 
 // The print window opens on 印刷, its default button: Return prints.

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTimer>
 
 #include "tool_common/qt/printer_setup_dialog.h"
@@ -26,12 +27,15 @@ void AnswerPrinterSetup(std::function<void(PrinterSetupDialog&)> answer) {
   });
 }
 
-void ChoosePaperInPrinterSetup(QPageSize::PageSizeId paper) {
-  AnswerPrinterSetup([paper](PrinterSetupDialog& dialog) {
+void ChoosePaperInPrinterSetup(QPageSize::PageSizeId paper,
+                               std::optional<QPageLayout::Orientation> orientation) {
+  AnswerPrinterSetup([paper, orientation](PrinterSetupDialog& dialog) {
     QComboBox& papers = *dialog.paperSize();
     const int index = papers.findText(QPageSize(paper).name());
     EXPECT_GE(index, 0) << QPageSize(paper).name().toStdString();
     papers.setCurrentIndex(index);
+    if (orientation)
+      (*orientation == QPageLayout::Landscape ? dialog.landscape() : dialog.portrait())->click();
     dialog.okButton()->click();
   });
 }

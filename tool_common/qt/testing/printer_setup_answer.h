@@ -4,8 +4,10 @@
 // shows it (to choose and press OK or Cancel). Any other modal window fails
 // the test and is closed.
 
+#include <QPageLayout>
 #include <QPageSize>
 #include <functional>
+#include <optional>
 
 namespace tool {
 class PrinterSetupDialog;
@@ -14,7 +16,9 @@ class PrinterSetupDialog;
 namespace tool::testing {
 
 void AnswerPrinterSetup(std::function<void(PrinterSetupDialog&)> answer);
-// The answer OK after choosing that paper (the printer and orientation kept).
-void ChoosePaperInPrinterSetup(QPageSize::PageSizeId paper);
+// The answer OK after choosing that paper, and that orientation where one
+// is given (else the printer and orientation kept).
+void ChoosePaperInPrinterSetup(QPageSize::PageSizeId paper,
+                               std::optional<QPageLayout::Orientation> orientation = {});
 
 }  // namespace tool::testing

@@ -21,13 +21,10 @@
 
 #include "platform/files.h"
 #include "platform/testing/qt_printers.h"
-#include "platform/testing/scoped_env.h"
-#include "platform/testing/temp_dir.h"
-#include "tool_common/qt/qt_printer.h"
 #include "tool_common/qt/qt_ui_services.h"
 #include "tool_common/qt/return_key.h"
 #include "tool_common/qt/testing/keys.h"
-#include "tool_common/testing/pdf_text.h"
+#include "tool_common/qt/testing/pdf_printout.h"
 #include "vorlin/screens/input_form.h"
 #include "vorlin/screens/printing/select_print_rec_form.h"
 #include "vorlin/screens/template_form.h"
@@ -388,23 +385,20 @@ TEST_F(TmpListFormTest, CreateOpensTheEditorOnTheNewRecord) {
 }
 
 TEST_F(TmpListFormTest, PrintsAllRecordsAndARangeToPdf) {
-  testing_support::TempDir out;
-  const std::filesystem::path pdf = out.path() / "list.pdf";
-  testing_support::ScopedEnv pdfEnv(tool::kPrintPdfVariable, pdf.string());
+  const tool::testing::PdfPrintout printout;
   TmpListForm& list = Open(testing::CodeRange(1, 120));
 
   OnNextModal<SelectPrintRecForm>(
       [](SelectPrintRecForm& dialog) { QTest::mouseClick(dialog.command1(), Qt::LeftButton); });
   QTest::mouseClick(list.printButton(), Qt::LeftButton);
-  auto pages = tool::testing::PdfPages(pdf);
-  ASSERT_TRUE(pages);
-  ASSERT_EQ(pages->size(), 3u);
-  EXPECT_NE((*pages)[0].find("ＰＬＵ一覧"), std::string::npos);
-  EXPECT_NE((*pages)[0].find("商品名称"), std::string::npos);
-  EXPECT_NE((*pages)[0].find("PLU1 "), std::string::npos);
+  std::vector<std::string> pages = printout.Pages();
+  ASSERT_EQ(pages.size(), 3u);
+  EXPECT_NE(pages[0].find("ＰＬＵ一覧"), std::string::npos);
+  EXPECT_NE(pages[0].find("商品名称"), std::string::npos);
+  EXPECT_NE(pages[0].find("PLU1 "), std::string::npos);
   // Every page names the list.
-  EXPECT_NE((*pages)[2].find("ＰＬＵ一覧"), std::string::npos);
-  EXPECT_NE((*pages)[2].find("PLU120"), std::string::npos);
+  EXPECT_NE(pages[2].find("ＰＬＵ一覧"), std::string::npos);
+  EXPECT_NE(pages[2].find("PLU120"), std::string::npos);
 
   // A range whose highest code lies below its lowest: the message, and the
   // dialog stays open until it is cancelled.
@@ -424,13 +418,12 @@ TEST_F(TmpListFormTest, PrintsAllRecordsAndARangeToPdf) {
   ASSERT_EQ(suite.ui.messages().size(), 1u);
   EXPECT_EQ(suite.ui.messages()[0].text,
             suite.session->catalogue().GetMesText("Print Message", "ErrMsg01"));
-  pages = tool::testing::PdfPages(pdf);
-  ASSERT_TRUE(pages);
-  ASSERT_EQ(pages->size(), 1u);
-  EXPECT_NE((*pages)[0].find("PLU40"), std::string::npos);
-  EXPECT_NE((*pages)[0].find("PLU50"), std::string::npos);
-  EXPECT_EQ((*pages)[0].find("PLU39"), std::string::npos);
-  EXPECT_EQ((*pages)[0].find("PLU51"), std::string::npos);
+  pages = printout.Pages();
+  ASSERT_EQ(pages.size(), 1u);
+  EXPECT_NE(pages[0].find("PLU40"), std::string::npos);
+  EXPECT_NE(pages[0].find("PLU50"), std::string::npos);
+  EXPECT_EQ(pages[0].find("PLU39"), std::string::npos);
+  EXPECT_EQ(pages[0].find("PLU51"), std::string::npos);
   // Printing leaves the list as it was.
   EXPECT_EQ(list.grid()->rowCount(), 100);
   EXPECT_EQ(navigator.current(), &list);
