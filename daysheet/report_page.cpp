@@ -127,11 +127,18 @@ class PageDrawer {
     const VerticalPlacement vertical = placement == kLeftMiddle || placement == kCentreMiddle
                                            ? VerticalPlacement::kCentre
                                            : VerticalPlacement::kTop;
-    if (*points != points_)
-      document_.SetFont(face_, *points);
-    document_.DrawTextInRect(inset, horizontal, vertical, text);
-    if (*points != points_)
-      document_.SetFont(face_, points_);
+    if (*points == points_) {
+      document_.DrawTextInRect(inset, horizontal, vertical, text);
+      return;
+    }
+    const int32_t lineHeight = document_.DeviceLineHeight();
+    document_.SetFont(face_, *points);
+    DeviceRect shrunk = inset;
+    // A shrunk text placed at the top stands on the line its neighbours stand on.
+    if (vertical == VerticalPlacement::kTop)
+      shrunk.top += lineHeight - document_.DeviceLineHeight();
+    document_.DrawTextInRect(shrunk, horizontal, vertical, text);
+    document_.SetFont(face_, points_);
   }
 
   void DrawFixedText(const char* utf8, const DeviceRect& rect, int32_t placement) {

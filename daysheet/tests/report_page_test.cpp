@@ -315,8 +315,16 @@ TEST_F(ReportPageTest, ATextTooWideForItsCellIsShrunkToStandWhole) {
       EXPECT_GE(placed->fontPoints, tool::kSmallestPrintPoints) << text;
       EXPECT_LE(placed->fontPoints, pagePoints) << text;
     }
-    EXPECT_LT(Find(Page(), c.quantity)->fontPoints, pagePoints) << "shrunk";
+    const PlacedText& quantity = *Find(Page(), c.quantity);
+    EXPECT_LT(quantity.fontPoints, pagePoints) << "shrunk";
     EXPECT_EQ(Find(Page(), "＋部門計")->fontPoints, pagePoints) << "the others as they were";
+    // It stands on its row's line, as the row's label does: the bottoms of
+    // their lines (the fake's line height is the font's size in dots) meet.
+    const auto lineBottom = [](const PlacedText& placed) {
+      return placed.rect.top + static_cast<int32_t>(std::lround(placed.fontPoints * 600 / 72));
+    };
+    ASSERT_EQ(quantity.vertical, label->vertical);
+    EXPECT_EQ(lineBottom(quantity), lineBottom(*label));
   }
 }
 
