@@ -9,6 +9,7 @@
 #include "crestpad/screens/form_controls.h"
 #include "crestpad/screens/highlighted_entry.h"
 #include "tool_common/qt/cp932_qstring.h"
+#include "tool_common/qt/disabled_while_running.h"
 #include "tool_common/qt/form_artwork.h"
 #include "tool_common/qt/form_fonts.h"
 #include "tool_common/qt/form_geometry.h"
@@ -83,9 +84,8 @@ void SendForm::ShowChoice() {
 }
 
 void SendForm::Send(bool (SendFormLogic::*send)()) {
-  setEnabled(false);
+  const tool::DisabledWhileRunning running(*this);
   (logic_.*send)();
-  setEnabled(true);
 }
 
 }  // namespace crestpad

@@ -34,9 +34,11 @@
 #include "rasterly/tests/test_pictures.h"
 #include "tool_common/fixed_text.h"
 #include "tool_common/qt/form_artwork.h"
+#include "tool_common/qt/return_key.h"
 #include "tool_common/qt/testing/help_urls.h"
 #include "tool_common/qt/testing/keys.h"
 #include "tool_common/qt/testing/whole_text_check.h"
+#include "tool_common/testing/fake_communicator.h"
 
 namespace crestpad {
 namespace {
@@ -291,6 +293,52 @@ TEST_F(WindowsTest, ASendChoiceOpensTheSendWindowAndBackOpensAFreshStartScreen) 
   EXPECT_FALSE(Current<SendForm>()->HandleClose(true));
   EXPECT_NE(Current<OpenForm>(), nullptr);
   EXPECT_FALSE(navigator.ended());
+}
+
+// Both sends disable the window while they run: afterwards the button that
+// started the send has the focus again, whether Return or the mouse pressed
+// it, so that Return presses it once more.
+TEST_F(WindowsTest, AfterASendTheFocusIsBackOnTheButtonThatStartedIt) {
+  tool::PressFocusedButtonsOnReturn();
+  const tool::testing::FakeCommunicator communicator(staged.app);
+  const testing_support::TempDir card;
+  const testing_support::ScopedEnv drives("QRM910_DRIVES", card.path().string());
+  card.MakeFolder("TALVO/QRM910/TENMEI");
+  staged.SaveLogo(LogoType::kStoreName, "logo0002",
+                  testing::StripedLogo(LogoType::kStoreName, 0, 2));
+  struct Case {
+    const char* action;
+    QPushButton* (SendForm::*button)() const;
+    bool byReturn;
+  };
+  const Case cases[] = {
+      {"レジスタへ送信 by Return", &SendForm::toRegisterButton, true},
+      {"レジスタへ送信 by a click", &SendForm::toRegisterButton, false},
+      {"SDカードへ保存 by Return", &SendForm::toCardButton, true},
+      {"SDカードへ保存 by a click", &SendForm::toCardButton, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.action);
+    SendForm send(navigator);
+    send.show();
+    send.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&send));
+    ClickItem(*send.logoList(), 0);
+    QPushButton* button = (send.*c.button)();
+    // Each send that ends well tells so.
+    const std::size_t before = staged.ui.messages().size();
+    if (c.byReturn) {
+      ASSERT_TRUE(tool::testing::TabTo(*button));
+      tool::testing::TypeKey(Qt::Key_Return);
+    } else {
+      QTest::mouseClick(button, Qt::LeftButton);
+    }
+    ASSERT_EQ(staged.ui.messages().size(), before + 1);
+    EXPECT_EQ(QApplication::focusWidget(), button);
+    tool::testing::TypeKey(Qt::Key_Return);
+    EXPECT_EQ(staged.ui.messages().size(), before + 2) << "Return presses the button again";
+  }
+  EXPECT_EQ(communicator.Runs().size(), 4u);
 }
 
 // "ロゴ選択" with the open dialog answered as a user would: the file chosen, 開く.
