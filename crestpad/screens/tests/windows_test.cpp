@@ -34,6 +34,7 @@
 #include "rasterly/tests/test_pictures.h"
 #include "tool_common/fixed_text.h"
 #include "tool_common/qt/form_artwork.h"
+#include "tool_common/qt/picture_button.h"
 #include "tool_common/qt/return_key.h"
 #include "tool_common/qt/testing/help_urls.h"
 #include "tool_common/qt/testing/keys.h"
@@ -148,6 +149,48 @@ TEST_F(WindowsTest, TypingRefusesWhatCodePage932CannotHoldAndAShiftArrowNudgesOn
   editor->verticalBox(0)->setFocus();
   QTest::keyClick(editor->verticalBox(0), Qt::Key_Down, Qt::ShiftModifier);
   EXPECT_EQ(editor->logic().view().texts[0], (ItemPlace{1, 41}));
+}
+
+// The style pictures B, I and U are controls: Tab reaches them in the order
+// shown, after the size box; the one with the focus shows lit; space and
+// Return press it for the text item selected (the last one typed in, here:
+// Tab from it passes no other text box on the way).
+TEST_F(WindowsTest, TabReachesTheStylePicturesAndSpaceOrReturnPressesThem) {
+  tool::PressFocusedButtonsOnReturn();
+  CrestpadMainForm* editor = OpenEditor();
+  ASSERT_NE(editor, nullptr);
+  QWidget* bold = editor->boldToggle();
+  QWidget* italic = editor->italicToggle();
+  QWidget* underline = editor->underlineToggle();
+  editor->fileButton()->setFocus();
+  const std::vector<QWidget*> inOrder = {editor->sizeBox(), bold, italic, underline,
+                                         editor->zoom2Button()};
+  EXPECT_EQ(tool::testing::TabStopsAmong(inOrder), inOrder);
+
+  const int last = editor->logic().textItemCount() - 1;
+  QTest::mouseClick(editor->textLabel(last), Qt::LeftButton);
+  QTest::keyClicks(editor->input(last), QStringLiteral("ABC"));
+  const QImage unlit = bold->grab().toImage();
+  ASSERT_TRUE(tool::testing::TabTo(*bold));
+  EXPECT_NE(bold->grab().toImage(), unlit) << "lit while it has the focus";
+  EXPECT_EQ(editor->logic().selectedItem(), last);
+  const auto style = [&] { return editor->logic().textItem(last).style; };
+  tool::testing::TypeKey(Qt::Key_Space);
+  EXPECT_TRUE(style().bold);
+  EXPECT_TRUE(bold->hasFocus());
+  tool::testing::TypeKey(Qt::Key_Tab);
+  ASSERT_TRUE(italic->hasFocus());
+  tool::testing::TypeKey(Qt::Key_Return);
+  EXPECT_TRUE(style().italic);
+  tool::testing::TypeKey(Qt::Key_Tab);
+  tool::testing::TypeKey(Qt::Key_Space);
+  EXPECT_TRUE(style().underline);
+  tool::testing::TypeKey(Qt::Key_Backtab);
+  tool::testing::TypeKey(Qt::Key_Backtab);
+  tool::testing::TypeKey(Qt::Key_Space);
+  EXPECT_FALSE(style().bold) << "pressed again, off again";
+  EXPECT_EQ(editor->logic().textItem(last).text, "ABC");
+  EXPECT_FALSE(editor->logic().textItem(0).style.bold);
 }
 
 TEST_F(WindowsTest, TheSelectedItemGoesWhereTheMouseDragsIt) {
@@ -366,6 +409,33 @@ TEST_F(WindowsTest, APcxChosenInTheFileDialogIsPreviewedAndStaysChosen) {
   ASSERT_EQ(shown.size(), QSize(288, 130));
   EXPECT_EQ(shown.pixelColor(7, 2), QColor(Qt::black));
   EXPECT_EQ(shown.pixelColor(7, 100), QColor(Qt::white));
+}
+
+// A picture chosen with "ロゴ選択" wins over the list, also when Tab then
+// passes over the list on the way to the send buttons.
+TEST_F(WindowsTest, TabOverTheListKeepsThePictureChosenFromAFile) {
+  staged.SaveLogo(LogoType::kStoreName, "logo0002",
+                  testing::StripedLogo(LogoType::kStoreName, 0, 2));
+  rasterly_test::DotPicture picture(288, 130);
+  const fs::path pcx = staged.app.WriteRaw("pictures/shop.pcx", rasterly_test::Pcx(picture));
+  SendForm send(navigator);
+  send.show();
+  send.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&send));
+  for (const bool listChosenFirst : {false, true}) {
+    SCOPED_TRACE(listChosenFirst ? "after a row of the list" : "at once");
+    if (listChosenFirst)
+      ClickItem(*send.logoList(), 0);
+    ASSERT_TRUE(ChooseInFileDialog(send, pcx));
+    send.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&send));
+    send.loadPictureButton()->setFocus();
+    tool::testing::TypeKey(Qt::Key_Tab);
+    ASSERT_TRUE(send.logoList()->hasFocus());
+    tool::testing::TypeKey(Qt::Key_Tab);
+    EXPECT_EQ(send.logic().sendPicture(), pcx);
+    EXPECT_TRUE(send.logoList()->selectedItems().isEmpty());
+  }
 }
 
 // A PCX the raster library cannot take stays chosen without a preview; the
