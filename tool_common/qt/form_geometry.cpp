@@ -1,15 +1,19 @@
 #include "tool_common/qt/form_geometry.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QEvent>
 #include <QLayout>
 #include <QMainWindow>
 #include <QPointer>
 #include <QScreen>
 #include <QScrollArea>
+#include <QVBoxLayout>
 #include <QWidget>
 #include <QWindow>
+#include <algorithm>
 
+#include "platform/qt/application_filter.h"
 #include "tool_common/window_geometry.h"
 
 namespace tool {
@@ -30,6 +34,18 @@ namespace {
 
 QScreen* ScreenOf(const QWidget& window) {
   return window.screen() ? window.screen() : QGuiApplication::primaryScreen();
+}
+
+// The frame round the window as the window manager has drawn it so far.
+FrameMargins FrameOf(const QWidget& window) {
+  const QRect outer = window.frameGeometry();
+  const QRect inner = window.geometry();
+  return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+          outer.bottom() - inner.bottom()};
+}
+
+ScreenRect ScreenRectOf(const QRect& rect) {
+  return {rect.x(), rect.y(), rect.width(), rect.height()};
 }
 
 // The client area of a window too large for its screen, in a scroll area of
@@ -67,12 +83,8 @@ class ScreenFit : public QObject {
       CenterForm(window_);
       return;
     }
-    const QRect free = screen->availableGeometry();
-    const QRect outer = window_.frameGeometry();
-    const QRect inner = window_.geometry();
-    const FrameMargins frame{inner.left() - outer.left(), inner.top() - outer.top(),
-                             outer.right() - inner.right(), outer.bottom() - inner.bottom()};
-    const ScreenRect place = OpeningPlace({free.x(), free.y(), free.width(), free.height()},
+    const FrameMargins frame = FrameOf(window_);
+    const ScreenRect place = OpeningPlace(ScreenRectOf(screen->availableGeometry()),
                                           designed_.width(), designed_.height(), frame);
     const QSize size(place.width, place.height);
     if (size != window_.size()) {
@@ -109,7 +121,141 @@ class ScreenFit : public QObject {
   QPointer<QScrollArea> scroll_;
 };
 
+// A dialog's controls moved, with its layout, into one widget of the
+// dialog's size, in a scroll area that fills the dialog.
+void ScrollDialogContent(QDialog& dialog) {
+  auto* content = new QWidget;
+  const QSize size = dialog.size();
+  // The layout first: it takes the widgets it places along.
+  if (QLayout* layout = dialog.layout())
+    content->setLayout(layout);
+  for (QWidget* child : dialog.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (child->isWindow())
+      continue;
+    const QRect place = child->geometry();
+    const bool hidden = child->isHidden();
+    child->setParent(content);
+    child->setGeometry(place);
+    child->setVisible(!hidden);
+  }
+  content->resize(size);
+  auto* fill = new QVBoxLayout(&dialog);
+  fill->setContentsMargins(0, 0, 0, 0);
+  fill->addWidget(new ClientScroll(content));
+}
+
+// Places a dialog (a message box too) at each showing, and again once its
+// frame is known: where it fits, whole on the free area of its screen, moved
+// from where it stands (over its owner, or where it put itself) only as far
+// as that takes; where it does not, as a main window that does not fit: cut
+// to the area, its title bar on it, its controls scrolling (a dialog that
+// can shrink to the room takes it instead).
+class DialogFit : public QObject {
+ public:
+  static constexpr const char* kName = "qrm910-dialog-fit";
+
+  explicit DialogFit(QDialog& dialog) : QObject(&dialog), dialog_(dialog) {
+    setObjectName(QString::fromLatin1(kName));
+  }
+
+  void Place() {
+    const QScreen* screen = ScreenOf(dialog_);
+    if (!screen)
+      return;
+    // The size it takes itself (a message box's follows its text), until it
+    // is cut here.
+    if (!cut_)
+      designed_ = dialog_.size();
+    const QRect free = screen->availableGeometry();
+    const FrameMargins frame = FrameOf(dialog_);
+    const ScreenRect place =
+        OpeningPlace(ScreenRectOf(free), designed_.width(), designed_.height(), frame);
+    const QSize size(place.width, place.height);
+    if (size == designed_) {
+      MoveOnto(free);
+      return;
+    }
+    cut_ = true;
+    // A dialog laid out by Qt (a file dialog) shrinks where its layout
+    // allows, to stand whole on the area.
+    const QSize whole =
+        QSize(free.width() - frame.left - frame.right, free.height() - frame.top - frame.bottom)
+            .boundedTo(designed_);
+    const QSize least = dialog_.minimumSizeHint();
+    if (!scrolled_ && dialog_.layout() && dialog_.minimumSize() != dialog_.maximumSize() &&
+        least.isValid() && least.boundedTo(whole) == least) {
+      dialog_.resize(whole);
+      MoveOnto(free);
+      return;
+    }
+    if (!scrolled_) {
+      scrolled_ = true;
+      ScrollDialogContent(dialog_);
+    }
+    dialog_.setFixedSize(size);
+    dialog_.move(place.left - frame.left, place.top - frame.top);
+  }
+
+  void PlaceAgainWhenFramed() {
+    if (QWindow* handle = dialog_.windowHandle())
+      handle->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Expose && dialog_.isVisible()) {
+      watched->removeEventFilter(this);
+      if (dialog_.frameGeometry() != dialog_.geometry())
+        Place();
+    }
+    return false;
+  }
+
+ private:
+  // From where it stands, its frame moved onto the area as far as it must.
+  void MoveOnto(const QRect& free) {
+    const QRect outer = dialog_.frameGeometry();
+    dialog_.move(std::clamp(outer.left(), free.left(),
+                            std::max(free.left(), free.right() + 1 - outer.width())),
+                 std::clamp(outer.top(), free.top(),
+                            std::max(free.top(), free.bottom() + 1 - outer.height())));
+  }
+
+  QDialog& dialog_;
+  QSize designed_;
+  bool cut_ = false;
+  bool scrolled_ = false;
+};
+
+// Sees every window about to appear: a dialog's is placed, after the dialog
+// has taken its size and Qt its place over its owner.
+class DialogPlacement : public QObject {
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::Show || !watched->isWindowType())
+      return false;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+      auto* dialog = qobject_cast<QDialog*>(window);
+      if (!dialog || dialog->windowHandle() != watched)
+        continue;
+      auto* fit = static_cast<DialogFit*>(dialog->findChild<QObject*>(
+          QString::fromLatin1(DialogFit::kName), Qt::FindDirectChildrenOnly));
+      if (!fit)
+        fit = new DialogFit(*dialog);
+      fit->Place();
+      fit->PlaceAgainWhenFramed();
+      break;
+    }
+    return false;
+  }
+};
+
 }  // namespace
+
+void FitDialogsToScreen() {
+  platform::InstallApplicationFilterOnce("FitDialogsToScreen",
+                                         [] { return std::make_unique<DialogPlacement>(); });
+}
 
 void OpenOnScreen(QMainWindow& window) {
   auto* fit = new ScreenFit(window);
