@@ -60,7 +60,10 @@ class SalesChart : public QWidget {
   // Shows the chart in place of the one before.
   void Install(QChart* chart);
   void FitLegend();
+  void FitValueNumbers();
   void FitBarNames();
+  // Whether the value axis shows the number of every tick.
+  bool ValueNumbersShown() const;
   // How the names under the bars stand: each whole, one passing the chart's
   // edge below (too long), or one left out or over the next (crowded).
   enum class NameFit { kWhole, kTooLong, kCrowded };
