@@ -78,6 +78,10 @@ MsgEditForm::MsgEditForm(QtNavigator& navigator)
     const auto align = [this, alignment = key.alignment] {
       logic_.Align(alignment);
       ShowCurrentLine();
+      // The line has the focus again, its whole text selected, also when
+      // the shortcut left the focus in it.
+      if (auto* line = dynamic_cast<EditorTextBox*>(focusWidget()))
+        line->selectAll();
     };
     connect(buttons[i], &QPushButton::clicked, this, align);
     buttons[i]->setToolTip(QString::fromUtf8(key.toolTip));

@@ -216,6 +216,10 @@ TEST_F(MsgEditFormTest, TheAlignmentActsOnTheLineLastFocusedWhichIsMarked) {
         marked.push_back(field);
     }
     EXPECT_EQ(marked, std::vector<int>{c.current}) << c.name;
+    // The line aligned has the focus, its whole text selected.
+    QLineEdit* current = editor.lineOf(c.current);
+    EXPECT_TRUE(current->hasFocus()) << c.name;
+    EXPECT_EQ(current->selectedText(), current->text()) << c.name;
   }
 }
 
