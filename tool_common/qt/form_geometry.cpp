@@ -121,9 +121,9 @@ class ScreenFit : public QObject {
   QPointer<QScrollArea> scroll_;
 };
 
-// A dialog's controls moved, with its layout, into one widget of the
-// dialog's size, in a scroll area that fills the dialog.
-void ScrollDialogContent(QDialog& dialog) {
+// A window's controls moved, with its layout, into one widget of the
+// window's size, in a scroll area that fills the window.
+void ScrollWindowContent(QWidget& dialog) {
   auto* content = new QWidget;
   const QSize size = dialog.size();
   // The layout first: it takes the widgets it places along.
@@ -144,17 +144,20 @@ void ScrollDialogContent(QDialog& dialog) {
   fill->addWidget(new ClientScroll(content));
 }
 
-// Places a dialog (a message box too) at each showing, and again once its
-// frame is known: where it fits, whole on the free area of its screen, moved
-// from where it stands (over its owner, or where it put itself) only as far
-// as that takes; where it does not, as a main window that does not fit: cut
-// to the area, its title bar on it, its controls scrolling (a dialog that
-// can shrink to the room takes it instead).
+// Places a dialog (a message box too), or a window of a program's own that
+// is no main window (the installer's), at each showing, and again once its
+// frame is known: where it fits, a dialog whole on the free area of its
+// screen, moved from where it stands (over its owner, or where it put
+// itself) only as far as that takes, and another window where the window
+// manager puts it; where it does not, as a main window that does not fit:
+// cut to the area, its title bar on it, its controls scrolling (a window
+// that can shrink to the room takes it instead).
 class DialogFit : public QObject {
  public:
   static constexpr const char* kName = "qrm910-dialog-fit";
 
-  explicit DialogFit(QDialog& dialog) : QObject(&dialog), dialog_(dialog) {
+  explicit DialogFit(QWidget& dialog)
+      : QObject(&dialog), dialog_(dialog), isDialog_(qobject_cast<QDialog*>(&dialog) != nullptr) {
     setObjectName(QString::fromLatin1(kName));
   }
 
@@ -172,7 +175,8 @@ class DialogFit : public QObject {
         OpeningPlace(ScreenRectOf(free), designed_.width(), designed_.height(), frame);
     const QSize size(place.width, place.height);
     if (size == designed_) {
-      MoveOnto(free);
+      if (isDialog_)
+        MoveOnto(free);
       return;
     }
     cut_ = true;
@@ -181,7 +185,7 @@ class DialogFit : public QObject {
     const QSize whole =
         QSize(free.width() - frame.left - frame.right, free.height() - frame.top - frame.bottom)
             .boundedTo(designed_);
-    const QSize least = dialog_.minimumSizeHint();
+    const QSize least = dialog_.minimumSizeHint().expandedTo(dialog_.minimumSize());
     if (!scrolled_ && dialog_.layout() && dialog_.minimumSize() != dialog_.maximumSize() &&
         least.isValid() && least.boundedTo(whole) == least) {
       dialog_.resize(whole);
@@ -190,7 +194,7 @@ class DialogFit : public QObject {
     }
     if (!scrolled_) {
       scrolled_ = true;
-      ScrollDialogContent(dialog_);
+      ScrollWindowContent(dialog_);
     }
     dialog_.setFixedSize(size);
     dialog_.move(place.left - frame.left, place.top - frame.top);
@@ -221,23 +225,28 @@ class DialogFit : public QObject {
                             std::max(free.top(), free.bottom() + 1 - outer.height())));
   }
 
-  QDialog& dialog_;
+  QWidget& dialog_;
+  const bool isDialog_;
   QSize designed_;
   bool cut_ = false;
   bool scrolled_ = false;
 };
 
 // Sees every window about to appear: a dialog's is placed, after the dialog
-// has taken its size and Qt its place over its owner.
+// has taken its size and Qt its place over its owner, and so is a plain
+// window's; the main windows place themselves (OpenOnScreen), and menus,
+// tool tips and lists that drop down are no windows to place.
 class DialogPlacement : public QObject {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() != QEvent::Show || !watched->isWindowType())
       return false;
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-      auto* dialog = qobject_cast<QDialog*>(window);
-      if (!dialog || dialog->windowHandle() != watched)
+    for (QWidget* dialog : QApplication::topLevelWidgets()) {
+      if (dialog->windowHandle() != watched)
         continue;
+      if (!qobject_cast<QDialog*>(dialog) &&
+          (dialog->windowType() != Qt::Window || qobject_cast<QMainWindow*>(dialog)))
+        break;
       auto* fit = static_cast<DialogFit*>(dialog->findChild<QObject*>(
           QString::fromLatin1(DialogFit::kName), Qt::FindDirectChildrenOnly));
       if (!fit)

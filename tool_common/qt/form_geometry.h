@@ -34,8 +34,11 @@ void OpenOnScreen(QMainWindow& window);
 // the free area of its screen where it fits, moved from where it would
 // stand only as far as that takes; where it does not fit, as a main window
 // that does not (OpenOnScreen): cut to the area, its controls scrolling, the
-// control that takes the focus scrolled into view. Installed once on the
-// running application (a QApplication must exist).
+// control that takes the focus scrolled into view (one laid out by Qt
+// shrinks to the area where its layout allows). A window that is neither a
+// dialog nor a main window (the installer's) is cut alike where it does not
+// fit. Installed once on the running application (a QApplication must
+// exist).
 void FitDialogsToScreen();
 
 // FitFormClientArea: sizes the window so that its client area (the central

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QHBoxLayout>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
@@ -120,7 +121,7 @@ TEST_F(SmallScreenTest, EveryDialogOpensWhollyOnTheScreenOrCutToItWithItsControl
   FitDialogsToScreen();
   struct Case {
     const char* name;
-    std::function<std::unique_ptr<QDialog>(QWidget* owner)> open;
+    std::function<std::unique_ptr<QWidget>(QWidget* owner)> open;
     bool cut;
   };
   const Case cases[] = {
@@ -164,12 +165,22 @@ TEST_F(SmallScreenTest, EveryDialogOpensWhollyOnTheScreenOrCutToItWithItsControl
        false},
       {"a designed dialog wider and taller than the screen",
        [](QWidget* owner) { return DesignedDialog(owner, QSize(760, 560)); }, true},
+      {"a plain window laid out wider than the screen (the installer's)",
+       [](QWidget*) {
+         auto window = std::make_unique<QWidget>();
+         auto* row = new QHBoxLayout(window.get());
+         row->addWidget(new QComboBox(window.get()));
+         row->addWidget(new QPushButton(QStringLiteral("閉じる"), window.get()));
+         window->setMinimumWidth(760);
+         return window;
+       },
+       true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     DesignedForm owner(host_, QSize(800, 600));
     Open(owner);
-    const std::unique_ptr<QDialog> dialog = c.open(&owner);
+    const std::unique_ptr<QWidget> dialog = c.open(&owner);
     dialog->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
     if (!c.cut) {
