@@ -123,13 +123,13 @@ class ScreenFit : public QObject {
 
 // A window's controls moved, with its layout, into one widget of the
 // window's size, in a scroll area that fills the window.
-void ScrollWindowContent(QWidget& dialog) {
+void ScrollWindowContent(QWidget& window) {
   auto* content = new QWidget;
-  const QSize size = dialog.size();
+  const QSize size = window.size();
   // The layout first: it takes the widgets it places along.
-  if (QLayout* layout = dialog.layout())
+  if (QLayout* layout = window.layout())
     content->setLayout(layout);
-  for (QWidget* child : dialog.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+  for (QWidget* child : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
     if (child->isWindow())
       continue;
     const QRect place = child->geometry();
@@ -139,7 +139,7 @@ void ScrollWindowContent(QWidget& dialog) {
     child->setVisible(!hidden);
   }
   content->resize(size);
-  auto* fill = new QVBoxLayout(&dialog);
+  auto* fill = new QVBoxLayout(&window);
   fill->setContentsMargins(0, 0, 0, 0);
   fill->addWidget(new ClientScroll(content));
 }
@@ -152,25 +152,25 @@ void ScrollWindowContent(QWidget& dialog) {
 // manager puts it; where it does not, as a main window that does not fit:
 // cut to the area, its title bar on it, its controls scrolling (a window
 // that can shrink to the room takes it instead).
-class DialogFit : public QObject {
+class WindowFit : public QObject {
  public:
-  static constexpr const char* kName = "qrm910-dialog-fit";
+  static constexpr const char* kName = "qrm910-window-fit";
 
-  explicit DialogFit(QWidget& dialog)
-      : QObject(&dialog), dialog_(dialog), isDialog_(qobject_cast<QDialog*>(&dialog) != nullptr) {
+  explicit WindowFit(QWidget& window)
+      : QObject(&window), window_(window), isDialog_(qobject_cast<QDialog*>(&window) != nullptr) {
     setObjectName(QString::fromLatin1(kName));
   }
 
   void Place() {
-    const QScreen* screen = ScreenOf(dialog_);
+    const QScreen* screen = ScreenOf(window_);
     if (!screen)
       return;
     // The size it takes itself (a message box's follows its text), until it
     // is cut here.
     if (!cut_)
-      designed_ = dialog_.size();
+      designed_ = window_.size();
     const QRect free = screen->availableGeometry();
-    const FrameMargins frame = FrameOf(dialog_);
+    const FrameMargins frame = FrameOf(window_);
     const ScreenRect place =
         OpeningPlace(ScreenRectOf(free), designed_.width(), designed_.height(), frame);
     const QSize size(place.width, place.height);
@@ -185,31 +185,31 @@ class DialogFit : public QObject {
     const QSize whole =
         QSize(free.width() - frame.left - frame.right, free.height() - frame.top - frame.bottom)
             .boundedTo(designed_);
-    const QSize least = dialog_.minimumSizeHint().expandedTo(dialog_.minimumSize());
-    if (!scrolled_ && dialog_.layout() && dialog_.minimumSize() != dialog_.maximumSize() &&
+    const QSize least = window_.minimumSizeHint().expandedTo(window_.minimumSize());
+    if (!scrolled_ && window_.layout() && window_.minimumSize() != window_.maximumSize() &&
         least.isValid() && least.boundedTo(whole) == least) {
-      dialog_.resize(whole);
+      window_.resize(whole);
       MoveOnto(free);
       return;
     }
     if (!scrolled_) {
       scrolled_ = true;
-      ScrollWindowContent(dialog_);
+      ScrollWindowContent(window_);
     }
-    dialog_.setFixedSize(size);
-    dialog_.move(place.left - frame.left, place.top - frame.top);
+    window_.setFixedSize(size);
+    window_.move(place.left - frame.left, place.top - frame.top);
   }
 
   void PlaceAgainWhenFramed() {
-    if (QWindow* handle = dialog_.windowHandle())
+    if (QWindow* handle = window_.windowHandle())
       handle->installEventFilter(this);
   }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Expose && dialog_.isVisible()) {
+    if (event->type() == QEvent::Expose && window_.isVisible()) {
       watched->removeEventFilter(this);
-      if (dialog_.frameGeometry() != dialog_.geometry())
+      if (window_.frameGeometry() != window_.geometry())
         Place();
     }
     return false;
@@ -218,14 +218,14 @@ class DialogFit : public QObject {
  private:
   // From where it stands, its frame moved onto the area as far as it must.
   void MoveOnto(const QRect& free) {
-    const QRect outer = dialog_.frameGeometry();
-    dialog_.move(std::clamp(outer.left(), free.left(),
+    const QRect outer = window_.frameGeometry();
+    window_.move(std::clamp(outer.left(), free.left(),
                             std::max(free.left(), free.right() + 1 - outer.width())),
                  std::clamp(outer.top(), free.top(),
                             std::max(free.top(), free.bottom() + 1 - outer.height())));
   }
 
-  QWidget& dialog_;
+  QWidget& window_;
   const bool isDialog_;
   QSize designed_;
   bool cut_ = false;
@@ -236,21 +236,21 @@ class DialogFit : public QObject {
 // has taken its size and Qt its place over its owner, and so is a plain
 // window's; the main windows place themselves (OpenOnScreen), and menus,
 // tool tips and lists that drop down are no windows to place.
-class DialogPlacement : public QObject {
+class WindowPlacement : public QObject {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() != QEvent::Show || !watched->isWindowType())
       return false;
-    for (QWidget* dialog : QApplication::topLevelWidgets()) {
-      if (dialog->windowHandle() != watched)
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+      if (window->windowHandle() != watched)
         continue;
-      if (!qobject_cast<QDialog*>(dialog) &&
-          (dialog->windowType() != Qt::Window || qobject_cast<QMainWindow*>(dialog)))
+      if (!qobject_cast<QDialog*>(window) &&
+          (window->windowType() != Qt::Window || qobject_cast<QMainWindow*>(window)))
         break;
-      auto* fit = static_cast<DialogFit*>(dialog->findChild<QObject*>(
-          QString::fromLatin1(DialogFit::kName), Qt::FindDirectChildrenOnly));
+      auto* fit = static_cast<WindowFit*>(window->findChild<QObject*>(
+          QString::fromLatin1(WindowFit::kName), Qt::FindDirectChildrenOnly));
       if (!fit)
-        fit = new DialogFit(*dialog);
+        fit = new WindowFit(*window);
       fit->Place();
       fit->PlaceAgainWhenFramed();
       break;
@@ -263,7 +263,7 @@ class DialogPlacement : public QObject {
 
 void FitDialogsToScreen() {
   platform::InstallApplicationFilterOnce("FitDialogsToScreen",
-                                         [] { return std::make_unique<DialogPlacement>(); });
+                                         [] { return std::make_unique<WindowPlacement>(); });
 }
 
 void OpenOnScreen(QMainWindow& window) {
