@@ -131,17 +131,23 @@ endfunction()
 # A GoogleTest program of window tests, run inside a QApplication on the
 # offscreen platform (qt_test_main), one CTest entry per test case. With
 # SMALL_SCREEN its one screen is 1024 x 768 pixels shown at 1.5 times the
-# size (QT_SCALE_FACTOR), where the 800 x 600 windows do not fit.
-#   qrm910_add_qt_gtest(name SOURCES ... LIBS ... [SMALL_SCREEN])
+# size (QT_SCALE_FACTOR), where the 800 x 600 windows do not fit; with
+# SMALLEST_SCREEN 800 x 600 pixels at 1.5 times, where the wider dialogs do
+# not fit either.
+#   qrm910_add_qt_gtest(name SOURCES ... LIBS ... [SMALL_SCREEN | SMALLEST_SCREEN])
 function(qrm910_add_qt_gtest name)
-  cmake_parse_arguments(ARG "SMALL_SCREEN" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "SMALL_SCREEN;SMALLEST_SCREEN" "" "SOURCES;LIBS" ${ARGN})
   qrm910_test_program(${name} qrm910_pch_qt_gtest ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} qt_test_main Qt6::Test GTest::gtest
                                         GTest::gmock)
-  if(ARG_SMALL_SCREEN)
+  if(ARG_SMALL_SCREEN OR ARG_SMALLEST_SCREEN)
+    if(ARG_SMALLEST_SCREEN)
+      set(screen "${PROJECT_SOURCE_DIR}/platform/testing/smallest_screen.json")
+    else()
+      set(screen "${PROJECT_SOURCE_DIR}/platform/testing/small_screen.json")
+    endif()
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES
-      ENVIRONMENT
-        "QT_QPA_PLATFORM=offscreen:configfile=${PROJECT_SOURCE_DIR}/platform/testing/small_screen.json"
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen:configfile=${screen}"
       ENVIRONMENT_MODIFICATION "QT_SCALE_FACTOR=set:1.5")
   else()
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60

@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -100,6 +101,11 @@ SetupForm::SetupForm(SetupFormLogic& logic, QWidget* parent)
   connect(targetEdit_, &QLineEdit::returnPressed, installButton_, &QPushButton::click);
   connect(cancelButton_, &QPushButton::clicked, this, &QWidget::close);
   connect(closeButton_, &QPushButton::clicked, this, &QWidget::close);
+  // Escape is the cancel button, as in a dialog; after the installation, 閉じる.
+  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  connect(escape, &QShortcut::activated, this, [this] {
+    (showsNotes() ? closeButton_ : cancelButton_)->click();
+  });
   Sync();
 }
 

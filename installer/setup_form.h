@@ -1,6 +1,6 @@
 #pragma once
 // SetupForm, the installer's window: the folder field with its picker, the
-// install and cancel buttons and a line for a refusal; after the
+// install and cancel buttons (Escape cancels) and a line for a refusal; after the
 // installation, the notes on connecting the register (selectable, so that
 // the commands can be copied) and a close button.
 

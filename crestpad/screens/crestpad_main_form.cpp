@@ -24,6 +24,7 @@
 #include "tool_common/qt/form_artwork.h"
 #include "tool_common/qt/form_fonts.h"
 #include "tool_common/qt/form_geometry.h"
+#include "tool_common/qt/picture_button.h"
 
 namespace crestpad {
 
@@ -130,9 +131,13 @@ void CrestpadMainForm::BuildControls() {
   // Typing into the boxes changes nothing: they show the item's style.
   for (QComboBox* box : {combo1_, combo2_})
     box->lineEdit()->setReadOnly(true);
-  imageB_ = PlacedPicture(area, TwipsRect(3720, 8160, 375, 375), true);
-  imageI_ = PlacedPicture(area, TwipsRect(4200, 8160, 375, 375), true);
-  imageU_ = PlacedPicture(area, TwipsRect(4680, 8160, 375, 375), true);
+  // The style pictures are buttons, Tab stops after the size box.
+  imageB_ = new tool::PictureButton(area);
+  imageB_->setGeometry(TwipsRect(3720, 8160, 375, 375));
+  imageI_ = new tool::PictureButton(area);
+  imageI_->setGeometry(TwipsRect(4200, 8160, 375, 375));
+  imageU_ = new tool::PictureButton(area);
+  imageU_->setGeometry(TwipsRect(4680, 8160, 375, 375));
 
   // The canvas.
   PlacedLabel(area, QStringLiteral("ロゴデータ表示"), font, Qt::black,
@@ -186,8 +191,7 @@ void CrestpadMainForm::BuildControls() {
   });
   keys->InstallOn(*this);
   // The clicks on its pictures and labels, the input boxes' keys and focus.
-  for (QWidget* control : std::initializer_list<QWidget*>{label4_, imageB_, imageI_, imageU_})
-    control->installEventFilter(this);
+  label4_->installEventFilter(this);
   for (int item = 0; item < kMaxTextItems; ++item) {
     for (QWidget* control :
          std::initializer_list<QWidget*>{selectText_[item], inputText_[item], chkVertical_[item]})
@@ -226,6 +230,16 @@ void CrestpadMainForm::Connect() {
   on(cmdCalcBRate_, &CrestpadMainFormLogic::MeasureDensity);
   on(cmdSaveBack_, &CrestpadMainFormLogic::SaveAndClose);
   on(cmdBack_, &CrestpadMainFormLogic::Back);
+  const auto toggle = [this](tool::PictureButton* picture,
+                             void (CrestpadMainFormLogic::*action)()) {
+    connect(picture, &tool::PictureButton::clicked, this, [this, action] {
+      (logic_.*action)();
+      ShowLogic();
+    });
+  };
+  toggle(imageB_, &CrestpadMainFormLogic::ToggleBold);
+  toggle(imageI_, &CrestpadMainFormLogic::ToggleItalic);
+  toggle(imageU_, &CrestpadMainFormLogic::ToggleUnderline);
   ActOnHighlightedEntry(*file1_, [this](int row) {
     logic_.PictureFromMaterial(row);
     ShowLogic();
@@ -279,12 +293,6 @@ bool CrestpadMainForm::eventFilter(QObject* watched, QEvent* event) {
         break;
       if (watched == label4_) {
         logic_.ClickGraphicLabel();
-      } else if (watched == imageB_) {
-        logic_.ToggleBold();
-      } else if (watched == imageI_) {
-        logic_.ToggleItalic();
-      } else if (watched == imageU_) {
-        logic_.ToggleUnderline();
       } else {
         const auto selector = std::find(selectText_.begin(), selectText_.end(), watched);
         if (selector == selectText_.end())
@@ -332,11 +340,11 @@ void CrestpadMainForm::ShowLogic() {
     SetGroundColour(*box->lineEdit(), QPalette::Base, ColourOf(logic_.styleBoxColour()));
   combo1_->setEditText(tool::FromCp932(logic_.fontBoxText()));
   combo2_->setEditText(tool::FromCp932(logic_.sizeBoxText()));
-  imageB_->setPixmap(
+  imageB_->SetPicture(
       StyleTogglePicture(TextStyleToggle::kBold, logic_.boldShown(), imageB_->size()));
-  imageI_->setPixmap(
+  imageI_->SetPicture(
       StyleTogglePicture(TextStyleToggle::kItalic, logic_.italicShown(), imageI_->size()));
-  imageU_->setPixmap(
+  imageU_->SetPicture(
       StyleTogglePicture(TextStyleToggle::kUnderline, logic_.underlineShown(), imageU_->size()));
   text13_->setText(tool::FromCp932(logic_.densityText()));
   picture2_->Refresh();

@@ -21,6 +21,10 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 
+namespace tool {
+class PictureButton;
+}
+
 namespace crestpad {
 
 class LogoCanvas;
@@ -46,9 +50,9 @@ class CrestpadMainForm : public CrestpadForm {
   QCheckBox* verticalBox(int item) const { return chkVertical_.at(item); }
   QComboBox* fontBox() const { return combo1_; }
   QComboBox* sizeBox() const { return combo2_; }
-  QLabel* boldToggle() const { return imageB_; }
-  QLabel* italicToggle() const { return imageI_; }
-  QLabel* underlineToggle() const { return imageU_; }
+  tool::PictureButton* boldToggle() const { return imageB_; }
+  tool::PictureButton* italicToggle() const { return imageI_; }
+  tool::PictureButton* underlineToggle() const { return imageU_; }
   LogoCanvas* canvas() const { return picture2_; }
   QPushButton* zoom2Button() const { return cmdZoom2_; }
   QPushButton* zoom15Button() const { return cmdZoom_; }
@@ -100,9 +104,9 @@ class CrestpadMainForm : public CrestpadForm {
   std::array<QCheckBox*, kMaxTextItems> chkVertical_{};
   QComboBox* combo1_;
   QComboBox* combo2_;
-  QLabel* imageB_;
-  QLabel* imageI_;
-  QLabel* imageU_;
+  tool::PictureButton* imageB_;
+  tool::PictureButton* imageI_;
+  tool::PictureButton* imageU_;
   LogoCanvas* picture2_;
   QPushButton* cmdZoom2_;
   QPushButton* cmdZoom_;

@@ -1,7 +1,6 @@
 #include "crestpad/screens/highlighted_entry.h"
 
-#include <QEvent>
-#include <QListWidget>
+#include <QFocusEvent>
 
 namespace crestpad {
 
@@ -43,6 +42,14 @@ class HighlightWatch : public QObject {
 
 void ActOnHighlightedEntry(QListWidget& list, std::function<void(int row)> choose) {
   new HighlightWatch(list, std::move(choose));  // owned by the list
+}
+
+void TabHighlightsCurrentRow::focusInEvent(QFocusEvent* event) {
+  QListWidget::focusInEvent(event);
+  if (event->reason() != Qt::TabFocusReason && event->reason() != Qt::BacktabFocusReason)
+    return;
+  if (QListWidgetItem* current = currentItem(); current && !current->isSelected())
+    current->setSelected(true);
 }
 
 }  // namespace crestpad

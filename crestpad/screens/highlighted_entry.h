@@ -4,9 +4,8 @@
 // the start of its name typed. A click on the entry already highlighted acts
 // on it again (a saved logo chosen anew after a picture from a file).
 
+#include <QListWidget>
 #include <functional>
-
-class QListWidget;
 
 namespace crestpad {
 
@@ -15,5 +14,17 @@ namespace crestpad {
 // user takes the highlight off (Ctrl with a click or Space). What the window
 // itself highlights, with the list's signals blocked, calls nothing.
 void ActOnHighlightedEntry(QListWidget& list, std::function<void(int row)> choose);
+
+// A list that Tab or Shift+Tab brings the focus into highlights the row it
+// marks as current (Qt marks the first when none was), so that the row it
+// shows is the one it acts on. A list whose highlight the window took off
+// (a picture from a file chosen instead) marks none and stays so.
+class TabHighlightsCurrentRow : public QListWidget {
+ public:
+  using QListWidget::QListWidget;
+
+ protected:
+  void focusInEvent(QFocusEvent* event) override;
+};
 
 }  // namespace crestpad

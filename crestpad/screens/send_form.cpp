@@ -9,6 +9,7 @@
 #include "crestpad/screens/form_controls.h"
 #include "crestpad/screens/highlighted_entry.h"
 #include "tool_common/qt/cp932_qstring.h"
+#include "tool_common/qt/disabled_while_running.h"
 #include "tool_common/qt/form_artwork.h"
 #include "tool_common/qt/form_fonts.h"
 #include "tool_common/qt/form_geometry.h"
@@ -41,7 +42,7 @@ SendForm::SendForm(QtNavigator& navigator) : CrestpadForm(navigator), logic_(nav
   frame1_->setPalette(white);
   cmdLoadPicture_ = PlacedButton(frame1_, QStringLiteral("ロゴ選択"), buttonFont,
                                  TwipsRect(1920, 360, 1815, 375));
-  file1_ = new QListWidget(frame1_);
+  file1_ = new TabHighlightsCurrentRow(frame1_);
   file1_->setGeometry(TwipsRect(240, 840, 3495, 2070));
   for (const std::string& entry : logic_.entries())
     file1_->addItem(QString::fromStdString(NameShown(entry)));
@@ -79,13 +80,19 @@ void SendForm::ShowChoice() {
   if (!shown)
     picture1_->clear();
   const QSignalBlocker blocker(file1_);
+  if (logic_.selectedEntry() < 0 && !logic_.sendPicture().empty()) {
+    // A picture from a file: no row of the list is marked, so that Tab
+    // passing over the list takes none in its place.
+    file1_->setCurrentIndex(QModelIndex());
+    file1_->clearSelection();
+    return;
+  }
   file1_->setCurrentRow(logic_.selectedEntry());
 }
 
 void SendForm::Send(bool (SendFormLogic::*send)()) {
-  setEnabled(false);
+  const tool::DisabledWhileRunning running(*this);
   (logic_.*send)();
-  setEnabled(true);
 }
 
 }  // namespace crestpad

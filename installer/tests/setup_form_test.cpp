@@ -117,6 +117,43 @@ TEST_F(SetupFormTest, ReturnInTheFolderBoxInstalls) {
   EXPECT_TRUE(fs::is_regular_file(dir / "pos" / "menu"));
 }
 
+// Escape is the cancel button: it closes the window, installing nothing,
+// wherever the focus is; after the installation it is 閉じる.
+TEST_F(SetupFormTest, EscapeClosesTheWindowAsItsCancelButton) {
+  struct Case {
+    const char* where;
+    QWidget* (*focus)(SetupForm&);
+    bool installed;
+    const char* folder;
+  };
+  const Case cases[] = {
+      {"in the folder box", [](SetupForm& form) -> QWidget* { return form.targetEdit(); }, false,
+       "box"},
+      {"on インストール", [](SetupForm& form) -> QWidget* { return form.installButton(); }, false,
+       "button"},
+      {"on the notes", [](SetupForm& form) -> QWidget* { return form.notesView(); }, true, "notes"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.where);
+    const fs::path target = dir / c.folder;
+    SetupForm form(logic);
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    form.targetEdit()->selectAll();
+    QTest::keyClicks(form.targetEdit(), QString::fromStdString(target.string()));
+    if (c.installed) {
+      QTest::mouseClick(form.installButton(), Qt::LeftButton);
+      ASSERT_TRUE(form.showsNotes());
+    }
+    QWidget* focus = c.focus(form);
+    focus->setFocus();
+    QTest::keyClick(focus, Qt::Key_Escape);
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(fs::exists(target / "menu"), c.installed);
+  }
+}
+
 TEST_F(SetupFormTest, ASecondInstallationAsksBeforeTheMenuEntryIsTakenOver) {
   using Answer = Question::Answer;
   const fs::path applications = dir / "applications";

@@ -50,8 +50,10 @@ void QtNavigator::End() {
 }
 
 void QtNavigator::SetWindowEnabled(bool enabled) {
-  if (MainForm* window = current())
-    window->setEnabled(enabled);
+  if (enabled)
+    running_.reset();
+  else if (MainForm* window = current(); window && !running_)
+    running_.emplace(*window);
 }
 
 std::optional<std::chrono::year_month_day> QtNavigator::PickDate(

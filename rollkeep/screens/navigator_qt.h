@@ -5,8 +5,10 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "rollkeep/screens/navigator.h"
+#include "tool_common/qt/disabled_while_running.h"
 #include "tool_common/qt/main_form.h"
 
 namespace rollkeep {
@@ -76,6 +78,9 @@ class QtNavigator : public Navigator, public tool::MainFormHost {
   tool::MainWindowSwitch windows_;
   MainWindow currentKind_ = MainWindow::kStart;
   CalendarWindow calendar_;
+  // The window disabled while a transfer runs, with the control that
+  // started it.
+  std::optional<tool::DisabledWhileRunning> running_;
 };
 
 }  // namespace rollkeep

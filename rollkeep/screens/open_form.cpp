@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "tool_common/qt/captions.h"
+#include "tool_common/qt/disabled_while_running.h"
 #include "tool_common/qt/form_artwork.h"
 #include "tool_common/qt/form_fonts.h"
 #include "tool_common/qt/form_geometry.h"
@@ -76,10 +77,8 @@ OpenForm::OpenForm(QtNavigator& navigator) : MainForm(navigator), logic_(navigat
 }
 
 void OpenForm::Fetch(int source) {
-  setEnabled(false);
-  // A fetch that hands over leaves this window to be destroyed.
-  if (!logic_.Fetch(static_cast<JournalSource>(source)))
-    setEnabled(true);
+  const tool::DisabledWhileRunning running(*this);
+  logic_.Fetch(static_cast<JournalSource>(source));
 }
 
 }  // namespace rollkeep

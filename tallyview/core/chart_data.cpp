@@ -77,15 +77,16 @@ std::optional<ChartColumns> ChartColumnsOf(ReportKind kind) {
   return std::nullopt;
 }
 
-AxisScale RoundScale(double low, double high) {
+AxisScale RoundScale(double low, double high, int parts) {
   // Past the limit the scale saturates: it ends there.
   low = std::isnan(low) ? 0.0 : std::clamp(low, -kAxisLimit, 0.0);
   high = std::isnan(high) ? 0.0 : std::clamp(high, 0.0, kAxisLimit);
-  // An eighth of the span; below a billionth there is nothing left to tell apart.
-  const double eighth = high / 8 - low / 8;
-  if (eighth <= 0)
+  // A part of the span (an eighth); below a billionth there is nothing left
+  // to tell apart.
+  const double part = high / std::max(parts, 1) - low / std::max(parts, 1);
+  if (part <= 0)
     return AxisScale{};
-  const double least = std::max(eighth, 1e-9);
+  const double least = std::max(part, 1e-9);
   const double power = std::pow(10.0, std::floor(std::log10(least)));
   double step = 10 * power;
   for (const double times : {1.0, 2.0, 5.0}) {

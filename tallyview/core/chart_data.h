@@ -43,8 +43,10 @@ struct AxisScale {
 
   friend bool operator==(const AxisScale&, const AxisScale&) = default;
 };
-// A scale from about four to ten steps that holds low and high (and 0).
-AxisScale RoundScale(double low, double high);
+// A scale from about four to ten steps that holds low and high (and 0); with
+// parts, steps no finer than the span's parts-th (a short axis, on which a
+// number at every eighth would run into the next, takes 4, 2 or 1).
+AxisScale RoundScale(double low, double high, int parts = 8);
 
 // One chart's data: the value column's caption and a label and a value per
 // row. A staged value text is read by its leading number; one that is no

@@ -50,6 +50,14 @@ QStringList DistinctLabels(const QStringList& labels) {
   return distinct;
 }
 
+QValueAxis* ValueAxisOf(const QChart& chart) {
+  for (QAbstractAxis* axis : chart.axes(Qt::Vertical)) {
+    if (auto* values = qobject_cast<QValueAxis*>(axis))
+      return values;
+  }
+  return nullptr;
+}
+
 QBarCategoryAxis* CategoryAxisOf(const QChart& chart) {
   for (QAbstractAxis* axis : chart.axes(Qt::Horizontal)) {
     if (auto* categories = qobject_cast<QBarCategoryAxis*>(axis))
@@ -180,13 +188,54 @@ void SalesChart::Install(QChart* chart) {
   view_->setChart(chart);
   delete old;
   FitLegend();
+  FitValueNumbers();
   FitBarNames();
 }
 
 void SalesChart::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   FitLegend();
+  FitValueNumbers();
   FitBarNames();
+}
+
+bool SalesChart::ValueNumbersShown() const {
+  const QValueAxis* axis = ValueAxisOf(*view_->chart());
+  if (!axis)
+    return true;
+  // The numbers at the ticks, as the axis writes them.
+  QSet<QString> numbers;
+  const int ticks = axis->tickCount();
+  const QByteArray format = axis->labelFormat().toLatin1();
+  for (int tick = 0; tick < ticks; ++tick) {
+    const double value = axis->min() + (axis->max() - axis->min()) * tick / std::max(ticks - 1, 1);
+    numbers.insert(QString::asprintf(format.constData(), value));
+  }
+  QSet<QString> shown;
+  for (const QGraphicsItem* item : view_->scene()->items()) {
+    const auto* text = dynamic_cast<const QGraphicsTextItem*>(item);
+    if (text && text->isVisible() && text->rotation() == 0 && numbers.contains(text->toPlainText()))
+      shown.insert(text->toPlainText());
+  }
+  return shown.size() == numbers.size();
+}
+
+// Qt leaves out a number that would run into the one beside it, and cuts one
+// the axis has no room for: a short axis takes coarser steps until every
+// tick shows its number, as a taller one does.
+void SalesChart::FitValueNumbers() {
+  QChart* chart = view_->chart();
+  QValueAxis* axis = ValueAxisOf(*chart);
+  if (pie_ || !axis)
+    return;
+  chart->resize(view_->size());
+  for (const int parts : {8, 4, 2, 1}) {
+    ApplyScale(*axis, parts == 8 ? data_.scale
+                                 : RoundScale(data_.scale.minimum, data_.scale.maximum, parts));
+    chart->layout()->activate();
+    if (ValueNumbersShown())
+      return;
+  }
 }
 
 SalesChart::NameFit SalesChart::FitOfNames() const {
@@ -405,6 +454,8 @@ void SalesChart::ShowBars(const ChartData& data) {
   series->attachAxis(categories);
   auto* values = new QValueAxis();
   values->setLabelsFont(chart->font());
+  // The axis takes the room its numbers need rather than cutting them.
+  values->setTruncateLabels(false);
   chart->addAxis(values, Qt::AlignLeft);
   series->attachAxis(values);
   ApplyScale(*values, data.scale);

@@ -74,7 +74,10 @@ class SalesChart : public QWidget {
   // Each slice's legend entry: its name, shortened to nameWidth pixels of
   // metrics where given, and its figures.
   void LabelSlices(const QFontMetrics* metrics = nullptr, int nameWidth = 0);
+  void FitValueNumbers();
   void FitBarNames();
+  // Whether the value axis shows the number of every tick.
+  bool ValueNumbersShown() const;
   // How the names under the bars stand: each whole, one passing the chart's
   // edge below (too long), or one left out or over the next (crowded).
   enum class NameFit { kWhole, kTooLong, kCrowded };

@@ -5,6 +5,7 @@
 
 #include "tallyview/screens/sales_backdrop.h"
 #include "tool_common/qt/captions.h"
+#include "tool_common/qt/disabled_while_running.h"
 #include "tool_common/qt/form_artwork.h"
 #include "tool_common/qt/form_fonts.h"
 #include "tool_common/qt/form_geometry.h"
@@ -66,9 +67,8 @@ SalesForm::SalesForm(QtNavigator& navigator) : SalesMainForm(navigator), logic_(
 
 void SalesForm::ChooseSource(int source) {
   // The window takes no input while the flow runs.
-  client()->setEnabled(false);
-  if (!logic_.ChooseSource(static_cast<SalesSource>(source)))
-    client()->setEnabled(true);
+  const tool::DisabledWhileRunning running(*client());
+  logic_.ChooseSource(static_cast<SalesSource>(source));
 }
 
 }  // namespace tallyview

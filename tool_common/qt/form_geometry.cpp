@@ -1,15 +1,19 @@
 #include "tool_common/qt/form_geometry.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QEvent>
 #include <QLayout>
 #include <QMainWindow>
 #include <QPointer>
 #include <QScreen>
 #include <QScrollArea>
+#include <QVBoxLayout>
 #include <QWidget>
 #include <QWindow>
+#include <algorithm>
 
+#include "platform/qt/application_filter.h"
 #include "tool_common/window_geometry.h"
 
 namespace tool {
@@ -30,6 +34,18 @@ namespace {
 
 QScreen* ScreenOf(const QWidget& window) {
   return window.screen() ? window.screen() : QGuiApplication::primaryScreen();
+}
+
+// The frame round the window as the window manager has drawn it so far.
+FrameMargins FrameOf(const QWidget& window) {
+  const QRect outer = window.frameGeometry();
+  const QRect inner = window.geometry();
+  return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+          outer.bottom() - inner.bottom()};
+}
+
+ScreenRect ScreenRectOf(const QRect& rect) {
+  return {rect.x(), rect.y(), rect.width(), rect.height()};
 }
 
 // The client area of a window too large for its screen, in a scroll area of
@@ -67,12 +83,8 @@ class ScreenFit : public QObject {
       CenterForm(window_);
       return;
     }
-    const QRect free = screen->availableGeometry();
-    const QRect outer = window_.frameGeometry();
-    const QRect inner = window_.geometry();
-    const FrameMargins frame{inner.left() - outer.left(), inner.top() - outer.top(),
-                             outer.right() - inner.right(), outer.bottom() - inner.bottom()};
-    const ScreenRect place = OpeningPlace({free.x(), free.y(), free.width(), free.height()},
+    const FrameMargins frame = FrameOf(window_);
+    const ScreenRect place = OpeningPlace(ScreenRectOf(screen->availableGeometry()),
                                           designed_.width(), designed_.height(), frame);
     const QSize size(place.width, place.height);
     if (size != window_.size()) {
@@ -109,7 +121,150 @@ class ScreenFit : public QObject {
   QPointer<QScrollArea> scroll_;
 };
 
+// A window's controls moved, with its layout, into one widget of the
+// window's size, in a scroll area that fills the window.
+void ScrollWindowContent(QWidget& window) {
+  auto* content = new QWidget;
+  const QSize size = window.size();
+  // The layout first: it takes the widgets it places along.
+  if (QLayout* layout = window.layout())
+    content->setLayout(layout);
+  for (QWidget* child : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (child->isWindow())
+      continue;
+    const QRect place = child->geometry();
+    const bool hidden = child->isHidden();
+    child->setParent(content);
+    child->setGeometry(place);
+    child->setVisible(!hidden);
+  }
+  content->resize(size);
+  auto* fill = new QVBoxLayout(&window);
+  fill->setContentsMargins(0, 0, 0, 0);
+  fill->addWidget(new ClientScroll(content));
+}
+
+// Places a dialog (a message box too), or a window of a program's own that
+// is no main window (the installer's), at each showing, and again once its
+// frame is known: where it fits, a dialog whole on the free area of its
+// screen, moved from where it stands (over its owner, or where it put
+// itself) only as far as that takes, and another window where the window
+// manager puts it; where it does not, as a main window that does not fit:
+// cut to the area, its title bar on it, its controls scrolling (a window
+// that can shrink to the room takes it instead).
+class WindowFit : public QObject {
+ public:
+  static constexpr const char* kName = "qrm910-window-fit";
+
+  explicit WindowFit(QWidget& window)
+      : QObject(&window), window_(window), isDialog_(qobject_cast<QDialog*>(&window) != nullptr) {
+    setObjectName(QString::fromLatin1(kName));
+  }
+
+  void Place() {
+    const QScreen* screen = ScreenOf(window_);
+    if (!screen)
+      return;
+    // The size it takes itself (a message box's follows its text), until it
+    // is cut here.
+    if (!cut_)
+      designed_ = window_.size();
+    const QRect free = screen->availableGeometry();
+    const FrameMargins frame = FrameOf(window_);
+    const ScreenRect place =
+        OpeningPlace(ScreenRectOf(free), designed_.width(), designed_.height(), frame);
+    const QSize size(place.width, place.height);
+    if (size == designed_) {
+      if (isDialog_)
+        MoveOnto(free);
+      return;
+    }
+    cut_ = true;
+    // A dialog laid out by Qt (a file dialog) shrinks where its layout
+    // allows, to stand whole on the area.
+    const QSize whole =
+        QSize(free.width() - frame.left - frame.right, free.height() - frame.top - frame.bottom)
+            .boundedTo(designed_);
+    const QSize least = window_.minimumSizeHint().expandedTo(window_.minimumSize());
+    if (!scrolled_ && window_.layout() && window_.minimumSize() != window_.maximumSize() &&
+        least.isValid() && least.boundedTo(whole) == least) {
+      window_.resize(whole);
+      MoveOnto(free);
+      return;
+    }
+    if (!scrolled_) {
+      scrolled_ = true;
+      ScrollWindowContent(window_);
+    }
+    window_.setFixedSize(size);
+    window_.move(place.left - frame.left, place.top - frame.top);
+  }
+
+  void PlaceAgainWhenFramed() {
+    if (QWindow* handle = window_.windowHandle())
+      handle->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Expose && window_.isVisible()) {
+      watched->removeEventFilter(this);
+      if (window_.frameGeometry() != window_.geometry())
+        Place();
+    }
+    return false;
+  }
+
+ private:
+  // From where it stands, its frame moved onto the area as far as it must.
+  void MoveOnto(const QRect& free) {
+    const QRect outer = window_.frameGeometry();
+    window_.move(std::clamp(outer.left(), free.left(),
+                            std::max(free.left(), free.right() + 1 - outer.width())),
+                 std::clamp(outer.top(), free.top(),
+                            std::max(free.top(), free.bottom() + 1 - outer.height())));
+  }
+
+  QWidget& window_;
+  const bool isDialog_;
+  QSize designed_;
+  bool cut_ = false;
+  bool scrolled_ = false;
+};
+
+// Sees every window about to appear: a dialog's is placed, after the dialog
+// has taken its size and Qt its place over its owner, and so is a plain
+// window's; the main windows place themselves (OpenOnScreen), and menus,
+// tool tips and lists that drop down are no windows to place.
+class WindowPlacement : public QObject {
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::Show || !watched->isWindowType())
+      return false;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+      if (window->windowHandle() != watched)
+        continue;
+      if (!qobject_cast<QDialog*>(window) &&
+          (window->windowType() != Qt::Window || qobject_cast<QMainWindow*>(window)))
+        break;
+      auto* fit = static_cast<WindowFit*>(window->findChild<QObject*>(
+          QString::fromLatin1(WindowFit::kName), Qt::FindDirectChildrenOnly));
+      if (!fit)
+        fit = new WindowFit(*window);
+      fit->Place();
+      fit->PlaceAgainWhenFramed();
+      break;
+    }
+    return false;
+  }
+};
+
 }  // namespace
+
+void FitDialogsToScreen() {
+  platform::InstallApplicationFilterOnce("FitDialogsToScreen",
+                                         [] { return std::make_unique<WindowPlacement>(); });
+}
 
 void OpenOnScreen(QMainWindow& window) {
   auto* fit = new ScreenFit(window);

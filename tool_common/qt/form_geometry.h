@@ -30,6 +30,17 @@ void CenterForm(QWidget& window);
 // placed again with it.
 void OpenOnScreen(QMainWindow& window);
 
+// Every dialog and message box of the program, from now on, opens wholly on
+// the free area of its screen where it fits, moved from where it would
+// stand only as far as that takes; where it does not fit, as a main window
+// that does not (OpenOnScreen): cut to the area, its controls scrolling, the
+// control that takes the focus scrolled into view (one laid out by Qt
+// shrinks to the area where its layout allows). A window that is neither a
+// dialog nor a main window (the installer's) is cut alike where it does not
+// fit. Installed once on the running application (a QApplication must
+// exist).
+void FitDialogsToScreen();
+
 // FitFormClientArea: sizes the window so that its client area (the central
 // widget of a main window, below its menu bar; else the window itself)
 // measures 12000 by 9000 twips, that is 800 by 600 pixels.

@@ -5,7 +5,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QPointer>
 #include <algorithm>
 
 #include "tool_common/qt/focus_reason.h"
@@ -78,17 +77,6 @@ void SourceLabels::ShowColours() {
     SetTextColour(*labels_[i], handlers_.colour(static_cast<int>(i)));
 }
 
-void SourceLabels::Click(int index) {
-  QPointer<QLabel> label = labels_[static_cast<std::size_t>(index)];
-  const bool hadFocus = label->hasFocus();
-  handlers_.click(index);
-  // A flow that did not hand over gives the window back as it was: the
-  // disabling while it ran took the focus away.
-  if (hadFocus && label && label->isEnabled() && label->isVisible() &&
-      !label->window()->focusWidget())
-    label->setFocus(Qt::OtherFocusReason);
-}
-
 bool SourceLabels::LabelEvent(int index, QEvent* event) {
   QLabel* label = labels_[static_cast<std::size_t>(index)];
   switch (event->type()) {
@@ -106,7 +94,7 @@ bool SourceLabels::LabelEvent(int index, QEvent* event) {
     case QEvent::MouseButtonRelease: {
       const auto* mouse = static_cast<QMouseEvent*>(event);
       if (mouse->button() == Qt::LeftButton && label->rect().contains(mouse->position().toPoint()))
-        Click(index);
+        handlers_.click(index);
       return true;
     }
     case QEvent::FocusIn:
@@ -134,7 +122,7 @@ bool SourceLabels::LabelEvent(int index, QEvent* event) {
       if (!press || key->isAutoRepeat() ||
           (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
         return false;
-      Click(index);
+      handlers_.click(index);
       return true;
     }
     default:

@@ -65,7 +65,6 @@ class SourceLabels : public QObject {
 
  private:
   bool LabelEvent(int index, QEvent* event);
-  void Click(int index);
   // The label with the keyboard focus, -1 for none.
   int FocusedLabel() const;
   void ShowColours();

@@ -13,6 +13,9 @@ namespace tool {
 
 namespace {
 
+// The property of the tool buttons that Return presses.
+constexpr const char* kPressOnReturn = "qrm910PressOnReturn";
+
 class ReturnPressesFocusedButton : public QObject {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
@@ -26,8 +29,10 @@ class ReturnPressesFocusedButton : public QObject {
     // Check boxes and option buttons are no push buttons, nor are the tool
     // buttons of Qt's own widgets (the calendar's and the file dialogs' bars).
     auto* button = qobject_cast<QAbstractButton*>(watched);
+    const bool toolButton =
+        qobject_cast<QToolButton*>(button) && !button->property(kPressOnReturn).toBool();
     if (!button || qobject_cast<QCheckBox*>(button) || qobject_cast<QRadioButton*>(button) ||
-        qobject_cast<QToolButton*>(button) || !button->hasFocus() || !button->isEnabled()) {
+        toolButton || !button->hasFocus() || !button->isEnabled()) {
       return false;
     }
     button->click();
@@ -36,6 +41,10 @@ class ReturnPressesFocusedButton : public QObject {
 };
 
 }  // namespace
+
+void PressOnReturn(QToolButton& button) {
+  button.setProperty(kPressOnReturn, true);
+}
 
 void PressFocusedButtonsOnReturn() {
   platform::InstallApplicationFilterOnce(

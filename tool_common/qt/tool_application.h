@@ -1,7 +1,8 @@
 #pragma once
 // The application object of a tool program (vorlin, tallyview, rollkeep,
 // crestpad), of the launchers and of the installer: Qt's Japanese texts, Return
-// pressing the focused button in every window (return_key.h), the second click
+// pressing the focused button in every window (return_key.h), every dialog and
+// message box opened on its screen (FitDialogsToScreen), the second click
 // of a double-click kept from a window the first one opened (double_click.h),
 // no quit when the last window closes (a hand-over shows the next window; the
 // first window's close ends the program), the desktop's termination signals

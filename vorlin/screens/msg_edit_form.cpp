@@ -1,12 +1,55 @@
 #include "vorlin/screens/msg_edit_form.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QPushButton>
+#include <QShortcut>
 
-#include "tool_common/qt/focus_reason.h"
 #include "tool_common/qt/form_fonts.h"
 #include "tool_common/qt/form_geometry.h"
 
 namespace vorlin {
+
+namespace {
+
+// The ground of the current line: the line the alignment acts on shows
+// whatever has the focus.
+constexpr QRgb kCurrentLineGround = qRgb(0xFF, 0xFF, 0x80);
+
+struct AlignmentKey {
+  LineAlignment alignment;
+  QKeyCombination keys;
+  const char* toolTip;
+};
+
+constexpr AlignmentKey kAlignmentKeys[] = {
+    {LineAlignment::kLeft, Qt::CTRL | Qt::Key_L, "色の付いた行を左揃えにします（Ctrl+L）"},
+    {LineAlignment::kCenter, Qt::CTRL | Qt::Key_E, "色の付いた行を中央揃えにします（Ctrl+E）"},
+    {LineAlignment::kRight, Qt::CTRL | Qt::Key_R, "色の付いた行を右揃えにします（Ctrl+R）"},
+};
+
+// A line passes the alignment's shortcuts on to the window rather than
+// taking them as its own keys (on X11, Ctrl+E goes to the line's end).
+class AlignmentKeysToWindow : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() != QEvent::ShortcutOverride)
+      return false;
+    const QKeyCombination pressed = static_cast<QKeyEvent*>(event)->keyCombination();
+    for (const AlignmentKey& key : kAlignmentKeys) {
+      if (pressed == key.keys) {
+        event->ignore();
+        return true;
+      }
+    }
+    return false;
+  }
+};
+
+}  // namespace
 
 MsgEditForm::MsgEditForm(QtNavigator& navigator)
     : EditorForm(navigator),
@@ -29,11 +72,22 @@ MsgEditForm::MsgEditForm(QtNavigator& navigator)
   logic_.ShowRecord();
   ShowMenuStates();
 
-  connect(cmdTxtLeft_, &QPushButton::clicked, this, [this] { logic_.Align(LineAlignment::kLeft); });
-  connect(cmdTxtCenter_, &QPushButton::clicked, this,
-          [this] { logic_.Align(LineAlignment::kCenter); });
-  connect(cmdTxtRight_, &QPushButton::clicked, this,
-          [this] { logic_.Align(LineAlignment::kRight); });
+  QPushButton* const buttons[] = {cmdTxtLeft_, cmdTxtCenter_, cmdTxtRight_};
+  for (std::size_t i = 0; i < std::size(kAlignmentKeys); ++i) {
+    const AlignmentKey& key = kAlignmentKeys[i];
+    const auto align = [this, alignment = key.alignment] {
+      logic_.Align(alignment);
+      ShowCurrentLine();
+      // The line has the focus again, its whole text selected, also when
+      // the shortcut left the focus in it.
+      if (auto* line = dynamic_cast<EditorTextBox*>(focusWidget()))
+        line->selectAll();
+    };
+    connect(buttons[i], &QPushButton::clicked, this, align);
+    buttons[i]->setToolTip(QString::fromUtf8(key.toolTip));
+    auto* shortcut = new QShortcut(QKeySequence(key.keys), this);
+    connect(shortcut, &QShortcut::activated, this, align);
+  }
 }
 
 MsgEditForm::~MsgEditForm() = default;
@@ -47,6 +101,7 @@ void MsgEditForm::BuildControls(const MessageLayout& layout) {
     AppendToTabOrder(*button);
 
   const QFont fixedFont = tool::DesignFont(tool::DesignFace::kGothic, 9);
+  auto* alignmentKeys = new AlignmentKeysToWindow(this);
   for (const MessageRow& row : layout.rows) {
     AddRowLabel(row.field, row.labelIndex, row.caption, row.labelTag, row.top);
     if (!row.hasLine)
@@ -54,8 +109,7 @@ void MsgEditForm::BuildControls(const MessageLayout& layout) {
     EditorTextBox* line = NewTextBox();
     line->setFont(fixedFont);
     logic_.Attach(row.lineIndex, *line);
-    connect(line, &QLineEdit::textEdited, this,
-            [this, control = row.lineIndex] { logic_.LineChosen(control); });
+    line->installEventFilter(alignmentKeys);
     AddInput(row.lineIndex, *line, tool::TwipsRect(row.left, row.top, row.width, kInputHeight),
              row.tag);
   }
@@ -70,17 +124,26 @@ EditorTextBox* MsgEditForm::lineOf(int field) const {
   return nullptr;
 }
 
-void MsgEditForm::TextBoxFocusIn(int control, EditorTextBox& line, Qt::FocusReason reason) {
-  // Tab on the way to the alignment buttons only passes over a line; a click
-  // chooses it.
-  logic_.FocusIn(control, reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
-                              !tool::IsUserFocusMove(reason));
-  if (reason == Qt::MouseFocusReason)
-    logic_.LineChosen(control);
+void MsgEditForm::TextBoxFocusIn(int control, EditorTextBox& line, Qt::FocusReason) {
+  logic_.FocusIn(control);
+  ShowCurrentLine();
   // The whole text is selected, also after the press of a mouse click has
   // placed the caret.
   line.selectAll();
   SelectAllAfterClick(line);
+}
+
+void MsgEditForm::ShowCurrentLine() {
+  for (const MessageRow& row : logic_.layout().rows) {
+    if (!row.hasLine)
+      continue;
+    QWidget& line = *controlAt(row.lineIndex);
+    QPalette palette = line.palette();
+    palette.setColor(QPalette::Base, row.lineIndex == logic_.currentLine()
+                                         ? QColor(kCurrentLineGround)
+                                         : QApplication::palette(&line).color(QPalette::Base));
+    line.setPalette(palette);
+  }
 }
 
 }  // namespace vorlin

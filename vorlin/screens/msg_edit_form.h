@@ -1,7 +1,8 @@
 #pragma once
 // MsgEditForm, the message-line editor: the rows its logic's layout names,
 // created when the window loads, and their events passed on to
-// MsgEditFormLogic.
+// MsgEditFormLogic. The current line, which the alignment buttons and their
+// shortcuts Ctrl+L, Ctrl+E and Ctrl+R act on, shows on a ground of its own.
 
 #include "vorlin/screens/editor_form.h"
 #include "vorlin/screens/msg_edit_form_logic.h"
@@ -28,6 +29,8 @@ class MsgEditForm : public EditorForm {
 
  private:
   void BuildControls(const MessageLayout& layout);
+  // The current line on its own ground, every other line on the boxes' own.
+  void ShowCurrentLine();
 
   MsgEditFormLogic logic_;
   QPushButton* cmdTxtLeft_;

@@ -110,18 +110,9 @@ bool MsgEditFormLogic::KeyPress(int control, const std::optional<std::string>& t
   return record_.TextBoxKeyPress(control, *typed, true);
 }
 
-void MsgEditFormLogic::FocusIn(int control, bool passing) {
-  if (record_.left() || !LineOf(control) || control == currentLine_ || (passing && lineChosen_))
-    return;
-  currentLine_ = control;
-  lineChosen_ = false;
-}
-
-void MsgEditFormLogic::LineChosen(int control) {
-  if (record_.left() || !LineOf(control))
-    return;
-  currentLine_ = control;
-  lineChosen_ = true;
+void MsgEditFormLogic::FocusIn(int control) {
+  if (!record_.left() && LineOf(control))
+    currentLine_ = control;
 }
 
 void MsgEditFormLogic::FocusOut(int control) {

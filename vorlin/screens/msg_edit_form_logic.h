@@ -70,22 +70,16 @@ class MsgEditFormLogic final : public EditorCommands {
   const MessageLayout& layout() const { return layout_; }
   const EditMenuState& menu() const override { return menu_; }
   // CurrentLine: the control index of the line the alignment buttons act
-  // on, -1 before any: the line that last had the focus, unless the focus
-  // only passed over it on the way from a line the user chose (LineChosen).
+  // on, the line that last received the focus; -1 before any.
   int currentLine() const { return currentLine_; }
 
   // The events of the lines, by control index; typed text as the record
   // editor's (TemplateFormLogic::KeyPress). KeyPress: false when dropped.
   bool KeyPress(int control, const std::optional<std::string>& typed) override;
-  // A line receives the focus. passing: by Tab or Shift+Tab, or brought back
-  // by the window; such a line does not take the place of a chosen one, so
-  // that the keyboard reaches the alignment buttons for the line edited.
-  void FocusIn(int control, bool passing);
-  // The user edited a line or clicked into it: it is CurrentLine until
-  // another line is chosen or gets the focus otherwise than in passing.
-  void LineChosen(int control);
+  // A line receives the focus, however: it is CurrentLine from now on.
+  void FocusIn(int control);
   void FocusOut(int control) override;
-  // An alignment button.
+  // An alignment button, or its shortcut: CurrentLine aligned.
   void Align(LineAlignment alignment);
 
   // "Apply": saves and goes back without asking; stays after a failed save.
@@ -116,7 +110,6 @@ class MsgEditFormLogic final : public EditorCommands {
   EditorRecord record_{navigator_, 1};
   EditMenuState menu_;
   int currentLine_ = -1;
-  bool lineChosen_ = false;
 };
 
 }  // namespace vorlin

@@ -8,6 +8,7 @@
 
 #include "tool_common/qt/captions.h"
 #include "tool_common/qt/cp932_qstring.h"
+#include "tool_common/qt/disabled_while_running.h"
 #include "tool_common/qt/form_artwork.h"
 #include "tool_common/qt/form_fonts.h"
 #include "tool_common/qt/form_geometry.h"
@@ -145,9 +146,8 @@ void SelectFileForm::ShowTicks() {
 }
 
 void SelectFileForm::Fetch(int source) {
-  client()->setEnabled(false);
-  if (!logic_.Fetch(source))
-    client()->setEnabled(true);
+  const tool::DisabledWhileRunning running(*client());
+  logic_.Fetch(source);
 }
 
 }  // namespace vorlin

@@ -22,6 +22,8 @@
 #include "crestpad/screens/testing/screen_test.h"
 #include "platform/files.h"
 #include "tool_common/fixed_text.h"
+#include "tool_common/qt/return_key.h"
+#include "tool_common/qt/testing/keys.h"
 #include "tool_common/testing/fake_communicator.h"
 
 namespace crestpad {
@@ -163,6 +165,35 @@ TEST_F(HighlightedListsTest, TheSendWindowSendsTheLogoItsListHighlights) {
     EXPECT_EQ(sent.back().sentFiles.at("mlgitbl.dat"),
               testing::RasterText(pictures_[reach.highlighted]));
   }
+}
+
+// Tab into the send window's list: the row it marks as current is the one
+// highlighted, previewed and sent, as the record list acts on its current
+// row; Shift+Tab back into it keeps the row the arrows moved to.
+TEST_F(HighlightedListsTest, TheSendWindowsListReachedByTabHighlightsItsCurrentRow) {
+  tool::PressFocusedButtonsOnReturn();
+  const FakeCommunicator communicator(staged.app);
+  SaveLogos();
+  SendForm send(navigator);
+  Show(send);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&send));
+  send.loadPictureButton()->setFocus();
+  tool::testing::TypeKey(Qt::Key_Tab);
+  ASSERT_TRUE(send.logoList()->hasFocus());
+  EXPECT_EQ(send.logoList()->currentRow(), 0);
+  EXPECT_EQ(Highlighted(*send.logoList()), std::vector{Entry(0)});
+  EXPECT_EQ(send.logic().sendPicture(), PictureOf(Folder() / Entry(0)));
+  EXPECT_EQ(Shown(*send.preview()), PictureIn(PictureOf(Folder() / Entry(0))));
+
+  tool::testing::TypeKey(Qt::Key_Down);
+  ASSERT_TRUE(tool::testing::TabTo(*send.toRegisterButton()));
+  tool::testing::TypeKey(Qt::Key_Backtab);
+  EXPECT_EQ(Highlighted(*send.logoList()), std::vector{Entry(1)});
+  tool::testing::TypeKey(Qt::Key_Tab);
+  tool::testing::TypeKey(Qt::Key_Return);
+  const auto sent = communicator.Runs();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].sentFiles.at("mlgitbl.dat"), testing::RasterText(pictures_[1]));
 }
 
 TEST_F(HighlightedListsTest, TheEditorTakesTheSamplePictureItsListHighlights) {

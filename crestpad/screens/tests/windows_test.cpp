@@ -34,9 +34,12 @@
 #include "rasterly/tests/test_pictures.h"
 #include "tool_common/fixed_text.h"
 #include "tool_common/qt/form_artwork.h"
+#include "tool_common/qt/picture_button.h"
+#include "tool_common/qt/return_key.h"
 #include "tool_common/qt/testing/help_urls.h"
 #include "tool_common/qt/testing/keys.h"
 #include "tool_common/qt/testing/whole_text_check.h"
+#include "tool_common/testing/fake_communicator.h"
 
 namespace crestpad {
 namespace {
@@ -146,6 +149,48 @@ TEST_F(WindowsTest, TypingRefusesWhatCodePage932CannotHoldAndAShiftArrowNudgesOn
   editor->verticalBox(0)->setFocus();
   QTest::keyClick(editor->verticalBox(0), Qt::Key_Down, Qt::ShiftModifier);
   EXPECT_EQ(editor->logic().view().texts[0], (ItemPlace{1, 41}));
+}
+
+// The style pictures B, I and U are controls: Tab reaches them in the order
+// shown, after the size box; the one with the focus shows lit; space and
+// Return press it for the text item selected (the last one typed in, here:
+// Tab from it passes no other text box on the way).
+TEST_F(WindowsTest, TabReachesTheStylePicturesAndSpaceOrReturnPressesThem) {
+  tool::PressFocusedButtonsOnReturn();
+  CrestpadMainForm* editor = OpenEditor();
+  ASSERT_NE(editor, nullptr);
+  QWidget* bold = editor->boldToggle();
+  QWidget* italic = editor->italicToggle();
+  QWidget* underline = editor->underlineToggle();
+  editor->fileButton()->setFocus();
+  const std::vector<QWidget*> inOrder = {editor->sizeBox(), bold, italic, underline,
+                                         editor->zoom2Button()};
+  EXPECT_EQ(tool::testing::TabStopsAmong(inOrder), inOrder);
+
+  const int last = editor->logic().textItemCount() - 1;
+  QTest::mouseClick(editor->textLabel(last), Qt::LeftButton);
+  QTest::keyClicks(editor->input(last), QStringLiteral("ABC"));
+  const QImage unlit = bold->grab().toImage();
+  ASSERT_TRUE(tool::testing::TabTo(*bold));
+  EXPECT_NE(bold->grab().toImage(), unlit) << "lit while it has the focus";
+  EXPECT_EQ(editor->logic().selectedItem(), last);
+  const auto style = [&] { return editor->logic().textItem(last).style; };
+  tool::testing::TypeKey(Qt::Key_Space);
+  EXPECT_TRUE(style().bold);
+  EXPECT_TRUE(bold->hasFocus());
+  tool::testing::TypeKey(Qt::Key_Tab);
+  ASSERT_TRUE(italic->hasFocus());
+  tool::testing::TypeKey(Qt::Key_Return);
+  EXPECT_TRUE(style().italic);
+  tool::testing::TypeKey(Qt::Key_Tab);
+  tool::testing::TypeKey(Qt::Key_Space);
+  EXPECT_TRUE(style().underline);
+  tool::testing::TypeKey(Qt::Key_Backtab);
+  tool::testing::TypeKey(Qt::Key_Backtab);
+  tool::testing::TypeKey(Qt::Key_Space);
+  EXPECT_FALSE(style().bold) << "pressed again, off again";
+  EXPECT_EQ(editor->logic().textItem(last).text, "ABC");
+  EXPECT_FALSE(editor->logic().textItem(0).style.bold);
 }
 
 TEST_F(WindowsTest, TheSelectedItemGoesWhereTheMouseDragsIt) {
@@ -293,6 +338,52 @@ TEST_F(WindowsTest, ASendChoiceOpensTheSendWindowAndBackOpensAFreshStartScreen) 
   EXPECT_FALSE(navigator.ended());
 }
 
+// Both sends disable the window while they run: afterwards the button that
+// started the send has the focus again, whether Return or the mouse pressed
+// it, so that Return presses it once more.
+TEST_F(WindowsTest, AfterASendTheFocusIsBackOnTheButtonThatStartedIt) {
+  tool::PressFocusedButtonsOnReturn();
+  const tool::testing::FakeCommunicator communicator(staged.app);
+  const testing_support::TempDir card;
+  const testing_support::ScopedEnv drives("QRM910_DRIVES", card.path().string());
+  card.MakeFolder("TALVO/QRM910/TENMEI");
+  staged.SaveLogo(LogoType::kStoreName, "logo0002",
+                  testing::StripedLogo(LogoType::kStoreName, 0, 2));
+  struct Case {
+    const char* action;
+    QPushButton* (SendForm::*button)() const;
+    bool byReturn;
+  };
+  const Case cases[] = {
+      {"レジスタへ送信 by Return", &SendForm::toRegisterButton, true},
+      {"レジスタへ送信 by a click", &SendForm::toRegisterButton, false},
+      {"SDカードへ保存 by Return", &SendForm::toCardButton, true},
+      {"SDカードへ保存 by a click", &SendForm::toCardButton, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.action);
+    SendForm send(navigator);
+    send.show();
+    send.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&send));
+    ClickItem(*send.logoList(), 0);
+    QPushButton* button = (send.*c.button)();
+    // Each send that ends well tells so.
+    const std::size_t before = staged.ui.messages().size();
+    if (c.byReturn) {
+      ASSERT_TRUE(tool::testing::TabTo(*button));
+      tool::testing::TypeKey(Qt::Key_Return);
+    } else {
+      QTest::mouseClick(button, Qt::LeftButton);
+    }
+    ASSERT_EQ(staged.ui.messages().size(), before + 1);
+    EXPECT_EQ(QApplication::focusWidget(), button);
+    tool::testing::TypeKey(Qt::Key_Return);
+    EXPECT_EQ(staged.ui.messages().size(), before + 2) << "Return presses the button again";
+  }
+  EXPECT_EQ(communicator.Runs().size(), 4u);
+}
+
 // "ロゴ選択" with the open dialog answered as a user would: the file chosen, 開く.
 // False when no dialog came.
 bool ChooseInFileDialog(SendForm& send, const fs::path& file) {
@@ -318,6 +409,33 @@ TEST_F(WindowsTest, APcxChosenInTheFileDialogIsPreviewedAndStaysChosen) {
   ASSERT_EQ(shown.size(), QSize(288, 130));
   EXPECT_EQ(shown.pixelColor(7, 2), QColor(Qt::black));
   EXPECT_EQ(shown.pixelColor(7, 100), QColor(Qt::white));
+}
+
+// A picture chosen with "ロゴ選択" wins over the list, also when Tab then
+// passes over the list on the way to the send buttons.
+TEST_F(WindowsTest, TabOverTheListKeepsThePictureChosenFromAFile) {
+  staged.SaveLogo(LogoType::kStoreName, "logo0002",
+                  testing::StripedLogo(LogoType::kStoreName, 0, 2));
+  rasterly_test::DotPicture picture(288, 130);
+  const fs::path pcx = staged.app.WriteRaw("pictures/shop.pcx", rasterly_test::Pcx(picture));
+  SendForm send(navigator);
+  send.show();
+  send.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&send));
+  for (const bool listChosenFirst : {false, true}) {
+    SCOPED_TRACE(listChosenFirst ? "after a row of the list" : "at once");
+    if (listChosenFirst)
+      ClickItem(*send.logoList(), 0);
+    ASSERT_TRUE(ChooseInFileDialog(send, pcx));
+    send.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&send));
+    send.loadPictureButton()->setFocus();
+    tool::testing::TypeKey(Qt::Key_Tab);
+    ASSERT_TRUE(send.logoList()->hasFocus());
+    tool::testing::TypeKey(Qt::Key_Tab);
+    EXPECT_EQ(send.logic().sendPicture(), pcx);
+    EXPECT_TRUE(send.logoList()->selectedItems().isEmpty());
+  }
 }
 
 // A PCX the raster library cannot take stays chosen without a preview; the

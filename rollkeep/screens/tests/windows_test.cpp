@@ -10,13 +10,18 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <functional>
 
 #include "platform/process.h"
+#include "platform/testing/scoped_env.h"
+#include "platform/testing/temp_dir.h"
 #include "rollkeep/core/testing/journal_files.h"
 #include "rollkeep/screens/open_form.h"
 #include "rollkeep/screens/rollkeep_form.h"
 #include "rollkeep/screens/testing/screen_test.h"
+#include "tool_common/fixed_text.h"
 #include "tool_common/qt/form_artwork.h"
+#include "tool_common/qt/return_key.h"
 #include "tool_common/qt/testing/help_urls.h"
 #include "tool_common/qt/testing/keys.h"
 #include "tool_common/qt/testing/whole_text_check.h"
@@ -174,6 +179,64 @@ TEST_F(WindowsTest, TheViewerShowsTheViewedPageAndTakesTypedDates) {
   EXPECT_FALSE(viewer->nextButton()->isEnabled());
   EXPECT_TRUE(viewer->pageText()->isReadOnly());
   EXPECT_EQ(tool::testing::ClippedTexts(*viewer), std::vector<std::string>{});
+}
+
+// レジで印字 and ＳＤカードへ disable the viewer while they run: afterwards the
+// button that started the run has the focus again, whether Return or the
+// mouse pressed it, so that Return presses it once more.
+TEST_F(WindowsTest, AfterARunTheFocusIsBackOnTheButtonThatStartedIt) {
+  tool::PressFocusedButtonsOnReturn();
+  const testing_support::TempDir card;
+  const testing_support::ScopedEnv drives("QRM910_DRIVES", card.path().string());
+  card.MakeFolder("TALVO/QRM910/JOURNAL");
+  suite.app.WriteRaw("DATA/Rollkeep/2403.LNK", testing::Records({Entry(2024, 3, 30, 10, 0, 1)}));
+  const auto cardWrites = [this] {
+    std::size_t writes = 0;
+    for (const tool::MessageBox& box : suite.ui.messages())
+      writes += box.text == tool::FixedText("ＳＤカードへの書き込みが終了しました。");
+    return writes;
+  };
+  struct Case {
+    const char* action;
+    QPushButton* (RollkeepForm::*button)() const;
+    std::function<std::size_t()> done;  // how often it has run
+    bool byReturn;
+  };
+  const auto runs = [this] { return communicator.Runs().size(); };
+  const Case cases[] = {
+      {"レジで印字 by Return", &RollkeepForm::printButton, runs, true},
+      {"レジで印字 by a click", &RollkeepForm::printButton, runs, false},
+      {"ＳＤカードへ by Return", &RollkeepForm::cardButton, cardWrites, true},
+      {"ＳＤカードへ by a click", &RollkeepForm::cardButton, cardWrites, false},
+  };
+  navigator.Start();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.action);
+    ASSERT_NE(Start(), nullptr);
+    ClickSource(*Start(), 2);
+    RollkeepForm* viewer = Viewer();
+    ASSERT_NE(viewer, nullptr);
+    viewer->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(viewer));
+    viewer->dateBox(0)->setText(QStringLiteral("2024/03/30"));
+    viewer->dateBox(1)->setText(QStringLiteral("2024/03/30"));
+    QTest::mouseClick(viewer->viewButton(), Qt::LeftButton);
+    QPushButton* button = (viewer->*c.button)();
+    ASSERT_TRUE(button->isEnabled());
+    const std::size_t before = c.done();
+    if (c.byReturn) {
+      ASSERT_TRUE(tool::testing::TabTo(*button));
+      tool::testing::TypeKey(Qt::Key_Return);
+    } else {
+      QTest::mouseClick(button, Qt::LeftButton);
+    }
+    ASSERT_EQ(c.done(), before + 1);
+    EXPECT_EQ(QApplication::focusWidget(), button);
+    tool::testing::TypeKey(Qt::Key_Return);
+    EXPECT_EQ(c.done(), before + 2) << "Return presses the button again";
+    QTest::mouseClick(viewer->backButton(), Qt::LeftButton);
+    Settle();
+  }
 }
 
 TEST_F(WindowsTest, F1AndTheHelpPictureOpenTheHelpPageInTheBrowser) {

@@ -45,6 +45,7 @@ TEST(RoundScale, TicksAtOneTwoOrFiveTimesAPowerOfTenAndHoldsTheValues) {
   };
   for (const auto& c : exact) {
     const AxisScale scale = RoundScale(c.low, c.high);
+    EXPECT_EQ(RoundScale(c.low, c.high, 8), scale) << "an eighth unless told";
     EXPECT_NEAR(scale.minimum, c.expected.minimum, 1e-9) << c.high;
     EXPECT_NEAR(scale.maximum, c.expected.maximum, 1e-9) << c.high;
     EXPECT_NEAR(scale.step, c.expected.step, 1e-12) << c.high;
@@ -100,6 +101,28 @@ TEST(RoundScale, TicksAtOneTwoOrFiveTimesAPowerOfTenAndHoldsTheValues) {
     // The axis figures each tick as the span times its number: every one is finite.
     EXPECT_TRUE(std::isfinite((scale.maximum - scale.minimum) * (steps + 2)))
         << scale.minimum << scale.maximum;
+  }
+}
+
+// A short axis takes coarser steps, still of 1, 2 or 5 times a power of ten,
+// its ends multiples of the step and holding the values.
+TEST(RoundScale, FewerPartsGiveCoarserSteps) {
+  const struct {
+    double low, high;
+    int parts;
+    AxisScale expected;
+  } cases[] = {
+      {0, 1400, 8, {0, 1400, 200, 0}},  {0, 1400, 4, {0, 1500, 500, 0}},
+      {0, 1400, 2, {0, 2000, 1000, 0}}, {0, 1400, 1, {0, 2000, 2000, 0}},
+      {-35, 120, 4, {-50, 150, 50, 0}}, {0, 0.35, 2, {0, 0.4, 0.2, 1}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.low << " .. " << c.high << " in " << c.parts);
+    const AxisScale scale = RoundScale(c.low, c.high, c.parts);
+    EXPECT_NEAR(scale.minimum, c.expected.minimum, 1e-9);
+    EXPECT_NEAR(scale.maximum, c.expected.maximum, 1e-9);
+    EXPECT_NEAR(scale.step, c.expected.step, 1e-12);
+    EXPECT_EQ(scale.decimals, c.expected.decimals);
   }
 }
 

@@ -4,12 +4,23 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QHBoxLayout>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <functional>
+#include <memory>
 
+#include "tool_common/fixed_text.h"
+#include "tool_common/qt/form_geometry.h"
 #include "tool_common/qt/main_form.h"
+#include "tool_common/qt/printer_setup_dialog.h"
+#include "tool_common/qt/qt_ui_services.h"
+#include "tool_common/qt/sel_sd_drv_form.h"
 #include "tool_common/qt/testing/keys.h"
 
 namespace tool {
@@ -89,6 +100,108 @@ TEST_F(SmallScreenTest, AWindowThatFitsOpensWholeAndCentred) {
   EXPECT_TRUE(free_.contains(frame));
   EXPECT_LE(std::abs(frame.center().x() - free_.center().x()), 1);
   EXPECT_LE(std::abs(frame.center().y() - free_.center().y()), 1);
+}
+
+// A dialog as the tools design them: controls at fixed places, a fixed size.
+std::unique_ptr<QDialog> DesignedDialog(QWidget* owner, QSize size) {
+  auto dialog = std::make_unique<QDialog>(owner);
+  auto* ok = new QPushButton(QStringLiteral("OK"), dialog.get());
+  ok->setGeometry(size.width() - 80, 8, 72, 26);
+  auto* box = new QComboBox(dialog.get());
+  box->setGeometry(8, size.height() - 34, 120, 26);
+  dialog->setFixedSize(size);
+  return dialog;
+}
+
+// Every dialog opens wholly on the free area of the screen where it fits,
+// wherever Qt or the dialog itself would put it; one that does not fit is cut
+// to that area, its title bar on it, and Tab brings each of its controls
+// into view.
+TEST_F(SmallScreenTest, EveryDialogOpensWhollyOnTheScreenOrCutToItWithItsControlsInReach) {
+  FitDialogsToScreen();
+  struct Case {
+    const char* name;
+    std::function<std::unique_ptr<QWidget>(QWidget* owner)> open;
+    bool cut;
+  };
+  const Case cases[] = {
+      {"a message box",
+       [](QWidget* owner) {
+         auto box = std::make_unique<QMessageBox>(owner);
+         PrepareMessageBox(
+             *box, {FixedText("ＳＤカードへの書き込みが終了しました。"), FixedText("ロールキープ"),
+                    MessageButtons::kYesNoCancel, MessageIcon::kQuestion});
+         return box;
+       },
+       false},
+      {"the drive choice",
+       [](QWidget* owner) {
+         return std::make_unique<SelSDDrvForm>(DriveChoice({platform::Drive{"/media/card", true}}),
+                                               owner);
+       },
+       false},
+      {"the printer set-up",
+       [](QWidget* owner) {
+         return std::make_unique<PrinterSetupDialog>(
+             PrinterSetupLogic({{"Office", "Laser", "2F", {{"A4", "A4"}}, "A4"}},
+                               {"Office", "A4", PageOrientation::kPortrait}),
+             owner);
+       },
+       false},
+      {"a dialog that put itself past the screen's corner",
+       [](QWidget* owner) {
+         auto dialog = DesignedDialog(owner, QSize(360, 120));
+         dialog->move(600, 450);
+         return dialog;
+       },
+       false},
+      {"a file dialog larger than the screen",
+       [](QWidget* owner) {
+         auto dialog = std::make_unique<QFileDialog>(owner);
+         dialog->setOption(QFileDialog::DontUseNativeDialog);
+         dialog->resize(900, 700);
+         return std::unique_ptr<QDialog>(std::move(dialog));
+       },
+       false},
+      {"a designed dialog wider and taller than the screen",
+       [](QWidget* owner) { return DesignedDialog(owner, QSize(760, 560)); }, true},
+      {"a plain window laid out wider than the screen (the installer's)",
+       [](QWidget*) {
+         auto window = std::make_unique<QWidget>();
+         auto* row = new QHBoxLayout(window.get());
+         row->addWidget(new QComboBox(window.get()));
+         row->addWidget(new QPushButton(QStringLiteral("閉じる"), window.get()));
+         window->setMinimumWidth(760);
+         return window;
+       },
+       true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    DesignedForm owner(host_, QSize(800, 600));
+    Open(owner);
+    const std::unique_ptr<QWidget> dialog = c.open(&owner);
+    dialog->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+    if (!c.cut) {
+      EXPECT_TRUE(free_.contains(dialog->frameGeometry()));
+      continue;
+    }
+    EXPECT_TRUE(free_.contains(dialog->geometry()));
+    EXPECT_GE(dialog->frameGeometry().top(), free_.top()) << "its title bar on the screen";
+    const auto shown = [&dialog](const QWidget& control) {
+      const QRect place(control.mapTo(dialog.get(), QPoint(0, 0)), control.size());
+      return dialog->rect().contains(place);
+    };
+    auto* ok = dialog->findChild<QPushButton*>();
+    auto* box = dialog->findChild<QComboBox*>();
+    dialog->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+    ASSERT_TRUE(testing::TabTo(*ok));
+    EXPECT_TRUE(shown(*ok));
+    ASSERT_TRUE(testing::TabTo(*box));
+    EXPECT_TRUE(shown(*box));
+  }
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "tool_common/qt/cp932_qstring.h"
 #include "tool_common/qt/form_fonts.h"
 #include "tool_common/qt/form_geometry.h"
+#include "tool_common/qt/return_key.h"
 #include "tool_common/window_geometry.h"
 #include "vorlin/records/vorlin_session.h"
 #include "vorlin/screens/pad/pad_grid_view.h"
@@ -142,6 +143,7 @@ QToolButton* CodeInForm::AddCodeButton(const PadButton& button) {
   auto* widget = new QToolButton(this);
   widget->setGeometry(Place(button.place));
   widget->setFocusPolicy(Qt::TabFocus);
+  tool::PressOnReturn(*widget);
   const QPixmap picture = PadPicture(button.picture);
   widget->setIcon(QIcon(picture));
   widget->setIconSize(picture.size());

@@ -88,6 +88,10 @@ SelectPrintRecForm::SelectPrintRecForm(VorlinSession& session, tool::Printer& pr
   textMin_->setText(tool::FromCp932(logic_.minText));
   textMax_->setText(tool::FromCp932(logic_.maxText));
   ShowState();
+  // Return prints: the window opens on 印刷, its default button.
+  command1_->setDefault(true);
+  if (command1_->isEnabled())
+    command1_->setFocus(Qt::OtherFocusReason);
 }
 
 void SelectPrintRecForm::ShowState() {

@@ -129,7 +129,7 @@ TEST_F(MsgEditTest, TheButtonsAlignTheLineThatLastHadTheFocus) {
   logic->Align(LineAlignment::kRight);  // no line had the focus yet
   EXPECT_EQ(Line(1).text, FixedText("       みどり商店       "));
 
-  logic->FocusIn(Control(1), false);
+  logic->FocusIn(Control(1));
   logic->FocusOut(Control(1));  // the focus goes to a button
   logic->Align(LineAlignment::kLeft);
   EXPECT_EQ(Line(1).text, FixedText("みどり商店") + std::string(14, ' '));
@@ -137,32 +137,21 @@ TEST_F(MsgEditTest, TheButtonsAlignTheLineThatLastHadTheFocus) {
   logic->Align(LineAlignment::kCenter);  // 14 blanks: 7 on each side
   EXPECT_EQ(Line(1).text, std::string(7, ' ') + FixedText("みどり商店") + std::string(7, ' '));
   Line(2).text = "ABC";
-  logic->FocusIn(Control(2), false);
+  logic->FocusIn(Control(2));
   logic->Align(LineAlignment::kCenter);
   EXPECT_EQ(Line(2).text, std::string(10, ' ') + "ABC" + std::string(11, ' '));
 }
 
-// Tab and Shift+Tab pass over lines on the way to the buttons: a line the
-// user edited or clicked into stays the one aligned, a line only passed over
-// does not take its place.
-TEST_F(MsgEditTest, TheFocusPassingOverLinesKeepsTheChosenLine) {
+// Whatever brings the focus into a line (Tab passing over it too) makes it
+// the current line; the focus leaving for a button keeps it.
+TEST_F(MsgEditTest, EveryLineThatReceivesTheFocusBecomesTheCurrentLine) {
   Open();
-  logic->FocusIn(Control(0), true);
-  EXPECT_EQ(logic->currentLine(), Control(0)) << "no line chosen: the focus decides";
-  logic->FocusIn(Control(3), true);
-  logic->LineChosen(Control(3));
-  for (const int passed : {2, 1, 0})
-    logic->FocusIn(Control(passed), true);
-  EXPECT_EQ(logic->currentLine(), Control(3));
-  // Back from the alignment: the line itself gets the focus again.
-  logic->FocusIn(Control(3), false);
-  logic->FocusIn(Control(4), true);
-  EXPECT_EQ(logic->currentLine(), Control(3));
-  // A line reached otherwise (a click) is the current one, chosen or not.
-  logic->FocusIn(Control(1), false);
-  EXPECT_EQ(logic->currentLine(), Control(1));
-  logic->FocusIn(Control(2), true);
-  EXPECT_EQ(logic->currentLine(), Control(2));
+  for (const int field : {3, 2, 1, 0}) {
+    logic->FocusIn(Control(field));
+    EXPECT_EQ(logic->currentLine(), Control(field));
+  }
+  logic->FocusOut(Control(0));
+  EXPECT_EQ(logic->currentLine(), Control(0));
 }
 
 TEST_F(MsgEditTest, AFullLineRefusesEveryCharacterButBackspaceAndEnter) {

@@ -11,6 +11,8 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <map>
+#include <vector>
 
 #include "platform/files.h"
 #include "tool_common/qt/cp932_qstring.h"
@@ -49,6 +51,11 @@ class MsgEditFormTest : public testing::WindowTest {
       QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(character));
       QApplication::sendEvent(line, &press);
     }
+  }
+  // A line shown on a ground of its own, not the one every box has.
+  static bool Marked(const QLineEdit& line) {
+    return line.palette().color(QPalette::Base) !=
+           QApplication::palette(&line).color(QPalette::Base);
   }
 };
 
@@ -96,31 +103,132 @@ TEST_F(MsgEditFormTest, CentresAnOddLineHalvesToEvenAndRightAlignsDoubleByteText
             PadCodeTextOf(tool::ToCp932(QStringLiteral("ＡＢＣＤＥＦＧＨＩＪ    ")).value()));
 }
 
-// The keyboard alone: the line edited, Shift+Tab back over the lines above
-// it to "右揃え", Return; then Tab over the lines below to the next button.
-TEST_F(MsgEditFormTest, TheKeyboardAlignsTheLineEditedWhateverLinesItPasses) {
+// The buttons and Ctrl+L, Ctrl+E and Ctrl+R align the current line: the line
+// that last had the focus, typed in or not, reached by Tab or a click. It is
+// the one line shown on the marked ground, whatever has the focus.
+TEST_F(MsgEditFormTest, TheAlignmentActsOnTheLineLastFocusedWhichIsMarked) {
   tool::PressFocusedButtonsOnReturn();
-  MsgEditForm& editor = Open();
-  const QString first = editor.lineOf(0)->text();
-  const QString second = editor.lineOf(1)->text();
-  QLineEdit* third = editor.lineOf(2);
-  Retype(third, QStringLiteral("ABC"));
-  const auto type = [](Qt::Key key) { tool::testing::TypeKey(key); };
-  for (int i = 0; i < 3; ++i)
-    type(Qt::Key_Backtab);
-  ASSERT_TRUE(editor.alignRightButton()->hasFocus());
-  type(Qt::Key_Return);
-  EXPECT_EQ(third->text(), QString(21, ' ') + "ABC");
-  EXPECT_EQ(editor.lineOf(0)->text(), first);
-  EXPECT_EQ(editor.lineOf(1)->text(), second);
+  enum class Do {
+    kClick,
+    kType,
+    kTab,
+    kBacktab,
+    kLeft,
+    kCenter,
+    kRight,
+    kReturn,
+    kCtrlL,
+    kCtrlE,
+    kCtrlR
+  };
+  struct Step {
+    Do what;
+    int line = 0;    // kClick
+    QString text{};  // kType
+  };
+  const QString tel = QStringLiteral("TEL 03-5555-0123");
+  const QString welcome = QStringLiteral("いらっしゃいませ");
+  struct Case {
+    const char* name;
+    std::vector<Step> steps;
+    std::map<int, QString> lines;  // the texts expected, by field
+    int current;                   // the marked line
+  };
+  const std::vector<Case> cases = {
+      {"typed, aligned, Tab on untyped, the button",
+       {{Do::kClick, 2}, {Do::kType, 0, "ABC"}, {Do::kCtrlR}, {Do::kTab}, {Do::kLeft}},
+       {{2, QString(21, ' ') + "ABC"}, {3, tel + QString(8, ' ')}},
+       3},
+      {"typed, Tab on, the shortcut",
+       {{Do::kClick, 2}, {Do::kType, 0, "ABC"}, {Do::kTab}, {Do::kCtrlR}},
+       {{2, "ABC"}, {3, QString(8, ' ') + tel}},
+       3},
+      {"clicked into without typing, the button",
+       {{Do::kClick, 3}, {Do::kRight}},
+       {{3, QString(8, ' ') + tel}},
+       3},
+      {"typed, another clicked into, the shortcut",
+       {{Do::kClick, 2}, {Do::kType, 0, "ABC"}, {Do::kClick, 3}, {Do::kCtrlL}},
+       {{2, "ABC"}, {3, tel + QString(8, ' ')}},
+       3},
+      {"typed, Tab on to Apply, the shortcut",
+       {{Do::kClick, 5}, {Do::kType, 0, "XY"}, {Do::kTab}, {Do::kCtrlE}},
+       {{5, QString(11, ' ') + "XY" + QString(11, ' ')}},
+       5},
+      {"typed, Shift+Tab back over the lines above to the button, Return",
+       {{Do::kClick, 2},
+        {Do::kType, 0, "ABC"},
+        {Do::kBacktab},
+        {Do::kBacktab},
+        {Do::kBacktab},
+        {Do::kReturn}},
+       {{0, QString(8, ' ') + welcome}, {2, "ABC"}},
+       0},
+  };
+  for (const Case& c : cases) {
+    MsgEditForm& editor = Open();
+    for (const Step& step : c.steps) {
+      switch (step.what) {
+        case Do::kClick:
+          QTest::mouseClick(editor.lineOf(step.line), Qt::LeftButton);
+          break;
+        case Do::kType: {
+          auto* line = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+          ASSERT_NE(line, nullptr) << c.name;
+          Retype(line, step.text);
+          break;
+        }
+        case Do::kTab:
+          tool::testing::TypeKey(Qt::Key_Tab);
+          break;
+        case Do::kBacktab:
+          tool::testing::TypeKey(Qt::Key_Backtab);
+          break;
+        case Do::kLeft:
+          QTest::mouseClick(editor.alignLeftButton(), Qt::LeftButton);
+          break;
+        case Do::kCenter:
+          QTest::mouseClick(editor.alignCenterButton(), Qt::LeftButton);
+          break;
+        case Do::kRight:
+          QTest::mouseClick(editor.alignRightButton(), Qt::LeftButton);
+          break;
+        case Do::kReturn:
+          tool::testing::TypeKey(Qt::Key_Return);
+          break;
+        case Do::kCtrlL:
+          tool::testing::TypeKey(Qt::Key_L, Qt::ControlModifier);
+          break;
+        case Do::kCtrlE:
+          tool::testing::TypeKey(Qt::Key_E, Qt::ControlModifier);
+          break;
+        case Do::kCtrlR:
+          tool::testing::TypeKey(Qt::Key_R, Qt::ControlModifier);
+          break;
+      }
+    }
+    for (const auto& [field, text] : c.lines)
+      EXPECT_EQ(editor.lineOf(field)->text().toStdString(), text.toStdString())
+          << c.name << ": line " << field;
+    std::vector<int> marked;
+    for (int field = 0; field < 6; ++field) {
+      if (Marked(*editor.lineOf(field)))
+        marked.push_back(field);
+    }
+    EXPECT_EQ(marked, std::vector<int>{c.current}) << c.name;
+    // The line aligned has the focus, its whole text selected.
+    QLineEdit* current = editor.lineOf(c.current);
+    EXPECT_TRUE(current->hasFocus()) << c.name;
+    EXPECT_EQ(current->selectedText(), current->text()) << c.name;
+  }
+}
 
-  // Back in the line after the alignment; Tab on over the lines below, round
-  // to the buttons again.
-  ASSERT_TRUE(third->hasFocus());
-  ASSERT_TRUE(tool::testing::TabTo(*editor.alignLeftButton()));
-  type(Qt::Key_Return);
-  EXPECT_EQ(third->text(), "ABC" + QString(21, ' '));
-  EXPECT_EQ(editor.lineOf(0)->text(), first);
+// Each alignment button names its shortcut.
+TEST_F(MsgEditFormTest, TheAlignmentButtonsNameTheirShortcuts) {
+  MsgEditForm& editor = Open();
+  EXPECT_TRUE(editor.alignLeftButton()->toolTip().contains(QStringLiteral("Ctrl+L")));
+  EXPECT_TRUE(editor.alignCenterButton()->toolTip().contains(QStringLiteral("Ctrl+E")));
+  EXPECT_TRUE(editor.alignRightButton()->toolTip().contains(QStringLiteral("Ctrl+R")));
 }
 
 TEST_F(MsgEditFormTest, ThePadWritesIntoTheLineFromTheEditMenu) {

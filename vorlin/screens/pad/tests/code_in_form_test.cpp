@@ -12,6 +12,8 @@
 
 #include "data/testing/register_data.h"
 #include "tool_common/qt/cp932_qstring.h"
+#include "tool_common/qt/return_key.h"
+#include "tool_common/qt/testing/keys.h"
 #include "tool_common/testing/program_folder.h"
 #include "tool_common/testing/scripted_ui.h"
 #include "vorlin/records/vorlin_session.h"
@@ -154,6 +156,22 @@ TEST_F(CodeInFormTest, PictureButtonsInsertSpecialCharacters) {
   EXPECT_EQ(form->text1()->text().size(), 5);
   QTest::mouseClick(form->command2(), Qt::LeftButton);
   EXPECT_FALSE(form->accepted());
+}
+
+// The picture buttons are controls: Tab reaches them, and space and Return
+// press the one with the focus.
+TEST_F(CodeInFormTest, SpaceAndReturnPressThePictureButtonWithTheFocus) {
+  tool::PressFocusedButtonsOnReturn();
+  for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter}) {
+    SCOPED_TRACE(key);
+    const auto form = Show("XY", 24);
+    QToolButton* button = ButtonOf(*form, 0x10);
+    ASSERT_TRUE(tool::testing::TabTo(*button));
+    tool::testing::TypeKey(key);
+    EXPECT_EQ(form->pad().Text(), "XY");
+    EXPECT_TRUE(form->isVisible()) << "the pad stays open";
+    EXPECT_TRUE(form->text1()->hasFocus());
+  }
 }
 
 TEST_F(CodeInFormTest, OpeningThePadAsTheEditorsDo) {

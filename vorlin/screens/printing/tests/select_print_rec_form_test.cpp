@@ -11,10 +11,13 @@
 #include <QTest>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <set>
 
 #include "tool_common/qt/printer_setup_dialog.h"
 #include "tool_common/qt/qt_printer.h"
+#include "tool_common/qt/return_key.h"
+#include "tool_common/qt/testing/keys.h"
 #include "tool_common/qt/testing/pdf_info.h"
 #include "tool_common/qt/testing/pdf_printout.h"
 #include "tool_common/qt/testing/printer_setup_answer.h"
@@ -267,6 +270,42 @@ TEST_F(SelectPrintRecFormTest, PrintsARangeOfCodes) {
     EXPECT_EQ(Occurrences(pages, name), 1) << name;
   for (const char* name : {"PLU10", "PLU50"})
     EXPECT_EQ(Occurrences(pages, name), 0) << name;
+}
+
+// 印刷 is the default button: the dialog opens on it, and Return prints
+// from the range boxes too; Return on another button presses that one.
+TEST_F(SelectPrintRecFormTest, ReturnPrintsThroughTheDefaultButton) {
+  tool::PressFocusedButtonsOnReturn();
+  OpenPluList({10, 20, 30});
+  struct Case {
+    const char* how;
+    std::function<void(SelectPrintRecForm&)> keys;
+    bool printed;
+  };
+  const Case cases[] = {
+      {"at once", [](SelectPrintRecForm&) {}, true},
+      {"in the range's last box",
+       [](SelectPrintRecForm& form) {
+         Choose(form.optRange());
+         form.textMax()->setFocus();
+       },
+       true},
+      {"on キャンセル",
+       [](SelectPrintRecForm& form) { ASSERT_TRUE(tool::testing::TabTo(*form.command2())); },
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.how);
+    std::filesystem::remove(printout_.file());
+    SelectPrintRecForm form(*session, printer_, "PLU");
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    c.keys(form);
+    tool::testing::TypeKey(Qt::Key_Return);
+    EXPECT_EQ(form.result(), c.printed ? QDialog::Accepted : QDialog::Rejected);
+    EXPECT_EQ(std::filesystem::exists(printout_.file()), c.printed);
+  }
 }
 
 TEST_F(SelectPrintRecFormTest, ARangeWithItsHighestCodeBelowItsLowestIsRefused) {
