@@ -91,7 +91,7 @@ bool WriteWholeFile(const fs::path& path, std::string_view content, FileFailure&
   std::error_code error;
   if (WriteWholeFile(path, content, error))
     return true;
-  failure = {path, error};
+  failure = {ResolveCase(path), error};
   return false;
 }
 
@@ -254,7 +254,7 @@ bool CopyWholeFile(const fs::path& from, const fs::path& to, FileFailure& failur
   errno = 0;
   const auto content = ReadWholeFile(from);
   if (!content) {
-    failure = FailureAt(from);
+    failure = FailureAt(ResolveCase(from));
     return false;
   }
   return WriteWholeFile(to, *content, failure);

@@ -39,7 +39,7 @@ bool WriteWholeFile(const std::filesystem::path& path, std::string_view content)
 // The same, error then saying why (a full disk as no_space_on_device).
 bool WriteWholeFile(const std::filesystem::path& path, std::string_view content,
                     std::error_code& error);
-// The same, failure then naming path and saying why.
+// The same, failure then naming path (as it lies on disk) and saying why.
 bool WriteWholeFile(const std::filesystem::path& path, std::string_view content,
                     FileFailure& failure);
 
@@ -133,7 +133,8 @@ bool CopyWholeFile(const std::filesystem::path& from, const std::filesystem::pat
 // user's quota exceeded) whichever write ran short, never an I/O error.
 bool CopyWholeFile(const std::filesystem::path& from, const std::filesystem::path& to,
                    std::error_code& error);
-// The same, failure then naming from where it could not be read, else to.
+// The same, failure then naming from where it could not be read, else to (as
+// they lie on disk).
 bool CopyWholeFile(const std::filesystem::path& from, const std::filesystem::path& to,
                    FileFailure& failure);
 
