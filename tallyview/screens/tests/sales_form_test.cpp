@@ -165,11 +165,11 @@ TEST_F(SalesFormTest, WhatStopsEveryOverwriteOfAReadingIsNamedAndLeftAsItIs) {
     std::string reason;
   };
   std::vector<Row> rows;
-  for (const auto& [kind, kindName] : testing_support::kMountKinds) {
+  for (const testing_support::NamedMountKind& mount : testing_support::kMountKinds) {
     for (const fs::path& mountPoint : {reading / "photos", reading}) {
       rows.push_back(
-          {std::string(kindName) + (mountPoint == reading ? " as" : " inside") + " the reading",
-           [&, kind, mountPoint](std::string& whyNot) {
+          {std::string(mount.name) + (mountPoint == reading ? " as" : " inside") + " the reading",
+           [&, kind = mount.kind, mountPoint](std::string& whyNot) {
              return testing_support::ScopedFolderMount::Mount(
                  kind, suite.app.root() / "user/photos", mountPoint, whyNot);
            },

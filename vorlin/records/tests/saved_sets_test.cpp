@@ -171,11 +171,11 @@ TEST_F(SavedSetsTest, WhatStopsEverySaveIsNamedWithWhatIsWrongWithIt) {
     std::string reason;
   };
   std::vector<Case> cases;
-  for (const auto& [kind, kindName] : testing_support::kMountKinds) {
+  for (const testing_support::NamedMountKind& mount : testing_support::kMountKinds) {
     for (const char* where : {"", "photos"}) {
       const fs::path mountPoint = *where ? setFolder / where : setFolder;
-      cases.push_back({std::string(kindName) + (*where ? " inside the set" : " as the set"),
-                       [this, kind, mountPoint](std::string& whyNot) {
+      cases.push_back({std::string(mount.name) + (*where ? " inside the set" : " as the set"),
+                       [this, kind = mount.kind, mountPoint](std::string& whyNot) {
                          return testing_support::ScopedFolderMount::Mount(
                              kind, app_.root() / "user/photos", mountPoint, whyNot);
                        },
