@@ -51,7 +51,7 @@ int PartNumberOf(std::string_view name, std::string_view leaf) {
 
 // Deletes the parts of base numbered beyond last, left by an older, longer
 // set, so that a later read cannot take them for parts of this one.
-bool DeletePartsAfter(const fs::path& base, int last) {
+bool DeletePartsAfter(const fs::path& base, int last, platform::FileFailure& failure) {
   const fs::path folder = base.parent_path();
   const std::string leaf = base.filename().string();
   const fs::path resolvedFolder = platform::ResolveCase(folder);
@@ -60,8 +60,10 @@ bool DeletePartsAfter(const fs::path& base, int last) {
       continue;
     std::error_code ec;
     fs::remove(resolvedFolder / entry.name, ec);
-    if (ec)
+    if (ec) {
+      failure = {resolvedFolder / entry.name, ec};
       return false;
+    }
   }
   return true;
 }
@@ -80,17 +82,21 @@ bool FailAndDeleteSetFiles(const fs::path& destination) {
 }
 
 // The copy in either direction. A failing copy deletes the destination's
-// header and first data file (parts already written stay). The source .DAT is
-// looked for before anything is written, so that a missing one leaves the
-// destination's old set whole rather than a new header beside old data.
-bool CopyDataSet(const fs::path& source, const fs::path& destination, Conversion conversion) {
+// header and first data file (parts already written stay), failure naming
+// the file it failed on. The source .DAT is looked for before anything is
+// written, so that a missing one leaves the destination's old set whole
+// rather than a new header beside old data.
+bool CopyDataSet(const fs::path& source, const fs::path& destination, Conversion conversion,
+                 platform::FileFailure& failure) {
   const fs::path sourceData = WithExtension(source, ".DAT");
-  if (ProbeFile(sourceData) != 0)
+  if (ProbeFile(sourceData) != 0) {
+    failure = {sourceData, std::make_error_code(std::errc::no_such_file_or_directory)};
     return false;
+  }
   if (!CopyFileConverted(WithExtension(source, ".FDS"), WithExtension(destination, ".FDS"),
-                         Conversion::kNone))
+                         Conversion::kNone, failure))
     return FailAndDeleteSetFiles(destination);
-  if (!CopyFileConverted(sourceData, WithExtension(destination, ".DAT"), conversion))
+  if (!CopyFileConverted(sourceData, WithExtension(destination, ".DAT"), conversion, failure))
     return FailAndDeleteSetFiles(destination);
   int last = 1;
   for (int number = 2;; ++number) {
@@ -98,11 +104,11 @@ bool CopyDataSet(const fs::path& source, const fs::path& destination, Conversion
     const fs::path part = WithExtension(source, extension);
     if (ProbeFile(part) != 0)
       break;
-    if (!CopyFileConverted(part, WithExtension(destination, extension), conversion))
+    if (!CopyFileConverted(part, WithExtension(destination, extension), conversion, failure))
       return FailAndDeleteSetFiles(destination);
     last = number;
   }
-  if (!DeletePartsAfter(destination, last))
+  if (!DeletePartsAfter(destination, last, failure))
     return FailAndDeleteSetFiles(destination);
   return true;
 }
@@ -137,11 +143,18 @@ std::optional<fs::path> ResolveDestination(const fs::path& sourceName,
 }
 
 bool CopyDataSetToPc(const fs::path& cardBase, const fs::path& pcBase) {
-  return CopyDataSet(cardBase, pcBase, Conversion::kBinaryToHex);
+  platform::FileFailure ignored;
+  return CopyDataSet(cardBase, pcBase, Conversion::kBinaryToHex, ignored);
 }
 
 bool CopyDataSetToCard(const fs::path& pcBase, const fs::path& cardBase) {
-  return CopyDataSet(pcBase, cardBase, Conversion::kHexToBinary);
+  platform::FileFailure ignored;
+  return CopyDataSetToCard(pcBase, cardBase, ignored);
+}
+
+bool CopyDataSetToCard(const fs::path& pcBase, const fs::path& cardBase,
+                       platform::FileFailure& failure) {
+  return CopyDataSet(pcBase, cardBase, Conversion::kHexToBinary, failure);
 }
 
 void DeleteSetFiles(const fs::path& base) {
@@ -152,19 +165,34 @@ void DeleteSetFiles(const fs::path& base) {
   }
 }
 
-CardFolderBatch::CardFolderBatch(const fs::path& folder) {
+CardFolderBatch::CardFolderBatch(const fs::path& folder) : path_(folder) {
   RecoverIn(folder.parent_path());
   if (ProbeFolder(folder) == 0)
     folder_.emplace(folder);
 }
 
 bool CardFolderBatch::Put(const fs::path& pcBase, const fs::path& name) {
-  failed_ = failed_ || !IsOpen() || !CopyDataSetToCard(pcBase, folder_->work() / name);
+  if (failed_ || !IsOpen()) {
+    failed_ = true;
+    return false;
+  }
+  platform::FileFailure failure;
+  failed_ = !CopyDataSetToCard(pcBase, folder_->work() / name, failure);
+  if (failed_)
+    putFailure_ = {folder_->TargetPathOf(failure.path), failure.error};
   return !failed_;
 }
 
 bool CardFolderBatch::Commit() {
   return IsOpen() && !failed_ && folder_->Commit();
+}
+
+platform::FileFailure CardFolderBatch::failure() const {
+  if (putFailure_)
+    return putFailure_;
+  if (!folder_)
+    return {path_, std::make_error_code(std::errc::no_such_file_or_directory)};
+  return folder_->failure();
 }
 
 SdCardResult CopyFromCard(const fs::path& cardFolder, const fs::path& cardName,

@@ -41,6 +41,9 @@ std::optional<std::filesystem::path> ResolveDestination(const std::filesystem::p
 // through a CardFolderBatch, which CopyDataSetToCard writes into.
 bool CopyDataSetToPc(const std::filesystem::path& cardBase, const std::filesystem::path& pcBase);
 bool CopyDataSetToCard(const std::filesystem::path& pcBase, const std::filesystem::path& cardBase);
+// The same, failure then naming the file it failed on and saying why.
+bool CopyDataSetToCard(const std::filesystem::path& pcBase, const std::filesystem::path& cardBase,
+                       platform::FileFailure& failure);
 
 // Data sets written into one folder of the card together (such as the card
 // folder's "SETTEI"), so that the register finds the folder's earlier sets
@@ -67,10 +70,16 @@ class CardFolderBatch {
   // True when every set put is in the folder's place; false after a failed
   // Put or commit, the folder then as it was.
   bool Commit();
+  // Why the batch did not open, or why the Put or the commit that failed
+  // did: the file (named as it lies in the card's folder, or on the PC) and
+  // the reason (a full card as no_space_on_device).
+  platform::FileFailure failure() const;
 
  private:
+  std::filesystem::path path_;
   std::optional<platform::ReplacingFolder> folder_;
   bool failed_ = false;
+  platform::FileFailure putFailure_;
 };
 
 // Deletes "<base>.FDS" and "<base>.DAT" where they exist; errors are ignored.

@@ -1,7 +1,6 @@
 #include "fieldkit/converted_copy.h"
 
 #include <array>
-#include <fstream>
 
 #include "platform/files.h"
 #include "platform/hex.h"
@@ -51,25 +50,48 @@ std::optional<std::string> HexToBinary(std::string_view hex) {
 
 bool CopyFileConverted(const std::filesystem::path& source,
                        const std::filesystem::path& destination, Conversion conversion) {
-  std::ifstream in(platform::ResolveCase(source), std::ios::binary);
-  if (!in)
+  platform::FileFailure ignored;
+  return CopyFileConverted(source, destination, conversion, ignored);
+}
+
+bool CopyFileConverted(const std::filesystem::path& source,
+                       const std::filesystem::path& destination, Conversion conversion,
+                       platform::FileFailure& failure) {
+  // Named as it lies on disk.
+  const std::filesystem::path read = platform::ResolveCase(source);
+  platform::FileReader in(read);
+  if (!in.IsOpen()) {
+    failure = platform::FailureAt(read);
     return false;
+  }
   platform::ReplacingFileWriter out(destination);
-  if (!out.IsOpen())
+  if (!out.IsOpen()) {
+    failure = out.failure();
     return false;
+  }
   std::array<char, kBlockSize> block;
   while (true) {
-    in.read(block.data(), block.size());
-    if (in.bad())
+    const auto got = in.Read(block);
+    if (!got) {
+      failure = platform::FailureAt(read);
       return false;
-    const auto got = static_cast<std::size_t>(in.gcount());
-    const auto converted = Convert(std::string_view(block.data(), got), conversion);
-    if (!converted || !out.Write(*converted))
+    }
+    const auto converted = Convert(std::string_view(block.data(), *got), conversion);
+    if (!converted) {
+      failure = {read, platform::EntryError::kBadContent};
       return false;
-    if (got < block.size())
+    }
+    if (!out.Write(*converted)) {
+      failure = out.failure();
+      return false;
+    }
+    if (*got < block.size())
       break;
   }
-  return out.Commit();
+  if (out.Commit())
+    return true;
+  failure = out.failure();
+  return false;
 }
 
 }  // namespace fieldkit

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/file_failure.h"
+
 namespace fieldkit {
 
 enum class Conversion { kNone, kBinaryToHex, kHexToBinary };
@@ -23,5 +25,11 @@ std::optional<std::string> HexToBinary(std::string_view hex);
 // leaves the destination as it was. False on any failure.
 bool CopyFileConverted(const std::filesystem::path& source,
                        const std::filesystem::path& destination, Conversion conversion);
+// The same, failure then naming the file and saying why: the source that
+// could not be read or whose hex text is not hex text, the destination that
+// could not be written (a full card).
+bool CopyFileConverted(const std::filesystem::path& source,
+                       const std::filesystem::path& destination, Conversion conversion,
+                       platform::FileFailure& failure);
 
 }  // namespace fieldkit

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cerrno>
 #include <cstdlib>
 #include <span>
 #include <vector>
@@ -137,8 +138,10 @@ bool DecipherAll(const des_ctx& context, uint32_t length, Read&& read, Write&& w
 bool EncodeFile(const des_ctx& context, platform::FileReader& source,
                 platform::ReplacingFileWriter& output) {
   // A file too long for the length field is not read at all.
-  if (const auto size = source.Size(); size && *size > kMaxLength)
+  if (const auto size = source.Size(); size && *size > kMaxLength) {
+    errno = EFBIG;
     return false;
+  }
   auto read = [&](std::span<char> chunk) { return source.Read(chunk); };
   auto write = [&](std::string_view blocks) { return output.Write(blocks); };
   // The length field is written last: it states the bytes actually read,
@@ -182,16 +185,14 @@ DesKey DeriveKey(std::string_view keyText) {
   return block;
 }
 
-std::optional<std::string> ConfiguredKeyText() {
+std::optional<std::string> ConfiguredKeyText(const fs::path& settingsFile) {
   std::string text;
   if (const char* fromEnvironment = std::getenv("QRM910_SCRAMBLE_KEY")) {
     text = fromEnvironment;
   } else {
-    const fs::path folder = LibraryFolder();
-    if (folder.empty())
+    if (!settingsFile.has_parent_path())
       return std::nullopt;
-    text =
-        platform::GetPrivateProfileString("Scrambler", "KeyText", "", 64, folder / "fieldkit.cfg");
+    text = platform::GetPrivateProfileString("Scrambler", "KeyText", "", 64, settingsFile);
   }
   if (text.empty() || text.size() > kMaxKeyText)
     return std::nullopt;
@@ -216,6 +217,34 @@ std::string Unscramble(std::string_view scrambled, const DesKey& key) {
   return out;
 }
 
+bool ScrambleFile(const fs::path& source, const fs::path& output, const DesKey& key,
+                  ScrambleDirection direction, platform::ReplaceFlush flush,
+                  platform::FileFailure& failure) {
+  platform::FileReader reader(source);
+  if (!reader.IsOpen()) {
+    failure = platform::FailureAt(source);
+    return false;
+  }
+  platform::ReplacingFileWriter writer(output, flush);
+  if (!writer.IsOpen()) {
+    failure = writer.failure();
+    return false;
+  }
+  const des_ctx context = MakeContext(key);
+  errno = 0;
+  const bool done = direction == ScrambleDirection::kEncode ? EncodeFile(context, reader, writer)
+                                                            : DecodeFile(context, reader, writer);
+  // What failed without a write is the source's reading.
+  if (!done && !writer.failure()) {
+    failure = platform::FailureAt(source);
+    return false;
+  }
+  if (done && writer.Commit())
+    return true;
+  failure = writer.failure();
+  return false;
+}
+
 int ScrambleFiles(const fs::path& sourcePattern, const fs::path& destination, const DesKey& key,
                   ScrambleDirection direction) {
   const fs::path sourceFolder = sourcePattern.parent_path();
@@ -224,24 +253,20 @@ int ScrambleFiles(const fs::path& sourcePattern, const fs::path& destination, co
   for (const platform::FoundEntry& entry : platform::FindEntries(sourcePattern)) {
     if (entry.isFolder)
       continue;
-    platform::FileReader source(sourceFolder / entry.name);
-    if (!source.IsOpen())
-      continue;
     // The output goes beside its target and replaces it only once complete,
     // so an output that is also the source is read whole before it goes. A
     // new output is not flushed to the device: the tools decode their stores
     // into new files at every start, and those are gone again at the end.
-    platform::ReplacingFileWriter output(intoFolder ? destination / entry.name : destination,
-                                         platform::ReplaceFlush::kOverAFile);
-    if (!output.IsOpen())
-      continue;
-    const des_ctx context = MakeContext(key);
-    const bool done = direction == ScrambleDirection::kEncode ? EncodeFile(context, source, output)
-                                                              : DecodeFile(context, source, output);
-    if (done && output.Commit())
+    platform::FileFailure ignored;
+    if (ScrambleFile(sourceFolder / entry.name, intoFolder ? destination / entry.name : destination,
+                     key, direction, platform::ReplaceFlush::kOverAFile, ignored))
       ++written;
   }
   return written;
+}
+
+std::optional<std::string> ConfiguredKeyText() {
+  return ConfiguredKeyText(LibraryFolder() / "fieldkit.cfg");
 }
 
 }  // namespace fieldkit

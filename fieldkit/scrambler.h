@@ -11,6 +11,9 @@
 #include <string>
 #include <string_view>
 
+#include "platform/file_failure.h"
+#include "platform/files.h"
+
 namespace fieldkit {
 
 using DesKey = std::array<uint8_t, 8>;
@@ -22,12 +25,23 @@ DesKey DeriveKey(std::string_view keyText);
 // section "Scrambler" in fieldkit.cfg beside the library. Nullopt when neither
 // gives a text of 1 to 7 characters.
 std::optional<std::string> ConfiguredKeyText();
+// The same with the settings file named: where this code is linked into a
+// program beside the library, the library's own fieldkit.cfg.
+std::optional<std::string> ConfiguredKeyText(const std::filesystem::path& settingsFile);
 
 // plain holds at most 4 GiB - 1 bytes, what the length field can state.
 std::string Scramble(std::string_view plain, const DesKey& key);
 std::string Unscramble(std::string_view scrambled, const DesKey& key);
 
 enum class ScrambleDirection { kEncode, kDecode };
+
+// ScrambleFile: the file source scrambled or unscrambled into output, which
+// is replaced whole (flushed as asked). False when it was not, failure then
+// naming the file and saying why: the source that could not be read, the
+// output that could not be written (a full disk, a folder in its place).
+bool ScrambleFile(const std::filesystem::path& source, const std::filesystem::path& output,
+                  const DesKey& key, ScrambleDirection direction, platform::ReplaceFlush flush,
+                  platform::FileFailure& failure);
 
 // Processes every file (not folder) that matches sourcePattern into
 // destination: an existing folder receives files of the same names, anything

@@ -18,11 +18,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The error of the call that just failed; an I/O error when it left none.
-std::error_code LastError() {
-  return {errno != 0 ? errno : EIO, std::generic_category()};
-}
-
 bool WriteWithFlags(const fs::path& path, std::string_view content, int flags,
                     std::error_code& error) {
   UniqueFd fd(::open(ResolveCase(path).c_str(), flags | O_WRONLY | O_CLOEXEC, 0644));
@@ -93,30 +88,51 @@ bool WriteWholeFile(const fs::path& path, std::string_view content, std::error_c
   return WriteWithFlags(path, content, O_CREAT | O_TRUNC, error);
 }
 
+bool WriteWholeFile(const fs::path& path, std::string_view content, FileFailure& failure) {
+  std::error_code error;
+  if (WriteWholeFile(path, content, error))
+    return true;
+  failure = {ResolveCase(path), error};
+  return false;
+}
+
 bool AppendToFile(const fs::path& path, std::string_view content) {
   std::error_code ignored;
   return WriteWithFlags(path, content, O_CREAT | O_APPEND, ignored);
 }
 
 bool ReplaceFileAtomically(const fs::path& path, std::string_view content) {
+  FileFailure ignored;
+  return ReplaceFileAtomically(path, content, ignored);
+}
+
+bool ReplaceFileAtomically(const fs::path& path, std::string_view content, FileFailure& failure) {
   ReplacingFileWriter writer(path);
-  return writer.IsOpen() && writer.Write(content) && writer.Commit();
+  if (writer.IsOpen() && writer.Write(content) && writer.Commit())
+    return true;
+  failure = writer.failure();
+  return false;
 }
 
 ReplacingFileWriter::ReplacingFileWriter(const fs::path& target, ReplaceFlush flush)
     : flush_(flush) {
   const std::optional<fs::path> resolved = replacement::FollowLinks(target);
-  if (!resolved)
+  if (!resolved) {
+    failure_ = {target, std::make_error_code(std::errc::too_many_symbolic_link_levels)};
     return;
+  }
   target_ = *resolved;
   RemoveReplacementLeftovers(target_.parent_path(), WorkEntryKind::kFile);
   // The new content is nobody's to read before it takes the replaced file's
   // permission bits at the commit.
   struct stat existing {};
   const mode_t mode = ::lstat(target_.c_str(), &existing) == 0 ? 0600 : 0644;
-  std::optional<replacement::WorkEntry> work = replacement::CreateWorkFile(target_, mode);
-  if (!work)
+  std::error_code error;
+  std::optional<replacement::WorkEntry> work = replacement::CreateWorkFile(target_, mode, error);
+  if (!work) {
+    failure_ = {target_, error};
     return;
+  }
   temporary_ = std::move(work->path);
   fd_ = std::move(work->fd);
   lock_ = std::move(work->lock);
@@ -127,7 +143,7 @@ ReplacingFileWriter::~ReplacingFileWriter() {
 }
 
 bool ReplacingFileWriter::Write(std::string_view bytes) {
-  return fd_.valid() && replacement::WriteAll(fd_.get(), bytes);
+  return fd_.valid() && (replacement::WriteAll(fd_.get(), bytes) || Fail(target_));
 }
 
 bool ReplacingFileWriter::WriteAt(std::uint64_t offset, std::string_view bytes) {
@@ -139,7 +155,7 @@ bool ReplacingFileWriter::WriteAt(std::uint64_t offset, std::string_view bytes) 
     if (written < 0) {
       if (errno == EINTR)
         continue;
-      return false;
+      return Fail(target_);
     }
     bytes.remove_prefix(static_cast<std::size_t>(written));
     offset += static_cast<std::uint64_t>(written);
@@ -152,26 +168,29 @@ bool ReplacingFileWriter::Commit() {
     return false;
   struct stat existing {};
   const bool replacing = ::lstat(target_.c_str(), &existing) == 0;
-  bool ok = !replacing || replacement::TakeOwnerAndMode(fd_.get(), existing);
   const bool flush =
       flush_ == ReplaceFlush::kAlways || (flush_ == ReplaceFlush::kOverAFile && replacing);
-  ok = (!flush || ::fsync(fd_.get()) == 0) && ok;
-  ok = fd_.Reset() && ok;
+  const bool ok = (!replacing || replacement::TakeOwnerAndMode(fd_.get(), existing)) &&
+                  (!flush || ::fsync(fd_.get()) == 0) && fd_.Reset();
   if (ok)
     replacement::Step("file written");
+  else
+    Fail(target_);
+  fd_.Reset();
   // Exchanged with the old file, which then waits under the temporary name
   // until the folder is flushed: a folder that cannot be flushed gets it back.
   const bool exchanged =
       ok && replacing && S_ISREG(existing.st_mode) &&
       ::renameat2(AT_FDCWD, temporary_.c_str(), AT_FDCWD, target_.c_str(), RENAME_EXCHANGE) == 0;
   if (!exchanged && (!ok || ::rename(temporary_.c_str(), target_.c_str()) != 0)) {
+    Fail(target_);
     ::unlink(temporary_.c_str());
     lock_.Reset();
     return false;
   }
   replacement::Step("file renamed");
   // The new name outlives a power cut only once the folder is flushed.
-  const bool placed = !flush || FlushFolder(target_.parent_path());
+  const bool placed = !flush || FlushFolder(target_.parent_path()) || Fail(target_.parent_path());
   if (!placed) {
     if (exchanged)
       ::renameat2(AT_FDCWD, temporary_.c_str(), AT_FDCWD, target_.c_str(), RENAME_EXCHANGE);
@@ -182,6 +201,12 @@ bool ReplacingFileWriter::Commit() {
     ::unlink(temporary_.c_str());
   lock_.Reset();
   return placed;
+}
+
+bool ReplacingFileWriter::Fail(const fs::path& path) {
+  if (!failure_)
+    failure_ = FailureAt(path);
+  return false;
 }
 
 void ReplacingFileWriter::Discard() {
@@ -250,14 +275,20 @@ bool CopyWholeFile(const fs::path& from, const fs::path& to) {
 }
 
 bool CopyWholeFile(const fs::path& from, const fs::path& to, std::error_code& error) {
-  error.clear();
+  FileFailure failure;
+  const bool copied = CopyWholeFile(from, to, failure);
+  error = failure.error;
+  return copied;
+}
+
+bool CopyWholeFile(const fs::path& from, const fs::path& to, FileFailure& failure) {
   errno = 0;
   const auto content = ReadWholeFile(from);
   if (!content) {
-    error = LastError();
+    failure = FailureAt(ResolveCase(from));
     return false;
   }
-  return WriteWholeFile(to, *content, error);
+  return WriteWholeFile(to, *content, failure);
 }
 
 }  // namespace platform

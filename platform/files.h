@@ -11,6 +11,7 @@
 #include <system_error>
 #include <vector>
 
+#include "platform/file_failure.h"
 #include "platform/unique_fd.h"
 
 namespace platform {
@@ -39,6 +40,9 @@ bool WriteWholeFile(const std::filesystem::path& path, std::string_view content)
 // The same, error then saying why (a full disk as no_space_on_device).
 bool WriteWholeFile(const std::filesystem::path& path, std::string_view content,
                     std::error_code& error);
+// The same, failure then naming path (as it lies on disk) and saying why.
+bool WriteWholeFile(const std::filesystem::path& path, std::string_view content,
+                    FileFailure& failure);
 
 // Appends content; false when the file cannot be opened or written.
 bool AppendToFile(const std::filesystem::path& path, std::string_view content);
@@ -46,6 +50,9 @@ bool AppendToFile(const std::filesystem::path& path, std::string_view content);
 // Writes content beside the target and renames it into place, so readers see
 // the old file or the new one, never a part of either (ReplacingFileWriter).
 bool ReplaceFileAtomically(const std::filesystem::path& path, std::string_view content);
+// The same, failure then saying why (ReplacingFileWriter::failure).
+bool ReplaceFileAtomically(const std::filesystem::path& path, std::string_view content,
+                           FileFailure& failure);
 
 // Whether Commit flushes the new content to the device before the rename.
 enum class ReplaceFlush {
@@ -90,13 +97,22 @@ class ReplacingFileWriter {
   // back, or, where the file system could not exchange the two, the new one
   // stays in place, unflushed, and a power cut may take it back.
   bool Commit();
+  // Why the writer is not open, or why the first write or the commit that
+  // failed did: the target (or its folder, where that could not be flushed)
+  // and the system's error (a full disk as no_space_on_device, a folder in
+  // the target's place as is_a_directory).
+  const FileFailure& failure() const { return failure_; }
 
  private:
   void Discard();
+  // Notes the failure of the call that just failed on path (the first one
+  // noted stays); false.
+  bool Fail(const std::filesystem::path& path);
 
   std::filesystem::path target_;
   std::filesystem::path temporary_;
   ReplaceFlush flush_;
+  FileFailure failure_;
   UniqueFd fd_;
   // Held from the temporary file's creation until it is renamed or removed.
   UniqueFd lock_;
@@ -124,5 +140,9 @@ bool CopyWholeFile(const std::filesystem::path& from, const std::filesystem::pat
 // user's quota exceeded) whichever write ran short, never an I/O error.
 bool CopyWholeFile(const std::filesystem::path& from, const std::filesystem::path& to,
                    std::error_code& error);
+// The same, failure then naming from where it could not be read, else to (as
+// they lie on disk).
+bool CopyWholeFile(const std::filesystem::path& from, const std::filesystem::path& to,
+                   FileFailure& failure);
 
 }  // namespace platform

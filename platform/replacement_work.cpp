@@ -1,5 +1,6 @@
 #include "platform/replacement_work.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <stdio.h>
 #include <sys/file.h>
@@ -11,7 +12,10 @@
 #include <random>
 #include <string>
 #include <system_error>
+#include <vector>
 
+#include "platform/file_failure.h"
+#include "platform/mount_points.h"
 #include "platform/paths.h"
 
 namespace platform {
@@ -92,20 +96,44 @@ void RemoveIfAbandoned(const fs::path& path, WorkEntryKind kind) {
     ::unlink(path.c_str());
 }
 
-// Gives the folder at path and the folders below it that the program owns
-// the owner's write and search bits; links are never followed.
-void MakeFoldersWritable(const fs::path& path) {
-  const UniqueFd fd(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+// The names in the folder open as fd, but "." and "..".
+std::vector<std::string> NamesIn(int fd) {
+  std::vector<std::string> names;
+  DIR* const folder = ::fdopendir(::openat(fd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (!folder)
+    return names;
+  while (const dirent* entry = ::readdir(folder)) {
+    const std::string_view name = entry->d_name;
+    if (name != "." && name != "..")
+      names.emplace_back(name);
+  }
+  ::closedir(folder);
+  return names;
+}
+
+// Removes what the folder open as fd holds, the folders below it emptied
+// first. A mount point stays, and nothing on it is changed: another file
+// system, or a folder of the user's mounted a second time. The folders the
+// program owns are given the owner's write and search bits first (they may
+// carry a read-only target's bits); links are never followed.
+void RemoveEntries(int fd) {
   struct stat status {};
-  if (!fd || ::fstat(fd.get(), &status) != 0)
-    return;
-  if ((status.st_mode & S_IRWXU) != S_IRWXU)
-    ::fchmod(fd.get(), (status.st_mode & 07777) | S_IRWXU);
-  std::error_code error;
-  for (fs::directory_iterator entry(path, error), end; !error && entry != end;
-       entry.increment(error)) {
-    if (entry->is_directory(error) && !entry->is_symlink(error))
-      MakeFoldersWritable(entry->path());
+  if (::fstat(fd, &status) == 0 && (status.st_mode & S_IRWXU) != S_IRWXU)
+    ::fchmod(fd, (status.st_mode & 07777) | S_IRWXU);
+  for (const std::string& name : NamesIn(fd)) {
+    struct stat entry {};
+    if (IsMountPointAt(fd, name.c_str()) ||
+        ::fstatat(fd, name.c_str(), &entry, AT_SYMLINK_NOFOLLOW) != 0)
+      continue;
+    if (!S_ISDIR(entry.st_mode)) {
+      ::unlinkat(fd, name.c_str(), 0);
+      continue;
+    }
+    const UniqueFd folder(
+        ::openat(fd, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (folder)
+      RemoveEntries(folder.get());
+    ::unlinkat(fd, name.c_str(), AT_REMOVEDIR);
   }
 }
 
@@ -153,7 +181,8 @@ std::optional<fs::path> FollowLinks(const fs::path& path) {
   return std::nullopt;
 }
 
-std::optional<WorkEntry> CreateWorkFile(const fs::path& target, mode_t mode) {
+std::optional<WorkEntry> CreateWorkFile(const fs::path& target, mode_t mode,
+                                        std::error_code& error) {
   std::random_device random;
   for (int attempt = 0; attempt < kMaxAttempts; ++attempt) {
     WorkEntry work{NumberedWorkPath(target, random), {}, {}};
@@ -162,6 +191,7 @@ std::optional<WorkEntry> CreateWorkFile(const fs::path& target, mode_t mode) {
     if (!work.fd) {
       if (errno == EEXIST)
         continue;
+      error = LastError();
       return std::nullopt;
     }
     // A lock of its own, so that the written file can be closed (and its
@@ -171,16 +201,19 @@ std::optional<WorkEntry> CreateWorkFile(const fs::path& target, mode_t mode) {
       return work;
     // Taken for a leftover before the lock was held: gone, try another name.
   }
+  error = std::make_error_code(std::errc::file_exists);
   return std::nullopt;
 }
 
-std::optional<WorkEntry> CreateWorkFolder(const fs::path& target, mode_t mode) {
+std::optional<WorkEntry> CreateWorkFolder(const fs::path& target, mode_t mode,
+                                          std::error_code& error) {
   std::random_device random;
   for (int attempt = 0; attempt < kMaxAttempts; ++attempt) {
     WorkEntry work{NumberedWorkPath(target, random), {}, {}};
     if (::mkdir(work.path.c_str(), mode) != 0) {
       if (errno == EEXIST)
         continue;
+      error = LastError();
       return std::nullopt;
     }
     work.lock =
@@ -188,6 +221,7 @@ std::optional<WorkEntry> CreateWorkFolder(const fs::path& target, mode_t mode) {
     if (work.lock && HoldLock(work.lock.get(), work.path))
       return work;
   }
+  error = std::make_error_code(std::errc::file_exists);
   return std::nullopt;
 }
 
@@ -232,9 +266,13 @@ bool TakeOwnerAndMode(int fd, const struct stat& from) {
 }
 
 void RemoveWorkTree(const fs::path& folder) {
-  MakeFoldersWritable(folder);
-  std::error_code error;
-  fs::remove_all(folder, error);
+  if (IsMountPoint(folder))
+    return;
+  const UniqueFd fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+  if (!fd)
+    return;
+  RemoveEntries(fd.get());
+  ::rmdir(folder.c_str());
 }
 
 bool WriteAll(int fd, std::string_view bytes) {

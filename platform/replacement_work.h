@@ -19,6 +19,7 @@
 #include <filesystem>
 #include <optional>
 #include <string_view>
+#include <system_error>
 
 #include "platform/unique_fd.h"
 
@@ -62,14 +63,17 @@ std::optional<std::filesystem::path> FollowLinks(const std::filesystem::path& pa
 
 // A new work entry ".~<name>.qrm910-<number>" beside the target, held under
 // an exclusive flock (lock) from before any other program can take it for a
-// leftover until lock is closed. For a file, fd is open for writing.
+// leftover until lock is closed. For a file, fd is open for writing. Nullopt
+// when it could not be made, error then saying why.
 struct WorkEntry {
   std::filesystem::path path;
   UniqueFd fd;
   UniqueFd lock;
 };
-std::optional<WorkEntry> CreateWorkFile(const std::filesystem::path& target, mode_t mode);
-std::optional<WorkEntry> CreateWorkFolder(const std::filesystem::path& target, mode_t mode);
+std::optional<WorkEntry> CreateWorkFile(const std::filesystem::path& target, mode_t mode,
+                                        std::error_code& error);
+std::optional<WorkEntry> CreateWorkFolder(const std::filesystem::path& target, mode_t mode,
+                                          std::error_code& error);
 
 // Renames the entry to a new numbered work name of target (unlocked, so
 // any sweep may take it) and returns that name; nullopt when it could not
@@ -86,9 +90,11 @@ bool LockExclusive(int fd);
 // cannot keep permission bits but reports from's bits already (a FAT card).
 bool TakeOwnerAndMode(int fd, const struct stat& from);
 
-// Removes a work folder and everything below it. Its folders may carry a
-// read-only target's permission bits: those the program owns are made
-// writable first, so that their entries can go.
+// Removes a work folder and everything below it, but for mount points: one
+// stays as it is, nothing on it changed, and so do the folders that hold it
+// (a work folder that is one stays whole). Its folders may carry a read-only
+// target's permission bits: those the program owns are made writable first,
+// so that their entries can go.
 void RemoveWorkTree(const std::filesystem::path& folder);
 
 // Writes all of bytes to fd, going on after a signal; false on a failure.

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/files.h"
+#include "platform/mount_points.h"
 #include "platform/replacement_work.h"
 
 namespace platform {
@@ -80,16 +81,29 @@ bool CopyBytes(int in, int out) {
   }
 }
 
-// Copies the file that from names (a link followed) to the new file to.
-bool CopyFile(const fs::path& from, const fs::path& to) {
+// Copies the file that from names (a link followed) to the new file to;
+// false, failure naming from, when it could not be.
+bool CopyFile(const fs::path& from, const fs::path& to, FileFailure& failure) {
   const UniqueFd in(::open(from.c_str(), O_RDONLY | O_CLOEXEC));
-  UniqueFd out(::open(to.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC | O_NOFOLLOW, 0600));
-  if (!in || !out)
-    return false;
+  UniqueFd out(in ? ::open(to.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC | O_NOFOLLOW, 0600)
+                  : -1);
   struct stat status {};
-  const bool copied = CopyBytes(in.get(), out.get()) && ::fstat(in.get(), &status) == 0 &&
-                      replacement::TakeOwnerAndMode(out.get(), status);
-  return out.Reset() && copied;
+  if (in && out && CopyBytes(in.get(), out.get()) && ::fstat(in.get(), &status) == 0 &&
+      replacement::TakeOwnerAndMode(out.get(), status) && out.Reset())
+    return true;
+  failure = FailureAt(from);
+  return false;
+}
+
+// Why an entry of this kind is no part of a stored folder.
+std::error_code KindError(mode_t mode) {
+  if (S_ISFIFO(mode))
+    return EntryError::kNamedPipe;
+  if (S_ISSOCK(mode))
+    return EntryError::kSocket;
+  if (S_ISCHR(mode) || S_ISBLK(mode))
+    return EntryError::kDevice;
+  return std::make_error_code(std::errc::not_a_directory);
 }
 
 // The files and folders of a copy, by device and inode, from the top folder
@@ -101,73 +115,126 @@ using FolderChain = std::vector<std::pair<dev_t, ino_t>>;
 // folders. A symbolic link is copied as what it names, a file's content or a
 // folder's entries, so that nothing written into the copy reaches what lies
 // outside it; a link that names nothing (or a loop of links) holds nothing
-// and is left out. Any other kind of entry, or a link back to a folder being
-// copied, fails the copy.
-bool CopyEntries(const fs::path& from, const fs::path& to, FolderChain& chain) {
+// and is left out. A mount point, any other kind of entry, or a link back to
+// a folder being copied fails the copy, failure naming it.
+bool CopyEntries(const fs::path& from, const fs::path& to, FolderChain& chain,
+                 FileFailure& failure) {
   std::error_code error;
   for (fs::directory_iterator entry(from, error), end; !error && entry != end;
        entry.increment(error)) {
-    const fs::path name = entry->path().filename();
+    const fs::path& source = entry->path();
+    const fs::path name = source.filename();
     if (IsReplacementWorkName(name.string()))
       continue;  // an earlier run's leftover is no part of the content
+    if (IsMountPoint(source)) {
+      failure = {source, EntryError::kMountPoint};
+      return false;
+    }
     struct stat status {};
-    if (::stat(entry->path().c_str(), &status) != 0) {
-      if ((errno == ENOENT || errno == ELOOP) && StatusOf(entry->path()))
+    if (::stat(source.c_str(), &status) != 0) {
+      if ((errno == ENOENT || errno == ELOOP) && StatusOf(source))
         continue;  // a link to nothing
+      failure = FailureAt(source);
       return false;
     }
     const fs::path copy = to / name;
     if (S_ISREG(status.st_mode)) {
-      if (!CopyFile(entry->path(), copy))
+      if (!CopyFile(source, copy, failure))
         return false;
     } else if (S_ISDIR(status.st_mode)) {
       const std::pair folder{status.st_dev, status.st_ino};
-      if (std::find(chain.begin(), chain.end(), folder) != chain.end())
+      if (std::find(chain.begin(), chain.end(), folder) != chain.end()) {
+        failure = {source, EntryError::kLinkBack};
         return false;
+      }
+      if (::mkdir(copy.c_str(), 0700) != 0) {
+        failure = FailureAt(source);
+        return false;
+      }
       chain.push_back(folder);
-      const bool copied =
-          ::mkdir(copy.c_str(), 0700) == 0 && CopyEntries(entry->path(), copy, chain);
+      const bool copied = CopyEntries(source, copy, chain, failure);
       chain.pop_back();
       if (!copied)
         return false;
       const UniqueFd made(::open(copy.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NOFOLLOW));
-      if (!made || !replacement::TakeOwnerAndMode(made.get(), status))
+      if (!made || !replacement::TakeOwnerAndMode(made.get(), status)) {
+        failure = FailureAt(source);
         return false;
+      }
     } else {
+      failure = {source, KindError(status.st_mode)};
       return false;
     }
     replacement::Step("copied");
   }
+  if (error)
+    failure = {from, error};
   return !error;
 }
 
-bool CopyEntries(const fs::path& from, const fs::path& to) {
+bool CopyEntries(const fs::path& from, const fs::path& to, FileFailure& failure) {
   const auto top = StatusOf(from);
-  if (!top)
+  if (!top) {
+    failure = FailureAt(from);
     return false;
+  }
   FolderChain chain = {{top->st_dev, top->st_ino}};
-  return CopyEntries(from, to, chain);
+  return CopyEntries(from, to, chain, failure);
 }
 
-// Flushes every file and folder below folder, and folder itself.
-bool SyncTree(const fs::path& folder) {
+// The first mount point in folder or the folders below it (links not
+// followed); nullopt for none.
+std::optional<fs::path> MountPointIn(const fs::path& folder) {
   std::error_code error;
   for (fs::directory_iterator entry(folder, error), end; !error && entry != end;
        entry.increment(error)) {
-    const auto status = StatusOf(entry->path());
-    if (!status)
+    if (IsMountPoint(entry->path()))
+      return entry->path();
+    if (IsFolderEntry(entry->path())) {
+      if (auto below = MountPointIn(entry->path()))
+        return below;
+    }
+  }
+  return std::nullopt;
+}
+
+// Flushes every file and folder below folder, and folder itself; false,
+// failure naming the entry, when one could not be (or is a mount point,
+// which no commit puts in place).
+bool SyncTree(const fs::path& folder, FileFailure& failure) {
+  std::error_code error;
+  for (fs::directory_iterator entry(folder, error), end; !error && entry != end;
+       entry.increment(error)) {
+    if (IsMountPoint(entry->path())) {
+      failure = {entry->path(), EntryError::kMountPoint};
       return false;
+    }
+    const auto status = StatusOf(entry->path());
+    if (!status) {
+      failure = FailureAt(entry->path());
+      return false;
+    }
     if (S_ISDIR(status->st_mode)) {
-      if (!SyncTree(entry->path()))
+      if (!SyncTree(entry->path(), failure))
         return false;
     } else if (S_ISREG(status->st_mode)) {
       const UniqueFd fd(::open(entry->path().c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
-      if (!fd || ::fsync(fd.get()) != 0)
+      if (!fd || ::fsync(fd.get()) != 0) {
+        failure = FailureAt(entry->path());
         return false;
+      }
       replacement::Step("synced");
     }
   }
-  return !error && FlushFolder(folder);
+  if (error) {
+    failure = {folder, error};
+    return false;
+  }
+  if (!FlushFolder(folder)) {
+    failure = FailureAt(folder);
+    return false;
+  }
+  return true;
 }
 
 // Removes a work folder of target's after renaming it to a numbered work
@@ -237,27 +304,59 @@ bool InsideWorkFolder(const fs::path& path) {
 
 ReplacingFolder::ReplacingFolder(const fs::path& target, Start start, Swap swap) : swap_(swap) {
   const std::optional<fs::path> resolved = replacement::FollowLinks(target);
-  if (!resolved || InsideWorkFolder(*resolved))
+  if (!resolved) {
+    failure_ = {target, std::make_error_code(std::errc::too_many_symbolic_link_levels)};
     return;
+  }
+  if (InsideWorkFolder(*resolved)) {
+    failure_ = {*resolved, std::make_error_code(std::errc::device_or_resource_busy)};
+    return;
+  }
   target_ = *resolved;
   RecoverInterruptedReplacements(target_.parent_path());
   const auto existing = StatusOf(target_);
-  if (existing && !S_ISDIR(existing->st_mode))
+  if (existing && !S_ISDIR(existing->st_mode)) {
+    failure_ = {target_, KindError(existing->st_mode)};
     return;
+  }
+  // Nothing on another file system is taken into the copy, nor moved aside
+  // with the old content, where no removal would ever reach it.
+  if (existing && IsMountPoint(target_)) {
+    failure_ = {target_, EntryError::kMountPoint};
+    return;
+  }
+  if (existing && start == Start::kEmpty) {
+    if (const std::optional<fs::path> mount = MountPointIn(target_)) {
+      failure_ = {*mount, EntryError::kMountPoint};
+      return;
+    }
+  }
   // A replacement is private until it takes the target's permission bits; a
   // new folder is made as any folder is.
+  std::error_code error;
   std::optional<replacement::WorkEntry> work =
-      replacement::CreateWorkFolder(target_, existing ? 0700 : 0777);
-  if (!work)
+      replacement::CreateWorkFolder(target_, existing ? 0700 : 0777, error);
+  if (!work) {
+    failure_ = {target_, error};
     return;
+  }
   work_ = std::move(work->path);
   lock_ = std::move(work->lock);
-  if (existing && start == Start::kOldFiles && !CopyEntries(target_, work_))
+  if (existing && start == Start::kOldFiles && !CopyEntries(target_, work_, failure_))
     Discard();
 }
 
 ReplacingFolder::~ReplacingFolder() {
   Discard();
+}
+
+fs::path ReplacingFolder::TargetPathOf(const fs::path& inWork) const {
+  if (work_.empty())
+    return inWork;
+  const fs::path relative = inWork.lexically_relative(work_);
+  if (relative.empty() || *relative.begin() == "..")
+    return inWork;
+  return relative == "." ? target_ : target_ / relative;
 }
 
 bool ReplacingFolder::Commit() {
@@ -266,9 +365,16 @@ bool ReplacingFolder::Commit() {
   const UniqueFd parentLock = LockFolder(target_.parent_path());
   const auto existing = StatusOf(target_);
   bool ready = !existing || S_ISDIR(existing->st_mode);
-  if (ready && existing)
-    ready = replacement::TakeOwnerAndMode(lock_.get(), *existing);
-  ready = ready && SyncTree(work_);
+  if (!ready)
+    failure_ = {target_, KindError(existing->st_mode)};
+  if (ready && existing && !replacement::TakeOwnerAndMode(lock_.get(), *existing))
+    ready = Fail(target_);
+  if (ready) {
+    FileFailure synced;
+    ready = SyncTree(work_, synced);
+    if (!ready)
+      failure_ = {TargetPathOf(synced.path), synced.error};
+  }
   if (!ready) {
     Discard();
     return false;
@@ -297,19 +403,21 @@ bool ReplacingFolder::PlaceNew() {
   if (!placed && Unsupported(errno) && !StatusOf(target_))
     placed = ::rename(work_.c_str(), target_.c_str()) == 0;
   if (!placed)
-    return false;
+    return Fail(target_);
   replacement::Step("new in place");
   if (FlushFolder(target_.parent_path()))
     return true;
+  Fail(target_.parent_path());
   ::rename(target_.c_str(), work_.c_str());
   return false;
 }
 
 bool ReplacingFolder::SwapWithTarget() {
   if (::renameat2(AT_FDCWD, work_.c_str(), AT_FDCWD, target_.c_str(), RENAME_EXCHANGE) != 0)
-    return Unsupported(errno) && SwapByTwoRenames();
+    return Unsupported(errno) ? SwapByTwoRenames() : Fail(target_);
   replacement::Step("swapped");
   if (!FlushFolder(target_.parent_path())) {
+    Fail(target_.parent_path());
     ::renameat2(AT_FDCWD, work_.c_str(), AT_FDCWD, target_.c_str(), RENAME_EXCHANGE);
     return false;
   }
@@ -327,23 +435,31 @@ bool ReplacingFolder::SwapByTwoRenames() {
   // that name is flushed: a stopped program's swap is then undone at the
   // next recovery before the old is set aside, finished after.
   if (::rename(work_.c_str(), fresh.c_str()) != 0)
-    return false;
+    return Fail(target_);
   replacement::Step("new named");
   // Back to the work name, which Discard removes; where even that fails,
   // the next recovery drops it, the old content being in place.
   const auto takeBackFresh = [&] { ::rename(fresh.c_str(), work_.c_str()); };
-  if (!FlushFolder(parent) || ::rename(target_.c_str(), old.c_str()) != 0) {
+  if (!FlushFolder(parent)) {
+    Fail(parent);
+    takeBackFresh();
+    return false;
+  }
+  if (::rename(target_.c_str(), old.c_str()) != 0) {
+    Fail(target_);
     takeBackFresh();
     return false;
   }
   replacement::Step("old set aside");
   if (::rename(fresh.c_str(), target_.c_str()) != 0) {
+    Fail(target_);
     ::rename(old.c_str(), target_.c_str());
     takeBackFresh();
     return false;
   }
   replacement::Step("new in place");
   if (!FlushFolder(parent)) {
+    Fail(parent);
     if (::rename(target_.c_str(), work_.c_str()) == 0)
       ::rename(old.c_str(), target_.c_str());
     return false;
@@ -351,6 +467,11 @@ bool ReplacingFolder::SwapByTwoRenames() {
   DropWorkFolder(old, target_);
   replacement::Step("old removed");
   return true;
+}
+
+bool ReplacingFolder::Fail(const fs::path& path) {
+  failure_ = FailureAt(path);
+  return false;
 }
 
 void ReplacingFolder::Discard() {

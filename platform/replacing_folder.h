@@ -26,6 +26,13 @@
 // folder being copied fails the replacement. A target that is itself a link
 // keeps it: the folder it names is replaced.
 //
+// Mount points: nothing on a file system mounted in the folder (nor on a
+// folder mounted there a second time) is ever copied, changed or removed. A
+// target that is a mount point, or that holds one, is refused: the
+// replacement does not open, and failure() names the mount point. Any other
+// entry than a file, a folder or a link (a named pipe, a socket, a device
+// file) is refused as well.
+//
 // Two replacements of one folder at once (in one program or two): each
 // starts from the folder as it was when it opened, their commits take turns,
 // each puts its whole folder in place and reports success, and the one that
@@ -36,6 +43,7 @@
 
 #include <filesystem>
 
+#include "platform/file_failure.h"
 #include "platform/unique_fd.h"
 
 namespace platform {
@@ -64,8 +72,9 @@ class ReplacingFolder {
   ReplacingFolder& operator=(const ReplacingFolder&) = delete;
 
   // False when the work folder could not be made or filled (a full disk, a
-  // target that is no folder, a link back into the folder, a target inside
-  // a work folder); nothing was changed.
+  // target that is no folder, a link back into the folder, a mount point or
+  // an entry that is no file, folder or link in it, a target inside a work
+  // folder); nothing was changed.
   bool IsOpen() const { return lock_.valid(); }
   // The folder to write the new content into: a hidden
   // ".~<name>.qrm910-<number>" beside the target, which nothing else reads
@@ -78,16 +87,26 @@ class ReplacingFolder {
   // could not be flushed after it was (the new content is then taken out
   // again), the target then as it was.
   bool Commit();
+  // Why the replacement did not open, or why its commit failed: the entry,
+  // named as it lies in the target (never in the work folder), and the
+  // reason (the system's error, or what is wrong with the entry).
+  const FileFailure& failure() const { return failure_; }
+  // For a message: the path in the target that a path in work() stands for;
+  // any other path as it is.
+  std::filesystem::path TargetPathOf(const std::filesystem::path& inWork) const;
 
  private:
   bool PlaceNew();
   bool SwapWithTarget();
   bool SwapByTwoRenames();
   void Discard();
+  // Notes the failure of the call that just failed on path; false.
+  bool Fail(const std::filesystem::path& path);
 
   std::filesystem::path target_;
   std::filesystem::path work_;
   Swap swap_;
+  FileFailure failure_;
   // Held on the work folder from its making until it is in place or removed.
   UniqueFd lock_;
 };

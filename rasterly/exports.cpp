@@ -8,10 +8,9 @@
 #include "platform/folders.h"
 #include "platform/guarded_call.h"
 #include "platform/paths.h"
+#include "rasterly/bitmap_copies.h"
 #include "rasterly/conversion.h"
 #include "rasterly/mask_patterns.h"
-#include "rasterly/masked_copy.h"
-#include "rasterly/mono_bitmap.h"
 #include "rasterly/rasterly.h"
 
 namespace {
@@ -53,23 +52,6 @@ struct Outputs {
   }
 };
 
-// Reads the source bitmap, makes the copy's content from it and writes the
-// copy (removed again when the write fails): 0, or PICT_FAILED.
-template <typename MakeCopy>
-int32_t CopyBitmapFile(const char* sourceBmp, const char* destBmp, MakeCopy makeCopy) {
-  const auto sourcePath = NarrowPath(sourceBmp);
-  const auto destPath = NarrowPath(destBmp);
-  if (!sourcePath || !destPath)
-    return PICT_FAILED;
-  auto source = rasterly::FileSource::Open(*sourcePath);
-  if (!source)
-    return PICT_FAILED;
-  const std::optional<std::string> copy = makeCopy(*source);
-  if (!copy)
-    return PICT_FAILED;
-  return rasterly::WriteFileOrRemove(*destPath, *copy) ? 0 : PICT_FAILED;
-}
-
 }  // namespace
 
 extern "C" {
@@ -108,13 +90,12 @@ int32_t PictConvert(const char* pictureFile, const char* datBase, const char* in
 
 int32_t CopyMonoBitmap(const char* sourceBmp, const char* destBmp) {
   return platform::GuardedCall(PICT_FAILED, [&]() -> int32_t {
-    return CopyBitmapFile(sourceBmp, destBmp,
-                          [](rasterly::ByteSource& source) -> std::optional<std::string> {
-                            const auto bitmap = rasterly::ReadMonoBits(source);
-                            if (!bitmap || bitmap->width != rasterly::kLogoWidth)
-                              return std::nullopt;
-                            return rasterly::EncodeMonoBmp(*bitmap);
-                          });
+    const auto sourcePath = NarrowPath(sourceBmp);
+    const auto destPath = NarrowPath(destBmp);
+    platform::FileFailure ignored;
+    return sourcePath && destPath && rasterly::CopyMonoBitmapFile(*sourcePath, *destPath, ignored)
+               ? 0
+               : PICT_FAILED;
   });
 }
 
@@ -122,9 +103,13 @@ int32_t CopyMaskedBitmap(const char* sourceBmp, const char* destBmp, int32_t pat
   return platform::GuardedCall(PICT_FAILED, [&]() -> int32_t {
     if (pattern < 0 || pattern >= rasterly::kMaskPatternCount)
       return PICT_FAILED;
-    return CopyBitmapFile(sourceBmp, destBmp, [pattern](rasterly::ByteSource& source) {
-      return rasterly::MaskBitmap(source, pattern);
-    });
+    const auto sourcePath = NarrowPath(sourceBmp);
+    const auto destPath = NarrowPath(destBmp);
+    platform::FileFailure ignored;
+    return sourcePath && destPath &&
+                   rasterly::CopyMaskedBitmapFile(*sourcePath, *destPath, pattern, ignored)
+               ? 0
+               : PICT_FAILED;
   });
 }
 

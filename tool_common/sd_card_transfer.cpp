@@ -8,6 +8,7 @@
 #include "platform/paths.h"
 #include "tool_common/fixed_text.h"
 #include "tool_common/leading_number.h"
+#include "tool_common/store_failure.h"
 #include "tool_common/tool_paths.h"
 
 namespace tool {
@@ -71,6 +72,7 @@ bool SdCardTransfer::PutSdFiles(std::string_view cardFolder, std::span<const Car
     if (const auto drive = platform::PathFromCp932(selectedDrive_))
       card = fieldkit::CardFolderOnDrive(*drive);
   }
+  platform::FileFailure failure;
   if (card) {
     fieldkit::CardFolderBatch batch(*card / std::string(cardFolder));
     bool written = batch.IsOpen();
@@ -78,9 +80,10 @@ bool SdCardTransfer::PutSdFiles(std::string_view cardFolder, std::span<const Car
       written = written && batch.Put(set.pcBase, set.name);
     if (written && batch.Commit())
       return true;
+    failure = batch.failure();
   }
   ui_.ShowMessage({catalogue_.GetMesText(kCardMessages, "mes2") + "\n" +
-                       FixedText("ＳＤカードのデータは元のままです。"),
+                       FixedText("ＳＤカードのデータは元のままです。") + FailureLines(failure),
                    catalogue_.GetMesText(kCardMessages, "title"), MessageButtons::kOk,
                    MessageIcon::kError});
   return false;

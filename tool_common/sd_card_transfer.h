@@ -58,7 +58,8 @@ class SdCardTransfer {
   // other files as they were, or, when any set could not be written (a full
   // card), stays exactly as it was. True when written; otherwise its message
   // has been shown ("mes1"; "mes2" with the line that the card's data is as
-  // it was; none when the drive choice was cancelled).
+  // it was, then the file and why where they are known; none when the drive
+  // choice was cancelled).
   bool PutSdFiles(std::string_view cardFolder, std::span<const CardDataSet> sets);
 
   // ShowSdCardError: nothing for 0; "mes1" for a card that was not found,

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "crestpad/core/logo_layout.h"
+#include "platform/file_failure.h"
 
 namespace crestpad {
 
@@ -18,9 +19,10 @@ class LogoRenderer {
   // can read.
   virtual SharedPicture ReadPicture(std::string bytes) const = 0;
   // RenderLogoCanvas: draws the logo into a white canvas and saves that as a
-  // bitmap file in the screen's colour format; false when it cannot be written.
-  virtual bool SaveCanvasPicture(const LogoDrawing& drawing,
-                                 const std::filesystem::path& bitmap) const = 0;
+  // bitmap file in the screen's colour format; false when it cannot be
+  // written, failure then naming the file and saying why (a full disk).
+  virtual bool SaveCanvasPicture(const LogoDrawing& drawing, const std::filesystem::path& bitmap,
+                                 platform::FileFailure& failure) const = 0;
 };
 
 }  // namespace crestpad

@@ -1,5 +1,6 @@
 #include "crestpad/core/logo_saving.h"
 
+#include <cerrno>
 #include <vector>
 
 #include "crestpad/core/layout_file.h"
@@ -7,9 +8,10 @@
 #include "crestpad/core/mono_copy.h"
 #include "crestpad/core/saved_logos.h"
 #include "platform/files.h"
-#include "rasterly/rasterly.h"
+#include "platform/paths.h"
+#include "rasterly/bitmap_copies.h"
 #include "tool_common/fixed_text.h"
-#include "tool_common/tool_paths.h"
+#include "tool_common/store_failure.h"
 
 namespace crestpad {
 namespace fs = std::filesystem;
@@ -32,10 +34,6 @@ class WorkFiles {
  private:
   std::vector<fs::path> files_;
 };
-
-bool Exists(const fs::path& path) {
-  return platform::IsFile(path) || platform::IsFolder(path);
-}
 
 }  // namespace
 
@@ -60,11 +58,16 @@ fs::path LogoSaving::Counter() const {
 }
 
 bool LogoSaving::MakeWorkBitmap(const LogoDrawing& drawing, const fs::path& target) const {
+  platform::FileFailure ignored;
+  return MakeWorkBitmap(drawing, target, ignored);
+}
+
+bool LogoSaving::MakeWorkBitmap(const LogoDrawing& drawing, const fs::path& target,
+                                platform::FileFailure& failure) const {
   const fs::path canvas = CanvasPicture();
   const WorkFiles canvasFile{canvas};
-  if (!renderer_.SaveCanvasPicture(drawing, canvas))
-    return false;
-  return WriteOneBitCopy(canvas, target);
+  return renderer_.SaveCanvasPicture(drawing, canvas, failure) &&
+         WriteOneBitCopy(canvas, target, failure);
 }
 
 std::string LogoSaving::MeasureDensity(const LogoDrawing& drawing) const {
@@ -81,19 +84,18 @@ SaveResult LogoSaving::Save(const LogoToSave& logo,
   const fs::path thinned = ThinnedPicture();
   const WorkFiles workFiles{work, thinned};
   const LogoType type = session_.logoType();
-  if (!MakeWorkBitmap(logo.drawing, work)) {
-    ShowSaveFailed();
+  platform::FileFailure failure;
+  if (!MakeWorkBitmap(logo.drawing, work, failure)) {
+    ShowSaveFailed(failure);
     return SaveResult::kFailed;
   }
   fs::path picture = work;
   if (!checks_.CheckPrintRate(work, type)) {
     // Each try thins the unthinned picture; the strongest pattern's picture
     // is offered even when it does not pass either.
-    const std::string from = tool::NarrowPath(work);
-    const std::string to = tool::NarrowPath(thinned);
     for (int mask = 0; mask <= kStrongestMask; ++mask) {
-      if (CopyMaskedBitmap(from.c_str(), to.c_str(), mask) != 0) {
-        ShowSaveFailed();
+      if (!rasterly::CopyMaskedBitmapFile(work, thinned, mask, failure)) {
+        ShowSaveFailed(failure);
         return SaveResult::kFailed;
       }
       if (checks_.CheckPrintRate(thinned, type))
@@ -118,42 +120,57 @@ SaveResult LogoSaving::Save(const LogoToSave& logo,
     return SaveResult::kFailed;
   }
   const fs::path layout = SavedLayoutPath(folder, prefix, *number);
-  if (!WriteSavedLogo(picture, layout, logo)) {
+  if (!WriteSavedLogo(picture, layout, logo, failure)) {
     // No half logo stays behind: the number was free, so these are ours.
     DeleteSavedLogo(layout);
-    ShowSaveFailed();
+    ShowSaveFailed(failure);
     return SaveResult::kFailed;
   }
   return SaveResult::kSaved;
 }
 
 bool LogoSaving::WriteSavedLogo(const fs::path& picture, const fs::path& layout,
-                                const LogoToSave& logo) const {
+                                const LogoToSave& logo, platform::FileFailure& failure) const {
   // Each file is flushed and renamed into place before the next is written,
   // the layout last: after a power cut a layout is there only with its
   // picture and graphic copy whole.
+  errno = 0;
   const auto pictureBytes = platform::ReadWholeFile(picture);
-  if (!pictureBytes || !platform::ReplaceFileAtomically(PictureOf(layout), *pictureBytes))
+  if (!pictureBytes) {
+    failure = platform::FailureAt(picture);
+    return false;
+  }
+  if (!platform::ReplaceFileAtomically(PictureOf(layout), *pictureBytes, failure))
     return false;
   const fs::path graphicCopy = GraphicCopyOf(layout);
   if (logo.graphicSource) {
-    if (!platform::ReplaceFileAtomically(graphicCopy, logo.graphicSource->bytes))
+    if (!platform::ReplaceFileAtomically(graphicCopy, logo.graphicSource->bytes, failure))
       return false;
   } else {
     // A graphic copy left from an earlier logo of this number would come
     // back as this logo's graphic. The layout's flush of the folder makes
     // its removal last too.
-    platform::DeleteFileQuietly(graphicCopy);
-    if (Exists(graphicCopy))
+    const fs::path resolved = platform::ResolveCase(graphicCopy);
+    std::error_code error;
+    const fs::file_status status = fs::symlink_status(resolved, error);
+    error.clear();
+    if (fs::is_directory(status))
+      error = std::make_error_code(std::errc::is_a_directory);
+    else if (fs::exists(status))
+      fs::remove(resolved, error);
+    if (error) {
+      failure = {resolved, error};
       return false;
+    }
   }
   // The lists show a logo once its layout is there.
-  return platform::ReplaceFileAtomically(layout, FormatLayoutFile(logo.drawing.layout));
+  return platform::ReplaceFileAtomically(layout, FormatLayoutFile(logo.drawing.layout), failure);
 }
 
-void LogoSaving::ShowSaveFailed() const {
-  session_.ui().ShowMessage({FixedText("ロゴの作成に失敗しました。"), FixedText("エラー"),
-                             tool::MessageButtons::kOk, tool::MessageIcon::kWarning});
+void LogoSaving::ShowSaveFailed(const platform::FileFailure& failure) const {
+  session_.ui().ShowMessage({FixedText("ロゴの作成に失敗しました。") + tool::FailureLines(failure),
+                             FixedText("エラー"), tool::MessageButtons::kOk,
+                             tool::MessageIcon::kWarning});
 }
 
 }  // namespace crestpad

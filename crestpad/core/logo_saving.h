@@ -46,9 +46,9 @@ class LogoSaving {
   using ThinnedPictureCheck = std::function<bool(const std::filesystem::path& picture)>;
 
   // The save of "保存終了". A logo within the limits is saved without a word.
-  // Every failure shows "ロゴの作成に失敗しました。" and leaves no file of the
-  // logo behind; when every number is in use the save is refused with its own
-  // message.
+  // Every failure shows "ロゴの作成に失敗しました。", with the file it failed on
+  // and why where they are known, and leaves no file of the logo behind; when
+  // every number is in use the save is refused with its own message.
   SaveResult Save(const LogoToSave& logo, const ThinnedPictureCheck& acceptThinned) const;
 
   // "印刷密度": the logo's print rate as the editor shows it ("35.12%", with
@@ -58,6 +58,9 @@ class LogoSaving {
   // MakeWorkBitmap: the rendered canvas ("temp$.bmp", deleted again) copied
   // to a one-bit picture at target; false when either step failed.
   bool MakeWorkBitmap(const LogoDrawing& drawing, const std::filesystem::path& target) const;
+  // The same, failure then naming the file and saying why.
+  bool MakeWorkBitmap(const LogoDrawing& drawing, const std::filesystem::path& target,
+                      platform::FileFailure& failure) const;
 
   std::filesystem::path WorkPicture() const;     // DataDir + "work.bmp"
   std::filesystem::path ThinnedPicture() const;  // DataDir + "tmp.bmp"
@@ -65,10 +68,11 @@ class LogoSaving {
   std::filesystem::path Counter() const;         // LogoStoreDir + "num.dat"
 
  private:
-  // The picture, graphic copy and layout of the logo; false on any failure.
+  // The picture, graphic copy and layout of the logo; false on any failure,
+  // failure then naming the file and saying why.
   bool WriteSavedLogo(const std::filesystem::path& picture, const std::filesystem::path& layout,
-                      const LogoToSave& logo) const;
-  void ShowSaveFailed() const;
+                      const LogoToSave& logo, platform::FileFailure& failure) const;
+  void ShowSaveFailed(const platform::FileFailure& failure) const;
 
   const CrestpadSession& session_;
   const PrintRateChecks& checks_;

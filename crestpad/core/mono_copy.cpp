@@ -1,16 +1,17 @@
 #include "crestpad/core/mono_copy.h"
 
-#include <string>
-
-#include "rasterly/rasterly.h"
-#include "tool_common/tool_paths.h"
+#include "rasterly/bitmap_copies.h"
 
 namespace crestpad {
 
 bool WriteOneBitCopy(const std::filesystem::path& picture, const std::filesystem::path& copy) {
-  const std::string from = tool::NarrowPath(picture);
-  const std::string to = tool::NarrowPath(copy);
-  return CopyMonoBitmap(from.c_str(), to.c_str()) == 0;
+  platform::FileFailure ignored;
+  return WriteOneBitCopy(picture, copy, ignored);
+}
+
+bool WriteOneBitCopy(const std::filesystem::path& picture, const std::filesystem::path& copy,
+                     platform::FileFailure& failure) {
+  return rasterly::CopyMonoBitmapFile(picture, copy, failure);
 }
 
 }  // namespace crestpad

@@ -4,9 +4,14 @@
 
 #include <filesystem>
 
+#include "platform/file_failure.h"
+
 namespace crestpad {
 
 // False when the library cannot read the picture or write the copy.
 bool WriteOneBitCopy(const std::filesystem::path& picture, const std::filesystem::path& copy);
+// The same, failure then naming the file and saying why.
+bool WriteOneBitCopy(const std::filesystem::path& picture, const std::filesystem::path& copy,
+                     platform::FileFailure& failure);
 
 }  // namespace crestpad

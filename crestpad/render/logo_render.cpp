@@ -1,10 +1,12 @@
 #include "crestpad/render/logo_render.h"
 
-#include <QFile>
+#include <QBuffer>
+#include <QByteArray>
 #include <algorithm>
+#include <string_view>
 
 #include "crestpad/render/whole_bitmap.h"
-#include "platform/paths.h"
+#include "platform/files.h"
 
 namespace crestpad {
 
@@ -58,9 +60,19 @@ SharedPicture QtLogoRenderer::ReadPicture(std::string bytes) const {
 }
 
 bool QtLogoRenderer::SaveCanvasPicture(const LogoDrawing& drawing,
-                                       const std::filesystem::path& bitmap) const {
-  const QString path = QFile::decodeName(platform::ResolveCase(bitmap).c_str());
-  return RenderLogoCanvas(drawing).convertToFormat(QImage::Format_RGB888).save(path, "BMP");
+                                       const std::filesystem::path& bitmap,
+                                       platform::FileFailure& failure) const {
+  // Encoded in memory and written by the suite's own writer, which tells why
+  // a write failed.
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  if (!buffer.open(QIODevice::WriteOnly) ||
+      !RenderLogoCanvas(drawing).convertToFormat(QImage::Format_RGB888).save(&buffer, "BMP")) {
+    failure = {bitmap, std::make_error_code(std::errc::not_enough_memory)};
+    return false;
+  }
+  return platform::WriteWholeFile(
+      bitmap, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), failure);
 }
 
 QImage PictureImages::ImageOf(const SharedPicture& picture) {

@@ -33,8 +33,8 @@ class QtLogoRenderer : public LogoRenderer {
  public:
   SharedPicture ReadPicture(std::string bytes) const override;
   // The render saved as a 24-bit bitmap.
-  bool SaveCanvasPicture(const LogoDrawing& drawing,
-                         const std::filesystem::path& bitmap) const override;
+  bool SaveCanvasPicture(const LogoDrawing& drawing, const std::filesystem::path& bitmap,
+                         platform::FileFailure& failure) const override;
 };
 
 // The decoded images of the pictures a window shows, kept while the pictures

@@ -590,6 +590,59 @@ TEST(CopyFileConverted, StreamsLargeFilesAcrossBlockBoundaries) {
   EXPECT_EQ(dir.Read("old.bin"), "");
 }
 
+// A card write that fails names the file it failed on, as it lies on the
+// card or the PC, and says why.
+TEST(CardFolderBatch, AFailedWriteNamesTheFileAndWhy) {
+  const TempDir dir;
+  const fs::path settei = dir / "card/TALVO/QRM910/SETTEI";
+  dir.Write("card/TALVO/QRM910/SETTEI/Tax.DAT", "the register's");
+  dir.Write("pc/Dept.fds", kHeader);
+  dir.Write("pc/Dept.dat", "0A0B");
+  dir.Write("pc/Bad.fds", kHeader);
+  dir.Write("pc/Bad.dat", "0G");
+  dir.Write("pc/Lone.fds", kHeader);
+  const struct {
+    const char* what;
+    fs::path folder;
+    const char* set;
+    fs::path named;
+    std::error_code error;
+  } cases[] = {
+      {"no card folder", dir / "card/TALVO/QRM910/URIAGE", "Dept", dir / "card/TALVO/QRM910/URIAGE",
+       std::make_error_code(std::errc::no_such_file_or_directory)},
+      {"no data file on the PC", settei, "Lone", dir / "pc/Lone.DAT",
+       std::make_error_code(std::errc::no_such_file_or_directory)},
+      {"no hex text on the PC", settei, "Bad", dir / "pc/Bad.dat",
+       platform::EntryError::kBadContent},
+      {"a folder where the set goes", settei, "Tax", settei / "Tax.DAT",
+       std::make_error_code(std::errc::is_a_directory)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.named == settei / "Tax.DAT") {
+      fs::remove(settei / "Tax.DAT");
+      dir.MakeFolder("card/TALVO/QRM910/SETTEI/Tax.DAT");
+      dir.Write("pc/Tax.fds", kHeader);
+      dir.Write("pc/Tax.dat", "01");
+    }
+    CardFolderBatch batch(c.folder);
+    EXPECT_FALSE(batch.Put(dir / "pc" / c.set, c.set) && batch.Commit());
+    EXPECT_EQ(batch.failure().path, c.named);
+    EXPECT_EQ(batch.failure().error, c.error);
+  }
+
+  std::string whyNot;
+  const auto disk = testing_support::SmallFileSystem::Mount(dir / "card", 512 * 1024, whyNot);
+  if (!disk)
+    GTEST_SKIP() << whyNot;
+  dir.MakeFolder("card/TALVO/QRM910/SETTEI");
+  ASSERT_TRUE(disk->FillLeaving(0));
+  CardFolderBatch batch(settei);
+  EXPECT_FALSE(batch.Put(dir / "pc/Dept", "Dept") && batch.Commit());
+  EXPECT_EQ(batch.failure().path.parent_path(), settei);
+  EXPECT_EQ(batch.failure().error, std::errc::no_space_on_device);
+}
+
 TEST(Probes, FindFilesAndFoldersWithoutRegardToCase) {
   const TempDir dir;
   dir.Write("Set/Dept.DAT", "");

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 #include <algorithm>
+#include <functional>
 
 #include "platform/replacement_work.h"
 #include "platform/testing/folder_contents.h"
@@ -186,6 +187,50 @@ TEST(Files, ACopyTellsAFullDiskAndAMissingSource) {
   disk->Unfill();
   EXPECT_TRUE(CopyWholeFile(big, dir / "small/big.bin", error));
   EXPECT_EQ(dir.Read("small/big.bin"), std::string(200 * 1024, 'b'));
+}
+
+// A replacement or copy that fails names the file it failed on and says why:
+// the target on a full disk or with a folder in its place, the source of a
+// copy that cannot be read.
+TEST(Files, AFailedReplacementOrCopyNamesTheFileAndTheReason) {
+  TempDir dir;
+  std::string whyNot;
+  const auto disk = testing_support::SmallFileSystem::Mount(dir / "small", 256 * 1024, whyNot);
+  if (!disk)
+    GTEST_SKIP() << whyNot;
+  const std::string big(100 * 1024, 'b');
+  dir.MakeFolder("small/folder.dat");
+  ASSERT_TRUE(disk->FillLeaving(64 * 1024));
+  const struct {
+    const char* name;
+    std::function<bool(FileFailure&)> fail;
+    fs::path path;
+    std::errc error;
+  } cases[] = {
+      {"full disk",
+       [&](FileFailure& f) { return ReplaceFileAtomically(dir / "small/a.dat", big, f); },
+       dir / "small/a.dat", std::errc::no_space_on_device},
+      {"folder in place",
+       [&](FileFailure& f) { return ReplaceFileAtomically(dir / "small/folder.dat", "x", f); },
+       dir / "small/folder.dat", std::errc::is_a_directory},
+      {"copy onto a full disk",
+       [&](FileFailure& f) {
+         return CopyWholeFile(dir.Write("big.bin", big), dir / "small/big.bin", f);
+       },
+       dir / "small/big.bin", std::errc::no_space_on_device},
+      {"copy of nothing",
+       [&](FileFailure& f) { return CopyWholeFile(dir / "none.bin", dir / "small/none.bin", f); },
+       dir / "none.bin", std::errc::no_such_file_or_directory},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    FileFailure failure;
+    EXPECT_FALSE(c.fail(failure));
+    EXPECT_EQ(failure.path, c.path);
+    EXPECT_EQ(failure.error, c.error);
+  }
+  EXPECT_EQ(EntryNames(dir / "small"),
+            (std::vector<std::string>{".filler", "big.bin", "folder.dat"}));
 }
 
 // A month archive linked elsewhere goes on receiving the records there, and a

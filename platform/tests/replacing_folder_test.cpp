@@ -4,7 +4,10 @@
 #include "platform/replacing_folder.h"
 
 #include <gtest/gtest.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
 
 #include <algorithm>
 #include <functional>
@@ -14,6 +17,7 @@
 #include "platform/files.h"
 #include "platform/replacement_work.h"
 #include "platform/testing/folder_contents.h"
+#include "platform/testing/folder_mount.h"
 #include "platform/testing/killed_at_step.h"
 #include "platform/testing/permission_scopes.h"
 #include "platform/testing/small_file_system.h"
@@ -24,7 +28,10 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing_support::EntryNames;
+using testing_support::kMountKinds;
 using testing_support::PermissionBits;
+using testing_support::ReplacementWorkNames;
+using testing_support::ScopedFolderMount;
 using testing_support::TempDir;
 using testing_support::WriteFolderContents;
 using Swap = ReplacingFolder::Swap;
@@ -244,6 +251,135 @@ TEST(ReplacingFolder, AFullDiskLeavesTheOldFolderAsItWas) {
   }
   EXPECT_EQ(Contents(dir / "DATA/09_30"), big);
   EXPECT_EQ(EntryNames(dir / "DATA"), (std::vector<std::string>{".filler", "09_30"}));
+}
+
+// The full disk says so, naming the file that did not fit.
+TEST(ReplacingFolder, AFullDiskIsToldWithTheFileThatDidNotFit) {
+  TempDir dir;
+  std::string whyNot;
+  const auto disk = testing_support::SmallFileSystem::Mount(dir / "DATA", 256 * 1024, whyNot);
+  if (!disk)
+    GTEST_SKIP() << whyNot;
+  ASSERT_TRUE(WriteFolderContents(dir / "DATA/09_30", {{"A.DAT", std::string(100 * 1024, 'a')}}));
+  ASSERT_TRUE(disk->FillLeaving(64 * 1024));
+  ReplacingFolder folder(dir / "DATA/09_30");
+  EXPECT_FALSE(folder.IsOpen());
+  EXPECT_EQ(folder.failure().path, dir / "DATA/09_30/A.DAT");
+  EXPECT_EQ(folder.failure().error, std::errc::no_space_on_device);
+}
+
+// A file system mounted inside the folder, or a folder of the user's mounted
+// there a second time, is no part of the stored content: the replacement is
+// refused, naming the mount point, and neither the folder nor anything on
+// the mount changes, also where the folder itself is the mount point.
+TEST(ReplacingFolder, AFolderHoldingAMountPointIsRefusedAndNothingOnItChanges) {
+  for (const auto& [kind, kindName] : kMountKinds) {
+    for (const char* mounted : {"CUR-data/photos", "CUR-data/sub/photos", "CUR-data"}) {
+      for (const Start start : {Start::kOldFiles, Start::kEmpty}) {
+        SCOPED_TRACE(std::string(kindName) + " on " + mounted +
+                     (start == Start::kEmpty ? ", starting empty" : ""));
+        TempDir dir;
+        ASSERT_TRUE(WriteFolderContents(dir / "DATA/CUR-data", kOld));
+        std::string whyNot;
+        const auto mount =
+            ScopedFolderMount::Mount(kind, dir / "user/photos", dir / "DATA" / mounted, whyNot);
+        if (!mount)
+          GTEST_SKIP() << whyNot;
+        ASSERT_TRUE(WriteWholeFile(dir / "DATA" / mounted / "photo1.jpg", "a photo"));
+        const Tree before = Contents(dir / "DATA/CUR-data");
+        {
+          ReplacingFolder folder(dir / "DATA/CUR-data", start);
+          EXPECT_FALSE(folder.IsOpen());
+          EXPECT_EQ(folder.failure().path, dir / "DATA" / mounted);
+          EXPECT_EQ(folder.failure().error, EntryError::kMountPoint);
+          EXPECT_FALSE(folder.Commit());
+        }
+        EXPECT_EQ(Contents(dir / "DATA" / mounted), (Tree{{"photo1.jpg", "a photo"}}));
+        EXPECT_EQ(Contents(dir / "DATA/CUR-data"), before);
+        EXPECT_EQ(EntryNames(dir / "DATA"), std::vector<std::string>{"CUR-data"});
+      }
+    }
+  }
+}
+
+// A work folder that a stopped program (or an earlier version, which took a
+// mount point along with the old content) left holding a mount point: the
+// recovery removes the rest of it, and the mount point stays with all that
+// lies on it, at every later recovery too.
+TEST(ReplacingFolder, RecoveryNeverRemovesWhatLiesOnAMountPointInALeftover) {
+  for (const auto& [kind, kindName] : kMountKinds) {
+    for (const char* leftover : {".~CUR-data.qrm910-7", ".~CUR-data.qrm910-old"}) {
+      SCOPED_TRACE(std::string(kindName) + " in " + leftover);
+      TempDir dir;
+      ASSERT_TRUE(WriteFolderContents(dir / "DATA/CUR-data", kOld));
+      ASSERT_TRUE(WriteFolderContents(dir / "DATA" / leftover, kOld));
+      const fs::path photos = dir / "DATA" / leftover / "sub/photos";
+      std::string whyNot;
+      const auto mount = ScopedFolderMount::Mount(kind, dir / "user/photos", photos, whyNot);
+      if (!mount)
+        GTEST_SKIP() << whyNot;
+      ASSERT_TRUE(WriteWholeFile(photos / "photo1.jpg", "a photo"));
+
+      RecoverInterruptedReplacements(dir / "DATA");
+      ASSERT_TRUE(ReplaceOldByNew(dir / "DATA/CUR-data", Swap::kExchange));
+      EXPECT_EQ(Contents(dir / "DATA/CUR-data"), kNew);
+      const std::vector<std::string> left = ReplacementWorkNames(dir / "DATA");
+      ASSERT_EQ(left.size(), 1u);
+      EXPECT_EQ(testing_support::FolderContents(dir / "DATA" / left[0]),
+                (Tree{{"sub", "/"}, {"sub/photos", "/"}, {"sub/photos/photo1.jpg", "a photo"}}));
+    }
+  }
+}
+
+// What a stored folder cannot hold: the replacement is refused, naming the
+// entry and what it is, and the folder stays as it was.
+TEST(ReplacingFolder, AnEntryThatIsNoFileFolderOrLinkIsRefusedAndNamed) {
+  struct Case {
+    const char* name;
+    std::function<bool(const fs::path&)> make;
+    std::error_code error;
+  };
+  const Case cases[] = {
+      {"pipe", [](const fs::path& at) { return ::mkfifo(at.c_str(), 0600) == 0; },
+       EntryError::kNamedPipe},
+      {"socket",
+       [](const fs::path& at) {
+         sockaddr_un address{};
+         address.sun_family = AF_UNIX;
+         if (at.native().size() >= sizeof address.sun_path)
+           return false;
+         at.native().copy(address.sun_path, at.native().size());
+         const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+         const bool bound =
+             fd >= 0 && ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+         if (fd >= 0)
+           ::close(fd);
+         return bound;
+       },
+       EntryError::kSocket},
+      {"null",
+       [](const fs::path& at) { return ::mknod(at.c_str(), S_IFCHR | 0600, makedev(1, 3)) == 0; },
+       EntryError::kDevice},
+      {"up", [](const fs::path& at) { return ::symlink("..", at.c_str()) == 0; },
+       EntryError::kLinkBack},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    ASSERT_TRUE(WriteFolderContents(dir / "DATA/09_30", kOld));
+    const fs::path entry = dir / "DATA/09_30/sub" / c.name;
+    if (!c.make(entry))
+      GTEST_SKIP() << "cannot make " << c.name << " here";
+    ReplacingFolder folder(dir / "DATA/09_30");
+    EXPECT_FALSE(folder.IsOpen());
+    EXPECT_EQ(folder.failure().path, entry);
+    EXPECT_EQ(folder.failure().error, c.error);
+    // Read file by file: the folder's contents would open the pipe.
+    for (const auto& [name, content] : kOld)
+      EXPECT_EQ(dir.Read("DATA/09_30/" + name), content) << name;
+    EXPECT_EQ(EntryNames(dir / "DATA/09_30/sub"), (std::vector<std::string>{"C.DAT", c.name}));
+    EXPECT_EQ(EntryNames(dir / "DATA"), std::vector<std::string>{"09_30"});
+  }
 }
 
 // Runs work in a child process that is killed at the step-th step of a

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cstring>
 #include <optional>
 #include <unordered_map>
@@ -45,7 +46,17 @@ class MonthMerge {
       reader_.emplace(archive);
   }
 
-  bool Begin() { return writer_.IsOpen() && (!reader_ || (reader_->IsOpen() && Advance())); }
+  bool Begin() {
+    if (reader_ && !reader_->IsOpen())
+      readFailure_ = platform::FailureAt(archive_);
+    return writer_.IsOpen() && (!reader_ || (reader_->IsOpen() && Advance()));
+  }
+
+  // Why the merge failed: the archive that could not be read, or written and
+  // put in place.
+  platform::FileFailure failure() const {
+    return writer_.failure() ? writer_.failure() : readFailure_;
+  }
 
   bool Add(const JournalRecord& record) {
     const Moment moment{record.date, record.minutes};
@@ -104,14 +115,20 @@ class MonthMerge {
   bool Advance() {
     pending_.reset();
     JournalRecord record;
+    errno = 0;
     const ReadOutcome outcome = reader_->Read(record);
     if (outcome == ReadOutcome::kRecord || outcome == ReadOutcome::kNoText ||
         outcome == ReadOutcome::kDamagedLines) {
       pending_ = std::move(record);
       pendingWhole_ = outcome != ReadOutcome::kDamagedLines;
     }
-    return outcome != ReadOutcome::kCutShort && outcome != ReadOutcome::kMalformed &&
-           outcome != ReadOutcome::kFailed;
+    if (outcome == ReadOutcome::kFailed)
+      readFailure_ = platform::FailureAt(archive_);
+    else if (outcome == ReadOutcome::kCutShort || outcome == ReadOutcome::kMalformed)
+      readFailure_ = {archive_, platform::EntryError::kBadContent};
+    else
+      return true;
+    return false;
   }
 
   // Only the first of equal headers is met by the import; an archive holding
@@ -142,6 +159,7 @@ class MonthMerge {
   fs::path archive_;
   std::optional<JournalReader> reader_;
   JournalWriter writer_;
+  platform::FileFailure readFailure_;
   std::optional<JournalRecord> pending_;
   bool pendingWhole_ = true;
   // The date and time of the last import record, and the records held at it
@@ -175,12 +193,17 @@ fs::path FileControl::ArchivePath(int year, unsigned month) const {
 }
 
 bool FileControl::Fail(const fs::path& file) {
-  failedFile_ = file;
+  failure_ = {file, {}};
+  return false;
+}
+
+bool FileControl::Fail(const platform::FileFailure& failure) {
+  failure_ = failure;
   return false;
 }
 
 bool FileControl::ImportJournal() {
-  failedFile_.clear();
+  failure_ = {};
   if (!LoadRecords())
     return false;
   const bool merged = SortRecords() && MergeIntoArchive();
@@ -196,7 +219,7 @@ bool FileControl::LoadRecords() {
   damage_.reset();
   const fs::path file = JournalPath();
   if (!platform::IsFile(file))
-    return Fail(file);
+    return Fail({file, std::make_error_code(std::errc::no_such_file_or_directory)});
   JournalReader reader(file);
   JournalRecord record;
   JournalDamage lastGood;
@@ -206,6 +229,7 @@ bool FileControl::LoadRecords() {
       damage_ = lastGood;
   };
   for (;;) {
+    errno = 0;
     switch (reader.Read(record)) {
       case ReadOutcome::kRecord:
         if (!record.validDate) {
@@ -231,7 +255,7 @@ bool FileControl::LoadRecords() {
         damaged();
         return true;
       case ReadOutcome::kFailed:
-        return Fail(file);
+        return Fail(platform::FailureAt(file));
     }
   }
 }
@@ -254,7 +278,7 @@ bool FileControl::SortRecords() {
   JournalWriter writer(file, platform::ReplaceFlush::kNever);
   for (const std::size_t i : sortedOrder_)
     writer.Write(importRecords_[i]);
-  return writer.Finish() || Fail(file);
+  return writer.Finish() || Fail(writer.failure());
 }
 
 bool FileControl::MergeIntoArchive() {
@@ -265,22 +289,22 @@ bool FileControl::MergeIntoArchive() {
     const YearMonth month = MonthOf(record.date);
     if (month != openMonth) {
       if (merge && !merge->Finish())
-        return Fail(ArchivePath(openMonth->year, openMonth->month));
+        return Fail(merge->failure());
       openMonth = month;
       merge.emplace(ArchivePath(month.year, month.month));
       if (!merge->Begin())
-        return Fail(ArchivePath(month.year, month.month));
+        return Fail(merge->failure());
     }
     if (!merge->Add(record))
-      return Fail(ArchivePath(month.year, month.month));
+      return Fail(merge->failure());
   }
   if (merge && !merge->Finish())
-    return Fail(ArchivePath(openMonth->year, openMonth->month));
+    return Fail(merge->failure());
   return true;
 }
 
 bool FileControl::ExtractRange(JournalDate start, JournalDate end) {
-  failedFile_.clear();
+  failure_ = {};
   totalLines_ = 0;
   const fs::path file = JournalPath();
   platform::DeleteFileQuietly(file);

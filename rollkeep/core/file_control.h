@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/file_failure.h"
 #include "rollkeep/core/journal_io.h"
 #include "rollkeep/core/journal_record.h"
 
@@ -75,7 +76,9 @@ class FileControl {
   const std::vector<std::string>& pages() const { return pages_; }
   int32_t totalLines() const { return totalLines_; }
   // The file of the last failure (for the user's message); empty when none is known.
-  const std::filesystem::path& failedFile() const { return failedFile_; }
+  const std::filesystem::path& failedFile() const { return failure_.path; }
+  // That file with why it failed, where that is known (an import's).
+  const platform::FileFailure& failure() const { return failure_; }
 
   // The work files and the archive folder.
   std::filesystem::path JournalPath() const { return tempDir_ / "EJFILE.DAT"; }
@@ -102,6 +105,7 @@ class FileControl {
   // The sorted records into the archive files of their months.
   bool MergeIntoArchive();
   bool Fail(const std::filesystem::path& file);
+  bool Fail(const platform::FileFailure& failure);
 
   std::filesystem::path tempDir_;
   std::filesystem::path dataDir_;
@@ -111,7 +115,7 @@ class FileControl {
   std::optional<JournalDamage> damage_;
   std::vector<std::string> pages_;
   int32_t totalLines_ = 0;
-  std::filesystem::path failedFile_;
+  platform::FileFailure failure_;
 };
 
 }  // namespace rollkeep

@@ -77,6 +77,8 @@ class JournalWriter {
   bool Copy(const JournalRecord& record);
   // The whole file put in place; false when any write failed.
   bool Finish();
+  // Why the file could not be opened, written or put in place.
+  const platform::FileFailure& failure() const { return file_.failure(); }
 
  private:
   bool WriteBuffer();

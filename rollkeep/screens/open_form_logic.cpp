@@ -5,6 +5,7 @@
 
 #include "rollkeep/core/journal_dates.h"
 #include "tool_common/fixed_text.h"
+#include "tool_common/store_failure.h"
 #include "tool_common/tool_paths.h"
 
 namespace rollkeep {
@@ -73,8 +74,10 @@ bool OpenFormLogic::Receive(JournalSource source) {
 void OpenFormLogic::ShowImportFailure() {
   const RollkeepSession& session = navigator_.session();
   std::string text = navigator_.catalogue().GetMessage(kWarningMessage, 1);
-  // The file that failed, so that the user can see where.
-  if (!session.files.failedFile().empty())
+  // The file that failed and why, so that the user can see where.
+  if (session.files.failure())
+    text += tool::FailureLines(session.files.failure());
+  else if (!session.files.failedFile().empty())
     text += "\n" + tool::NarrowPath(session.files.failedFile());
   navigator_.ui().ShowMessage({std::move(text), navigator_.catalogue().GetMessage(kWarningTitle, 1),
                                tool::MessageButtons::kOk, tool::MessageIcon::kError});

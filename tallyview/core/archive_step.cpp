@@ -1,5 +1,6 @@
 #include "tallyview/core/archive_step.h"
 
+#include <cerrno>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -19,18 +20,37 @@ namespace {
 constexpr const char* kCopiedFiles[] = {"mtimtbl.dat", "mopttbl.dat", "Dept.dat", "Dept.fds"};
 
 // The folder below parent, made when nothing of that name exists (and then
-// noted in made); nullopt when it is no folder afterwards. Its entry is
-// flushed into parent (also when an earlier run made it), so that the
-// reading stored below it outlives a power cut.
+// noted in made); nullopt when it is no folder afterwards, failure then
+// saying why. Its entry is flushed into parent (also when an earlier run
+// made it), so that the reading stored below it outlives a power cut.
 std::optional<fs::path> FolderBelow(const fs::path& parent, const std::string& name,
-                                    std::vector<fs::path>& made) {
+                                    std::vector<fs::path>& made, platform::FileFailure& failure) {
   const fs::path folder = platform::ResolveCase(parent / name);
   std::error_code error;
   if (!fs::exists(fs::symlink_status(folder, error)) && fs::create_directory(folder, error))
     made.push_back(folder);
-  if (!platform::IsFolder(folder) || !platform::FlushFolder(parent))
+  if (error) {
+    failure = {folder, error};
     return std::nullopt;
+  }
+  if (!platform::IsFolder(folder)) {
+    failure = {folder, std::make_error_code(std::errc::not_a_directory)};
+    return std::nullopt;
+  }
+  if (!platform::FlushFolder(parent)) {
+    failure = platform::FailureAt(parent);
+    return std::nullopt;
+  }
   return folder;
+}
+
+// Why a fetched file that the step needs is of no use: it cannot be read,
+// or does not hold what it should.
+platform::FileFailure UnusableFetchedFile(const fs::path& file) {
+  errno = 0;
+  if (!platform::ReadWholeFile(file))
+    return platform::FailureAt(file);
+  return {file, platform::EntryError::kBadContent};
 }
 
 // A reading that could not be stored leaves none of the folders made for it.
@@ -51,29 +71,51 @@ bool AskOverwrite(TallyviewSession& session) {
 // Converts into the work folder of the reading's replacement and puts it in
 // place: the stored reading is the new one whole, or stays as it was.
 bool StoreReading(TallyviewSession& session, const fs::path& sources, const fs::path& reading,
-                  const SalesNumbers& numbers) {
+                  const SalesNumbers& numbers, platform::FileFailure& failure) {
   // An overwrite keeps the files of the stored reading that no step replaces.
   platform::ReplacingFolder folder(reading);
-  return folder.IsOpen() && ConvertAllReports(session, sources, folder.work(), numbers) &&
-         folder.Commit();
+  if (!folder.IsOpen()) {
+    failure = folder.failure();
+    return false;
+  }
+  platform::FileFailure converted;
+  if (!ConvertAllReports(session, sources, folder.work(), numbers, converted)) {
+    failure = {folder.TargetPathOf(converted.path), converted.error};
+    return false;
+  }
+  if (folder.Commit())
+    return true;
+  failure = folder.failure();
+  return false;
 }
 
 }  // namespace
 
 ArchiveOutcome ArchiveReading(TallyviewSession& session) {
+  platform::FileFailure ignored;
+  return ArchiveReading(session, ignored);
+}
+
+ArchiveOutcome ArchiveReading(TallyviewSession& session, platform::FileFailure& failure) {
   const fs::path& sources = session.paths().tempDir;
   // A clock that names no real moment would name a folder no window can show.
   const std::optional<ClockRecord> clock = ReadValidRegisterClock(sources);
+  if (!clock) {
+    failure = UnusableFetchedFile(sources / "mtimtbl.dat");
+    return ArchiveOutcome::kFailed;
+  }
   // A reading is never stored with options that are not its own.
   const std::optional<SalesNumbers> numbers = ReadMachineOptions(sources);
-  if (!clock || !numbers)
+  if (!numbers) {
+    failure = UnusableFetchedFile(sources / "mopttbl.dat");
     return ArchiveOutcome::kFailed;
+  }
 
   std::vector<fs::path> made;
   std::optional<fs::path> folder = session.salesArchiveDir();
   for (const std::string& name :
        {"20" + TwoDigits(clock->year), TwoDigits(clock->month), TwoDigits(clock->day)}) {
-    folder = FolderBelow(*folder, name, made);
+    folder = FolderBelow(*folder, name, made, failure);
     if (!folder) {
       RemoveMadeFolders(made);
       return ArchiveOutcome::kFailed;
@@ -90,7 +132,7 @@ ArchiveOutcome ArchiveReading(TallyviewSession& session) {
   state.readingPath = tool::NarrowPath(reading);
   state.readingDateText = ReadingDateText(*clock);
   state.readingTimeText = ReadingTimeText(*clock);
-  if (!StoreReading(session, sources, reading, *numbers)) {
+  if (!StoreReading(session, sources, reading, *numbers, failure)) {
     RemoveMadeFolders(made);
     return ArchiveOutcome::kFailed;
   }
@@ -98,7 +140,7 @@ ArchiveOutcome ArchiveReading(TallyviewSession& session) {
 }
 
 bool ConvertAllReports(TallyviewSession& session, const fs::path& sources, const fs::path& reading,
-                       const SalesNumbers& numbers) {
+                       const SalesNumbers& numbers, platform::FileFailure& failure) {
   SalesState& state = session.state;
   state.numbers = numbers;
   ReportConverters converters(sources, reading, session.catalogue(), numbers);
@@ -107,10 +149,13 @@ bool ConvertAllReports(TallyviewSession& session, const fs::path& sources, const
   converters.ConvertPluReport(state.deptNames);
   converters.ConvertClerkReport();
   converters.ConvertHourlyReport();
-  bool copied = true;
-  for (const char* file : kCopiedFiles)
-    copied = platform::CopyWholeFile(sources / file, reading / file) && copied;
-  return copied && !converters.WriteFailed();
+  failure = converters.writeFailure();
+  for (const char* file : kCopiedFiles) {
+    platform::FileFailure copyFailure;
+    if (!platform::CopyWholeFile(sources / file, reading / file, copyFailure) && !failure)
+      failure = copyFailure;
+  }
+  return !failure;
 }
 
 }  // namespace tallyview

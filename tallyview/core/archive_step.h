@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "platform/file_failure.h"
 #include "tallyview/core/tallyview_session.h"
 
 namespace tallyview {
@@ -27,15 +28,23 @@ enum class ArchiveOutcome {
 // it was (none, and no folder made for it, on a first fetch); an overwrite
 // keeps the files of the stored reading that the step does not write.
 ArchiveOutcome ArchiveReading(TallyviewSession& session);
+// The same, failure then naming the file of a kFailed and saying why: the
+// fetched clock or options that could not be read or hold no usable record,
+// the folder that could not be made, the file of the reading that could not
+// be copied, written or replaced (named as it lies in the reading folder),
+// what is in the reading folder's way (a mount point, a socket).
+ArchiveOutcome ArchiveReading(TallyviewSession& session, platform::FileFailure& failure);
 
 // ConvertAllReports: the five converters from the fetched data sets in
 // sources into the folder reading, with the reading's number formats, then
 // the copies of mtimtbl.dat, mopttbl.dat, Dept.dat and Dept.fds. False when a
-// copy failed or a report file could not be written or removed; a converter
+// copy failed or a report file could not be written or removed (failure then
+// naming the first such file and saying why); a converter
 // whose data sets are missing or cannot be read only leaves its own files
 // out. The folder is one that no reader sees before it is complete (the work
 // folder of the reading's replacement).
 bool ConvertAllReports(TallyviewSession& session, const std::filesystem::path& sources,
-                       const std::filesystem::path& reading, const SalesNumbers& numbers);
+                       const std::filesystem::path& reading, const SalesNumbers& numbers,
+                       platform::FileFailure& failure);
 
 }  // namespace tallyview

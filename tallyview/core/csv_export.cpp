@@ -8,6 +8,7 @@
 #include "tallyview/core/sales_grid.h"
 #include "tallyview/core/text_lines.h"
 #include "tool_common/fixed_text.h"
+#include "tool_common/store_failure.h"
 
 namespace tallyview {
 namespace fs = std::filesystem;
@@ -76,8 +77,9 @@ bool CsvExport::ExportReportCsv(ReportKind kind, int total) {
     exported += line;
     exported += "\r\n";
   }
-  if (!platform::ReplaceFileAtomically(target, exported))
-    return Fail("ファイルを書き込めません。", target);
+  platform::FileFailure failure;
+  if (!platform::ReplaceFileAtomically(target, exported, failure))
+    return Fail("ファイルを書き込めません。", failure);
   return true;
 }
 
@@ -88,9 +90,17 @@ bool CsvExport::ExportAllReportCsv() {
 }
 
 bool CsvExport::Fail(const std::string& reason, const fs::path& file) {
-  session_.ui().ShowMessage({tool::FixedText("CSVファイルを保存できませんでした。\n" + reason) +
-                                 "\n" + tool::NarrowPath(file),
-                             tool::FixedText(session_.profile().fixedTitle),
+  return Show(tool::FixedText("CSVファイルを保存できませんでした。\n" + reason) + "\n" +
+              tool::NarrowPath(file));
+}
+
+bool CsvExport::Fail(const std::string& reason, const platform::FileFailure& failure) {
+  return Show(tool::FixedText("CSVファイルを保存できませんでした。\n" + reason) +
+              tool::FailureLines(failure));
+}
+
+bool CsvExport::Show(std::string text) {
+  session_.ui().ShowMessage({std::move(text), tool::FixedText(session_.profile().fixedTitle),
                              tool::MessageButtons::kOk, tool::MessageIcon::kError});
   return false;
 }

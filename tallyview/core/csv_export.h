@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/file_failure.h"
 #include "tallyview/core/report_files.h"
 #include "tallyview/core/tallyview_session.h"
 
@@ -33,8 +34,11 @@ class CsvExport {
   std::string HeaderLine(ReportKind kind) const;
 
  private:
-  // The reason shown to the user, first line the failure, then the details.
+  // The reason shown to the user, first line the failure, then the details:
+  // the file, or the file that could not be written and why. False.
   bool Fail(const std::string& reason, const std::filesystem::path& file);
+  bool Fail(const std::string& reason, const platform::FileFailure& failure);
+  bool Show(std::string text);
 
   TallyviewSession& session_;
 };

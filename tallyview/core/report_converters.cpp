@@ -68,8 +68,9 @@ ReportConverters::ReportConverters(fs::path sources, fs::path reading,
 
 bool ReportConverters::WriteReports(const std::vector<std::pair<std::string, std::string>>& files) {
   for (const auto& [name, content] : files) {
-    if (!platform::WriteWholeFile(reading_ / name, content)) {
-      writeFailed_ = true;
+    platform::FileFailure failure;
+    if (!platform::WriteWholeFile(reading_ / name, content, failure)) {
+      NoteWriteFailure(failure);
       std::vector<std::string> names;
       for (const auto& file : files)
         names.push_back(file.first);
@@ -83,11 +84,22 @@ bool ReportConverters::WriteReports(const std::vector<std::pair<std::string, std
 void ReportConverters::RemoveReports(const std::vector<std::string>& names) {
   for (const std::string& name : names) {
     const fs::path file = platform::ResolveCase(reading_ / name);
-    platform::DeleteFileQuietly(file);
     std::error_code error;
-    if (fs::exists(fs::symlink_status(file, error)))
-      writeFailed_ = true;
+    const fs::file_status status = fs::symlink_status(file, error);
+    if (!fs::exists(status))
+      continue;
+    if (fs::is_directory(status))
+      error = std::make_error_code(std::errc::is_a_directory);
+    else
+      fs::remove(file, error);
+    if (error)
+      NoteWriteFailure({file, error});
   }
+}
+
+void ReportConverters::NoteWriteFailure(const platform::FileFailure& failure) {
+  if (!writeFailure_)
+    writeFailure_ = failure;
 }
 
 std::optional<std::string> ReportConverters::GetFunctionText(int16_t code) {

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/file_failure.h"
 #include "tallyview/core/sales_numbers.h"
 #include "tool_common/text_catalogue.h"
 
@@ -38,8 +39,10 @@ class ReportConverters {
   bool ConvertHourlyReport();
 
   // Whether a report file could not be written or removed (a full disk): the
-  // reading is then not whole, whatever the data sets held.
-  bool WriteFailed() const { return writeFailed_; }
+  // reading is then not whole, whatever the data sets held; writeFailure
+  // names the first such file and why.
+  bool WriteFailed() const { return static_cast<bool>(writeFailure_); }
+  const platform::FileFailure& writeFailure() const { return writeFailure_; }
 
   // GetFunctionText: the name of a transaction function as a quoted CSV text,
   // "" when FuncText has no record of the code; nullopt when FuncText.dat
@@ -55,6 +58,8 @@ class ReportConverters {
   bool WriteReports(const std::vector<std::pair<std::string, std::string>>& files);
   // Removes the files; WriteFailed tells when one stays.
   void RemoveReports(const std::vector<std::string>& names);
+  // Keeps the first failure.
+  void NoteWriteFailure(const platform::FileFailure& failure);
 
   std::filesystem::path sources_;
   std::filesystem::path reading_;
@@ -62,7 +67,7 @@ class ReportConverters {
   SalesNumbers numbers_;
   // FuncText's names by code, read once a transaction needs one.
   std::optional<std::vector<std::pair<int16_t, std::string>>> functionNames_;
-  bool writeFailed_ = false;
+  platform::FileFailure writeFailure_;
 };
 
 }  // namespace tallyview

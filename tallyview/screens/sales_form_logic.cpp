@@ -2,6 +2,7 @@
 
 #include "tallyview/core/archive_step.h"
 #include "tool_common/fixed_text.h"
+#include "tool_common/store_failure.h"
 
 namespace tallyview {
 
@@ -54,7 +55,8 @@ bool SalesFormLogic::ChooseSource(SalesSource source) {
 
 bool SalesFormLogic::ArchiveAndShowReports() {
   const tool::TextCatalogue& catalogue = navigator_.catalogue();
-  switch (ArchiveReading(navigator_.session())) {
+  platform::FileFailure failure;
+  switch (ArchiveReading(navigator_.session(), failure)) {
     case ArchiveOutcome::kStored:
       break;
     case ArchiveOutcome::kDeclined:
@@ -64,9 +66,10 @@ bool SalesFormLogic::ArchiveAndShowReports() {
                                    tool::MessageButtons::kOk, tool::MessageIcon::kInformation});
       return false;
     case ArchiveOutcome::kFailed:
-      navigator_.ui().ShowMessage({catalogue.GetMesText("SaveSales", "MV-NGmsg"),
-                                   catalogue.GetMesText("SaveSales", "MVtitle"),
-                                   tool::MessageButtons::kOk, tool::MessageIcon::kWarning});
+      navigator_.ui().ShowMessage(
+          {catalogue.GetMesText("SaveSales", "MV-NGmsg") + tool::FailureLines(failure),
+           catalogue.GetMesText("SaveSales", "MVtitle"), tool::MessageButtons::kOk,
+           tool::MessageIcon::kWarning});
       return false;
   }
   navigator_.HandOver(SalesWindow::kReportMenu);

@@ -1,7 +1,5 @@
 #include "vorlin/records/saved_sets.h"
 
-#include <sys/stat.h>
-
 #include <charconv>
 #include <set>
 #include <utility>
@@ -13,6 +11,8 @@
 #include "platform/replacement_work.h"
 #include "platform/replacing_folder.h"
 #include "tool_common/fixed_text.h"
+#include "tool_common/scrambled_store.h"
+#include "tool_common/store_failure.h"
 #include "tool_common/tool_profile.h"
 #include "vorlin/records/selected_files.h"
 
@@ -20,30 +20,6 @@ namespace vorlin {
 namespace fs = std::filesystem;
 
 namespace {
-
-// Which file a path names now, nullopt for none. The scrambler puts a new,
-// whole file in place of the old one by a rename, so a name that still names
-// the file it named before (or still none) was not written.
-std::optional<std::pair<dev_t, ino_t>> FileIdentity(const fs::path& path) {
-  struct stat status {};
-  if (::stat(platform::ResolveCase(path).c_str(), &status) != 0 || !S_ISREG(status.st_mode))
-    return std::nullopt;
-  return std::pair{status.st_dev, status.st_ino};
-}
-
-// Scrambles the data set file source into folder, over a file of its name
-// there; false when the file there is not the new one.
-bool ScrambleInto(const fs::path& source, const fs::path& folder, const std::string& name) {
-  const std::string from = tool::NarrowPath(source);
-  const std::string into = tool::NarrowPath(folder);
-  if (from.empty() || into.empty())
-    return false;
-  const auto before = FileIdentity(folder / name);
-  if (ScrambleEnc(from.c_str(), into.c_str()) != 0)
-    return false;
-  const auto after = FileIdentity(folder / name);
-  return after && after != before;
-}
 
 // Finishes or undoes a replacement of the set folder that a stopped program
 // left, so that the set is met whole.
@@ -151,22 +127,27 @@ std::optional<std::string> SavedSets::EncodeDataSet(const fs::path& setFolder) c
     return FixedText("パソコンに保存できませんでした。保存先のフォルダがありません。\n") +
            tool::NarrowPath(setFolder);
   }
-  const auto notSaved = [](const fs::path& what) {
-    return FixedText("パソコンに保存できませんでした。前に保存した設定データは元のままです。\n") +
-           tool::NarrowPath(what);
+  const auto notSaved = [](const platform::FileFailure& failure) {
+    return FixedText("パソコンに保存できませんでした。前に保存した設定データは元のままです。") +
+           tool::FailureLines(failure);
   };
   // The new set is the old one with every data set of DataDir written over
   // it, built beside the set and put in its place whole, or not at all.
   const fs::path target = tool::WithoutTrailingSeparator(setFolder);
   platform::ReplacingFolder folder(target);
   if (!folder.IsOpen())
-    return notSaved(target);
+    return notSaved(folder.failure());
+  // What failed in the new set, named as it lies in the saved set.
+  const auto notSavedInSet = [&](const platform::FileFailure& failure) {
+    return notSaved({folder.TargetPathOf(failure.path), failure.error});
+  };
   std::set<std::string> savedSets;  // names whose ".dat" was saved
   for (const platform::FoundEntry& entry : platform::FindEntries(paths_.dataDir / "*.*")) {
     if (entry.isFolder || platform::IsReplacementWorkName(entry.name) || !IsDataSetFile(entry.name))
       continue;
-    if (!ScrambleInto(paths_.dataDir / entry.name, folder.work(), entry.name))
-      return notSaved(setFolder / entry.name);
+    platform::FileFailure failure;
+    if (!tool::ScrambleIntoStore(paths_.dataDir / entry.name, folder.work() / entry.name, failure))
+      return notSavedInSet(failure);
     if (platform::EqualsIgnoringAsciiCase(Extension(entry.name), "dat"))
       savedSets.insert(Stem(entry.name));
   }
@@ -178,13 +159,14 @@ std::optional<std::string> SavedSets::EncodeDataSet(const fs::path& setFolder) c
     for (const auto& [number, file] : PartFiles(folder.work(), name)) {
       if (current.contains(number))
         continue;
-      platform::DeleteFileQuietly(folder.work() / file);
-      if (platform::IsFile(folder.work() / file))
-        return notSaved(setFolder / file);
+      std::error_code error;
+      fs::remove(folder.work() / file, error);
+      if (error)
+        return notSavedInSet({folder.work() / file, error});
     }
   }
   if (!folder.Commit())
-    return notSaved(target);
+    return notSaved(folder.failure());
   return std::nullopt;
 }
 

@@ -42,8 +42,8 @@ class SavedSets {
   // EncodeDataSet: every data set file of DataDir (not the ".opt") into
   // setFolder, each replacing a file of its name there; the folder's other
   // files stay. The folder is replaced whole: nullopt when every file was
-  // saved, else what went wrong (a message, code page 932) with the folder
-  // as it was.
+  // saved, else what went wrong (a message, code page 932: its first line,
+  // then the file and why where they are known) with the folder as it was.
   std::optional<std::string> EncodeDataSet(const std::filesystem::path& setFolder) const;
 
   // SaveCurrentSet: EncodeDataSet into the user's set; false after a message

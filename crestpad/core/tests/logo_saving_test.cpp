@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,10 +16,13 @@
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/testing/killed_at_step.h"
+#include "platform/testing/scoped_env.h"
+#include "platform/testing/small_file_system.h"
 #include "platform/testing/temp_dir.h"
 #include "rasterly/rasterly.h"
 #include "rasterly/tests/test_pictures.h"
 #include "tool_common/fixed_text.h"
+#include "tool_common/testing/message_lines.h"
 
 namespace crestpad {
 namespace {
@@ -35,9 +39,14 @@ class FixedCanvas : public LogoRenderer {
   mutable std::vector<LogoDrawing> drawn;
 
   SharedPicture ReadPicture(std::string) const override { return nullptr; }
-  bool SaveCanvasPicture(const LogoDrawing& drawing, const fs::path& bitmap) const override {
+  bool SaveCanvasPicture(const LogoDrawing& drawing, const fs::path& bitmap,
+                         platform::FileFailure& failure) const override {
     drawn.push_back(drawing);
-    return !fails && platform::WriteWholeFile(bitmap, canvas);
+    if (fails) {
+      failure = {bitmap, std::make_error_code(std::errc::io_error)};
+      return false;
+    }
+    return platform::WriteWholeFile(bitmap, canvas, failure);
   }
 };
 
@@ -299,29 +308,36 @@ TEST_F(LogoSavingTest, ANewSaveNeverOverwritesASavedLogo) {
   EXPECT_EQ(staged.app.Read("DATA/crestpad/num.dat"), "0003\r\n");
 }
 
+// The message names the file the save failed on and why.
 TEST_F(LogoSavingTest, AFailedSaveSaysSoAndLeavesNoLogoBehind) {
   struct Case {
     const char* what;
     std::function<void(LogoSavingTest&, LogoToSave&)> arrange;
-    const char* message;
+    std::string message;
   };
+  const std::string failed = "ロゴの作成に失敗しました。\n";
+  const std::string canvasFile = saving.CanvasPicture().string();
+  // As the file lies on disk ("DATA/" for the logo maker's "Data/").
+  const std::string graphicCopy = platform::ResolveCase(Folder()).string() + "/logo0002.bsv";
+  const std::string folderInPlace = "\nファイルではなくフォルダのため保存できません";
   const Case cases[] = {
       {"the render cannot be written",
-       [](LogoSavingTest& t, LogoToSave&) { t.canvas.fails = true; }, "ロゴの作成に失敗しました。"},
+       [](LogoSavingTest& t, LogoToSave&) { t.canvas.fails = true; },
+       failed + canvasFile + "\n" + std::make_error_code(std::errc::io_error).message()},
       {"the render is no picture",
        [](LogoSavingTest& t, LogoToSave&) { t.canvas.canvas = "not a bitmap"; },
-       "ロゴの作成に失敗しました。"},
+       failed + canvasFile + "\n内容が正しくありません"},
       {"the graphic copy cannot be written",
        [](LogoSavingTest& t, LogoToSave& logo) {
          t.staged.app.WriteRaw("DATA/crestpad/logo/logo0002.bsv/blocking", "x");
          logo.graphicSource = std::make_shared<Picture>(Picture{"graphic", 8, 8});
        },
-       "ロゴの作成に失敗しました。"},
+       failed + graphicCopy + folderInPlace},
       {"an old graphic copy cannot be removed",
        [](LogoSavingTest& t, LogoToSave&) {
          t.staged.app.WriteRaw("DATA/crestpad/logo/logo0002.bsv/blocking", "x");
        },
-       "ロゴの作成に失敗しました。"},
+       failed + graphicCopy + folderInPlace},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -339,6 +355,61 @@ TEST_F(LogoSavingTest, AFailedSaveSaysSoAndLeavesNoLogoBehind) {
     fs::remove_all(Folder() / "logo0002.bsv");
     platform::DeleteFileQuietly(staged.session->logoStoreDir() / "num.dat");
     staged.ui.ClearCalls();
+  }
+}
+
+// Each store of the logo maker on a full disk (a small file system of its
+// own, filled): its own message first, then the file it failed on and that
+// the disk is full.
+TEST_F(LogoSavingTest, EveryStoreOnAFullDiskNamesTheFileAndSaysTheDiskIsFull) {
+  // A saved logo of the session's type with a black band at the top.
+  const LogoType type = staged.session->logoType();
+  DotPicture band(288, ValuesOf(type).canvasHeight);
+  band.FillRows(0, 6);
+  const fs::path picture =
+      PictureOf(staged.SaveLogo(type, "logo0009", rasterly_test::MonoBmp(band)));
+  const fs::path data = platform::ResolveCase(staged.app.path() / "DATA");
+  const fs::path card = staged.app.root().MakeFolder("card");
+  const testing_support::ScopedEnv drives("QRM910_DRIVES", card.string());
+  struct Row {
+    const char* what;
+    fs::path disk;  // where the small file system is mounted
+    std::function<void()> store;
+    std::vector<std::string> ownLines;
+    fs::path below;  // where the file named lies
+  };
+  // The data folder last: what its small file system holds goes with it.
+  const Row rows[] = {
+      {"the card write of a logo",
+       card,
+       [&] { staged.sender->SaveToCard(picture); },
+       {"ＳＤカードへの書き込みに失敗しました。ＳＤカードを確認してください。",
+        "ＳＤカードのデータは元のままです。"},
+       card / "TALVO/QRM910/TENMEI"},
+      {"the save of a logo", data, [&] { Save(Logo()); }, {"ロゴの作成に失敗しました。"}, data},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    // The disk holds what the folder held.
+    const fs::path moved = staged.app.root() / "moved";
+    fs::rename(row.disk, moved);
+    std::string whyNot;
+    const auto disk = testing_support::SmallFileSystem::Mount(row.disk, 16 * 1024 * 1024, whyNot);
+    if (!disk)
+      GTEST_SKIP() << whyNot;
+    fs::copy(moved, row.disk, fs::copy_options::recursive);
+    fs::remove_all(moved);
+    fs::create_directories(card / "TALVO/QRM910/TENMEI");
+    const std::vector<std::string> saved = FilesInFolder();
+    ASSERT_TRUE(disk->FillLeaving(0));
+    staged.ui.ClearCalls();
+    row.store();
+    const auto shown = staged.ui.messages();
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(tool::testing::FailureMessageMismatch(shown.back().text, row.ownLines, row.below,
+                                                    "ディスクに空きがありません"),
+              "");
+    EXPECT_EQ(FilesInFolder(), saved);
   }
 }
 

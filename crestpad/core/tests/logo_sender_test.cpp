@@ -22,6 +22,7 @@
 #include "platform/testing/small_file_system.h"
 #include "tool_common/fixed_text.h"
 #include "tool_common/testing/fake_communicator.h"
+#include "tool_common/testing/message_lines.h"
 
 namespace crestpad {
 namespace {
@@ -60,9 +61,11 @@ class LogoSenderTest : public ::testing::Test {
             MessageButtons::kOk, icon};
   }
   // A write to the card that failed, the card as it was.
-  MessageBox CardNotWritten() const {
+  // The card's message, that its data is as it was, then the file and why.
+  MessageBox CardNotWritten(const fs::path& file, std::string_view reason) const {
     MessageBox box = Catalogue("SD Card Message", "mes2", "title", MessageIcon::kError);
-    box.text += "\n" + tool::FixedText("ＳＤカードのデータは元のままです。");
+    box.text += "\n" + tool::FixedText("ＳＤカードのデータは元のままです。") + "\n" +
+                file.string() + "\n" + tool::FixedText(reason);
     return box;
   }
 
@@ -256,9 +259,13 @@ TEST_F(LogoToCardTest, WritesTheLogoOfEachTypeIntoItsCardFolder) {
 }
 
 TEST_F(LogoToCardTest, ACardWithoutTheLogosFolderGetsTheCopyFailure) {
-  const testing_support::ScopedEnv drives("QRM910_DRIVES", Card("card", "RYOUSYU").string());
+  const fs::path drive = Card("card", "RYOUSYU");
+  const testing_support::ScopedEnv drives("QRM910_DRIVES", drive.string());
   EXPECT_FALSE(staged.sender->SaveToCard(SavedLogo(LogoType::kStoreName)));
-  EXPECT_EQ(staged.ui.messages(), std::vector<MessageBox>{CardNotWritten()});
+  EXPECT_EQ(staged.ui.messages(),
+            std::vector<MessageBox>{CardNotWritten(
+                drive / "TALVO/QRM910/TENMEI",
+                std::make_error_code(std::errc::no_such_file_or_directory).message())});
   ExpectNoTempDataSet();
 }
 
@@ -284,7 +291,12 @@ TEST_F(LogoToCardTest, AFullCardKeepsTheEarlierLogoWholeAndSaysSo) {
     ASSERT_TRUE(disk->FillLeaving(room));
     staged.ui.ClearCalls();
     EXPECT_FALSE(staged.sender->SaveToCard(logo));
-    EXPECT_EQ(staged.ui.messages(), std::vector<MessageBox>{CardNotWritten()});
+    const auto shown = staged.ui.messages();
+    ASSERT_EQ(shown.size(), 1u);
+    const std::vector<std::string> lines = tool::testing::MessageLines(shown[0].text);
+    ASSERT_EQ(lines.size(), 4u) << shown[0].text;
+    EXPECT_EQ(fs::path(lines[2]).parent_path(), tenmei);
+    EXPECT_EQ(shown[0], CardNotWritten(lines[2], "ディスクに空きがありません"));
     EXPECT_EQ(testing_support::FolderContents(tenmei), earlier);
     EXPECT_EQ(testing_support::EntryNames(drive / "TALVO/QRM910"),
               std::vector<std::string>{"TENMEI"});

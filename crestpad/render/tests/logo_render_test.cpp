@@ -219,14 +219,17 @@ TEST(LogoRender, SavesTheCanvasAsABitmapTheRasterLibraryCopiesToOneBit) {
   LogoDrawing drawing = Drawing(288, 180);
   drawing.layout.texts = {Text("ロゴ", 5, 5)};
   const QtLogoRenderer renderer;
-  ASSERT_TRUE(renderer.SaveCanvasPicture(drawing, folder / "temp$.bmp"));
+  platform::FileFailure failure;
+  ASSERT_TRUE(renderer.SaveCanvasPicture(drawing, folder / "temp$.bmp", failure));
   const std::string from = (folder / "temp$.bmp").string();
   const std::string to = (folder / "work.bmp").string();
   ASSERT_EQ(CopyMonoBitmap(from.c_str(), to.c_str()), 0);
   QImage mono;
   ASSERT_TRUE(mono.load(QString::fromStdString(to)));
   EXPECT_EQ(mono.convertToFormat(QImage::Format_RGB32), RenderLogoCanvas(drawing));
-  EXPECT_FALSE(renderer.SaveCanvasPicture(drawing, folder / "missing/temp$.bmp"));
+  EXPECT_FALSE(renderer.SaveCanvasPicture(drawing, folder / "missing/temp$.bmp", failure));
+  EXPECT_EQ(failure.path, folder / "missing/temp$.bmp");
+  EXPECT_EQ(failure.error, std::errc::no_such_file_or_directory);
 
   // Pictures are read with their size; other bytes are none.
   const SharedPicture picture =

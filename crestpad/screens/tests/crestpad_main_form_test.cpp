@@ -458,8 +458,12 @@ TEST_F(EditorTest, AFailedSaveKeepsTheEditorOpen) {
   const auto editor = Open();
   editor->PictureFromFile();
   editor->SaveAndClose();
-  EXPECT_EQ(Messages(), std::vector<MessageBox>{
-                            Box("ロゴの作成に失敗しました。", "エラー", MessageIcon::kWarning)});
+  const std::string copy = platform::ResolveCase(Folder()).string() + "/logo0002.bsv";
+  EXPECT_EQ(Messages(),
+            std::vector<MessageBox>{Box(("ロゴの作成に失敗しました。\n" + copy +
+                                         "\nファイルではなくフォルダのため保存できません")
+                                            .c_str(),
+                                        "エラー", MessageIcon::kWarning)});
   EXPECT_TRUE(navigator.handOvers().empty());
   EXPECT_FALSE(platform::IsFile(Folder() / "logo0002.bmp"));
   EXPECT_EQ(editor->graphicSourcePath(), pictures / "mark.bmp") << "the layout stays";

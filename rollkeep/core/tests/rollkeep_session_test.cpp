@@ -14,6 +14,7 @@
 #include "rollkeep/core/testing/staged_rollkeep.h"
 #include "tool_common/fixed_text.h"
 #include "tool_common/launch_token.h"
+#include "tool_common/testing/message_lines.h"
 
 namespace rollkeep {
 namespace {
@@ -166,11 +167,18 @@ TEST_F(JournalCardTest, AFullCardKeepsTheEarlierJournalWholeAndSaysSo) {
     ASSERT_TRUE(disk->FillLeaving(room));
     app_.ui.ClearCalls();
     EXPECT_FALSE(app_.session->WriteJournalToSdCard());
-    EXPECT_EQ(app_.ui.messages(),
-              (std::vector<MessageBox>{
-                  {FixedText("ＳＤカードの読み書きに失敗しました。ＳＤカードを確認してください。\n"
-                             "ＳＤカードのデータは元のままです。"),
-                   cardTitle_, MessageButtons::kOk, MessageIcon::kError}}));
+    // The card's message first, then the file that did not fit and why.
+    const auto shown = app_.ui.messages();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].title, cardTitle_);
+    EXPECT_EQ(shown[0].icon, MessageIcon::kError);
+    const std::vector<std::string> lines = tool::testing::MessageLines(shown[0].text);
+    ASSERT_EQ(lines.size(), 4u) << shown[0].text;
+    EXPECT_EQ(lines[0],
+              FixedText("ＳＤカードの読み書きに失敗しました。ＳＤカードを確認してください。"));
+    EXPECT_EQ(lines[1], FixedText("ＳＤカードのデータは元のままです。"));
+    EXPECT_EQ(std::filesystem::path(lines[2]).parent_path(), CardJournal());
+    EXPECT_EQ(lines[3], FixedText("ディスクに空きがありません"));
     EXPECT_EQ(testing_support::FolderContents(CardJournal()), earlier);
     EXPECT_EQ(testing_support::EntryNames(card_ / "TALVO/QRM910"),
               std::vector<std::string>{"JOURNAL"});

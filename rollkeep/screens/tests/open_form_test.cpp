@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <utility>
 
 #include "data/testing/journal_data.h"
@@ -13,10 +14,12 @@
 #include "platform/testing/file_size_limit.h"
 #include "platform/testing/folder_contents.h"
 #include "platform/testing/scoped_env.h"
+#include "platform/testing/small_file_system.h"
 #include "platform/testing/temp_dir.h"
 #include "rollkeep/core/testing/journal_files.h"
 #include "rollkeep/screens/testing/screen_test.h"
 #include "tool_common/fixed_text.h"
+#include "tool_common/testing/message_lines.h"
 
 namespace rollkeep {
 namespace {
@@ -193,7 +196,8 @@ TEST_F(OpenFormCardTest, ACancelledDriveChoiceKeepsTheWindowWithoutAMessage) {
 }
 
 // The disk fills up while the month's archive is rewritten: the old archive
-// stays whole, the user is told, and the viewer does not open.
+// stays whole, the user is told which file and why, and the viewer does not
+// open.
 TEST_F(OpenFormCardTest, AnImportWhoseArchiveWriteFailsShowsItsMessageAndKeepsTheWindow) {
   std::vector<register_model::JournalEntry> march;
   for (int day = 1; day <= 28; ++day)
@@ -213,9 +217,67 @@ TEST_F(OpenFormCardTest, AnImportWhoseArchiveWriteFailsShowsItsMessageAndKeepsTh
   ASSERT_EQ(suite.ui.messages().size(), 2u);
   EXPECT_EQ(suite.ui.messages()[1],
             (MessageBox{FixedText("電子ジャーナルをパソコンに保存できませんでした。\n") +
-                            suite.path().string() + "DATA/Rollkeep/2403.LNK",
+                            suite.path().string() + "DATA/Rollkeep/2403.LNK\n" +
+                            std::make_error_code(std::errc::file_too_large).message(),
                         FixedText("ロールキープ"), MessageButtons::kOk, MessageIcon::kError}));
   EXPECT_TRUE(navigator.handOvers.empty());
+}
+
+// Each store of the journal tool on a full disk (a small file system of its
+// own, filled): its own message first, then the file it failed on and that
+// the disk is full.
+TEST_F(OpenFormCardTest, EveryStoreOnAFullDiskNamesTheFileAndSaysTheDiskIsFull) {
+  const fs::path archive = suite.path() / "DATA/Rollkeep";
+  const std::vector<register_model::JournalEntry> received{Entry(2024, 3, 30, 9, 12, 99)};
+  struct Row {
+    const char* what;
+    fs::path disk;  // where the small file system is mounted
+    std::function<void()> store;
+    std::vector<std::string> ownLines;
+    fs::path below;  // where the file named lies
+  };
+  const Row rows[] = {
+      {"the import of a journal",
+       archive,
+       [&] {
+         register_data::JournalSet(received).WriteCard(CardJournal(), register_data::kJournalBase);
+         logic.Fetch(JournalSource::kSdCard);
+       },
+       {"電子ジャーナルをパソコンに保存できませんでした。"},
+       archive},
+      {"the card write of a journal",
+       card_.path(),
+       [&] {
+         register_data::JournalSet(received).WriteHex(suite.path() / "TEMP",
+                                                      register_data::kJournalBase);
+         navigator.session().WriteJournalToSdCard();
+       },
+       {"ＳＤカードの読み書きに失敗しました。ＳＤカードを確認してください。",
+        "ＳＤカードのデータは元のままです。"},
+       CardJournal()},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    // The disk holds what the folder held.
+    const fs::path staged = suite.app.root() / "staged";
+    fs::rename(row.disk, staged);
+    std::string whyNot;
+    const auto disk = testing_support::SmallFileSystem::Mount(row.disk, 1024 * 1024, whyNot);
+    if (!disk)
+      GTEST_SKIP() << whyNot;
+    fs::copy(staged, row.disk, fs::copy_options::recursive);
+    fs::remove_all(staged);
+    fs::create_directories(CardJournal());
+    ASSERT_TRUE(disk->FillLeaving(0));
+    suite.ui.ClearCalls();
+    row.store();
+    const auto shown = suite.ui.messages();
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.back().icon, MessageIcon::kError);
+    EXPECT_EQ(tool::testing::FailureMessageMismatch(shown.back().text, row.ownLines, row.below,
+                                                    "ディスクに空きがありません"),
+              "");
+  }
 }
 
 TEST_F(OpenFormTest, ClosingRemovesTheDecodedIniFilesAndEndsTheProgram) {

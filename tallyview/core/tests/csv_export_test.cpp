@@ -102,8 +102,9 @@ TEST_F(CsvExportTest, AFolderThatCannotTakeTheFileIsTold) {
   const fs::path target = app_.path() / "UserData/200512140905取引期間計１.csv";
   fs::create_directory(target);
   EXPECT_FALSE(export_.ExportReportCsv(ReportKind::kTrans, 2));
-  EXPECT_EQ(ui_.messages(),
-            std::vector<tool::MessageBox>{Failure("ファイルを書き込めません。", target)});
+  tool::MessageBox notWritten = Failure("ファイルを書き込めません。", target);
+  notWritten.text += tool::FixedText("\nファイルではなくフォルダのため保存できません");
+  EXPECT_EQ(ui_.messages(), std::vector<tool::MessageBox>{notWritten});
   EXPECT_EQ(Files("UserData"), std::vector<std::string>{"200512140905取引期間計１.csv"});
   EXPECT_TRUE(fs::is_directory(target));
 }

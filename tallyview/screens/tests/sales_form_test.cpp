@@ -1,19 +1,28 @@
 // The first window's logic on the staged installation: its texts, the three
 // sources with the archive step behind them, and the end of the program.
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include <filesystem>
+#include <functional>
+#include <memory>
 
 #include "data/testing/sales_day_sets.h"
 #include "platform/files.h"
 #include "platform/testing/folder_contents.h"
+#include "platform/testing/folder_mount.h"
 #include "platform/testing/scoped_env.h"
 #include "platform/testing/small_file_system.h"
 #include "platform/testing/temp_dir.h"
+#include "tallyview/core/csv_export.h"
+#include "tallyview/core/reading_tree.h"
 #include "tallyview/screens/sales_form_logic.h"
 #include "tallyview/screens/testing/screen_test.h"
 #include "tool_common/fixed_text.h"
 #include "tool_common/testing/fake_communicator.h"
+#include "tool_common/testing/message_lines.h"
 
 namespace tallyview {
 namespace {
@@ -38,9 +47,19 @@ class SalesFormTest : public testing::LogicTest {
       fake.Supply(entry.path().filename().string(), folder.Read(entry.path().filename().string()));
   }
   bool Stored(std::string_view relative) const { return platform::IsFile(suite.path() / relative); }
-  MessageBox NotSaved() const {
-    return {FixedText("売上データを保存できませんでした。"), FixedText("売上データの保存"),
-            MessageButtons::kOk, MessageIcon::kWarning};
+  // The store's message, then the file and why (code page 932).
+  MessageBox NotSaved(const std::string& fileAndReason) const {
+    return {FixedText("売上データを保存できませんでした。") + fileAndReason,
+            FixedText("売上データの保存"), MessageButtons::kOk, MessageIcon::kWarning};
+  }
+  // The store's message for a full disk: a file or folder of the archive
+  // named, then that the disk is full.
+  void ExpectNotSavedOnAFullDisk(const MessageBox& shown) const {
+    const std::vector<std::string> lines = tool::testing::MessageLines(shown.text);
+    ASSERT_EQ(lines.size(), 3u) << shown.text;
+    const fs::path archive = suite.path() / "DATA/Sales-Report";
+    EXPECT_EQ(fs::path(lines[1]).lexically_relative(archive).begin()->string(), "2024") << lines[1];
+    EXPECT_EQ(shown, NotSaved("\n" + lines[1] + FixedText("\nディスクに空きがありません")));
   }
   // いいえ to the overwrite question is the user's choice: told as information.
   MessageBox Declined() const {
@@ -119,9 +138,132 @@ TEST_F(SalesFormTest, AReadingThatCannotBeArchivedIsToldAndTheWindowStays) {
   fake.Supply("mtimtbl.dat", day_.front().parts[0]);  // nothing else arrives
   SalesFormLogic logic(navigator);
   EXPECT_FALSE(logic.ChooseSource(SalesSource::kRegister));
-  EXPECT_EQ(suite.ui.messages(), std::vector<MessageBox>{NotSaved()});
+  EXPECT_EQ(suite.ui.messages(),
+            std::vector<MessageBox>{
+                NotSaved("\n" + (suite.path() / "TEMP/mopttbl.dat").string() + "\n" +
+                         std::make_error_code(std::errc::no_such_file_or_directory).message())});
   EXPECT_TRUE(navigator.handOvers().empty());
   EXPECT_FALSE(fs::exists(suite.path() / "DATA/Sales-Report/2024")) << "no options, no folder";
+}
+
+// What in a stored reading stops every overwrite of it is named with what is
+// wrong with it, overwrite after overwrite, and nothing there changes: a
+// file system mounted inside the reading (or a folder of the user's mounted
+// there a second time), the reading itself a mount point, a socket in it, a
+// folder where a report file goes.
+TEST_F(SalesFormTest, WhatStopsEveryOverwriteOfAReadingIsNamedAndLeftAsItIs) {
+  FakeCommunicator fake(suite.app);
+  ServeTheDay(fake);
+  SalesFormLogic logic(navigator);
+  const fs::path reading = suite.path() / kReading;
+  const std::string mounted = "ほかのファイルシステムがマウントされているため保存できません";
+  struct Row {
+    std::string what;
+    // Makes the state; a mount when it makes one, whyNot when it cannot.
+    std::function<std::unique_ptr<testing_support::ScopedFolderMount>(std::string& whyNot)> make;
+    fs::path named;
+    std::string reason;
+  };
+  std::vector<Row> rows;
+  for (const testing_support::NamedMountKind& mount : testing_support::kMountKinds) {
+    for (const fs::path& mountPoint : {reading / "photos", reading}) {
+      rows.push_back(
+          {std::string(mount.name) + (mountPoint == reading ? " as" : " inside") + " the reading",
+           [&, kind = mount.kind, mountPoint](std::string& whyNot) {
+             return testing_support::ScopedFolderMount::Mount(
+                 kind, suite.app.root() / "user/photos", mountPoint, whyNot);
+           },
+           mountPoint, mounted});
+    }
+  }
+  rows.push_back({"a socket in the reading",
+                  [&](std::string& whyNot) -> std::unique_ptr<testing_support::ScopedFolderMount> {
+                    sockaddr_un address{};
+                    address.sun_family = AF_UNIX;
+                    const std::string path = (reading / "sock").string();
+                    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+                    if (path.size() >= sizeof address.sun_path || fd < 0 ||
+                        ::bind(fd, reinterpret_cast<sockaddr*>(&address),
+                               static_cast<socklen_t>(path.copy(address.sun_path, path.size()) +
+                                                      sizeof address.sun_family)) != 0)
+                      whyNot = "no socket can be made here";
+                    if (fd >= 0)
+                      ::close(fd);
+                    return nullptr;
+                  },
+                  reading / "sock", "ソケットのため保存できません"});
+  rows.push_back({"a folder where a report file goes",
+                  [&](std::string&) -> std::unique_ptr<testing_support::ScopedFolderMount> {
+                    fs::remove(reading / "TransX1.csv");
+                    suite.app.WriteRaw(std::string(kReading) + "/TransX1.csv/mine", "the user's");
+                    return nullptr;
+                  },
+                  reading / "TransX1.csv", "ファイルではなくフォルダのため保存できません"});
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    fs::remove_all(suite.path() / "DATA/Sales-Report/2024");
+    ASSERT_TRUE(logic.ChooseSource(SalesSource::kRegister));
+    std::string whyNot;
+    const auto mount = row.make(whyNot);
+    if (!whyNot.empty())
+      GTEST_SKIP() << whyNot;
+    if (mount) {
+      ASSERT_TRUE(platform::WriteWholeFile(row.named / "photo1.jpg", "a photo"));
+    }
+    const std::vector<std::string> before = testing_support::EntryNames(reading);
+    for (int overwrite = 1; overwrite <= 2; ++overwrite) {
+      SCOPED_TRACE(overwrite);
+      suite.ui.ClearCalls();
+      suite.ui.QueueAnswer(tool::Answer::kYes);
+      EXPECT_FALSE(logic.ChooseSource(SalesSource::kRegister));
+      EXPECT_EQ(suite.ui.messages(),
+                (std::vector<MessageBox>{Overwrite(), NotSaved("\n" + row.named.string() + "\n" +
+                                                               FixedText(row.reason))}));
+      EXPECT_EQ(testing_support::EntryNames(reading), before);
+      if (mount) {
+        EXPECT_EQ(testing_support::FolderContents(row.named),
+                  (testing_support::FolderTree{{"photo1.jpg", "a photo"}}));
+      }
+      EXPECT_EQ(testing_support::ReplacementWorkNames(reading.parent_path()),
+                std::vector<std::string>{});
+    }
+  }
+}
+
+// A work folder that an earlier overwrite left beside the reading holding a
+// mount point: the recovery before the next overwrite (and before the day's
+// readings are listed) removes the rest of it, never what lies on the mount.
+TEST_F(SalesFormTest, TheRecoveryLeavesAMountInALeftoverWorkFolderAlone) {
+  FakeCommunicator fake(suite.app);
+  ServeTheDay(fake);
+  SalesFormLogic logic(navigator);
+  const fs::path reading = suite.path() / kReading;
+  const fs::path leftover = reading.parent_path() / ".~21_30.qrm910-5";
+  for (const auto& [kind, kindName] : testing_support::kMountKinds) {
+    SCOPED_TRACE(kindName);
+    fs::remove_all(suite.path() / "DATA/Sales-Report/2024");
+    ASSERT_TRUE(logic.ChooseSource(SalesSource::kRegister));
+    fs::copy(reading, leftover, fs::copy_options::recursive);
+    std::string whyNot;
+    const auto mount = testing_support::ScopedFolderMount::Mount(
+        kind, suite.app.root() / "user/photos", leftover / "photos", whyNot);
+    if (!mount)
+      GTEST_SKIP() << whyNot;
+    ASSERT_TRUE(platform::WriteWholeFile(leftover / "photos/photo1.jpg", "a photo"));
+    const testing_support::FolderTree left = {{"photos", "/"}, {"photos/photo1.jpg", "a photo"}};
+
+    suite.ui.ClearCalls();
+    suite.ui.QueueAnswer(tool::Answer::kYes);
+    EXPECT_TRUE(logic.ChooseSource(SalesSource::kRegister));
+    EXPECT_EQ(suite.ui.messages(), std::vector<MessageBox>{Overwrite()});
+    EXPECT_EQ(testing_support::FolderContents(leftover), left);
+    // The reading chooser's list of the day.
+    const std::vector<ReadingEntry> listed =
+        ListReadingLevel(reading.parent_path(), ReadingLevel::kTime);
+    ASSERT_EQ(listed.size(), 1u);
+    EXPECT_EQ(listed[0].name, "21_30");
+    EXPECT_EQ(testing_support::FolderContents(leftover), left);
+  }
 }
 
 TEST_F(SalesFormTest, AFailedFetchStaysWithoutAnArchive) {
@@ -218,7 +360,8 @@ TEST_F(SalesFormOnASmallDiskTest, AFullDiskIsToldAndLeavesTheStoredReadingAsItWa
 
   ASSERT_TRUE(disk->FillLeaving(size / 2));
   EXPECT_FALSE(logic.ChooseSource(SalesSource::kRegister));
-  EXPECT_EQ(suite.ui.messages(), std::vector<MessageBox>{NotSaved()});
+  ASSERT_EQ(suite.ui.messages().size(), 1u);
+  ExpectNotSavedOnAFullDisk(suite.ui.messages()[0]);
   EXPECT_EQ(navigator.handOvers().size(), handOvers) << "the window stays";
   EXPECT_TRUE(ArchiveHolds("DATA/Sales-Report").empty()) << "no folder is left";
 
@@ -230,8 +373,68 @@ TEST_F(SalesFormOnASmallDiskTest, AFullDiskIsToldAndLeavesTheStoredReadingAsItWa
   suite.ui.ClearCalls();
   suite.ui.QueueAnswer(tool::Answer::kYes);
   EXPECT_FALSE(logic.ChooseSource(SalesSource::kRegister));
-  EXPECT_EQ(suite.ui.messages(), (std::vector<MessageBox>{Overwrite(), NotSaved()}));
+  ASSERT_EQ(suite.ui.messages().size(), 2u);
+  EXPECT_EQ(suite.ui.messages()[0], Overwrite());
+  ExpectNotSavedOnAFullDisk(suite.ui.messages()[1]);
   EXPECT_EQ(ArchiveHolds("DATA/Sales-Report/2024"), stored);
+}
+
+// Each store of the sales tool on a full disk: its own message first, then
+// the file or folder it failed on and that the disk is full; the stored
+// reading stays as it was.
+TEST_F(SalesFormOnASmallDiskTest, EveryStoreOnAFullDiskNamesTheFileAndSaysTheDiskIsFull) {
+  SalesFormLogic logic(navigator);
+  ASSERT_TRUE(logic.ChooseSource(SalesSource::kRegister));
+  const fs::path archive = suite.path() / "DATA/Sales-Report";
+  const fs::path exports = archive / "export";
+  fs::create_directory(exports);
+  suite.session->state.csvOutDir = tool::NarrowPath(exports);
+  struct Row {
+    const char* what;
+    bool anew;  // no reading stored before
+    std::function<void()> store;
+    std::vector<std::string> ownLines;
+    fs::path below;  // where the file named lies
+  };
+  const std::string notStored = "売上データを保存できませんでした。";
+  const Row rows[] = {
+      {"a CSV export",
+       false,
+       [&] { CsvExport(*suite.session).ExportReportCsv(ReportKind::kDept, 1); },
+       {"CSVファイルを保存できませんでした。", "ファイルを書き込めません。"},
+       exports},
+      {"a reading stored over the stored one",
+       false,
+       [&] {
+         suite.ui.QueueAnswer(tool::Answer::kYes);
+         logic.ChooseSource(SalesSource::kRegister);
+       },
+       {notStored},
+       archive / "2024"},
+      {"a reading stored anew",
+       true,
+       [&] { logic.ChooseSource(SalesSource::kRegister); },
+       {notStored},
+       archive / "2024"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    if (row.anew)
+      fs::remove_all(archive / "2024");
+    const auto stored = ArchiveHolds("DATA/Sales-Report/2024");
+    ASSERT_TRUE(disk->FillLeaving(0));
+    suite.ui.ClearCalls();
+    row.store();
+    const auto shown = suite.ui.messages();
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(tool::testing::FailureMessageMismatch(shown.back().text, row.ownLines, row.below,
+                                                    "ディスクに空きがありません"),
+              "");
+    EXPECT_EQ(ArchiveHolds("DATA/Sales-Report/2024"),
+              fs::exists(archive / "2024") ? stored : testing_support::FolderTree{});
+    EXPECT_TRUE(testing_support::EntryNames(exports).empty());
+    disk->Unfill();
+  }
 }
 
 // A stored reading whose Dept.dat is a link to a file elsewhere: an
@@ -256,7 +459,9 @@ TEST_F(SalesFormOnASmallDiskTest, AnOverwriteNeverWritesThroughALinkInTheStoredR
   suite.ui.ClearCalls();
   suite.ui.QueueAnswer(tool::Answer::kYes);
   EXPECT_FALSE(logic.ChooseSource(SalesSource::kRegister));
-  EXPECT_EQ(suite.ui.messages(), (std::vector<MessageBox>{Overwrite(), NotSaved()}));
+  ASSERT_EQ(suite.ui.messages().size(), 2u);
+  EXPECT_EQ(suite.ui.messages()[0], Overwrite());
+  ExpectNotSavedOnAFullDisk(suite.ui.messages()[1]);
   EXPECT_EQ(testing_support::FolderContents(suite.path() / kReading), stored);
   EXPECT_EQ(fs::read_symlink(dept), linked);
   EXPECT_EQ(suite.app.root().Read("elsewhere/Dept.dat"), "the linked departments");

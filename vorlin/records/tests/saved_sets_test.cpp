@@ -1,11 +1,15 @@
 #include "vorlin/records/saved_sets.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <functional>
+#include <memory>
 #include <optional>
 
 #include "platform/testing/file_size_limit.h"
 #include "platform/testing/folder_contents.h"
+#include "platform/testing/folder_mount.h"
 #include "vorlin/records/tests/transfer_fixture.h"
 
 namespace vorlin {
@@ -89,10 +93,11 @@ TEST_F(SavedSetsTest, SavingWithoutTheSetFolderReportsAFailure) {
 
 // A save that fails part-way, however it fails, leaves the saved set as it
 // was, file for file, with nothing of the save beside it; the box names what
-// could not be written, and a restore then gives the old set back.
+// could not be written and why, and a restore then gives the old set back.
 TEST_F(SavedSetsTest, ASaveThatFailsPartWayLeavesTheSavedSetAsItWas) {
   const std::string setFolder = (app_.path() / "DATA/Vorlin/CUR-data").string();
   const std::string big(2000, 'D');  // beyond the room of the cases that limit it
+  const std::string tooLarge = std::make_error_code(std::errc::file_too_large).message();
   struct Case {
     const char* what;
     rlim_t room;  // the largest file that can be written, 0 for any
@@ -100,11 +105,18 @@ TEST_F(SavedSetsTest, ASaveThatFailsPartWayLeavesTheSavedSetAsItWas) {
     bool folderInTheWay;  // a folder where the saved Dept.dat belongs
     std::string bigSavedFile;
     std::string named;
+    std::string reason;
   };
   const Case cases[] = {
-      {"no room for one of the new files", 1024, big, false, {}, setFolder + "/Dept.dat"},
-      {"a folder in the way of one of them", 0, "AA", true, {}, setFolder + "/Dept.dat"},
-      {"no room to copy the saved set", 1024, "AA", false, big, setFolder},
+      {"no room for one of the new files", 1024, big, false, {}, setFolder + "/Dept.dat", tooLarge},
+      {"a folder in the way of one of them",
+       0,
+       "AA",
+       true,
+       {},
+       setFolder + "/Dept.dat",
+       "ファイルではなくフォルダのため保存できません"},
+      {"no room to copy the saved set", 1024, "AA", false, big, setFolder + "/Tax.dat", tooLarge},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -130,11 +142,11 @@ TEST_F(SavedSetsTest, ASaveThatFailsPartWayLeavesTheSavedSetAsItWas) {
         limit.emplace(c.room);
       EXPECT_FALSE(sets_.SaveCurrentSet());
     }
-    EXPECT_EQ(
-        ui_.messages(),
-        std::vector<tool::MessageBox>{Box(
-            "パソコンに保存できませんでした。前に保存した設定データは元のままです。\n" + c.named,
-            "ヴォルリン")});
+    EXPECT_EQ(ui_.messages(),
+              std::vector<tool::MessageBox>{
+                  Box("パソコンに保存できませんでした。前に保存した設定データは元のままです。\n" +
+                          c.named + "\n" + c.reason,
+                      "ヴォルリン")});
     EXPECT_FALSE(ui_.busy());
     EXPECT_EQ(SetTree(), saved);
     EXPECT_EQ(WorkEntries(), std::vector<std::string>{});
@@ -142,6 +154,69 @@ TEST_F(SavedSetsTest, ASaveThatFailsPartWayLeavesTheSavedSetAsItWas) {
     Select({"PLU"});
     EXPECT_TRUE(sets_.RestoreCurrentSet());
     EXPECT_EQ(app_.Read("DATA/PLU.dat"), "old plu");
+  }
+}
+
+// What in the saved set stops every save is named with what is wrong with
+// it, and the set stays as it was: the set folder itself a mount point (the
+// folders could not be exchanged), a file system mounted inside it (whose
+// files stay untouched), a named pipe in it.
+TEST_F(SavedSetsTest, WhatStopsEverySaveIsNamedWithWhatIsWrongWithIt) {
+  const fs::path setFolder = app_.path() / "DATA/Vorlin/CUR-data";
+  const std::string mounted = "ほかのファイルシステムがマウントされているため保存できません";
+  struct Case {
+    std::string what;
+    std::function<std::unique_ptr<testing_support::ScopedFolderMount>(std::string& whyNot)> make;
+    fs::path named;
+    std::string reason;
+  };
+  std::vector<Case> cases;
+  for (const testing_support::NamedMountKind& mount : testing_support::kMountKinds) {
+    for (const char* where : {"", "photos"}) {
+      const fs::path mountPoint = *where ? setFolder / where : setFolder;
+      cases.push_back({std::string(mount.name) + (*where ? " inside the set" : " as the set"),
+                       [this, kind = mount.kind, mountPoint](std::string& whyNot) {
+                         return testing_support::ScopedFolderMount::Mount(
+                             kind, app_.root() / "user/photos", mountPoint, whyNot);
+                       },
+                       mountPoint, mounted});
+    }
+  }
+  cases.push_back({"a named pipe in the set",
+                   [&](std::string& whyNot) -> std::unique_ptr<testing_support::ScopedFolderMount> {
+                     if (::mkfifo((setFolder / "Dept.dat").c_str(), 0600) != 0)
+                       whyNot = "no named pipe can be made here";
+                     return nullptr;
+                   },
+                   setFolder / "Dept.dat", "名前付きパイプのため保存できません"});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(setFolder);
+    app_.root().MakeFolder("app/DATA/Vorlin/CUR-data");
+    app_.WriteScrambled("DATA/Vorlin/CUR-data/PLU.dat", "old plu");
+    app_.WriteRaw("DATA/PLU.dat", "0102");
+    std::string whyNot;
+    const auto mount = c.make(whyNot);
+    if (!whyNot.empty())
+      GTEST_SKIP() << whyNot;
+    if (mount)
+      app_.WriteRaw(fs::relative(c.named / "photo1.jpg", app_.path()).string(), "a photo");
+    const std::vector<std::string> before = testing_support::EntryNames(setFolder);
+    ui_.ClearCalls();
+
+    for (int save = 0; save < 2; ++save)
+      EXPECT_FALSE(sets_.SaveCurrentSet());
+    EXPECT_EQ(
+        ui_.messages(),
+        std::vector<tool::MessageBox>(
+            2, Box("パソコンに保存できませんでした。前に保存した設定データは元のままです。\n" +
+                       c.named.string() + "\n" + c.reason,
+                   "ヴォルリン")));
+    EXPECT_EQ(testing_support::EntryNames(setFolder), before);
+    if (mount) {
+      EXPECT_EQ(testing_support::FolderContents(c.named), (Tree{{"photo1.jpg", "a photo"}}));
+    }
+    EXPECT_EQ(WorkEntries(), std::vector<std::string>{});
   }
 }
 

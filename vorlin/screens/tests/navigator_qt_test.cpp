@@ -17,12 +17,14 @@
 #include "platform/files.h"
 #include "platform/process.h"
 #include "platform/testing/folder_contents.h"
+#include "platform/testing/folder_mount.h"
 #include "platform/testing/small_file_system.h"
 #include "platform/testing/unwritable_folder.h"
 #include "tool_common/fixed_text.h"
 #include "tool_common/qt/double_click.h"
 #include "tool_common/qt/testing/help_urls.h"
 #include "tool_common/qt/testing/keys.h"
+#include "tool_common/testing/message_lines.h"
 #include "vorlin/screens/select_file_form.h"
 #include "vorlin/screens/start_form.h"
 #include "vorlin/screens/template_form.h"
@@ -399,9 +401,17 @@ TEST_F(WindowsTest, AFailedSaveOnTheWayOutKeepsTheHomeCardAndTheEdit) {
       const auto shown = suite.ui.messages();
       ASSERT_EQ(shown.size(), 2u) << closeBox;  // the question, then the error
       EXPECT_EQ(shown[1].icon, tool::MessageIcon::kError);
-      EXPECT_EQ(shown[1].text, FixedText("パソコンに保存できませんでした。前に保存した設定データは"
-                                         "元のままです。\n") +
-                                   savedSet.string());
+      // The folder refuses new names: by its permission bits, or as a
+      // read-only mount.
+      const std::string saidAs = FixedText(
+                                     "パソコンに保存できませんでした。前に保存した設定データは"
+                                     "元のままです。\n") +
+                                 savedSet.string() + "\n";
+      EXPECT_TRUE(shown[1].text ==
+                      saidAs + std::make_error_code(std::errc::permission_denied).message() ||
+                  shown[1].text ==
+                      saidAs + std::make_error_code(std::errc::read_only_file_system).message())
+          << shown[1].text;
       EXPECT_EQ(storedPrice(), 777) << closeBox;
       EXPECT_FALSE(platform::IsFile(savedSet / "Plu.dat"));
     }
@@ -418,9 +428,10 @@ TEST_F(WindowsTest, AFailedSaveOnTheWayOutKeepsTheHomeCardAndTheEdit) {
 
 // The saved sets on a small file system with room for a part of a save only,
 // as on a nearly full disk: "To PC" says that the saved set was left as it
-// was, every file of it stays the old one byte for byte with nothing of the
-// save left beside it (also the file that a link in the set names, which
-// lies elsewhere), and ◆パソコンから then brings back the old set.
+// was, naming the file that did not fit and that the disk is full, every
+// file of it stays the old one byte for byte with nothing of the save left
+// beside it (also the file that a link in the set names, which lies
+// elsewhere), and ◆パソコンから then brings back the old set.
 TEST_F(WindowsTest, ToPcOnAFullDiskLeavesTheSavedSetAsItWas) {
   const fs::path sets = suite.path() / "DATA/Vorlin";
   const fs::path staged = suite.path() / "DATA/Vorlin.staged";
@@ -484,10 +495,10 @@ TEST_F(WindowsTest, ToPcOnAFullDiskLeavesTheSavedSetAsItWas) {
   struct Case {
     const char* what;
     std::uint64_t room;
-    fs::path named;
+    fs::path named;  // empty: any file of the saved set, the one whose copy did not fit
   };
   const Case cases[] = {
-      {"no room for a copy of the saved set", kPage, savedSet},
+      {"no room for a copy of the saved set", kPage, {}},
       {"room for the copy and the departments, not the PLUs", setSize + 2 * kPage,
        savedSet / "Plu.dat"},
   };
@@ -501,9 +512,16 @@ TEST_F(WindowsTest, ToPcOnAFullDiskLeavesTheSavedSetAsItWas) {
     EXPECT_EQ(navigator.current(), home);
     const auto shown = suite.ui.messages();
     ASSERT_EQ(shown.size(), 2u);  // the question, then the error
-    EXPECT_EQ(shown[1].text, FixedText("パソコンに保存できませんでした。前に保存した設定データは"
-                                       "元のままです。\n") +
-                                 c.named.string());
+    const std::vector<std::string> lines = tool::testing::MessageLines(shown[1].text);
+    ASSERT_EQ(lines.size(), 3u) << shown[1].text;
+    EXPECT_EQ(lines[0], FixedText("パソコンに保存できませんでした。前に保存した設定データは"
+                                  "元のままです。"));
+    if (c.named.empty()) {
+      EXPECT_TRUE(saved.contains(fs::path(lines[1]).lexically_relative(savedSet))) << lines[1];
+    } else {
+      EXPECT_EQ(lines[1], c.named.string());
+    }
+    EXPECT_EQ(lines[2], FixedText("ディスクに空きがありません"));
     EXPECT_EQ(shown[1].icon, tool::MessageIcon::kError);
     EXPECT_EQ(savedFiles(), saved);
     EXPECT_EQ(workEntries(), std::vector<std::string>{});
@@ -520,6 +538,97 @@ TEST_F(WindowsTest, ToPcOnAFullDiskLeavesTheSavedSetAsItWas) {
   EXPECT_EQ(suite.app.Read("DATA/Dept.dat"), oldDepartments);
   EXPECT_EQ(suite.app.Read("DATA/Plu.dat"), oldPlus);
   EXPECT_EQ(suite.ui.messages().size(), 1u) << "the question alone";
+}
+
+// The user's photos mounted inside the saved set, a file system of their own
+// or the user's folder mounted there a second time: "To PC" refuses, naming
+// the mount point and why, save after save, and the photos stay as they
+// were. A work folder that an earlier save left holding such a mount is
+// cleared where the next save and ◆パソコンから recover the set, the mount
+// and all on it left alone.
+TEST_F(WindowsTest, ToPcLeavesAFolderMountedInTheSavedSetAlone) {
+  const fs::path sets = suite.path() / "DATA/Vorlin";
+  const fs::path savedSet = sets / "CUR-data";
+  // The departments and PLUs from a source of the data-source window.
+  const auto open = [&](int source) -> StartForm* {
+    auto* select = dynamic_cast<SelectFileForm*>(navigator.current());
+    if (!select)
+      return nullptr;
+    for (const int row : {0, 1})
+      select->fileList()->item(row)->setCheckState(Qt::Checked);
+    QTest::mouseClick(select->sourceLabel(source), Qt::LeftButton);
+    Settle();
+    return dynamic_cast<StartForm*>(navigator.current());
+  };
+  const auto toPc = [&](StartForm& home) {
+    suite.ui.ClearCalls();
+    suite.ui.QueueAnswer(Answer::kYes);
+    home.toPcButton()->click();
+    Settle();
+    return suite.ui.messages();
+  };
+  // Back to the data-source window, not saving the set (a card just saved
+  // asks nothing).
+  const auto back = [&](StartForm& home, bool asks) {
+    suite.ui.ClearCalls();
+    if (asks)
+      suite.ui.QueueAnswer(Answer::kNo);
+    home.backButton()->click();
+    Settle();
+  };
+  navigator.Start();
+  for (const auto& [kind, kindName] : testing_support::kMountKinds) {
+    SCOPED_TRACE(kindName);
+    StartForm* home = open(3);
+    ASSERT_TRUE(home);
+    ASSERT_EQ(toPc(*home).size(), 1u) << "the question alone";
+    const auto saved = testing_support::FolderContents(savedSet);
+    const fs::path photos = savedSet / "photos";
+    {
+      std::string whyNot;
+      const auto mount = testing_support::ScopedFolderMount::Mount(
+          kind, suite.app.root() / "user/photos", photos, whyNot);
+      if (!mount)
+        GTEST_SKIP() << whyNot;
+      ASSERT_TRUE(platform::WriteWholeFile(photos / "photo1.jpg", "a photo"));
+      for (int save = 1; save <= 2; ++save) {
+        SCOPED_TRACE(save);
+        const auto shown = toPc(*home);
+        ASSERT_EQ(shown.size(), 2u);  // the question, then the refusal
+        EXPECT_EQ(
+            shown[1].text,
+            FixedText("パソコンに保存できませんでした。前に保存した設定データは元のままです。\n") +
+                photos.string() +
+                FixedText("\nほかのファイルシステムがマウントされているため保存できません"));
+        EXPECT_EQ(testing_support::FolderContents(photos),
+                  (testing_support::FolderTree{{"photo1.jpg", "a photo"}}));
+        EXPECT_EQ(testing_support::ReplacementWorkNames(sets), std::vector<std::string>{});
+      }
+    }
+    ASSERT_TRUE(fs::remove(photos));  // the mount point, empty once unmounted
+    EXPECT_EQ(testing_support::FolderContents(savedSet), saved);
+
+    // A work folder of an earlier save that took such a mount along.
+    const fs::path leftover = sets / ".~CUR-data.qrm910-5";
+    ASSERT_TRUE(testing_support::WriteFolderContents(leftover, saved));
+    std::string whyNot;
+    const auto mount = testing_support::ScopedFolderMount::Mount(
+        kind, suite.app.root() / "user/photos2", leftover / "photos", whyNot);
+    ASSERT_TRUE(mount) << whyNot;
+    ASSERT_TRUE(platform::WriteWholeFile(leftover / "photos/photo2.jpg", "another photo"));
+    const testing_support::FolderTree mounted = {{"photos", "/"},
+                                                 {"photos/photo2.jpg", "another photo"}};
+    EXPECT_EQ(toPc(*home).size(), 1u) << "the question alone";
+    EXPECT_EQ(testing_support::FolderContents(savedSet), saved);
+    EXPECT_EQ(testing_support::FolderContents(leftover), mounted);
+    back(*home, false);
+    home = open(1);  // ◆パソコンから
+    ASSERT_TRUE(home);
+    EXPECT_EQ(testing_support::ReplacementWorkNames(sets),
+              std::vector<std::string>{leftover.filename().string()});
+    EXPECT_EQ(testing_support::FolderContents(leftover), mounted);
+    back(*home, true);
+  }
 }
 
 TEST_F(WindowsTest, F1AndTheHelpPictureOpenTheHelpPageInTheBrowser) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "data/testing/register_data.h"
 #include "platform/files.h"
@@ -11,6 +12,7 @@
 #include "platform/testing/small_file_system.h"
 #include "tool_common/fixed_text.h"
 #include "tool_common/testing/fake_communicator.h"
+#include "tool_common/testing/message_lines.h"
 #include "vorlin/screens/start_form_logic.h"
 #include "vorlin/screens/testing/plu_records.h"
 #include "vorlin/screens/testing/screen_test.h"
@@ -305,16 +307,32 @@ TEST_F(StartFormTest, ToTheCardOnAFullCardLeavesTheCardsEarlierSetAsItWas) {
   testing::PluSet(testing::CodeRange(1, 400)).WriteHex(suite.path() / "DATA");
   constexpr std::uint64_t kPage = 4096;
   ASSERT_GT(fs::file_size(suite.path() / "DATA/Plu.dat") / 2, 4 * kPage);
-  const MessageBox notWritten{
-      FixedText("ＳＤカードの読み書きに失敗しました。ＳＤカードを確認してください。\n"
-                "ＳＤカードのデータは元のままです。"),
-      FixedText("ＳＤカード"), MessageButtons::kOk, MessageIcon::kError};
-  for (const std::uint64_t room : {kPage, setSize + 3 * kPage}) {
-    SCOPED_TRACE(room);
-    ASSERT_TRUE(disk->FillLeaving(room));
+  // The card's message, that the card's data is as it was, the file that
+  // did not fit (for want of room for the copy, any of the folder's) and why.
+  struct Case {
+    std::uint64_t room;
+    std::string named;  // empty: any file of the card's folder
+  };
+  for (const Case& c : {Case{kPage, {}}, Case{setSize + 3 * kPage, "Plu.DAT"}}) {
+    SCOPED_TRACE(c.room);
+    ASSERT_TRUE(disk->FillLeaving(c.room));
     suite.ui.ClearCalls();
     logic.ToSdCard();
-    EXPECT_EQ(suite.ui.messages(), std::vector<MessageBox>{notWritten});
+    const auto shown = suite.ui.messages();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].title, FixedText("ＳＤカード"));
+    EXPECT_EQ(shown[0].icon, MessageIcon::kError);
+    const std::vector<std::string> lines = tool::testing::MessageLines(shown[0].text);
+    ASSERT_EQ(lines.size(), 4u) << shown[0].text;
+    EXPECT_EQ(lines[0],
+              FixedText("ＳＤカードの読み書きに失敗しました。ＳＤカードを確認してください。"));
+    EXPECT_EQ(lines[1], FixedText("ＳＤカードのデータは元のままです。"));
+    const fs::path named = lines[2];
+    EXPECT_EQ(named.parent_path(), settei);
+    if (!c.named.empty()) {
+      EXPECT_EQ(named.filename(), c.named);
+    }
+    EXPECT_EQ(lines[3], FixedText("ディスクに空きがありません"));
     EXPECT_EQ(testing_support::FolderContents(settei), earlier);
     EXPECT_EQ(testing_support::EntryNames(cardFolder), std::vector<std::string>{"SETTEI"});
     disk->Unfill();
@@ -356,6 +374,63 @@ TEST_F(StartFormTest, ToTheCardFinishesAnEarlierWriteCutBetweenItsRenamesAndGoes
   EXPECT_FALSE(written.contains("Old.DAT"));
   EXPECT_EQ(written.at("Plu.FDS"), *platform::ReadWholeFile(suite.path() / "DATA/Plu.fds"));
   EXPECT_EQ(written.at("Plu.DAT").size(), fs::file_size(suite.path() / "DATA/Plu.dat") / 2);
+}
+
+// Each store of the programming tool on a full disk (a small file system of
+// its own, filled): its own message first, then the file it failed on and
+// that the disk is full.
+TEST_F(StartFormTest, EveryStoreOnAFullDiskNamesTheFileAndSaysTheDiskIsFull) {
+  const fs::path sets = suite.path() / "DATA/Vorlin";
+  const fs::path card = suite.app.root().MakeFolder("card");
+  const testing_support::ScopedEnv drives("QRM910_DRIVES", card.string());
+  StartFormLogic logic(navigator);
+  struct Row {
+    const char* what;
+    fs::path disk;  // where the small file system is mounted
+    std::function<void()> store;
+    std::vector<std::string> ownLines;
+    fs::path below;  // where the file named lies
+  };
+  const Row rows[] = {
+      {"パソコンへ",
+       sets,
+       [&] {
+         suite.ui.QueueAnswer(Answer::kYes);
+         logic.ToPc();
+       },
+       {"パソコンに保存できませんでした。前に保存した設定データは元のままです。"},
+       sets / "CUR-data"},
+      {"ＳＤカードへ",
+       card,
+       [&] { logic.ToSdCard(); },
+       {"ＳＤカードの読み書きに失敗しました。ＳＤカードを確認してください。",
+        "ＳＤカードのデータは元のままです。"},
+       card / "TALVO/QRM910/SETTEI"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    // The disk holds what the folder held.
+    const fs::path staged = suite.app.root() / "staged";
+    fs::rename(row.disk, staged);
+    std::string whyNot;
+    const auto disk = testing_support::SmallFileSystem::Mount(row.disk, 1024 * 1024, whyNot);
+    if (!disk)
+      GTEST_SKIP() << whyNot;
+    fs::copy(staged, row.disk, fs::copy_options::recursive);
+    fs::remove_all(staged);
+    fs::create_directories(row.below);
+    const auto before = testing_support::FolderContents(row.below);
+    ASSERT_TRUE(disk->FillLeaving(0));
+    suite.ui.ClearCalls();
+    row.store();
+    const auto shown = suite.ui.messages();
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.back().icon, MessageIcon::kError);
+    EXPECT_EQ(tool::testing::FailureMessageMismatch(shown.back().text, row.ownLines, row.below,
+                                                    "ディスクに空きがありません"),
+              "");
+    EXPECT_EQ(testing_support::FolderContents(row.below), before);
+  }
 }
 
 TEST_F(StartFormTest, HelpAndAbout) {

@@ -1,0 +1,51 @@
+#include "platform/file_failure.h"
+
+#include <cerrno>
+#include <string>
+
+namespace platform {
+
+namespace {
+
+class EntryCategory : public std::error_category {
+ public:
+  const char* name() const noexcept override { return "stored entry"; }
+  std::string message(int error) const override {
+    switch (static_cast<EntryError>(error)) {
+      case EntryError::kMountPoint:
+        return "a file system is mounted there";
+      case EntryError::kNamedPipe:
+        return "a named pipe";
+      case EntryError::kSocket:
+        return "a socket";
+      case EntryError::kDevice:
+        return "a device file";
+      case EntryError::kLinkBack:
+        return "a link to a folder it lies in";
+      case EntryError::kBadContent:
+        return "content that is not as it should be";
+    }
+    return "unknown";
+  }
+};
+
+}  // namespace
+
+const std::error_category& EntryErrorCategory() {
+  static const EntryCategory category;
+  return category;
+}
+
+std::error_code make_error_code(EntryError error) {
+  return {static_cast<int>(error), EntryErrorCategory()};
+}
+
+std::error_code LastError() {
+  return {errno != 0 ? errno : EIO, std::generic_category()};
+}
+
+FileFailure FailureAt(const std::filesystem::path& path) {
+  return {path, LastError()};
+}
+
+}  // namespace platform

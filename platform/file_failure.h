@@ -1,0 +1,54 @@
+#pragma once
+// What kept a stored file or folder from being written, copied, replaced or
+// read for a store: the entry, and why. The writers of stored data hand it up
+// to the message that tells the user (a full disk, a named pipe where a file
+// should be, another file system mounted inside a stored folder).
+//
+//   platform::FileFailure failure;
+//   if (!platform::ReplaceFileAtomically(path, bytes, failure))
+//     ... failure.path, failure.error ...
+
+#include <filesystem>
+#include <system_error>
+#include <type_traits>
+
+namespace platform {
+
+// What is wrong with an entry met in a store, where that rather than a failed
+// call is the reason (the errors of EntryErrorCategory).
+enum class EntryError {
+  // Another file system, or a folder mounted a second time (a bind mount),
+  // is mounted there: nothing on it is copied, changed or removed.
+  kMountPoint = 1,
+  kNamedPipe,
+  kSocket,
+  kDevice,  // a device file
+  // A link to a folder it lies in: its copy would never end.
+  kLinkBack,
+  // A file that is there and readable, but whose content is not what it
+  // should be.
+  kBadContent,
+};
+
+const std::error_category& EntryErrorCategory();
+std::error_code make_error_code(EntryError error);
+
+struct FileFailure {
+  std::filesystem::path path;  // the entry that failed, as the user knows it
+  std::error_code error;       // why: the system's error, or an EntryError
+
+  // Whether a failure is known.
+  explicit operator bool() const { return static_cast<bool>(error); }
+};
+
+// The error of the system call that just failed; an I/O error where it left
+// none.
+std::error_code LastError();
+
+// The failure of the system call that just failed on path.
+FileFailure FailureAt(const std::filesystem::path& path);
+
+}  // namespace platform
+
+template <>
+struct std::is_error_code_enum<platform::EntryError> : std::true_type {};

@@ -1,0 +1,24 @@
+#pragma once
+// A store, save, import, export or card write that failed is told with its
+// own message first, then the file it failed on and why: a full disk as
+// such, what is wrong with an entry in the way (a named pipe, a mount point,
+// a folder where a file should be), else the system's words.
+
+#include <string>
+#include <system_error>
+
+#include "platform/file_failure.h"
+
+namespace tool {
+
+// Why, for a message (UTF-8): "ディスクに空きがありません" for a full disk,
+// what the entry is for an EntryError or a folder in a file's place, any
+// other error in the system's words (WriteFailureReason).
+std::string FailureReason(const std::error_code& error);
+
+// What a failure message adds below its own text (code page 932): a line
+// with the file, then a line with the reason; nothing when no failure is
+// known.
+std::string FailureLines(const platform::FileFailure& failure);
+
+}  // namespace tool

@@ -1,0 +1,21 @@
+#pragma once
+// The lines of a message box's text, for the tests that check a failure's
+// message line by line: its own text first, then the file and why.
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tool::testing {
+
+// The text split at each "\n" (an empty text has no line).
+std::vector<std::string> MessageLines(std::string_view text);
+
+// How a failure's message (code page 932) differs from its own lines
+// (UTF-8), then a line naming a file or folder below folder (or folder
+// itself), then the reason (UTF-8); empty when it does not.
+std::string FailureMessageMismatch(std::string_view text, const std::vector<std::string>& ownLines,
+                                   const std::filesystem::path& folder, std::string_view reason);
+
+}  // namespace tool::testing
