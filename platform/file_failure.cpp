@@ -1,5 +1,7 @@
 #include "platform/file_failure.h"
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <string>
 
@@ -38,6 +40,16 @@ const std::error_category& EntryErrorCategory() {
 
 std::error_code make_error_code(EntryError error) {
   return {static_cast<int>(error), EntryErrorCategory()};
+}
+
+std::error_code EntryKindError(unsigned mode) {
+  if (S_ISFIFO(mode))
+    return EntryError::kNamedPipe;
+  if (S_ISSOCK(mode))
+    return EntryError::kSocket;
+  if (S_ISCHR(mode) || S_ISBLK(mode))
+    return EntryError::kDevice;
+  return std::make_error_code(std::errc::not_a_directory);
 }
 
 std::error_code LastError() {

@@ -41,6 +41,10 @@ struct FileFailure {
   explicit operator bool() const { return static_cast<bool>(error); }
 };
 
+// Why an entry of this kind (st_mode) is no file or folder of stored data:
+// a named pipe, a socket or a device file as such, else not_a_directory.
+std::error_code EntryKindError(unsigned mode);
+
 // The error of the system call that just failed; an I/O error where it left
 // none.
 std::error_code LastError();

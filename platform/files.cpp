@@ -51,7 +51,20 @@ std::optional<std::string> ReadWholeFile(const fs::path& path) {
 }
 
 FileReader::FileReader(const fs::path& path)
-    : fd_(::open(ResolveCase(path).c_str(), O_RDONLY | O_CLOEXEC)) {}
+    : fd_(::open(ResolveCase(path).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)) {
+  // Opened without waiting, so that a named pipe or socket in a file's place
+  // cannot hold the program until some writer comes: such an entry is no file
+  // to read. Anything else reads as it would have.
+  struct stat status {};
+  if (!fd_.valid() || ::fstat(fd_.get(), &status) != 0 || S_ISFIFO(status.st_mode) ||
+      S_ISSOCK(status.st_mode)) {
+    fd_ = UniqueFd();
+    return;
+  }
+  const int flags = ::fcntl(fd_.get(), F_GETFL);
+  if (flags != -1)
+    ::fcntl(fd_.get(), F_SETFL, flags & ~O_NONBLOCK);
+}
 
 std::optional<std::uint64_t> FileReader::Size() const {
   struct stat status {};

@@ -23,7 +23,8 @@ class FileReader {
  public:
   explicit FileReader(const std::filesystem::path& path);
 
-  // False when the file could not be opened for reading.
+  // False when the file could not be opened for reading (a named pipe or a
+  // socket in its place is none).
   bool IsOpen() const { return fd_.valid(); }
   // The file's size as it is now (it may still change); nullopt when unknown.
   std::optional<std::uint64_t> Size() const;

@@ -95,17 +95,6 @@ bool CopyFile(const fs::path& from, const fs::path& to, FileFailure& failure) {
   return false;
 }
 
-// Why an entry of this kind is no part of a stored folder.
-std::error_code KindError(mode_t mode) {
-  if (S_ISFIFO(mode))
-    return EntryError::kNamedPipe;
-  if (S_ISSOCK(mode))
-    return EntryError::kSocket;
-  if (S_ISCHR(mode) || S_ISBLK(mode))
-    return EntryError::kDevice;
-  return std::make_error_code(std::errc::not_a_directory);
-}
-
 // The files and folders of a copy, by device and inode, from the top folder
 // down to the one being copied: a link that leads back to one of them would
 // make the copy endless.
@@ -162,7 +151,7 @@ bool CopyEntries(const fs::path& from, const fs::path& to, FolderChain& chain,
         return false;
       }
     } else {
-      failure = {source, KindError(status.st_mode)};
+      failure = {source, EntryKindError(status.st_mode)};
       return false;
     }
     replacement::Step("copied");
@@ -316,7 +305,7 @@ ReplacingFolder::ReplacingFolder(const fs::path& target, Start start, Swap swap)
   RecoverInterruptedReplacements(target_.parent_path());
   const auto existing = StatusOf(target_);
   if (existing && !S_ISDIR(existing->st_mode)) {
-    failure_ = {target_, KindError(existing->st_mode)};
+    failure_ = {target_, EntryKindError(existing->st_mode)};
     return;
   }
   // Nothing on another file system is taken into the copy, nor moved aside
@@ -366,7 +355,7 @@ bool ReplacingFolder::Commit() {
   const auto existing = StatusOf(target_);
   bool ready = !existing || S_ISDIR(existing->st_mode);
   if (!ready)
-    failure_ = {target_, KindError(existing->st_mode)};
+    failure_ = {target_, EntryKindError(existing->st_mode)};
   if (ready && existing && !replacement::TakeOwnerAndMode(lock_.get(), *existing))
     ready = Fail(target_);
   if (ready) {

@@ -109,6 +109,10 @@ TEST(Files, AReaderFillsEachPieceUntilTheEnd) {
   EXPECT_FALSE(FileReader(dir / "missing").Read(piece));
   // A folder opens but cannot be read.
   EXPECT_FALSE(FileReader(dir.path()).Read(piece));
+  // A named pipe with no writer is no file, and waits for none.
+  ASSERT_EQ(::mkfifo((dir / "pipe.bin").c_str(), 0644), 0);
+  EXPECT_FALSE(FileReader(dir / "pipe.bin").IsOpen());
+  EXPECT_EQ(ReadWholeFile(dir / "pipe.bin"), std::nullopt);
 }
 
 TEST(Files, AStreamingReplacementOverwritesWhatItWroteBeforeGoingOn) {

@@ -9,6 +9,7 @@
 
 #include "fieldkit/fieldkit.h"
 #include "platform/files.h"
+#include "platform/paths.h"
 #include "tool_common/leading_number.h"
 #include "vorlin/records/current_item.h"
 #include "vorlin/records/field_value.h"
@@ -201,8 +202,9 @@ InsertResult KeySearch::InsertNewRecord(double code) {
   const int32_t insertAt = FindInsertPosition(std::to_string(value), key);
   if (insertAt < 0)
     return InsertResult::kNoPosition;
-  if (!InsertIntoItemFiles(insertAt, slot, keyRecord)) {
-    store_.ShowSaveFailure();
+  platform::FileFailure failure;
+  if (!InsertIntoItemFiles(insertAt, slot, keyRecord, failure)) {
+    store_.ShowSaveFailure(failure);
     return InsertResult::kWriteFailed;
   }
   store_.CountRecords(slot);
@@ -210,7 +212,8 @@ InsertResult KeySearch::InsertNewRecord(double code) {
   return InsertResult::kInserted;
 }
 
-bool KeySearch::InsertIntoItemFiles(int32_t position, int keySlot, const std::string& keyRecord) {
+bool KeySearch::InsertIntoItemFiles(int32_t position, int keySlot, const std::string& keyRecord,
+                                    platform::FileFailure& failure) {
   struct Rewrite {
     int slot;
     std::filesystem::path path;
@@ -227,8 +230,11 @@ bool KeySearch::InsertIntoItemFiles(int32_t position, int keySlot, const std::st
     const auto path = store_.DataFilePath(*file);
     auto content = path ? platform::ReadWholeFile(*path) : std::nullopt;
     if (!content) {
-      if (slot == keySlot)
+      if (slot == keySlot) {
+        if (path)
+          failure = platform::FailureAt(platform::ResolveCase(*path));
         return false;
+      }
       continue;  // no data file to keep in step
     }
     std::string record =
@@ -252,7 +258,7 @@ bool KeySearch::InsertIntoItemFiles(int32_t position, int keySlot, const std::st
   }
 
   for (std::size_t i = 0; i < rewrites.size(); ++i) {
-    if (!platform::ReplaceFileAtomically(rewrites[i].path, rewrites[i].updated)) {
+    if (!platform::ReplaceFileAtomically(rewrites[i].path, rewrites[i].updated, failure)) {
       for (std::size_t j = 0; j < i; ++j)
         platform::ReplaceFileAtomically(rewrites[j].path, rewrites[j].original);
       return false;

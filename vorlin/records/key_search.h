@@ -60,14 +60,16 @@ class KeySearch {
   // fitted to the file's record size, with the code written into the key
   // field. Each data file is replaced whole, so it holds either its old or its
   // new records; when one cannot be written the files already written are
-  // restored and the save warning is shown. On success RecordCount counts the
-  // new record and CurrentRecord is its number.
+  // restored and the save warning is shown, with the file and why. On success RecordCount counts
+  // the new record and CurrentRecord is its number.
   InsertResult InsertNewRecord(double code);
 
  private:
   enum class Search { kEqual, kAtOrAbove, kAtOrBelow };
   int32_t Find(std::string_view key, int field, Search search) const;
-  bool InsertIntoItemFiles(int32_t position, int keySlot, const std::string& keyRecord);
+  // false when a file could not be read or written, failure then naming it.
+  bool InsertIntoItemFiles(int32_t position, int keySlot, const std::string& keyRecord,
+                           platform::FileFailure& failure);
 
   RecordStore& store_;
   FieldCodec& codec_;

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <limits>
 
+#include "platform/file_failure.h"
 #include "platform/paths.h"
 
 namespace vorlin {
@@ -15,8 +16,10 @@ namespace {
 
 class OpenFile {
  public:
+  // Never waits: a named pipe in a data file's place opens at once and is
+  // then refused as no regular file.
   OpenFile(const std::filesystem::path& path, int flags)
-      : fd_(::open(platform::ResolveCase(path).c_str(), flags | O_CLOEXEC, 0644)) {}
+      : fd_(::open(platform::ResolveCase(path).c_str(), flags | O_CLOEXEC | O_NONBLOCK, 0644)) {}
   ~OpenFile() {
     if (fd_ >= 0)
       ::close(fd_);
@@ -61,22 +64,39 @@ bool WriteAllAt(int fd, std::string_view text, uint64_t offset) {
 // Writes text at offset; the file's characters from fillFrom up to offset
 // become "0".
 bool WriteWithZeros(const std::filesystem::path& path, uint64_t fillFrom, uint64_t offset,
-                    std::string_view text) {
-  OpenFile file(path, O_RDWR | O_CREAT);
-  if (!file.valid())
+                    std::string_view text, platform::FileFailure& failure) {
+  const std::filesystem::path onDisk = platform::ResolveCase(path);
+  OpenFile file(onDisk, O_RDWR | O_CREAT);
+  if (!file.valid()) {
+    failure = platform::FailureAt(onDisk);
     return false;
-  const auto size = SizeOf(file.fd());
-  if (!size)
+  }
+  struct stat status {};
+  if (::fstat(file.fd(), &status) != 0) {
+    failure = platform::FailureAt(onDisk);
     return false;
+  }
+  if (!S_ISREG(status.st_mode)) {
+    failure = {onDisk, platform::EntryKindError(status.st_mode)};
+    return false;
+  }
+  const auto size = static_cast<uint64_t>(status.st_size);
   bool written = true;
   const std::string zeros(65536, '0');
-  for (uint64_t at = std::min(fillFrom, *size); written && at < offset; at += zeros.size()) {
+  for (uint64_t at = std::min(fillFrom, size); written && at < offset; at += zeros.size()) {
     const uint64_t gap = offset - at;
     written = WriteAllAt(
         file.fd(), std::string_view(zeros).substr(0, std::min<uint64_t>(gap, zeros.size())), at);
   }
   written = written && WriteAllAt(file.fd(), text, offset);
-  return file.Close() && written;
+  if (!written)
+    failure = platform::FailureAt(onDisk);
+  if (!file.Close()) {
+    if (written)
+      failure = platform::FailureAt(onDisk);
+    return false;
+  }
+  return written;
 }
 
 }  // namespace
@@ -126,17 +146,25 @@ std::optional<std::string> ReadDataChars(const std::filesystem::path& path, uint
   return text;
 }
 
+bool WriteDataChars(const std::filesystem::path& path, uint64_t offset, std::string_view text,
+                    platform::FileFailure& failure) {
+  return WriteWithZeros(path, std::numeric_limits<uint64_t>::max(), offset, text, failure);
+}
+
 bool WriteDataChars(const std::filesystem::path& path, uint64_t offset, std::string_view text) {
-  return WriteWithZeros(path, std::numeric_limits<uint64_t>::max(), offset, text);
+  platform::FileFailure failure;
+  return WriteDataChars(path, offset, text, failure);
 }
 
 bool WriteRecord(const std::filesystem::path& path, int recordSize, int32_t record,
-                 std::string_view text) {
-  if (recordSize <= 0 || record < 1)
+                 std::string_view text, platform::FileFailure& failure) {
+  if (recordSize <= 0 || record < 1) {
+    failure = {path, std::make_error_code(std::errc::invalid_argument)};
     return false;
+  }
   const auto chars = DataFileChars(path).value_or(0);
   const uint64_t wholeEnd = RecordOffset(recordSize, WholeRecords(chars, recordSize) + 1);
-  return WriteWithZeros(path, wholeEnd, RecordOffset(recordSize, record), text);
+  return WriteWithZeros(path, wholeEnd, RecordOffset(recordSize, record), text, failure);
 }
 
 int32_t WholeRecords(uint64_t chars, int recordSize) {

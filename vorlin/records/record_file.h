@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/file_failure.h"
+
 namespace vorlin {
 
 // The file of a work data set: dataDir + name + extension, the name (code
@@ -28,7 +30,10 @@ std::optional<std::string> ReadDataChars(const std::filesystem::path& path, uint
 
 // Writes text at offset in place, creating the file when it does not exist;
 // the file keeps its other characters and is never shortened. A gap between
-// the file's end and offset is filled with "0". False on any failure.
+// the file's end and offset is filled with "0". False on any failure, which
+// failure then names with its reason.
+bool WriteDataChars(const std::filesystem::path& path, uint64_t offset, std::string_view text,
+                    platform::FileFailure& failure);
 bool WriteDataChars(const std::filesystem::path& path, uint64_t offset, std::string_view text);
 
 // Writes text as record number record of a file of records of recordSize
@@ -36,7 +41,7 @@ bool WriteDataChars(const std::filesystem::path& path, uint64_t offset, std::str
 // zeros, which take the place of anything after the whole records (a line
 // end, a cut record).
 bool WriteRecord(const std::filesystem::path& path, int recordSize, int32_t record,
-                 std::string_view text);
+                 std::string_view text, platform::FileFailure& failure);
 
 // Whole records of recordSize bytes in chars characters; a shorter tail is no
 // record. 0 when recordSize is not positive.

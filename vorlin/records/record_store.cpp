@@ -5,6 +5,7 @@
 
 #include "platform/files.h"
 #include "tool_common/leading_number.h"
+#include "tool_common/store_failure.h"
 #include "vorlin/records/current_item.h"
 #include "vorlin/records/layout_header.h"
 #include "vorlin/records/record_file.h"
@@ -120,9 +121,9 @@ bool RecordStore::SaveItemFiles() {
   return saved;
 }
 
-bool RecordStore::Written(bool written) {
+bool RecordStore::Written(bool written, const platform::FileFailure& failure) {
   if (!written)
-    ShowSaveFailure();
+    ShowSaveFailure(failure);
   return written;
 }
 
@@ -133,7 +134,8 @@ bool RecordStore::SaveWholeFile(int slot) {
   if (!records_.IsLoaded(slot) || !file || slot >= static_cast<int>(records_.buffers.size()))
     return true;
   const auto path = DataFilePath(*file);
-  return Written(path && WriteDataChars(*path, 0, records_.buffers[slot]));
+  platform::FileFailure failure;
+  return Written(path && WriteDataChars(*path, 0, records_.buffers[slot], failure), failure);
 }
 
 bool RecordStore::SaveCurrentRecord(int slot) {
@@ -143,8 +145,11 @@ bool RecordStore::SaveCurrentRecord(int slot) {
     return true;
   }
   const auto path = DataFilePath(*file);
-  return Written(path && WriteRecord(*path, file->recordSize, records_.currentRecord,
-                                     FittedRecord(records_.buffers[slot], file->recordSize)));
+  platform::FileFailure failure;
+  return Written(
+      path && WriteRecord(*path, file->recordSize, records_.currentRecord,
+                          FittedRecord(records_.buffers[slot], file->recordSize), failure),
+      failure);
 }
 
 void RecordStore::CountRecords(int slot) {
@@ -225,9 +230,10 @@ void RecordStore::InitBlankRecord() {
   }
 }
 
-void RecordStore::ShowSaveFailure() {
-  ui_.ShowMessage({catalogue_.GetMessage(0, 5), catalogue_.GetMessage(1, 10),
-                   tool::MessageButtons::kOk, tool::MessageIcon::kNone});
+void RecordStore::ShowSaveFailure(const platform::FileFailure& failure) {
+  ui_.ShowMessage({catalogue_.GetMessage(0, 5) + tool::FailureLines(failure),
+                   catalogue_.GetMessage(1, 10), tool::MessageButtons::kOk,
+                   tool::MessageIcon::kNone});
 }
 
 }  // namespace vorlin

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/file_failure.h"
 #include "tool_common/text_catalogue.h"
 #include "tool_common/ui_services.h"
 #include "vorlin/records/definition_tables.h"
@@ -70,15 +71,17 @@ class RecordStore {
   std::optional<std::filesystem::path> DataFilePath(const FileEntry& file) const;
 
   // The warning of a failed save: "Warning Message" mes5 titled by "Warning
-  // Title" mes10, OK button, no icon.
-  void ShowSaveFailure();
+  // Title" mes10, OK button, no icon; below mes5 the file and why, where
+  // known.
+  void ShowSaveFailure(const platform::FileFailure& failure = {});
 
  private:
   const FileEntry* File(int slot) const;
   // Record number record of a record file, nullopt when it cannot be read.
   std::optional<std::string> ReadRecord(const FileEntry& file, int32_t record) const;
-  // Shows the save warning when a write failed; returns written.
-  bool Written(bool written);
+  // Shows the save warning, with the failure, when a write failed; returns
+  // written.
+  bool Written(bool written, const platform::FileFailure& failure);
 
   std::filesystem::path dataDir_;
   DefinitionTables& tables_;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tool_common/fixed_text.h"
+#include "tool_common/testing/message_lines.h"
 #include "vorlin/records/tests/record_fixture.h"
 
 namespace vorlin {
@@ -214,7 +215,11 @@ TEST_F(KeySearchTest, AnInsertionThatCannotBeWrittenLeavesEveryFileAsItWas) {
   EXPECT_EQ(session.records.count, 3);
   EXPECT_EQ(session.records.buffers[0], "00101111");
   ASSERT_EQ(ui.messages().size(), 1u);
-  EXPECT_EQ(ui.messages()[0].text, FixedText("保存できませんでした。"));
+  // The file it could not replace, and why.
+  EXPECT_EQ(tool::testing::FailureMessageMismatch(
+                ui.messages()[0].text, {"保存できませんでした。"}, app.paths().dataDir,
+                std::make_error_code(std::errc::filename_too_long).message()),
+            "");
 }
 
 TEST_F(KeySearchTest, RefusesCodesAndScreensItCannotInsertFor) {

@@ -2,14 +2,22 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
+#include <sys/stat.h>
 
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+#include "platform/testing/small_file_system.h"
 #include "tool_common/fixed_text.h"
+#include "tool_common/open_failure_message.h"
+#include "tool_common/testing/message_lines.h"
 #include "vorlin/records/tests/record_fixture.h"
 
 namespace vorlin {
 namespace {
 
+namespace fs = std::filesystem;
 using testing::HeaderHex;
 using tool::FixedText;
 
@@ -159,10 +167,71 @@ TEST_F(RecordStoreTest, AFailedSaveWarnsForThatFileAndStillSavesTheOthers) {
 
   EXPECT_FALSE(store().SaveItemFiles());
   ASSERT_EQ(ui.messages().size(), 1u);
-  EXPECT_EQ(ui.messages()[0],
-            (tool::MessageBox{FixedText("保存できませんでした。"), FixedText("警告"),
-                              tool::MessageButtons::kOk, tool::MessageIcon::kNone}));
+  EXPECT_EQ(
+      ui.messages()[0],
+      (tool::MessageBox{FixedText("保存できませんでした。\n") + tool::DisplayPath(rec) + "\n" +
+                            FixedText("ファイルではなくフォルダのため保存できません"),
+                        FixedText("警告"), tool::MessageButtons::kOk, tool::MessageIcon::kNone}));
   EXPECT_EQ(ReadData("Other"), "0022");
+}
+
+// What keeps a record from being saved is told below the warning: the file
+// and why, as every failed save of the suite tells it.
+TEST_F(RecordStoreTest, AFailedSaveNamesTheFileAndWhy) {
+  app.WriteText("Mes_Text.ini",
+                "[Warning Message]\nmes5=保存できませんでした。\n[Warning Title]\nmes10=警告\n");
+  const fs::path data = app.paths().dataDir;
+  struct Case {
+    const char* what;
+    std::function<std::unique_ptr<testing_support::SmallFileSystem>(std::string&)> spoil;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"a named pipe in the file's place",
+       [&](std::string&) {
+         fs::remove(data / "Rec.dat");
+         ::mkfifo((data / "Rec.dat").c_str(), 0644);
+         return nullptr;
+       },
+       "名前付きパイプのため保存できません"},
+      {"a full disk",
+       [&](std::string& whyNot) {
+         // The data folder on a small file system of its own, filled.
+         const fs::path staged = app.root() / "staged";
+         fs::rename(data, staged);
+         auto disk = testing_support::SmallFileSystem::Mount(data, 256 * 1024, whyNot);
+         if (disk) {
+           fs::copy(staged, data, fs::copy_options::recursive);
+           disk->FillLeaving(0);
+         } else {
+           fs::rename(staged, data);
+         }
+         return disk;
+       },
+       "ディスクに空きがありません"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ui.ClearCalls();
+    fs::remove(data / "Rec.dat");  // the case before may have left a pipe there
+    SetItem({{"Rec", "01"}});
+    WriteHeader("Rec", HeaderHex(1, 0, 9999, {2}));
+    WriteData("Rec", "0001");
+    store().ReadFileHeaders();
+    records().currentRecord = 2000;  // beyond the file's end: it has to grow
+    store().LoadItemFiles();
+    records().buffers[0] = "0022";
+    std::string whyNot;
+    const auto disk = c.spoil(whyNot);
+    if (!whyNot.empty())
+      continue;  // no small file system here (an ordinary user)
+    EXPECT_FALSE(store().SaveItemFiles());
+    ASSERT_EQ(ui.messages().size(), 1u);
+    EXPECT_EQ(ui.messages()[0].title, FixedText("警告"));
+    EXPECT_EQ(tool::testing::FailureMessageMismatch(ui.messages()[0].text,
+                                                    {"保存できませんでした。"}, data, c.reason),
+              "");
+  }
 }
 
 TEST_F(RecordStoreTest, ARecordBeyondAShorterFileIsZerosAndSavingBringsTheFileInStep) {
