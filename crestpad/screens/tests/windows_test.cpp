@@ -294,13 +294,10 @@ TEST_F(WindowsTest, TabReachesTheChoicesInTurnShownRedAndReturnOpensOne) {
   navigator.Start();
   OpenForm* form = Current<OpenForm>();
   ASSERT_NE(form, nullptr);
-  form->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(form));
   std::vector<QWidget*> choices;
   for (int choice = 0; choice < kChoiceCount; ++choice)
     choices.push_back(form->choiceLabel(choice));
-  EXPECT_EQ(tool::testing::TabStopsAmong(choices), choices);
-  ASSERT_TRUE(tool::testing::TabTo(*form->choiceLabel(1)));
+  ASSERT_TRUE(tool::testing::TabToChoice(*form, choices, 1));
   EXPECT_EQ(TextColour(*form->choiceLabel(1)), QColor(Qt::red));
   EXPECT_EQ(TextColour(*form->choiceLabel(0)), QColor(0x40, 0x40, 0x40));
   tool::testing::TypeKey(Qt::Key_Return);

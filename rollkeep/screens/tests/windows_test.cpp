@@ -93,12 +93,8 @@ TEST_F(WindowsTest, TabReachesTheSourcesInTurnShownRedAndSpaceFetches) {
   navigator.Start();
   OpenForm* form = Start();
   ASSERT_NE(form, nullptr);
-  form->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(form));
-  const std::vector<QWidget*> sources = {form->sourceLabel(0), form->sourceLabel(1),
-                                         form->sourceLabel(2)};
-  EXPECT_EQ(tool::testing::TabStopsAmong(sources), sources);
-  ASSERT_TRUE(tool::testing::TabTo(*form->sourceLabel(2)));
+  ASSERT_TRUE(tool::testing::TabToChoice(
+      *form, {form->sourceLabel(0), form->sourceLabel(1), form->sourceLabel(2)}, 2));
   EXPECT_EQ(form->logic().redSource(), 2);
   EXPECT_EQ(form->sourceLabel(2)->palette().color(QPalette::WindowText), QColor(255, 0, 0));
   tool::testing::TypeKey(Qt::Key_Space);

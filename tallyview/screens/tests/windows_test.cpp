@@ -113,12 +113,8 @@ TEST_F(WindowsTest, TabReachesTheSourcesInTurnShownRedAndReturnStartsOne) {
   });
   SalesForm* form = StartFirstWindow();
   ASSERT_TRUE(form);
-  form->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(form));
-  const std::vector<QWidget*> sources = {form->sourceLabel(0), form->sourceLabel(1),
-                                         form->sourceLabel(2)};
-  EXPECT_EQ(tool::testing::TabStopsAmong(sources), sources);
-  ASSERT_TRUE(tool::testing::TabTo(*form->sourceLabel(2)));
+  ASSERT_TRUE(tool::testing::TabToChoice(
+      *form, {form->sourceLabel(0), form->sourceLabel(1), form->sourceLabel(2)}, 2));
   EXPECT_EQ(TextColour(*form->sourceLabel(2)), QColor(0xFF, 0, 0));
   EXPECT_NE(TextColour(*form->sourceLabel(0)), QColor(0xFF, 0, 0));
   tool::testing::TypeKey(Qt::Key_Return);

@@ -54,4 +54,18 @@ std::vector<QWidget*> TabStopsAmong(const std::vector<QWidget*>& controls) {
   return among;
 }
 
+::testing::AssertionResult TabToChoice(QWidget& window, const std::vector<QWidget*>& choices,
+                                       std::size_t chosen) {
+  window.activateWindow();
+  if (!QTest::qWaitForWindowActive(&window))
+    return ::testing::AssertionFailure() << "the window did not become active";
+  const std::vector<QWidget*> stops = TabStopsAmong(choices);
+  if (stops != choices)
+    return ::testing::AssertionFailure() << "Tab stops at " << stops.size() << " of the "
+                                         << choices.size() << " choices, or not in their order";
+  if (chosen >= choices.size() || !TabTo(*choices[chosen]))
+    return ::testing::AssertionFailure() << "Tab never reaches choice " << chosen;
+  return ::testing::AssertionSuccess();
+}
+
 }  // namespace tool::testing

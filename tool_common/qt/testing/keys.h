@@ -1,6 +1,8 @@
 #pragma once
 // The keyboard as a window test drives it: keys go where the user's keys go.
 
+#include <gtest/gtest.h>
+
 #include <Qt>
 #include <vector>
 
@@ -22,5 +24,10 @@ std::vector<QWidget*> TabRound(int limit = 60);
 // Of those stops, the ones among controls, in the order Tab reaches them
 // from the first of controls on.
 std::vector<QWidget*> TabStopsAmong(const std::vector<QWidget*>& controls);
+
+// A start window's ◆ choices by the keyboard: the window made active, Tab
+// stopping at each choice in the order given, then at choices[chosen].
+::testing::AssertionResult TabToChoice(QWidget& window, const std::vector<QWidget*>& choices,
+                                       std::size_t chosen);
 
 }  // namespace tool::testing

@@ -199,15 +199,12 @@ TEST_F(WindowsTest, TabReachesTheSourcesInTurnShownRedAndReturnFetches) {
   navigator.Start();
   auto* select = dynamic_cast<SelectFileForm*>(navigator.current());
   ASSERT_TRUE(select);
-  select->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(select));
   std::vector<QWidget*> sources;
   for (int s = 0; s < kSourceCount; ++s)
     sources.push_back(select->sourceLabel(s));
-  EXPECT_EQ(tool::testing::TabStopsAmong(sources), sources);
+  ASSERT_TRUE(tool::testing::TabToChoice(*select, sources, 3));
 
   QLabel* initial = select->sourceLabel(3);
-  ASSERT_TRUE(tool::testing::TabTo(*initial));
   EXPECT_EQ(initial->palette().color(QPalette::WindowText), QColor(0xFF, 0, 0));
   EXPECT_EQ(select->logic().redSource(), 3);
   TypeKey(Qt::Key_Return);
