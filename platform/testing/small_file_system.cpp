@@ -10,6 +10,8 @@
 #include <system_error>
 #include <vector>
 
+#include "platform/testing/temp_dir.h"
+
 namespace testing_support {
 namespace fs = std::filesystem;
 
@@ -24,6 +26,27 @@ std::unique_ptr<SmallFileSystem> SmallFileSystem::Mount(const fs::path& folder, 
     return nullptr;
   }
   return std::unique_ptr<SmallFileSystem>(new SmallFileSystem(folder));
+}
+
+std::unique_ptr<SmallFileSystem> SmallFileSystem::MountHolding(const fs::path& folder,
+                                                               std::uint64_t bytes,
+                                                               std::string& whyNot) {
+  const TempDir aside;
+  const fs::path copy = aside / "copy";
+  std::error_code error;
+  fs::copy(folder, copy, fs::copy_options::recursive, error);
+  if (error) {
+    whyNot = "cannot copy " + folder.string() + ": " + error.message();
+    return nullptr;
+  }
+  auto mounted = Mount(folder, bytes, whyNot);
+  if (mounted)
+    fs::copy(copy, folder, fs::copy_options::recursive, error);
+  if (error) {
+    whyNot = "cannot copy " + folder.string() + " onto its small file system: " + error.message();
+    return nullptr;
+  }
+  return mounted;
 }
 
 SmallFileSystem::~SmallFileSystem() {

@@ -17,6 +17,10 @@ class SmallFileSystem {
   // null when it cannot be mounted, whyNot then saying why.
   static std::unique_ptr<SmallFileSystem> Mount(const std::filesystem::path& folder,
                                                 std::uint64_t bytes, std::string& whyNot);
+  // The same on an existing folder, the file system then holding a copy of
+  // what the folder held (which the unmount brings back as it was).
+  static std::unique_ptr<SmallFileSystem> MountHolding(const std::filesystem::path& folder,
+                                                       std::uint64_t bytes, std::string& whyNot);
   // Unmounts; what was stored on it goes.
   ~SmallFileSystem();
   SmallFileSystem(const SmallFileSystem&) = delete;

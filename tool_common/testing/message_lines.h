@@ -3,6 +3,7 @@
 // message line by line: its own text first, then the file and why.
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,5 +18,15 @@ std::vector<std::string> MessageLines(std::string_view text);
 // itself), then the reason (UTF-8); empty when it does not.
 std::string FailureMessageMismatch(std::string_view text, const std::vector<std::string>& ownLines,
                                    const std::filesystem::path& folder, std::string_view reason);
+
+// A store that a test runs on a full disk: a small file system mounted on
+// disk, holding what the folder held, and filled.
+struct StoreOnAFullDisk {
+  const char* what;
+  std::filesystem::path disk;
+  std::function<void()> store;
+  std::vector<std::string> ownLines;  // the message's own lines (UTF-8)
+  std::filesystem::path below;        // where the file the message names lies
+};
 
 }  // namespace tool::testing

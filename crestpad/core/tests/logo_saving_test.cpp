@@ -371,15 +371,7 @@ TEST_F(LogoSavingTest, EveryStoreOnAFullDiskNamesTheFileAndSaysTheDiskIsFull) {
   const fs::path data = platform::ResolveCase(staged.app.path() / "DATA");
   const fs::path card = staged.app.root().MakeFolder("card");
   const testing_support::ScopedEnv drives("QRM910_DRIVES", card.string());
-  struct Row {
-    const char* what;
-    fs::path disk;  // where the small file system is mounted
-    std::function<void()> store;
-    std::vector<std::string> ownLines;
-    fs::path below;  // where the file named lies
-  };
-  // The data folder last: what its small file system holds goes with it.
-  const Row rows[] = {
+  const tool::testing::StoreOnAFullDisk rows[] = {
       {"the card write of a logo",
        card,
        [&] { staged.sender->SaveToCard(picture); },
@@ -388,17 +380,13 @@ TEST_F(LogoSavingTest, EveryStoreOnAFullDiskNamesTheFileAndSaysTheDiskIsFull) {
        card / "TALVO/QRM910/TENMEI"},
       {"the save of a logo", data, [&] { Save(Logo()); }, {"ロゴの作成に失敗しました。"}, data},
   };
-  for (const Row& row : rows) {
+  for (const auto& row : rows) {
     SCOPED_TRACE(row.what);
-    // The disk holds what the folder held.
-    const fs::path moved = staged.app.root() / "moved";
-    fs::rename(row.disk, moved);
     std::string whyNot;
-    const auto disk = testing_support::SmallFileSystem::Mount(row.disk, 16 * 1024 * 1024, whyNot);
+    const auto disk =
+        testing_support::SmallFileSystem::MountHolding(row.disk, 16 * 1024 * 1024, whyNot);
     if (!disk)
       GTEST_SKIP() << whyNot;
-    fs::copy(moved, row.disk, fs::copy_options::recursive);
-    fs::remove_all(moved);
     fs::create_directories(card / "TALVO/QRM910/TENMEI");
     const std::vector<std::string> saved = FilesInFolder();
     ASSERT_TRUE(disk->FillLeaving(0));

@@ -229,14 +229,7 @@ TEST_F(OpenFormCardTest, AnImportWhoseArchiveWriteFailsShowsItsMessageAndKeepsTh
 TEST_F(OpenFormCardTest, EveryStoreOnAFullDiskNamesTheFileAndSaysTheDiskIsFull) {
   const fs::path archive = suite.path() / "DATA/Rollkeep";
   const std::vector<register_model::JournalEntry> received{Entry(2024, 3, 30, 9, 12, 99)};
-  struct Row {
-    const char* what;
-    fs::path disk;  // where the small file system is mounted
-    std::function<void()> store;
-    std::vector<std::string> ownLines;
-    fs::path below;  // where the file named lies
-  };
-  const Row rows[] = {
+  const tool::testing::StoreOnAFullDisk rows[] = {
       {"the import of a journal",
        archive,
        [&] {
@@ -256,17 +249,12 @@ TEST_F(OpenFormCardTest, EveryStoreOnAFullDiskNamesTheFileAndSaysTheDiskIsFull) 
         "ＳＤカードのデータは元のままです。"},
        CardJournal()},
   };
-  for (const Row& row : rows) {
+  for (const auto& row : rows) {
     SCOPED_TRACE(row.what);
-    // The disk holds what the folder held.
-    const fs::path staged = suite.app.root() / "staged";
-    fs::rename(row.disk, staged);
     std::string whyNot;
-    const auto disk = testing_support::SmallFileSystem::Mount(row.disk, 1024 * 1024, whyNot);
+    const auto disk = testing_support::SmallFileSystem::MountHolding(row.disk, 1024 * 1024, whyNot);
     if (!disk)
       GTEST_SKIP() << whyNot;
-    fs::copy(staged, row.disk, fs::copy_options::recursive);
-    fs::remove_all(staged);
     fs::create_directories(CardJournal());
     ASSERT_TRUE(disk->FillLeaving(0));
     suite.ui.ClearCalls();

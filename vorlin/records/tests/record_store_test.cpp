@@ -197,15 +197,9 @@ TEST_F(RecordStoreTest, AFailedSaveNamesTheFileAndWhy) {
       {"a full disk",
        [&](std::string& whyNot) {
          // The data folder on a small file system of its own, filled.
-         const fs::path staged = app.root() / "staged";
-         fs::rename(data, staged);
-         auto disk = testing_support::SmallFileSystem::Mount(data, 256 * 1024, whyNot);
-         if (disk) {
-           fs::copy(staged, data, fs::copy_options::recursive);
+         auto disk = testing_support::SmallFileSystem::MountHolding(data, 256 * 1024, whyNot);
+         if (disk)
            disk->FillLeaving(0);
-         } else {
-           fs::rename(staged, data);
-         }
          return disk;
        },
        "ディスクに空きがありません"},

@@ -384,14 +384,7 @@ TEST_F(StartFormTest, EveryStoreOnAFullDiskNamesTheFileAndSaysTheDiskIsFull) {
   const fs::path card = suite.app.root().MakeFolder("card");
   const testing_support::ScopedEnv drives("QRM910_DRIVES", card.string());
   StartFormLogic logic(navigator);
-  struct Row {
-    const char* what;
-    fs::path disk;  // where the small file system is mounted
-    std::function<void()> store;
-    std::vector<std::string> ownLines;
-    fs::path below;  // where the file named lies
-  };
-  const Row rows[] = {
+  const tool::testing::StoreOnAFullDisk rows[] = {
       {"パソコンへ",
        sets,
        [&] {
@@ -407,17 +400,12 @@ TEST_F(StartFormTest, EveryStoreOnAFullDiskNamesTheFileAndSaysTheDiskIsFull) {
         "ＳＤカードのデータは元のままです。"},
        card / "TALVO/QRM910/SETTEI"},
   };
-  for (const Row& row : rows) {
+  for (const auto& row : rows) {
     SCOPED_TRACE(row.what);
-    // The disk holds what the folder held.
-    const fs::path staged = suite.app.root() / "staged";
-    fs::rename(row.disk, staged);
     std::string whyNot;
-    const auto disk = testing_support::SmallFileSystem::Mount(row.disk, 1024 * 1024, whyNot);
+    const auto disk = testing_support::SmallFileSystem::MountHolding(row.disk, 1024 * 1024, whyNot);
     if (!disk)
       GTEST_SKIP() << whyNot;
-    fs::copy(staged, row.disk, fs::copy_options::recursive);
-    fs::remove_all(staged);
     fs::create_directories(row.below);
     const auto before = testing_support::FolderContents(row.below);
     ASSERT_TRUE(disk->FillLeaving(0));
