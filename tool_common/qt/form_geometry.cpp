@@ -66,16 +66,43 @@ class ClientScroll : public QScrollArea {
   }
 };
 
-// Places a main window at its first showing, and again once its frame is
-// known (at the first exposure after it).
-class ScreenFit : public QObject {
+// A window's placement, made again once the window's frame is known: at
+// the first exposure after its showing, where a frame then stands around it.
+class FramedPlacement : public QObject {
  public:
-  explicit ScreenFit(QMainWindow& window) : QObject(&window), window_(window) {
+  virtual void Place() = 0;
+
+  void PlaceAgainWhenFramed() {
+    if (QWindow* handle = placed_.windowHandle())
+      handle->installEventFilter(this);
+  }
+
+ protected:
+  explicit FramedPlacement(QWidget& window) : QObject(&window), placed_(window) {}
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Expose && placed_.isVisible()) {
+      watched->removeEventFilter(this);
+      if (placed_.frameGeometry() != placed_.geometry())
+        Place();
+    }
+    return false;
+  }
+
+ private:
+  QWidget& placed_;
+};
+
+// Places a main window at its first showing, and again once its frame is
+// known.
+class ScreenFit : public FramedPlacement {
+ public:
+  explicit ScreenFit(QMainWindow& window) : FramedPlacement(window), window_(window) {
     designed_ = window.size();
     fixed_ = window.minimumSize() == window.maximumSize();
   }
 
-  void Place() {
+  void Place() override {
     const QScreen* screen = ScreenOf(window_);
     if (!screen)
       return;
@@ -97,21 +124,11 @@ class ScreenFit : public QObject {
     window_.move(place.left - frame.left, place.top - frame.top);
   }
 
-  // The frame is there once the window has been exposed with it. A window
-  // of no fixed size (maximised, say) stays where the window manager put it.
+  // A window of no fixed size (maximised, say) stays where the window
+  // manager put it.
   void PlaceAgainWhenFramed() {
-    if (QWindow* handle = window_.windowHandle(); handle && fixed_)
-      handle->installEventFilter(this);
-  }
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Expose && window_.isVisible()) {
-      watched->removeEventFilter(this);
-      if (window_.frameGeometry() != window_.geometry())
-        Place();
-    }
-    return false;
+    if (fixed_)
+      FramedPlacement::PlaceAgainWhenFramed();
   }
 
  private:
@@ -152,16 +169,18 @@ void ScrollWindowContent(QWidget& window) {
 // manager puts it; where it does not, as a main window that does not fit:
 // cut to the area, its title bar on it, its controls scrolling (a window
 // that can shrink to the room takes it instead).
-class WindowFit : public QObject {
+class WindowFit : public FramedPlacement {
  public:
   static constexpr const char* kName = "qrm910-window-fit";
 
   explicit WindowFit(QWidget& window)
-      : QObject(&window), window_(window), isDialog_(qobject_cast<QDialog*>(&window) != nullptr) {
+      : FramedPlacement(window),
+        window_(window),
+        isDialog_(qobject_cast<QDialog*>(&window) != nullptr) {
     setObjectName(QString::fromLatin1(kName));
   }
 
-  void Place() {
+  void Place() override {
     const QScreen* screen = ScreenOf(window_);
     if (!screen)
       return;
@@ -198,21 +217,6 @@ class WindowFit : public QObject {
     }
     window_.setFixedSize(size);
     window_.move(place.left - frame.left, place.top - frame.top);
-  }
-
-  void PlaceAgainWhenFramed() {
-    if (QWindow* handle = window_.windowHandle())
-      handle->installEventFilter(this);
-  }
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Expose && window_.isVisible()) {
-      watched->removeEventFilter(this);
-      if (window_.frameGeometry() != window_.geometry())
-        Place();
-    }
-    return false;
   }
 
  private:
