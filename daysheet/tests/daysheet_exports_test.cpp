@@ -52,6 +52,18 @@ class DaysheetExportsTest : public ::testing::Test {
     FreeDevMode(devMode_);
   }
 
+  // The paper chosen in the printer set-up dialog, and its device context
+  // the one printed on from now on; false when none came.
+  bool UsePaper(QPageSize::PageSizeId paper) {
+    tool::testing::ChoosePaperInPrinterSetup(paper);
+    DaysheetDC* chosen = GetConfPrinterDC(devMode_, name_);
+    if (!chosen)
+      return false;
+    DeletePrinterDC(printerDc_);
+    printerDc_ = chosen;
+    return true;
+  }
+
   tool::testing::PdfPrintout printout_;
   DaysheetDC* printerDc_ = nullptr;
   DaysheetDevMode* devMode_ = nullptr;
@@ -170,11 +182,7 @@ TEST_F(DaysheetExportsTest, OnSmallerPaperThePageIsScaledDownWhole) {
 
   for (const QPageSize::PageSizeId paper : {QPageSize::JisB5, QPageSize::A5}) {
     SCOPED_TRACE(QPageSize(paper).name().toStdString());
-    tool::testing::ChoosePaperInPrinterSetup(paper);
-    DaysheetDC* chosen = GetConfPrinterDC(devMode_, name_);
-    ASSERT_NE(chosen, nullptr);
-    DeletePrinterDC(printerDc_);
-    printerDc_ = chosen;
+    ASSERT_TRUE(UsePaper(paper));
     ASSERT_EQ(PrintNippo(printerDc_, reading.c_str()), NIPPO_OK);
 
     const tool::testing::PdfWordPage page = WordsOf(printout_.file());
@@ -238,11 +246,7 @@ TEST_F(DaysheetExportsTest, AFigureWiderThanItsCellPrintsWholeWithinIt) {
   for (const QPageSize::PageSizeId paper : {QPageSize::A4, QPageSize::JisB5, QPageSize::A5}) {
     SCOPED_TRACE(QPageSize(paper).name().toStdString());
     if (paper != QPageSize::A4) {
-      tool::testing::ChoosePaperInPrinterSetup(paper);
-      DaysheetDC* chosen = GetConfPrinterDC(devMode_, name_);
-      ASSERT_NE(chosen, nullptr);
-      DeletePrinterDC(printerDc_);
-      printerDc_ = chosen;
+      ASSERT_TRUE(UsePaper(paper));
     }
     ASSERT_EQ(PrintNippo(printerDc_, reading.c_str()), NIPPO_OK);
     const tool::testing::PdfWordPage page = WordsOf(printout_.file());
@@ -405,14 +409,7 @@ TEST_F(DaysheetExportsTest, AReadingWithoutAReportFileIsRefusedAndTheFileNamed) 
   const std::filesystem::path reading = printout_.folder().MakeFolder("2025/06/16/09_00");
   const testing::ReadingFiles files(reading);
   files.WriteSample();
-  std::vector<std::pair<int, std::string>> zeros;
-  for (int line = 1; line <= 36; ++line)
-    zeros.emplace_back(line, "0");
-  files.WriteTrans(36, zeros, zeros);
-  std::vector<testing::Department> departments = testing::MixedDepartments();
-  for (testing::Department& department : departments)
-    department.quantity = department.amount = "0";
-  files.WriteDepartments(departments);
+  files.WriteDayWithoutSales();
   ASSERT_EQ(PrintNippo(printerDc_, reading.c_str()), NIPPO_OK);
   const tool::testing::PdfWordPage page = WordsOf(printout_.file());
   for (const char* text : {"総売上合計", "部門名1", "部門名20", "＋部門計", "－部門計"})

@@ -247,14 +247,7 @@ TEST_F(PrintCallsTest, ADamagedReportFileIsRefusedAndADayWithoutSalesPrints) {
   };
   // Every line and figure there, every figure 0.
   const Change dayWithoutSales = [](const testing::ReadingFiles& files) {
-    std::vector<std::pair<int, std::string>> zeros;
-    for (int line = 1; line <= 36; ++line)
-      zeros.emplace_back(line, "0");
-    files.WriteTrans(36, zeros, zeros);
-    std::vector<testing::Department> departments = testing::MixedDepartments();
-    for (testing::Department& department : departments)
-      department.quantity = department.amount = "0";
-    files.WriteDepartments(departments);
+    files.WriteDayWithoutSales();
   };
   struct Form {
     const char* file;  // the damaged one; null for a reading that prints

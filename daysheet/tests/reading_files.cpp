@@ -53,6 +53,17 @@ void ReadingFiles::WriteLines(std::string_view file,
   platform::WriteWholeFile(folder_ / file, content);
 }
 
+void ReadingFiles::WriteDayWithoutSales() const {
+  std::vector<std::pair<int, std::string>> zeros;
+  for (int line = 1; line <= 36; ++line)
+    zeros.emplace_back(line, "0");
+  WriteTrans(36, zeros, zeros);
+  std::vector<Department> departments = MixedDepartments();
+  for (Department& department : departments)
+    department.quantity = department.amount = "0";
+  WriteDepartments(departments);
+}
+
 void ReadingFiles::WriteSample() const {
   WriteClock("250615001430");
   WriteOption(true, 2);

@@ -40,6 +40,9 @@ class ReadingFiles {
   // amounts with two decimals; 36 transaction lines with gross sales 1234.50
   // over 7 transactions; 20 departments, plus and minus in turn.
   void WriteSample() const;
+  // Over the sample: a day without sales, every line and department there,
+  // every figure 0.
+  void WriteDayWithoutSales() const;
 
  private:
   std::filesystem::path folder_;

@@ -53,12 +53,18 @@ class WindowsTest : public testing::WindowTest {
   // Starts and fetches the initial values of the items in rows.
   StartForm* OpenHomeCard(std::initializer_list<int> rows) {
     navigator.Start();
+    return FetchFromSource(3, rows);
+  }
+
+  // From the data-source window the navigator shows, the items in rows
+  // fetched from a source: the home card, null when it does not open.
+  StartForm* FetchFromSource(int source, std::initializer_list<int> rows) {
     auto* select = dynamic_cast<SelectFileForm*>(navigator.current());
     if (!select)
       return nullptr;
     for (const int row : rows)
       select->fileList()->item(row)->setCheckState(Qt::Checked);
-    QTest::mouseClick(select->sourceLabel(3), Qt::LeftButton);
+    QTest::mouseClick(select->sourceLabel(source), Qt::LeftButton);
     Settle();
     return dynamic_cast<StartForm*>(navigator.current());
   }
@@ -443,16 +449,7 @@ TEST_F(WindowsTest, ToPcOnAFullDiskLeavesTheSavedSetAsItWas) {
   const auto savedFiles = [&] { return testing_support::FolderContents(savedSet); };
   const auto workEntries = [&] { return testing_support::ReplacementWorkNames(sets); };
   // The departments and PLUs from a source of the data-source window.
-  const auto open = [&](int source) -> StartForm* {
-    auto* select = dynamic_cast<SelectFileForm*>(navigator.current());
-    if (!select)
-      return nullptr;
-    for (const int row : {0, 1})
-      select->fileList()->item(row)->setCheckState(Qt::Checked);
-    QTest::mouseClick(select->sourceLabel(source), Qt::LeftButton);
-    Settle();
-    return dynamic_cast<StartForm*>(navigator.current());
-  };
+  const auto open = [&](int source) { return FetchFromSource(source, {0, 1}); };
 
   // An earlier visit saved the initial values.
   navigator.Start();
@@ -547,16 +544,7 @@ TEST_F(WindowsTest, ToPcLeavesAFolderMountedInTheSavedSetAlone) {
   const fs::path sets = suite.path() / "DATA/Vorlin";
   const fs::path savedSet = sets / "CUR-data";
   // The departments and PLUs from a source of the data-source window.
-  const auto open = [&](int source) -> StartForm* {
-    auto* select = dynamic_cast<SelectFileForm*>(navigator.current());
-    if (!select)
-      return nullptr;
-    for (const int row : {0, 1})
-      select->fileList()->item(row)->setCheckState(Qt::Checked);
-    QTest::mouseClick(select->sourceLabel(source), Qt::LeftButton);
-    Settle();
-    return dynamic_cast<StartForm*>(navigator.current());
-  };
+  const auto open = [&](int source) { return FetchFromSource(source, {0, 1}); };
   const auto toPc = [&](StartForm& home) {
     suite.ui.ClearCalls();
     suite.ui.QueueAnswer(Answer::kYes);
