@@ -1,6 +1,7 @@
 #include "tool_common/testing/message_lines.h"
 
 #include "tool_common/fixed_text.h"
+#include "tool_common/testing/scripted_ui.h"
 
 namespace tool::testing {
 
@@ -30,6 +31,21 @@ std::string FailureMessageMismatch(std::string_view text, const std::vector<std:
   if (lines.back() != FixedText(reason))
     return "not the reason: " + lines.back();
   return {};
+}
+
+std::string FullDiskMismatch(ScriptedUi& ui, const StoreOnAFullDisk& row) {
+  ui.ClearCalls();
+  row.store();
+  const std::vector<MessageBox> shown = ui.messages();
+  if (shown.empty())
+    return "no message";
+  return FailureMessageMismatch(shown.back().text, row.ownLines, row.below,
+                                "ディスクに空きがありません");
+}
+
+std::vector<std::string> CardWriteFailureLines() {
+  return {"ＳＤカードの読み書きに失敗しました。ＳＤカードを確認してください。",
+          "ＳＤカードのデータは元のままです。"};
 }
 
 }  // namespace tool::testing

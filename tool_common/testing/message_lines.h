@@ -10,6 +10,8 @@
 
 namespace tool::testing {
 
+class ScriptedUi;
+
 // The text split at each "\n" (an empty text has no line).
 std::vector<std::string> MessageLines(std::string_view text);
 
@@ -28,5 +30,13 @@ struct StoreOnAFullDisk {
   std::vector<std::string> ownLines;  // the message's own lines (UTF-8)
   std::filesystem::path below;        // where the file the message names lies
 };
+
+// Runs the store on its full disk, the calls of ui cleared first, and tells
+// how its last message differs from its own lines, a file below `below`
+// and 「ディスクに空きがありません」; empty when it does not.
+std::string FullDiskMismatch(ScriptedUi& ui, const StoreOnAFullDisk& row);
+
+// The own lines of the programming and journal tools' failed card write.
+std::vector<std::string> CardWriteFailureLines();
 
 }  // namespace tool::testing

@@ -390,13 +390,7 @@ TEST_F(LogoSavingTest, EveryStoreOnAFullDiskNamesTheFileAndSaysTheDiskIsFull) {
     fs::create_directories(card / "TALVO/QRM910/TENMEI");
     const std::vector<std::string> saved = FilesInFolder();
     ASSERT_TRUE(disk->FillLeaving(0));
-    staged.ui.ClearCalls();
-    row.store();
-    const auto shown = staged.ui.messages();
-    ASSERT_FALSE(shown.empty());
-    EXPECT_EQ(tool::testing::FailureMessageMismatch(shown.back().text, row.ownLines, row.below,
-                                                    "ディスクに空きがありません"),
-              "");
+    EXPECT_EQ(tool::testing::FullDiskMismatch(staged.ui, row), "");
     EXPECT_EQ(FilesInFolder(), saved);
   }
 }

@@ -172,13 +172,10 @@ TEST_F(JournalCardTest, AFullCardKeepsTheEarlierJournalWholeAndSaysSo) {
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].title, cardTitle_);
     EXPECT_EQ(shown[0].icon, MessageIcon::kError);
-    const std::vector<std::string> lines = tool::testing::MessageLines(shown[0].text);
-    ASSERT_EQ(lines.size(), 4u) << shown[0].text;
-    EXPECT_EQ(lines[0],
-              FixedText("ＳＤカードの読み書きに失敗しました。ＳＤカードを確認してください。"));
-    EXPECT_EQ(lines[1], FixedText("ＳＤカードのデータは元のままです。"));
-    EXPECT_EQ(std::filesystem::path(lines[2]).parent_path(), CardJournal());
-    EXPECT_EQ(lines[3], FixedText("ディスクに空きがありません"));
+    EXPECT_EQ(
+        tool::testing::FailureMessageMismatch(shown[0].text, tool::testing::CardWriteFailureLines(),
+                                              CardJournal(), "ディスクに空きがありません"),
+        "");
     EXPECT_EQ(testing_support::FolderContents(CardJournal()), earlier);
     EXPECT_EQ(testing_support::EntryNames(card_ / "TALVO/QRM910"),
               std::vector<std::string>{"JOURNAL"});

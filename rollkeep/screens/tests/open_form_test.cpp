@@ -238,16 +238,13 @@ TEST_F(OpenFormCardTest, EveryStoreOnAFullDiskNamesTheFileAndSaysTheDiskIsFull) 
        },
        {"電子ジャーナルをパソコンに保存できませんでした。"},
        archive},
-      {"the card write of a journal",
-       card_.path(),
+      {"the card write of a journal", card_.path(),
        [&] {
          register_data::JournalSet(received).WriteHex(suite.path() / "TEMP",
                                                       register_data::kJournalBase);
          navigator.session().WriteJournalToSdCard();
        },
-       {"ＳＤカードの読み書きに失敗しました。ＳＤカードを確認してください。",
-        "ＳＤカードのデータは元のままです。"},
-       CardJournal()},
+       tool::testing::CardWriteFailureLines(), CardJournal()},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.what);
@@ -257,14 +254,9 @@ TEST_F(OpenFormCardTest, EveryStoreOnAFullDiskNamesTheFileAndSaysTheDiskIsFull) 
       GTEST_SKIP() << whyNot;
     fs::create_directories(CardJournal());
     ASSERT_TRUE(disk->FillLeaving(0));
-    suite.ui.ClearCalls();
-    row.store();
-    const auto shown = suite.ui.messages();
-    ASSERT_FALSE(shown.empty());
-    EXPECT_EQ(shown.back().icon, MessageIcon::kError);
-    EXPECT_EQ(tool::testing::FailureMessageMismatch(shown.back().text, row.ownLines, row.below,
-                                                    "ディスクに空きがありません"),
-              "");
+    EXPECT_EQ(tool::testing::FullDiskMismatch(suite.ui, row), "");
+    ASSERT_FALSE(suite.ui.messages().empty());
+    EXPECT_EQ(suite.ui.messages().back().icon, MessageIcon::kError);
   }
 }
 

@@ -390,46 +390,40 @@ TEST_F(SalesFormOnASmallDiskTest, EveryStoreOnAFullDiskNamesTheFileAndSaysTheDis
   fs::create_directory(exports);
   suite.session->state.csvOutDir = tool::NarrowPath(exports);
   struct Row {
-    const char* what;
-    bool anew;  // no reading stored before
-    std::function<void()> store;
-    std::vector<std::string> ownLines;
-    fs::path below;  // where the file named lies
+    bool anew;                              // no reading stored before
+    tool::testing::StoreOnAFullDisk store;  // on the archive's disk
   };
   const std::string notStored = "売上データを保存できませんでした。";
   const Row rows[] = {
-      {"a CSV export",
-       false,
-       [&] { CsvExport(*suite.session).ExportReportCsv(ReportKind::kDept, 1); },
-       {"CSVファイルを保存できませんでした。", "ファイルを書き込めません。"},
-       exports},
-      {"a reading stored over the stored one",
-       false,
-       [&] {
-         suite.ui.QueueAnswer(tool::Answer::kYes);
-         logic.ChooseSource(SalesSource::kRegister);
-       },
-       {notStored},
-       archive / "2024"},
-      {"a reading stored anew",
-       true,
-       [&] { logic.ChooseSource(SalesSource::kRegister); },
-       {notStored},
-       archive / "2024"},
+      {false,
+       {"a CSV export",
+        archive,
+        [&] { CsvExport(*suite.session).ExportReportCsv(ReportKind::kDept, 1); },
+        {"CSVファイルを保存できませんでした。", "ファイルを書き込めません。"},
+        exports}},
+      {false,
+       {"a reading stored over the stored one",
+        archive,
+        [&] {
+          suite.ui.QueueAnswer(tool::Answer::kYes);
+          logic.ChooseSource(SalesSource::kRegister);
+        },
+        {notStored},
+        archive / "2024"}},
+      {true,
+       {"a reading stored anew",
+        archive,
+        [&] { logic.ChooseSource(SalesSource::kRegister); },
+        {notStored},
+        archive / "2024"}},
   };
   for (const Row& row : rows) {
-    SCOPED_TRACE(row.what);
+    SCOPED_TRACE(row.store.what);
     if (row.anew)
       fs::remove_all(archive / "2024");
     const auto stored = ArchiveHolds("DATA/Sales-Report/2024");
     ASSERT_TRUE(disk->FillLeaving(0));
-    suite.ui.ClearCalls();
-    row.store();
-    const auto shown = suite.ui.messages();
-    ASSERT_FALSE(shown.empty());
-    EXPECT_EQ(tool::testing::FailureMessageMismatch(shown.back().text, row.ownLines, row.below,
-                                                    "ディスクに空きがありません"),
-              "");
+    EXPECT_EQ(tool::testing::FullDiskMismatch(suite.ui, row.store), "");
     EXPECT_EQ(ArchiveHolds("DATA/Sales-Report/2024"),
               fs::exists(archive / "2024") ? stored : testing_support::FolderTree{});
     EXPECT_TRUE(testing_support::EntryNames(exports).empty());

@@ -322,17 +322,14 @@ TEST_F(StartFormTest, ToTheCardOnAFullCardLeavesTheCardsEarlierSetAsItWas) {
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].title, FixedText("ＳＤカード"));
     EXPECT_EQ(shown[0].icon, MessageIcon::kError);
+    EXPECT_EQ(
+        tool::testing::FailureMessageMismatch(shown[0].text, tool::testing::CardWriteFailureLines(),
+                                              settei, "ディスクに空きがありません"),
+        "");
     const std::vector<std::string> lines = tool::testing::MessageLines(shown[0].text);
-    ASSERT_EQ(lines.size(), 4u) << shown[0].text;
-    EXPECT_EQ(lines[0],
-              FixedText("ＳＤカードの読み書きに失敗しました。ＳＤカードを確認してください。"));
-    EXPECT_EQ(lines[1], FixedText("ＳＤカードのデータは元のままです。"));
-    const fs::path named = lines[2];
-    EXPECT_EQ(named.parent_path(), settei);
-    if (!c.named.empty()) {
-      EXPECT_EQ(named.filename(), c.named);
+    if (!c.named.empty() && lines.size() == 4) {
+      EXPECT_EQ(fs::path(lines[2]).filename(), c.named);
     }
-    EXPECT_EQ(lines[3], FixedText("ディスクに空きがありません"));
     EXPECT_EQ(testing_support::FolderContents(settei), earlier);
     EXPECT_EQ(testing_support::EntryNames(cardFolder), std::vector<std::string>{"SETTEI"});
     disk->Unfill();
@@ -393,11 +390,7 @@ TEST_F(StartFormTest, EveryStoreOnAFullDiskNamesTheFileAndSaysTheDiskIsFull) {
        },
        {"パソコンに保存できませんでした。前に保存した設定データは元のままです。"},
        sets / "CUR-data"},
-      {"ＳＤカードへ",
-       card,
-       [&] { logic.ToSdCard(); },
-       {"ＳＤカードの読み書きに失敗しました。ＳＤカードを確認してください。",
-        "ＳＤカードのデータは元のままです。"},
+      {"ＳＤカードへ", card, [&] { logic.ToSdCard(); }, tool::testing::CardWriteFailureLines(),
        card / "TALVO/QRM910/SETTEI"},
   };
   for (const auto& row : rows) {
@@ -409,14 +402,9 @@ TEST_F(StartFormTest, EveryStoreOnAFullDiskNamesTheFileAndSaysTheDiskIsFull) {
     fs::create_directories(row.below);
     const auto before = testing_support::FolderContents(row.below);
     ASSERT_TRUE(disk->FillLeaving(0));
-    suite.ui.ClearCalls();
-    row.store();
-    const auto shown = suite.ui.messages();
-    ASSERT_FALSE(shown.empty());
-    EXPECT_EQ(shown.back().icon, MessageIcon::kError);
-    EXPECT_EQ(tool::testing::FailureMessageMismatch(shown.back().text, row.ownLines, row.below,
-                                                    "ディスクに空きがありません"),
-              "");
+    EXPECT_EQ(tool::testing::FullDiskMismatch(suite.ui, row), "");
+    ASSERT_FALSE(suite.ui.messages().empty());
+    EXPECT_EQ(suite.ui.messages().back().icon, MessageIcon::kError);
     EXPECT_EQ(testing_support::FolderContents(row.below), before);
   }
 }
