@@ -33,4 +33,11 @@ fi
 install_missing_packages
 configure_and_build
 export QT_QPA_PLATFORM=offscreen
+# Qt wants a private runtime folder and says so where there is none (a
+# fresh machine's root shell); the tests' log keeps to what the tests say.
+if [[ -z ${XDG_RUNTIME_DIR:-} ]]; then
+  export XDG_RUNTIME_DIR="$build_dir/qt-runtime"
+  mkdir -p "$XDG_RUNTIME_DIR"
+  chmod 0700 "$XDG_RUNTIME_DIR"
+fi
 ctest --test-dir "$build_dir" --output-on-failure --parallel "$(nproc)" --timeout 600 "$@"
