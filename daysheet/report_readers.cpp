@@ -181,7 +181,7 @@ bool LoadTransCells(DailyReport& report, const fs::path& folder) {
       SetIfPresent(filled.SalesCell(*entry->countRow, 1), count);
     if (entry->amountRow)
       SetIfPresent(filled.SalesCell(*entry->amountRow, 2), amount);
-    if (number == kTransactionCountLine)
+    if (number == kTransactionCountLine && count)
       transactions = platform::LeadingDecimal(*count);
     if (number == kGrossSalesLine)
       grossText = amount;

@@ -4,9 +4,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <string>
-#include <string_view>
+#include <vector>
 
+#include "platform/drives.h"
 #include "platform/files.h"
 #include "platform/unique_fd.h"
 
@@ -19,43 +21,15 @@ bool SameDevice(const struct statx& a, const struct statx& b) {
   return a.stx_dev_major == b.stx_dev_major && a.stx_dev_minor == b.stx_dev_minor;
 }
 
-// A path as the mount table writes it: blank, tab, newline and backslash as
-// three octal digits after a backslash.
-std::string Unescaped(std::string_view field) {
-  std::string text;
-  for (std::size_t i = 0; i < field.size(); ++i) {
-    if (field[i] == '\\' && i + 3 < field.size()) {
-      const std::string_view digits = field.substr(i + 1, 3);
-      if (digits.find_first_not_of("01234567") == std::string_view::npos) {
-        text +=
-            static_cast<char>((digits[0] - '0') * 64 + (digits[1] - '0') * 8 + (digits[2] - '0'));
-        i += 3;
-        continue;
-      }
-    }
-    text += field[i];
-  }
-  return text;
-}
-
-// Whether the mount table names path as a mount point (its fifth field).
+// Whether the mount table names path as a mount point.
 bool ListedAsMountPoint(const fs::path& path) {
   const auto table = ReadWholeFile("/proc/self/mountinfo");
   if (!table)
     return false;
-  std::string_view rest = *table;
-  while (!rest.empty()) {
-    const std::size_t end = rest.find('\n');
-    std::string_view line = rest.substr(0, end);
-    rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
-    for (int field = 0; field < 4 && !line.empty(); ++field) {
-      const std::size_t blank = line.find(' ');
-      line = blank == std::string_view::npos ? std::string_view() : line.substr(blank + 1);
-    }
-    if (Unescaped(line.substr(0, line.find(' '))) == path.native())
-      return true;
-  }
-  return false;
+  const std::vector<MountInfoEntry> mounts = ParseMountInfo(*table);
+  return std::any_of(mounts.begin(), mounts.end(), [&](const MountInfoEntry& mount) {
+    return mount.mountPoint == path.native();
+  });
 }
 
 // The path of the folder open as fd, empty where it cannot be told.

@@ -111,21 +111,28 @@ std::vector<std::string> NamesIn(int fd) {
   return names;
 }
 
+// Gives an entry that is a folder the owner's read, write and search bits
+// (it may carry a read-only target's), by name, so that even one that cannot
+// be opened can be emptied; false when it is no folder.
+bool OpenForRemoval(int folderFd, const char* name, const struct stat& status) {
+  if (!S_ISDIR(status.st_mode))
+    return false;
+  if ((status.st_mode & S_IRWXU) != S_IRWXU)
+    ::fchmodat(folderFd, name, (status.st_mode & 07777) | S_IRWXU, 0);
+  return true;
+}
+
 // Removes what the folder open as fd holds, the folders below it emptied
 // first. A mount point stays, and nothing on it is changed: another file
-// system, or a folder of the user's mounted a second time. The folders the
-// program owns are given the owner's write and search bits first (they may
-// carry a read-only target's bits); links are never followed.
+// system, or a folder of the user's mounted a second time. Links are never
+// followed.
 void RemoveEntries(int fd) {
-  struct stat status {};
-  if (::fstat(fd, &status) == 0 && (status.st_mode & S_IRWXU) != S_IRWXU)
-    ::fchmod(fd, (status.st_mode & 07777) | S_IRWXU);
   for (const std::string& name : NamesIn(fd)) {
     struct stat entry {};
     if (IsMountPointAt(fd, name.c_str()) ||
         ::fstatat(fd, name.c_str(), &entry, AT_SYMLINK_NOFOLLOW) != 0)
       continue;
-    if (!S_ISDIR(entry.st_mode)) {
+    if (!OpenForRemoval(fd, name.c_str(), entry)) {
       ::unlinkat(fd, name.c_str(), 0);
       continue;
     }
@@ -266,7 +273,9 @@ bool TakeOwnerAndMode(int fd, const struct stat& from) {
 }
 
 void RemoveWorkTree(const fs::path& folder) {
-  if (IsMountPoint(folder))
+  struct stat status {};
+  if (IsMountPoint(folder) || ::lstat(folder.c_str(), &status) != 0 ||
+      !OpenForRemoval(AT_FDCWD, folder.c_str(), status))
     return;
   const UniqueFd fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
   if (!fd)

@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
-#include "platform/files.h"
 #include "rasterly/byte_source.h"
+#include "rasterly/conversion.h"
 #include "rasterly/masked_copy.h"
 #include "rasterly/mono_bitmap.h"
 
@@ -28,10 +28,7 @@ bool CopyBitmapFile(const fs::path& source, const fs::path& destination, MakeCop
     failure = {source, platform::EntryError::kBadContent};
     return false;
   }
-  if (platform::WriteWholeFile(destination, *copy, failure))
-    return true;
-  platform::DeleteFileQuietly(destination);
-  return false;
+  return WriteFileOrRemove(destination, *copy, failure);
 }
 
 }  // namespace

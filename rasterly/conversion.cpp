@@ -53,7 +53,13 @@ std::string RasterHexText(const DotRaster& raster, const ConversionSettings& set
 }
 
 bool WriteFileOrRemove(const std::filesystem::path& path, std::string_view content) {
-  if (platform::WriteWholeFile(path, content))
+  platform::FileFailure ignored;
+  return WriteFileOrRemove(path, content, ignored);
+}
+
+bool WriteFileOrRemove(const std::filesystem::path& path, std::string_view content,
+                       platform::FileFailure& failure) {
+  if (platform::WriteWholeFile(path, content, failure))
     return true;
   platform::DeleteFileQuietly(path);
   return false;

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/file_failure.h"
 #include "rasterly/byte_source.h"
 #include "rasterly/density.h"
 #include "rasterly/dot_raster.h"
@@ -30,6 +31,9 @@ std::string RasterHexText(const DotRaster& raster, const ConversionSettings& set
 // Creates or empties the file and writes content; a file that cannot be
 // written in full is removed again.
 bool WriteFileOrRemove(const std::filesystem::path& path, std::string_view content);
+// The same, failure then naming the file and saying why.
+bool WriteFileOrRemove(const std::filesystem::path& path, std::string_view content,
+                       platform::FileFailure& failure);
 
 // Writes the raster text; a file that cannot be written in full is removed.
 bool WriteRasterFile(const std::filesystem::path& path, const DotRaster& raster,

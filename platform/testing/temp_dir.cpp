@@ -1,33 +1,15 @@
 #include "platform/testing/temp_dir.h"
 
-#include <sys/stat.h>
-
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
 #include <system_error>
 
+#include "platform/replacement_work.h"
+
 namespace testing_support {
 namespace fs = std::filesystem;
-
-namespace {
-
-// Gives folder and the folders below it their owner's read, write and search
-// permission, so that their entries can be removed whatever modes a test left
-// them with. Links are not followed, nor another file system entered.
-void OpenFoldersForRemoval(const fs::path& folder, dev_t device) {
-  struct stat status {};
-  if (::lstat(folder.c_str(), &status) != 0 || !S_ISDIR(status.st_mode) || status.st_dev != device)
-    return;
-  if ((status.st_mode & S_IRWXU) != S_IRWXU)
-    ::chmod(folder.c_str(), (status.st_mode & 07777) | S_IRWXU);
-  std::error_code ec;
-  for (fs::directory_iterator entry(folder, ec), end; !ec && entry != end; entry.increment(ec))
-    OpenFoldersForRemoval(entry->path(), device);
-}
-
-}  // namespace
 
 TempDir::TempDir() {
   std::string pattern = (fs::temp_directory_path() / "qrm910-test-XXXXXX").string();
@@ -37,11 +19,9 @@ TempDir::TempDir() {
 }
 
 TempDir::~TempDir() {
-  struct stat status {};
-  if (::lstat(path_.c_str(), &status) == 0)
-    OpenFoldersForRemoval(path_, status.st_dev);
-  std::error_code ec;
-  fs::remove_all(path_, ec);
+  // As the replacements remove their work folders: read-only folders made
+  // writable first, links not followed, mount points left alone.
+  platform::replacement::RemoveWorkTree(path_);
 }
 
 fs::path TempDir::Write(std::string_view relative, std::string_view content) const {

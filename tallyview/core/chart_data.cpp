@@ -233,13 +233,6 @@ std::vector<PieLegendEntry> PieLegendEntries(const ChartData& data) {
   return entries;
 }
 
-std::vector<std::string> PieLegend(const ChartData& data) {
-  std::vector<std::string> texts;
-  for (const PieLegendEntry& entry : PieLegendEntries(data))
-    texts.push_back(entry.name + entry.figures);
-  return texts;
-}
-
 uint32_t SliceColour(std::size_t slice) {
   return kSliceColours[std::min(slice, kSliceColours.size() - 1)];
 }

@@ -101,8 +101,6 @@ struct PieLegendEntry {
   std::string figures;
 };
 std::vector<PieLegendEntry> PieLegendEntries(const ChartData& data);
-// The entries whole, as "name  123.45 (12.3%)".
-std::vector<std::string> PieLegend(const ChartData& data);
 
 // Colours (0xRRGGBB) that people with red-green colour blindness also tell
 // apart: a pie's slices in order, the last, grey, for the others slice; and

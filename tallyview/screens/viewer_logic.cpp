@@ -1,8 +1,11 @@
 #include "tallyview/screens/viewer_logic.h"
 
+#include <utility>
+
 #include "platform/cp932.h"
 #include "platform/paths.h"
 #include "tallyview/core/csv_export.h"
+#include "tool_common/file_name_text.h"
 #include "tool_common/fixed_text.h"
 #include "tool_common/print_pages.h"
 
@@ -29,12 +32,8 @@ std::string FileNamePart(const std::string& cp932) {
       }
     }
   }
-  constexpr std::string_view kUnfit = "/\\:*?\"<>|";
-  for (char& c : text) {
-    if (static_cast<unsigned char>(c) < 0x20 || kUnfit.find(c) != std::string_view::npos)
-      c = '_';
-  }
-  return platform::Utf8ToCp932(text).value_or(std::string());
+  return platform::Utf8ToCp932(tool::WithFileNameCharacters(std::move(text)))
+      .value_or(std::string());
 }
 
 }  // namespace

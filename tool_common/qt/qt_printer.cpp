@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "tool_common/file_name_text.h"
 #include "tool_common/fixed_text.h"
 #include "tool_common/qt/cp932_qstring.h"
 #include "tool_common/qt/printer_setup_dialog.h"
@@ -120,9 +121,7 @@ void ApplyChoice(const PrinterSetupChoice& choice, QPrinter& printer) {
 // characters other desktops refuse, control characters, and blanks and dots
 // at its ends.
 QString FileNameOf(const QString& text) {
-  QString name;
-  for (const QChar c : text)
-    name += c.unicode() < 0x20 || QStringLiteral("/\\:*?\"<>|").contains(c) ? QChar('_') : c;
+  QString name = QString::fromStdString(WithFileNameCharacters(text.toStdString()));
   while (!name.isEmpty() && (name.front() == ' ' || name.front() == '.'))
     name.remove(0, 1);
   while (!name.isEmpty() && (name.back() == ' ' || name.back() == '.'))

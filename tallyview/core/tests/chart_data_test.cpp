@@ -15,6 +15,14 @@
 namespace tallyview {
 namespace {
 
+// The legend's entries whole, as the chart shows them: "name  123.45 (12.3%)".
+std::vector<std::string> PieLegend(const ChartData& data) {
+  std::vector<std::string> texts;
+  for (const PieLegendEntry& entry : PieLegendEntries(data))
+    texts.push_back(entry.name + entry.figures);
+  return texts;
+}
+
 constexpr double kLargest = std::numeric_limits<double>::max();
 const ChartColumns kColumns{1, {2, 3}};
 
