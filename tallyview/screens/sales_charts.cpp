@@ -80,23 +80,6 @@ std::vector<const QGraphicsTextItem*> NameItems(const QChartView& view) {
   return names;
 }
 
-// The legend's texts, one for each entry.
-std::vector<const QGraphicsItem*> LegendTexts(const QLegend& legend) {
-  std::vector<const QGraphicsItem*> texts;
-  std::vector<const QGraphicsItem*> items;
-  for (const QGraphicsItem* child : legend.childItems())
-    items.push_back(child);
-  while (!items.empty()) {
-    const QGraphicsItem* item = items.back();
-    items.pop_back();
-    for (const QGraphicsItem* child : item->childItems())
-      items.push_back(child);
-    if (item->type() == QGraphicsTextItem::Type || item->type() == QGraphicsSimpleTextItem::Type)
-      texts.push_back(item);
-  }
-  return texts;
-}
-
 // What carries the colour of each series: a pie's slices, or the bar sets.
 struct SeriesColours {
   QList<QPieSlice*> slices;
@@ -140,6 +123,23 @@ SeriesColours ColoursOf(const QChart& chart) {
 
 }  // namespace
 
+// The legend's texts, one for each entry.
+std::vector<const QGraphicsItem*> LegendTextItems(const QLegend& legend) {
+  std::vector<const QGraphicsItem*> texts;
+  std::vector<const QGraphicsItem*> items;
+  for (const QGraphicsItem* child : legend.childItems())
+    items.push_back(child);
+  while (!items.empty()) {
+    const QGraphicsItem* item = items.back();
+    items.pop_back();
+    for (const QGraphicsItem* child : item->childItems())
+      items.push_back(child);
+    if (item->type() == QGraphicsTextItem::Type || item->type() == QGraphicsSimpleTextItem::Type)
+      texts.push_back(item);
+  }
+  return texts;
+}
+
 SalesChart::SalesChart(ColourChooser chooser, QWidget* parent)
     : QWidget(parent), chooser_(std::move(chooser)), view_(new QChartView(this)) {
   auto* layout = new QVBoxLayout(this);
@@ -166,7 +166,7 @@ bool SalesChart::LegendShowsEveryEntry() const {
     labels.append(marker->label().simplified());
   // Each text drawn, whole: as set, not shortened nor hidden by the legend.
   QStringList drawn;
-  for (const QGraphicsItem* text : LegendTexts(legend)) {
+  for (const QGraphicsItem* text : LegendTextItems(legend)) {
     if (!text->isVisible() || !shown.contains(text->sceneBoundingRect()))
       return false;
     if (const auto* rich = dynamic_cast<const QGraphicsTextItem*>(text))
@@ -410,7 +410,7 @@ void SalesChart::PlaceLegendBelow(const QFont& font) {
   };
   placeAt(most);
   qreal used = 0;
-  for (const QGraphicsItem* text : LegendTexts(*legend))
+  for (const QGraphicsItem* text : LegendTextItems(*legend))
     used = std::max(used, text->sceneBoundingRect().bottom() - legend->geometry().top());
   const qreal height = std::min(most, std::ceil(used) + 4);
   placeAt(height);

@@ -19,8 +19,13 @@
 class QChart;
 class QChartView;
 class QFontMetrics;
+class QGraphicsItem;
+class QLegend;
 
 namespace tallyview {
+
+// The texts a chart's legend holds, one for each entry, shown or not.
+std::vector<const QGraphicsItem*> LegendTextItems(const QLegend& legend);
 
 // The colour dialog: a colour, or nullopt when the user cancelled.
 using ColourChooser = std::function<std::optional<QColor>(const QColor& current)>;

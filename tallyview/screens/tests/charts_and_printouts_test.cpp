@@ -190,14 +190,7 @@ QSize ChartRoomOn(QPageSize::PageSizeId paper, QPageLayout::Orientation orientat
 // come out on paper (runs of blanks as one); hidden ones are left out.
 std::vector<std::pair<QString, QRectF>> DrawnLegend(const SalesChart& chart) {
   std::vector<std::pair<QString, QRectF>> drawn;
-  std::vector<const QGraphicsItem*> items;
-  for (const QGraphicsItem* child : chart.view()->chart()->legend()->childItems())
-    items.push_back(child);
-  while (!items.empty()) {
-    const QGraphicsItem* item = items.back();
-    items.pop_back();
-    for (const QGraphicsItem* child : item->childItems())
-      items.push_back(child);
+  for (const QGraphicsItem* item : LegendTextItems(*chart.view()->chart()->legend())) {
     const auto* text = dynamic_cast<const QGraphicsTextItem*>(item);
     if (text && text->isVisible())
       drawn.emplace_back(text->toPlainText().simplified(), text->sceneBoundingRect());
