@@ -39,7 +39,9 @@ enum {
   // report file of the reading (TransX1.csv, DeptX1.csv) is missing, cannot
   // be read or is damaged (it lacks a line or column the page reads, or a
   // figure there is no number), nothing printed; or the PDF file could not
-  // be written.
+  // be opened or written whole (a full disk; GetNippoReason says why): no
+  // file is left at a new name, and a file that had that name stays as it
+  // was.
   NIPPO_ERR_FILE = 7,
 };
 
@@ -61,7 +63,8 @@ DAYSHEET_API DaysheetDC* GetConfPrinterDC(DaysheetDevMode* devMode, char* device
 
 // Prints the daily report of the reading folder (no trailing separator) on
 // the device context as one document "売上日報印字" of one page, portrait
-// whatever the device mode's orientation. A clock or option record that is
+// whatever the device mode's orientation. A PDF file is written beside its
+// name and put in its place only when whole. A clock or option record that is
 // missing or cannot be read leaves the page's initial texts in its place; a
 // report file (TransX1.csv, DeptX1.csv) so, or damaged, refuses the print
 // (NIPPO_ERR_FILE), as a stored reading holds both whole.
@@ -78,6 +81,14 @@ DAYSHEET_API int32_t PrintNippo(DaysheetDC* printerDc, const char* readingFolder
 // NUL, so that a result of size or more asks for a larger buffer; 0 when that
 // print wrote no file (a printer, or no print yet) or printerDc is null.
 DAYSHEET_API int32_t GetNippoFile(DaysheetDC* printerDc, char* file, int32_t size);
+
+// Why the last PrintNippo on the device context could not write its PDF file
+// (NIPPO_ERR_FILE, the file GetNippoFile names), in the words of the suite's
+// messages, code page 932: "ディスクに空きがありません" for a full disk, what
+// stands in the file's place, else the system's words. Into reason and
+// returned as GetNippoFile does; 0 when no such reason is known (a report
+// file of the reading, a print that did not fail) or printerDc is null.
+DAYSHEET_API int32_t GetNippoReason(DaysheetDC* printerDc, char* reason, int32_t size);
 
 // Free a device context or a device mode; null is ignored.
 DAYSHEET_API void DeletePrinterDC(DaysheetDC* printerDc);

@@ -54,6 +54,15 @@ int32_t GetNippoFile(DaysheetDC* printerDc, char* file, int32_t size) {
       });
 }
 
+int32_t GetNippoReason(DaysheetDC* printerDc, char* reason, int32_t size) {
+  return platform::GuardedCall(
+      0, [&] { return daysheet::CopyFailureReason(printerDc, reason, size); },
+      [&] {
+        if (reason && size > 0)
+          reason[0] = '\0';
+      });
+}
+
 void DeletePrinterDC(DaysheetDC* printerDc) {
   platform::GuardedCall([&] { std::unique_ptr<DaysheetDC> owned(printerDc); });
 }

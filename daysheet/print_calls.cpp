@@ -12,6 +12,7 @@
 #include "platform/paths.h"
 #include "tool_common/fixed_text.h"
 #include "tool_common/reading_stamp.h"
+#include "tool_common/store_failure.h"
 #include "tool_common/tool_paths.h"
 
 namespace daysheet {
@@ -29,6 +30,22 @@ void CopyText(const std::string& text, char* buffer, std::size_t size) {
 
 void CopyDeviceName(const std::string& name, char* deviceName) {
   CopyText(name, deviceName, DAYSHEET_DEVICE_NAME_SIZE);
+}
+
+// A text into a caller's buffer of size bytes (CopyText); its whole length.
+int32_t CopyOut(const std::string& text, char* buffer, int32_t size) {
+  CopyText(text, buffer, static_cast<std::size_t>(std::max(0, size)));
+  return static_cast<int32_t>(
+      std::min<std::size_t>(text.size(), std::numeric_limits<int32_t>::max()));
+}
+
+// The PDF file could not be written: noted with why, named as it lies on
+// disk where the failure names it.
+int32_t Unwritten(DaysheetDC& printerDc, const platform::FileFailure& failure) {
+  printerDc.failure = failure;
+  if (!failure.path.empty())
+    printerDc.file = tool::NarrowPath(failure.path);
+  return NIPPO_ERR_FILE;
 }
 
 // Whether the report can be printed readably on the paper a document would
@@ -50,7 +67,7 @@ DaysheetDC* OpenDefaultPrinter(std::unique_ptr<tool::Printer> defaultPrinter,
   const std::optional<std::string> name = defaultPrinter->DeviceName();
   if (!name)
     return nullptr;
-  auto printerDc = std::make_unique<DaysheetDC>(DaysheetDC{defaultPrinter->Copy(), {}});
+  auto printerDc = std::make_unique<DaysheetDC>(DaysheetDC{defaultPrinter->Copy(), {}, {}});
   auto devMode = std::make_unique<DaysheetDevMode>(DaysheetDevMode{std::move(defaultPrinter)});
   CopyDeviceName(*name, deviceName);
   *devModeOut = devMode.release();
@@ -63,7 +80,7 @@ DaysheetDC* SetUpPrinter(DaysheetDevMode* devMode, char* deviceName) {
   const std::optional<std::string> name = devMode->printer->DeviceName();
   if (!name)
     return nullptr;
-  auto printerDc = std::make_unique<DaysheetDC>(DaysheetDC{devMode->printer->Copy(), {}});
+  auto printerDc = std::make_unique<DaysheetDC>(DaysheetDC{devMode->printer->Copy(), {}, {}});
   CopyDeviceName(*name, deviceName);
   return printerDc.release();
 }
@@ -72,6 +89,7 @@ int32_t PrintDailyReport(DaysheetDC* printerDc, const char* readingFolder) {
   if (!printerDc || !printerDc->printer || !readingFolder)
     return NIPPO_ERR_ARGUMENT;
   printerDc->file.clear();
+  printerDc->failure = {};
   const auto folder = platform::PathFromCp932(readingFolder);
   if (!folder || folder->empty())
     return NIPPO_ERR_ARGUMENT;
@@ -99,14 +117,15 @@ int32_t PrintDailyReport(DaysheetDC* printerDc, const char* readingFolder) {
   if (start.cancelled)
     return NIPPO_CANCELLED;
   printerDc->file = tool::NarrowPath(start.file);
-  const int32_t refused = start.file.empty() ? NIPPO_ERR_PRINTER : NIPPO_ERR_FILE;
+  const bool toFile = !start.file.empty();
   const auto& document = start.document;
   if (!document)
-    return refused;
+    return toFile ? Unwritten(*printerDc, start.failure) : NIPPO_ERR_PRINTER;
   const PageResult page = DrawDailyReport(*document, report);
-  // The page and the document end whatever could be drawn.
+  // The page and the document end whatever could be drawn; a PDF file that
+  // could not be written whole is not there.
   if (!document->EndDocument())
-    return refused;
+    return toFile ? Unwritten(*printerDc, document->WriteFailure()) : NIPPO_ERR_PRINTER;
   switch (page) {
     case PageResult::kDrawn:
       return NIPPO_OK;
@@ -123,9 +142,15 @@ int32_t PrintDailyReport(DaysheetDC* printerDc, const char* readingFolder) {
 int32_t CopyReportFile(const DaysheetDC* printerDc, char* file, int32_t size) {
   if (!printerDc)
     return 0;
-  CopyText(printerDc->file, file, static_cast<std::size_t>(std::max(0, size)));
-  return static_cast<int32_t>(
-      std::min<std::size_t>(printerDc->file.size(), std::numeric_limits<int32_t>::max()));
+  return CopyOut(printerDc->file, file, size);
+}
+
+int32_t CopyFailureReason(const DaysheetDC* printerDc, char* reason, int32_t size) {
+  if (!printerDc)
+    return 0;
+  const platform::FileFailure& failure = printerDc->failure;
+  return CopyOut(failure ? tool::FixedText(tool::FailureReason(failure.error)) : std::string(),
+                 reason, size);
 }
 
 }  // namespace daysheet

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "daysheet/daysheet.h"
+#include "platform/file_failure.h"
 #include "tool_common/printer.h"
 
 // A device context: a printer object of its own, fixed when it was made.
@@ -15,6 +16,9 @@ struct DaysheetDC {
   // The file the last report was printed into or failed to be (code page
   // 932); empty for a printer.
   std::string file;
+  // Why the last report's PDF file could not be written; none when it was,
+  // or for a printer.
+  platform::FileFailure failure;
 };
 
 // A device mode: the printer object whose choice the set-up dialog changes.
@@ -33,5 +37,7 @@ DaysheetDC* SetUpPrinter(DaysheetDevMode* devMode, char* deviceName);
 int32_t PrintDailyReport(DaysheetDC* printerDc, const char* readingFolder);
 // GetNippoFile.
 int32_t CopyReportFile(const DaysheetDC* printerDc, char* file, int32_t size);
+// GetNippoReason.
+int32_t CopyFailureReason(const DaysheetDC* printerDc, char* reason, int32_t size);
 
 }  // namespace daysheet

@@ -6,6 +6,8 @@
 
 #include "platform/cp932.h"
 #include "tool_common/fixed_text.h"
+#include "tool_common/open_failure_message.h"
+#include "tool_common/store_failure.h"
 
 namespace tool {
 
@@ -53,11 +55,27 @@ std::string FitToWidth(PrintDocument& document, std::string_view text, int32_t w
   return cut(fits);
 }
 
-std::string UnwrittenPdfMessage(std::string_view file) {
-  std::string message = FixedText("PDFファイルを書き込めないため、印刷できませんでした。\n");
-  if (!file.empty())
-    message += std::string(file) + "\n";
-  return message + FixedText("書き込めるフォルダを選んで、もう一度印刷してください。");
+std::string UnwrittenPdfMessage(std::string_view file, std::string_view reason) {
+  std::string message = FixedText("PDFファイルを書き込めないため、印刷できませんでした。");
+  for (const std::string_view line : {file, reason}) {
+    if (!line.empty())
+      message += "\n" + std::string(line);
+  }
+  return message;
+}
+
+std::string UnwrittenPdfMessage(const platform::FileFailure& failure) {
+  return UnwrittenPdfMessage(failure.path.empty() ? std::string() : DisplayPath(failure.path),
+                             failure ? FixedText(FailureReason(failure.error)) : std::string());
+}
+
+std::string PrintFailureMessage(const DocumentStart& start, std::string printerRefused) {
+  if (start.file.empty())
+    return printerRefused;
+  platform::FileFailure failure = start.document ? start.document->WriteFailure() : start.failure;
+  if (failure.path.empty())
+    failure.path = start.file;
+  return UnwrittenPdfMessage(failure);
 }
 
 }  // namespace tool

@@ -15,6 +15,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/file_failure.h"
+
 namespace tool {
 
 struct DevicePoint {
@@ -81,7 +83,14 @@ class PrintDocument {
   virtual void PrintText(int32_t x, int32_t y, std::string_view text) = 0;
   virtual void NewPage() = 0;
   // Ends the document and hands the job to the printer; false when it failed.
+  // A document of a printer that writes files puts its file in place only
+  // here, and only when every byte of it was written: the old file of that
+  // name stays until then, and after a failure.
   virtual bool EndDocument() = 0;
+  // Why the file of a printer that writes files could not be written, once
+  // EndDocument failed: the file and the system's error (a full disk as
+  // no_space_on_device); none known for a printer.
+  virtual platform::FileFailure WriteFailure() const { return {}; }
 
   // Device units.
   virtual DeviceCaps Device() = 0;
@@ -119,6 +128,8 @@ struct DocumentStart {
   // The file a printer that writes files writes the document into, or could
   // not open; empty for a printer.
   std::filesystem::path file;
+  // Why that file could not be opened, when no document was started.
+  platform::FileFailure failure;
 };
 
 class Printer {

@@ -33,6 +33,14 @@ TEST(DaysheetExports, NoExceptionCrossesTheBoundary) {
          return length;
        },
        0},
+      {"GetNippoReason",
+       [] {
+         char reason[8] = "x";
+         const int32_t length = GetNippoReason(nullptr, reason, sizeof reason);
+         EXPECT_STREQ(reason, "");
+         return length;
+       },
+       0},
       {"DeletePrinterDC",
        [] {
          DeletePrinterDC(nullptr);

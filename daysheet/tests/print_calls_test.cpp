@@ -422,8 +422,30 @@ TEST_F(PrintCallsTest, AFileThatCannotBeWrittenIsNamed) {
   EXPECT_EQ(CopyReportFile(printerDc, small, sizeof small), static_cast<int32_t>(written.size()));
   EXPECT_EQ(std::string(small), written.substr(0, 7));  // "/saved/" and not half of 日
 
+  // Why is told where it is known: a full disk met at the file's start or
+  // at its end (written short), in the words of the suite's messages; a
+  // print that succeeds tells none.
+  const std::string full = platform::Utf8ToCp932("ディスクに空きがありません").value();
+  char reason[64] = "untouched";
+  EXPECT_EQ(CopyFailureReason(printerDc, reason, sizeof reason), 0);
+  printer.fileError = std::make_error_code(std::errc::no_space_on_device);
+  for (const bool refused : {true, false}) {
+    SCOPED_TRACE(refused ? "at the start" : "at the end");
+    printer.refusesDocuments = refused;
+    EXPECT_EQ(PrintDailyReport(printerDc, dir_.path().c_str()), NIPPO_ERR_FILE);
+    EXPECT_EQ(CopyFailureReason(printerDc, reason, sizeof reason),
+              static_cast<int32_t>(full.size()));
+    EXPECT_EQ(std::string(reason), full);
+    EXPECT_EQ(CopyReportFile(printerDc, file, sizeof file), static_cast<int32_t>(written.size()));
+  }
+  printer.fileError.clear();
+  ASSERT_EQ(PrintDailyReport(printerDc, dir_.path().c_str()), NIPPO_OK);
+  EXPECT_EQ(CopyFailureReason(printerDc, reason, sizeof reason), 0);
+  EXPECT_STREQ(reason, "");
+
   // A printer names no file.
   printer.file.clear();
+  printer.refusesDocuments = true;
   EXPECT_EQ(PrintDailyReport(printerDc, dir_.path().c_str()), NIPPO_ERR_PRINTER);
   EXPECT_EQ(CopyReportFile(printerDc, file, sizeof file), 0);
 }

@@ -41,6 +41,7 @@ const DaysheetLibrary::Exports* DaysheetLibrary::Bind() {
                      BindExport(handle_, "GetConfPrinterDC", exports_.getConfPrinterDc) &&
                      BindExport(handle_, "PrintNippo", exports_.printNippo) &&
                      BindExport(handle_, "GetNippoFile", exports_.getNippoFile) &&
+                     BindExport(handle_, "GetNippoReason", exports_.getNippoReason) &&
                      BindExport(handle_, "DeletePrinterDC", exports_.deletePrinterDc) &&
                      BindExport(handle_, "FreeDevMode", exports_.freeDevMode);
   if (!bound) {
@@ -87,21 +88,29 @@ int32_t DaysheetLibrary::Print(const std::string& readingPath) {
 
 std::string DaysheetLibrary::PrintedFile() {
   const Exports* exports = Bind();
-  if (!exports || !printerDc_)
+  return exports ? TextOf(exports->getNippoFile) : std::string();
+}
+
+std::string DaysheetLibrary::UnwrittenReason() {
+  const Exports* exports = Bind();
+  return exports ? TextOf(exports->getNippoReason) : std::string();
+}
+
+std::string DaysheetLibrary::TextOf(decltype(&::GetNippoFile) copy) {
+  if (!printerDc_)
     return {};
   // A path longer than a file system takes is no file of a print.
-  constexpr int32_t kLongestPath = 1 << 16;
-  std::string file(256, '\0');
-  int32_t length =
-      exports->getNippoFile(printerDc_, file.data(), static_cast<int32_t>(file.size()));
-  if (length >= static_cast<int32_t>(file.size()) && length < kLongestPath) {
-    file.assign(static_cast<std::size_t>(length) + 1, '\0');
-    length = exports->getNippoFile(printerDc_, file.data(), static_cast<int32_t>(file.size()));
+  constexpr int32_t kLongestText = 1 << 16;
+  std::string text(256, '\0');
+  int32_t length = copy(printerDc_, text.data(), static_cast<int32_t>(text.size()));
+  if (length >= static_cast<int32_t>(text.size()) && length < kLongestText) {
+    text.assign(static_cast<std::size_t>(length) + 1, '\0');
+    length = copy(printerDc_, text.data(), static_cast<int32_t>(text.size()));
   }
-  if (length < 0 || length >= static_cast<int32_t>(file.size()))
+  if (length < 0 || length >= static_cast<int32_t>(text.size()))
     return {};
-  file.resize(static_cast<std::size_t>(length));
-  return file;
+  text.resize(static_cast<std::size_t>(length));
+  return text;
 }
 
 void DaysheetLibrary::Close() {

@@ -22,6 +22,7 @@ class DaysheetLibrary final : public DailyReportPrinter {
   bool Configure(std::string& name) override;
   int32_t Print(const std::string& readingPath) override;
   std::string PrintedFile() override;
+  std::string UnwrittenReason() override;
   void Close() override;
 
  private:
@@ -30,11 +31,14 @@ class DaysheetLibrary final : public DailyReportPrinter {
     decltype(&::GetConfPrinterDC) getConfPrinterDc = nullptr;
     decltype(&::PrintNippo) printNippo = nullptr;
     decltype(&::GetNippoFile) getNippoFile = nullptr;
+    decltype(&::GetNippoReason) getNippoReason = nullptr;
     decltype(&::DeletePrinterDC) deletePrinterDc = nullptr;
     decltype(&::FreeDevMode) freeDevMode = nullptr;
   };
   // The library's exports; null when it cannot be loaded.
   const Exports* Bind();
+  // A text the export copies out as GetNippoFile does; empty without one.
+  std::string TextOf(decltype(&::GetNippoFile) copy);
 
   std::filesystem::path appDir_;
   void* handle_ = nullptr;

@@ -6,7 +6,6 @@
 #include "tool_common/print_fit.h"
 #include "tool_common/print_pages.h"
 #include "tool_common/reading_stamp.h"
-#include "tool_common/tool_paths.h"
 
 namespace tallyview {
 
@@ -23,7 +22,8 @@ bool IsReadingFile(const std::string& file, const std::string& readingPath) {
 }  // namespace
 
 std::optional<std::string> DailyReportFailure(int32_t result, const std::string& file,
-                                              const std::string& readingPath) {
+                                              const std::string& readingPath,
+                                              const std::string& reason) {
   switch (result) {
     case NIPPO_OK:
     case NIPPO_CANCELLED:
@@ -52,7 +52,7 @@ std::optional<std::string> DailyReportFailure(int32_t result, const std::string&
                    "日報を印刷しませんでした。\n") +
                file + tool::FixedText("\nこの日時の売上データは壊れているおそれがあります。");
       }
-      return tool::UnwrittenPdfMessage(file);
+      return tool::UnwrittenPdfMessage(file, reason);
     default:
       return tool::FixedText(
           "プリンタが日報の印刷を受け付けませんでした。プリンタの設定を確かめてください。");
@@ -123,7 +123,8 @@ bool PrintWindowLogic::Print() {
   const SalesState& state = navigator_.session().state;
   if (dailyReportMode_) {
     const int32_t result = daily_.Print(state.readingPath);
-    if (const auto failure = DailyReportFailure(result, daily_.PrintedFile(), state.readingPath))
+    if (const auto failure = DailyReportFailure(result, daily_.PrintedFile(), state.readingPath,
+                                                daily_.UnwrittenReason()))
       Warn(*failure);
     return result != NIPPO_ERR_PAPER;
   }
@@ -172,10 +173,9 @@ bool PrintWindowLogic::PrintViewer() {
       printed = document.EndDocument();
   }
   if (!printed)
-    Warn(start.file.empty()
-             ? tool::FixedText(
-                   "プリンタが印刷を受け付けませんでした。プリンタの設定を確かめてください。")
-             : tool::UnwrittenPdfMessage(tool::NarrowPath(start.file)));
+    Warn(tool::PrintFailureMessage(
+        start, tool::FixedText(
+                   "プリンタが印刷を受け付けませんでした。プリンタの設定を確かめてください。")));
   return true;
 }
 

@@ -32,16 +32,20 @@ class DailyReportPrinter {
   // GetNippoFile: the PDF file the last print wrote or could not write;
   // empty for a printer.
   virtual std::string PrintedFile() = 0;
+  // GetNippoReason: why the last print could not write its PDF file; empty
+  // when no reason is known.
+  virtual std::string UnwrittenReason() = 0;
   // DeleteDC and GlobalFree of the handles in use.
   virtual void Close() = 0;
 };
 
 // What the user is told when the daily report did not come out whole
-// (PrintNippo's result, and the file it could not use: the PDF file, or a
-// report file of the reading at readingPath); nullopt for a report printed
-// or cancelled.
+// (PrintNippo's result, and the file it could not use: the PDF file, with
+// why it could not be written, or a report file of the reading at
+// readingPath); nullopt for a report printed or cancelled.
 std::optional<std::string> DailyReportFailure(int32_t result, const std::string& file = {},
-                                              const std::string& readingPath = {});
+                                              const std::string& readingPath = {},
+                                              const std::string& reason = {});
 
 class PrintWindowLogic {
  public:

@@ -9,6 +9,7 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinterInfo>
 #include <QStandardPaths>
 #include <algorithm>
@@ -19,6 +20,7 @@
 #include "tool_common/qt/cp932_qstring.h"
 #include "tool_common/qt/printer_setup_dialog.h"
 #include "tool_common/qt/qt_save_file_picker.h"
+#include "tool_common/qt/replacing_file_device.h"
 #include "tool_common/tool_paths.h"
 
 namespace tool {
@@ -139,17 +141,39 @@ std::optional<QPageLayout> Orient(QPrinter& printer, const DocumentOptions& opti
   return before;
 }
 
+// The PDF output of a document: Qt's PDF writer painting into a file that
+// is put in place only when every byte of it was written.
+struct PdfOutput {
+  explicit PdfOutput(const std::filesystem::path& target) : file(target), writer(&file) {}
+
+  ReplacingFileDevice file;
+  QPdfWriter writer;
+};
+
 class QtPrintDocument final : public PrintDocument {
  public:
   // A document that prints, or one that only measures and prints nothing
   // (MeasuringDocument). restore: the page layout the printer gets back
-  // once the document ends.
+  // once the document ends. pdf: where a PDF printer's document paints, on
+  // the printer's paper and resolution; null for a printer, on which it
+  // paints itself, and for a document that measures.
   enum class Use { kPrint, kMeasure };
   QtPrintDocument(QPrinter& printer, std::string_view title, std::optional<QPageLayout> restore,
-                  Use use)
-      : printer_(printer), restore_(std::move(restore)) {
+                  Use use, std::unique_ptr<PdfOutput> pdf = nullptr)
+      : printer_(printer),
+        restore_(std::move(restore)),
+        pdf_(std::move(pdf)),
+        device_(pdf_ ? static_cast<QPagedPaintDevice&>(pdf_->writer) : printer) {
     if (use == Use::kMeasure)
       return;
+    if (pdf_) {
+      pdf_->writer.setTitle(FromCp932(title));
+      pdf_->writer.setResolution(printer_.resolution());
+      pdf_->writer.setPageLayout(printer_.pageLayout());
+      if (pdf_->file.isOpen())
+        painter_.begin(&pdf_->writer);
+      return;
+    }
     printer_.setDocName(FromCp932(title));
     painter_.begin(&printer_);
   }
@@ -173,7 +197,7 @@ class QtPrintDocument final : public PrintDocument {
                                                                : QFont::SansSerif);
     // As Windows sizes a font: the character height in whole dots.
     font.setPixelSize(
-        std::max(1, static_cast<int>(std::lround(points * printer_.logicalDpiY() / 72.0))));
+        std::max(1, static_cast<int>(std::lround(points * device_.logicalDpiY() / 72.0))));
     font_ = font;
     if (painter_.isActive())
       painter_.setFont(font_);
@@ -181,31 +205,41 @@ class QtPrintDocument final : public PrintDocument {
   }
 
   int32_t TextHeight(std::string_view) override {
-    return Twips(CellHeight(), printer_.logicalDpiY());
+    return Twips(CellHeight(), device_.logicalDpiY());
   }
 
   int32_t TextWidth(std::string_view text) override {
-    return Twips(Metrics().horizontalAdvance(FromCp932(text)), printer_.logicalDpiX());
+    return Twips(Metrics().horizontalAdvance(FromCp932(text)), device_.logicalDpiX());
   }
 
-  int32_t PageHeight() override { return Twips(printer_.height(), printer_.logicalDpiY()); }
+  int32_t PageHeight() override { return Twips(device_.height(), device_.logicalDpiY()); }
 
   void PrintText(int32_t x, int32_t y, std::string_view text) override {
     if (!painter_.isActive())
       return;
-    const QPointF at(Pixels(x, printer_.logicalDpiX()),
-                     Pixels(y, printer_.logicalDpiY()) + Metrics().ascent());
+    const QPointF at(Pixels(x, device_.logicalDpiX()),
+                     Pixels(y, device_.logicalDpiY()) + Metrics().ascent());
     painter_.drawText(at, FromCp932(text));
   }
 
   void NewPage() override {
     if (painter_.isActive())
-      printer_.newPage();
+      device_.newPage();
   }
 
   bool EndDocument() override { return End(); }
 
+  platform::FileFailure WriteFailure() const override {
+    return pdf_ ? pdf_->file.failure() : platform::FileFailure();
+  }
+
   DeviceCaps Device() override {
+    if (pdf_) {
+      const QPageLayout layout = pdf_->writer.pageLayout();
+      const int dotsPerInch = pdf_->writer.resolution();
+      return CapsOf(layout.fullRectPixels(dotsPerInch), layout.paintRectPixels(dotsPerInch),
+                    dotsPerInch, dotsPerInch);
+    }
     return CapsOf(printer_.paperRect(QPrinter::DevicePixel).toRect(),
                   printer_.pageRect(QPrinter::DevicePixel).toRect(), printer_.logicalDpiX(),
                   printer_.logicalDpiY());
@@ -214,7 +248,7 @@ class QtPrintDocument final : public PrintDocument {
   int32_t DeviceLineHeight() override { return CellHeight(); }
 
   int32_t DeviceTextWidth(std::string_view text) override {
-    return QFontMetrics(font_, &printer_).horizontalAdvance(FromCp932(text));
+    return QFontMetrics(font_, &device_).horizontalAdvance(FromCp932(text));
   }
 
   void DrawLine(DevicePoint from, DevicePoint to, int32_t penWidth) override {
@@ -253,7 +287,7 @@ class QtPrintDocument final : public PrintDocument {
   }
 
  private:
-  QFontMetricsF Metrics() const { return QFontMetricsF(font_, &printer_); }
+  QFontMetricsF Metrics() const { return QFontMetricsF(font_, &device_); }
   // The character cell's height in dots. The design fonts measure as the
   // fonts they stand for, whose cell is exactly as high as their characters
   // (the IPA fonts' cell is 8 % higher): so the layouts made for them keep
@@ -261,23 +295,40 @@ class QtPrintDocument final : public PrintDocument {
   int32_t CellHeight() const {
     if (designFont_)
       return font_.pixelSize();
-    return QFontMetrics(font_, &printer_).height();
+    return QFontMetrics(font_, &device_).height();
   }
   static int32_t Twips(double pixels, int dpi) {
     return static_cast<int32_t>(std::lround(pixels * kTwipsPerInch / dpi));
   }
   static double Pixels(int32_t twips, int dpi) { return twips * dpi / kTwipsPerInch; }
 
+  // Ends the painting once; a PDF file is put in place only when the painter
+  // ended and every byte was written, else what was written is removed.
   bool End() {
-    const bool ended = !painter_.isActive() || painter_.end();
+    if (ended_)
+      return *ended_;
+    const bool painting = painter_.isActive();
+    bool ended = !painting || painter_.end();
+    if (pdf_) {
+      if (painting && ended)
+        ended = pdf_->file.Commit();
+      else
+        pdf_->file.Discard();
+      ended = ended && painting;
+    }
     if (restore_)
       printer_.setPageLayout(*std::exchange(restore_, std::nullopt));
+    ended_ = ended;
     return ended;
   }
 
   QPrinter& printer_;
   std::optional<QPageLayout> restore_;
+  const std::unique_ptr<PdfOutput> pdf_;
+  // What the document paints on: the PDF writer, else the printer.
+  QPagedPaintDevice& device_;
   QPainter painter_;
+  std::optional<bool> ended_;
   // The font in use; the painter's while it prints.
   QFont font_;
   bool designFont_ = false;
@@ -374,21 +425,24 @@ DocumentStart QtPrinter::StartDocument(std::string_view title, const DocumentOpt
         files_->PickSaveFile(tool::FixedText("PDFファイルに印刷"), ProposedFile(title, options),
                              tool::FixedText("PDFファイル (*.pdf)"));
     if (!file)
-      return {nullptr, true, {}};
+      return {nullptr, true, {}, {}};
     printer->setOutputFormat(QPrinter::PdfFormat);
     printer->setOutputFileName(QFile::decodeName(file->c_str()));
   }
   std::optional<QPageLayout> restore = Orient(*printer, options);
-  // A PDF file that cannot be opened is told as such, by its name.
+  // A PDF file is written beside its name and put in place when whole; one
+  // that cannot be opened is told as such, by its name and why.
   const std::filesystem::path file =
       printer->outputFormat() == QPrinter::PdfFormat
           ? std::filesystem::path(QFile::encodeName(printer->outputFileName()).toStdString())
           : std::filesystem::path();
+  std::unique_ptr<PdfOutput> pdf = file.empty() ? nullptr : std::make_unique<PdfOutput>(file);
+  const platform::FileFailure unopened = pdf ? pdf->file.failure() : platform::FileFailure();
   auto document = std::make_unique<QtPrintDocument>(*printer, title, std::move(restore),
-                                                    QtPrintDocument::Use::kPrint);
+                                                    QtPrintDocument::Use::kPrint, std::move(pdf));
   if (!document->started())
-    return {nullptr, false, file};
-  return {std::move(document), false, file};
+    return {nullptr, false, file, unopened};
+  return {std::move(document), false, file, {}};
 }
 
 std::unique_ptr<Printer> QtPrinter::Copy() {

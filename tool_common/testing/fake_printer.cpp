@@ -34,7 +34,12 @@ class FakePrintDocument : public PrintDocument {
   }
   bool EndDocument() override {
     Document().ended = true;
-    return true;
+    return !WriteFailure();
+  }
+  platform::FileFailure WriteFailure() const override {
+    if (!index_ || !printer_.fileError)
+      return {};
+    return {printer_.file, printer_.fileError};
   }
 
   DeviceCaps Device() override { return printer_.device; }
@@ -96,14 +101,15 @@ DocumentStart FakePrinter::StartDocument(std::string_view title, const DocumentO
   if (!deviceName)
     return {};
   if (cancelsFileQuestion)
-    return {nullptr, true, {}};
+    return {nullptr, true, {}, {}};
   if (refusesDocuments)
-    return {nullptr, false, file};
+    return {nullptr, false, file, {file, fileError}};
   PrintedDocument document;
   document.title = std::string(title);
   document.options = options;
   shared_->documents.push_back(std::move(document));
-  return {std::make_unique<FakePrintDocument>(*this, shared_->documents.size() - 1), false, file};
+  return {
+      std::make_unique<FakePrintDocument>(*this, shared_->documents.size() - 1), false, file, {}};
 }
 
 std::unique_ptr<Printer> FakePrinter::Copy() {

@@ -10,6 +10,7 @@
 #include <ostream>
 #include <set>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "tool_common/printer.h"
@@ -104,6 +105,9 @@ class FakePrinter : public Printer {
   // The file each document is printed into, like a PDF printer's (a
   // refused document is one whose file cannot be written); empty: a printer.
   std::filesystem::path file;
+  // Why the file cannot be written: a refused document's start tells it;
+  // without refusesDocuments, each document's end fails with it.
+  std::error_code fileError;
   // The user cancels the question for the file of each document.
   bool cancelsFileQuestion = false;
 

@@ -1,4 +1,5 @@
-// What the printed listings share: a text cut to its column.
+// What the printed listings share: a text cut to its column, and what a
+// print that did not come out tells.
 
 #include "tool_common/print_pages.h"
 
@@ -36,14 +37,42 @@ TEST(FitToWidth, KeepsWhatFitsAndCutsTheRestAfterAWholeCharacterWithAMark) {
   }
 }
 
-TEST(UnwrittenPdfMessage, NamesTheFileWhenItHasAName) {
-  EXPECT_EQ(UnwrittenPdfMessage("/home/shop/report.pdf"),
-            FixedText("PDFファイルを書き込めないため、印刷できませんでした。\n"
-                      "/home/shop/report.pdf\n"
-                      "書き込めるフォルダを選んで、もう一度印刷してください。"));
-  EXPECT_EQ(UnwrittenPdfMessage(""),
-            FixedText("PDFファイルを書き込めないため、印刷できませんでした。\n"
-                      "書き込めるフォルダを選んで、もう一度印刷してください。"));
+// A print that did not come out: a printer's own words; a PDF file named
+// with why, as a failed store tells it (a full disk as such), whether it
+// could not be opened or not be written whole.
+TEST(PrintFailureMessage, TellsAPdfFileWithWhyAsAFailedStoreDoes) {
+  const std::string own = "PDFファイルを書き込めないため、印刷できませんでした。";
+  struct Case {
+    const char* what;
+    std::filesystem::path file;  // empty: a printer
+    std::error_code error;
+    bool refused;      // the document does not start, else its end fails
+    const char* told;  // UTF-8
+  };
+  const Case cases[] = {
+      {"a printer", {}, {}, true, "the printer's words"},
+      {"a full disk", "/home/shop/売上日報.pdf",
+       std::make_error_code(std::errc::no_space_on_device), false,
+       "\n/home/shop/売上日報.pdf\nディスクに空きがありません"},
+      {"a folder in the file's place", "/home/shop/a.pdf",
+       std::make_error_code(std::errc::is_a_directory), true,
+       "\n/home/shop/a.pdf\nファイルではなくフォルダのため保存できません"},
+      {"no reason known", "/home/shop/a.pdf", {}, true, "\n/home/shop/a.pdf"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    testing::FakePrinter printer;
+    printer.file = c.file;
+    printer.fileError = c.error;
+    printer.refusesDocuments = c.refused;
+    DocumentStart start = printer.StartDocument("t", {});
+    ASSERT_EQ(start.document == nullptr, c.refused);
+    if (start.document) {
+      EXPECT_FALSE(start.document->EndDocument());
+    }
+    const std::string expected = c.file.empty() ? std::string(c.told) : FixedText(own + c.told);
+    EXPECT_EQ(PrintFailureMessage(start, "the printer's words"), expected);
+  }
 }
 
 }  // namespace

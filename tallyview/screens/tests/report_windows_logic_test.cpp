@@ -672,7 +672,8 @@ TEST_F(ReportLogicTest, ADailyReportThatCouldNotBeDrawnIsExplained) {
       {NIPPO_ERR_PAPER, "用紙が小さすぎるため、日報を印刷しませんでした。"},
       {NIPPO_ERR_FILE,
        "PDFファイルを書き込めないため、印刷できませんでした。\n"
-       "/x/UserData/売上日報_20240315_0930.pdf\n"},
+       "/x/UserData/売上日報_20240315_0930.pdf\n"
+       "ディスクに空きがありません"},
       // A report file of the reading that is missing, cannot be read or is damaged.
       {NIPPO_ERR_FILE,
        "売上データのファイルがないか、読み取れないか、中身が欠けているため、"
@@ -689,6 +690,7 @@ TEST_F(ReportLogicTest, ADailyReportThatCouldNotBeDrawnIsExplained) {
     FakeDailyReport daily;
     daily.result = c.result;
     daily.file = FixedText(c.file);
+    daily.reason = FixedText("ディスクに空きがありません");
     // Only paper too small leaves the window open, for another paper.
     EXPECT_EQ(PrintWindowLogic(navigator, nullptr, printer, daily).Print(),
               c.result != NIPPO_ERR_PAPER);
@@ -735,14 +737,15 @@ TEST_F(ReportLogicTest, AListingToAFileIsNamedAfterTheReportAndItsReading) {
             FixedText("プリンタが印刷を受け付けませんでした。プリンタの設定を確かめてください。"));
   EXPECT_EQ(printer.documents().size(), 1u);
 
-  // A PDF file that cannot be written is named.
+  // A PDF file that cannot be written is named, and why.
   printer.file = "/x/UserData/部門別_20240315_0930.pdf";  // as the file system names it
+  printer.fileError = std::make_error_code(std::errc::no_space_on_device);
   PrintWindowLogic(navigator, &viewer, printer, daily).Print();
   ASSERT_EQ(suite.ui.messages().size(), 2u);
   EXPECT_EQ(suite.ui.messages()[1].text,
             FixedText("PDFファイルを書き込めないため、印刷できませんでした。\n"
                       "/x/UserData/部門別_20240315_0930.pdf\n"
-                      "書き込めるフォルダを選んで、もう一度印刷してください。"));
+                      "ディスクに空きがありません"));
   EXPECT_EQ(suite.ui.messages()[1].title, FixedText("プリンタ"));
 }
 

@@ -24,6 +24,7 @@
 #include "platform/cp932.h"
 #include "platform/files.h"
 #include "platform/testing/scoped_env.h"
+#include "platform/testing/temp_dir.h"
 #include "tallyview/screens/filter_dialogs.h"
 #include "tallyview/screens/print_window.h"
 #include "tallyview/screens/reading_chooser.h"
@@ -40,6 +41,7 @@
 #include "tool_common/qt/qt_printer.h"
 #include "tool_common/qt/return_key.h"
 #include "tool_common/qt/testing/keys.h"
+#include "tool_common/qt/testing/pdf_on_a_small_disk.h"
 #include "tool_common/qt/testing/pdf_printout.h"
 #include "tool_common/qt/testing/whole_text_check.h"
 #include "tool_common/testing/fake_printer.h"
@@ -495,7 +497,7 @@ TEST_F(PrintToPdfTest, TheDailyReportPrintsThroughTheLibrary) {
 }
 
 // A PDF file that cannot be written (below a file, by a path longer than the
-// first buffer the window reads the name into) is told by its name.
+// first buffer the window reads the name into) is told by its name and why.
 TEST_F(PrintToPdfTest, ADailyReportIntoAFileThatCannotBeWrittenNamesIt) {
   register_data::CopyFromSuite({"libdaysheet.so", "libfieldkit.so"}, suite.path());
   printout_.folder().Write("plain", "not a folder");
@@ -507,8 +509,77 @@ TEST_F(PrintToPdfTest, ADailyReportIntoAFileThatCannotBeWrittenNamesIt) {
   PressInPrintWindow(&PrintWindow::printButton);
   QTest::mouseClick(menu->dailyReportButton(), Qt::LeftButton);
   ASSERT_EQ(suite.ui.messages().size(), 1u);
-  EXPECT_EQ(suite.ui.messages()[0].text, tool::UnwrittenPdfMessage(file.string()));
+  EXPECT_EQ(suite.ui.messages()[0].text,
+            tool::UnwrittenPdfMessage(
+                platform::FileFailure{file, std::make_error_code(std::errc::not_a_directory)}));
   EXPECT_FALSE(std::filesystem::exists(printout_.file()));
+}
+
+// Every print of the sales tool into a PDF file on a disk without room for
+// it (the daily report through the library, the listings, the charts), on a
+// new name and over an old PDF: told as failed, the file named with 「ディスク
+// に空きがありません」, and the disk as it was: no file at a new name (no empty
+// one), the old PDF byte for byte, nothing left beside it.
+class PrintToPdfOnAFullDiskTest : public ReportWindowsTest {
+ protected:
+  void SetUp() override {
+    std::string whyNot;
+    disk_ = tool::testing::PdfOnASmallDisk::Mount(folder_ / "disk", "印刷_20240315_0930.pdf",
+                                                  32 << 20, whyNot);
+    if (!disk_)
+      GTEST_SKIP() << whyNot;
+  }
+
+  // From the report menu: the viewer of the kind printed in a mode (the list
+  // when none is given), then back to the menu.
+  void PrintFromViewer(ReportKind kind, QPushButton* (Viewer::*mode)() const = nullptr) {
+    auto* menu = dynamic_cast<ReportMenu*>(navigator.current());
+    ASSERT_TRUE(menu);
+    QTest::mouseClick(menu->viewButton(kind, 1), Qt::LeftButton);
+    Settle();
+    auto* viewer = dynamic_cast<Viewer*>(navigator.current());
+    ASSERT_TRUE(viewer);
+    if (mode)
+      QTest::mouseClick((viewer->*mode)(), Qt::LeftButton);
+    Print(*viewer);
+    viewer->backButton()->click();
+    Settle();
+  }
+
+  testing_support::TempDir folder_;
+  std::unique_ptr<tool::testing::PdfOnASmallDisk> disk_;
+};
+
+TEST_F(PrintToPdfOnAFullDiskTest, EveryPrintIsToldAsFailedAndLeavesTheDiskAsItWas) {
+  register_data::CopyFromSuite({"libdaysheet.so", "libfieldkit.so"}, suite.path());
+  ASSERT_TRUE(Show<ReportMenu>(SalesWindow::kReportMenu));
+  const std::vector<std::string> unwritten = {
+      "PDFファイルを書き込めないため、印刷できませんでした。"};
+  const tool::testing::PdfPrintPath paths[] = {
+      {"the daily report",
+       [this] {
+         auto* menu = dynamic_cast<ReportMenu*>(navigator.current());
+         ASSERT_TRUE(menu);
+         PressInPrintWindow(&PrintWindow::printButton);
+         QTest::mouseClick(menu->dailyReportButton(), Qt::LeftButton);
+       },
+       unwritten},
+      {"the department listing", [this] { PrintFromViewer(ReportKind::kDept); }, unwritten},
+      {"the PLU listing of pages", [this] { PrintFromViewer(ReportKind::kPlu); }, unwritten},
+      {"the hourly bar charts",
+       [this] { PrintFromViewer(ReportKind::kHourly, &Viewer::graph1Button); }, unwritten},
+      {"the department pie charts",
+       [this] { PrintFromViewer(ReportKind::kDept, &Viewer::graph2Button); }, unwritten},
+  };
+  for (const tool::testing::PdfPrintPath& path : paths) {
+    for (const auto target :
+         {tool::testing::PdfTarget::kNewName, tool::testing::PdfTarget::kOverAnOldPdf}) {
+      SCOPED_TRACE(std::string(path.what) + (target == tool::testing::PdfTarget::kNewName
+                                                 ? ", a new name"
+                                                 : ", an old PDF"));
+      EXPECT_EQ(disk_->FullDiskMismatch(suite.ui, path, target), "");
+    }
+  }
 }
 
 // A stored reading without one of the report files the daily report sums

@@ -3,7 +3,6 @@
 #include "tool_common/leading_number.h"
 #include "tool_common/print_fit.h"
 #include "tool_common/print_pages.h"
-#include "tool_common/tool_paths.h"
 #include "vorlin/records/current_item.h"
 #include "vorlin/records/key_search.h"
 #include "vorlin/records/vorlin_session.h"
@@ -125,10 +124,9 @@ bool RecordListPrint::PrintRecordList() {
   }
   if (!printed) {
     // The run ends all the same, but the user learns that nothing came out;
-    // a PDF file that could not be written is named.
-    WarnOfPrinter(start.file.empty()
-                      ? session_.catalogue().GetMesText("Print Message", "mesPrinterDrv")
-                      : tool::UnwrittenPdfMessage(tool::NarrowPath(start.file)));
+    // a PDF file that could not be written is named, and why.
+    WarnOfPrinter(tool::PrintFailureMessage(
+        start, session_.catalogue().GetMesText("Print Message", "mesPrinterDrv")));
   }
   return true;
 }

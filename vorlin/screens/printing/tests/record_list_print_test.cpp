@@ -218,18 +218,25 @@ TEST_F(RecordListPrintTest, APrinterThatCannotPrintIsReported) {
   EXPECT_EQ(ui.messages()[0].title, FixedText("印刷"));
 }
 
-TEST_F(RecordListPrintTest, APdfFileThatCannotBeWrittenIsNamed) {
+// A PDF file that could not be opened, or not be written whole, is named
+// with why; the dialog closes all the same.
+TEST_F(RecordListPrintTest, APdfFileThatCannotBeWrittenIsNamedWithWhy) {
   RecordListPrint& print = OpenPluList({1});
   ASSERT_TRUE(print.Load());
   printer_.file = "/locked/list.pdf";
-  printer_.refusesDocuments = true;
-  EXPECT_TRUE(print.PrintRecordList());
-  ASSERT_EQ(ui.messages().size(), 1u);
-  EXPECT_EQ(ui.messages()[0].text,
-            FixedText("PDFファイルを書き込めないため、印刷できませんでした。\n/locked/list.pdf\n"
-                      "書き込めるフォルダを選んで、もう一度印刷してください。"));
-  EXPECT_EQ(ui.messages()[0].title, FixedText("印刷"));
-  EXPECT_EQ(ui.messages()[0].icon, tool::MessageIcon::kWarning);
+  for (const bool refused : {true, false}) {
+    SCOPED_TRACE(refused ? "not opened" : "not written whole");
+    ui.ClearCalls();
+    printer_.refusesDocuments = refused;
+    printer_.fileError = std::make_error_code(std::errc::no_space_on_device);
+    EXPECT_TRUE(print.PrintRecordList());
+    ASSERT_EQ(ui.messages().size(), 1u);
+    EXPECT_EQ(ui.messages()[0].text,
+              FixedText("PDFファイルを書き込めないため、印刷できませんでした。\n/locked/list.pdf\n"
+                        "ディスクに空きがありません"));
+    EXPECT_EQ(ui.messages()[0].title, FixedText("印刷"));
+    EXPECT_EQ(ui.messages()[0].icon, tool::MessageIcon::kWarning);
+  }
 }
 
 TEST_F(RecordListPrintTest, CancellingTheQuestionForAPdfFileKeepsTheDialog) {

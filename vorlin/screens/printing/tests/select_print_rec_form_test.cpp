@@ -14,11 +14,13 @@
 #include <functional>
 #include <set>
 
+#include "platform/testing/temp_dir.h"
 #include "tool_common/qt/printer_setup_dialog.h"
 #include "tool_common/qt/qt_printer.h"
 #include "tool_common/qt/return_key.h"
 #include "tool_common/qt/testing/keys.h"
 #include "tool_common/qt/testing/pdf_info.h"
+#include "tool_common/qt/testing/pdf_on_a_small_disk.h"
 #include "tool_common/qt/testing/pdf_printout.h"
 #include "tool_common/qt/testing/printer_setup_answer.h"
 #include "tool_common/qt/testing/words_within_paper.h"
@@ -373,6 +375,47 @@ TEST_F(SelectPrintRecFormTest, ThePrinterSetUpChoosesWithoutPrinting) {
   ASSERT_TRUE(info);
   EXPECT_GT(info->widthPoints, info->heightPoints);  // landscape
   EXPECT_EQ(Occurrences(Printed(), "PLU2"), 1);
+}
+
+// The record list printed into a PDF file on a disk without room for it, on
+// a new name and over an old PDF: told as failed, the file named with
+// 「ディスクに空きがありません」, and the disk as it was: no file at a new name (no
+// empty one), the old PDF byte for byte, nothing left beside it.
+TEST(SelectPrintRecFormOnAFullDisk, APrintIsToldAsFailedAndLeavesTheDiskAsItWas) {
+  testing::StagedSuite suite;
+  const testing_support::TempDir folder;
+  std::string whyNot;
+  const auto disk =
+      tool::testing::PdfOnASmallDisk::Mount(folder / "disk", "ＰＬＵ一覧.pdf", 16 << 20, whyNot);
+  if (!disk)
+    GTEST_SKIP() << whyNot;
+  tool::QtPrinter printer;
+  suite.OpenInitialValues({"PLU"});
+  const auto print = [&](std::vector<int> codes) {
+    return [&suite, &printer, codes] {
+      testing::PluSet(codes).WriteHex(suite.session->paths().dataDir);
+      ASSERT_TRUE(suite.LoadScreen("PLU List", "PLU List"));
+      SelectPrintRecForm form(*suite.session, printer, "PLU");
+      form.show();
+      QTest::mouseClick(form.command1(), Qt::LeftButton);
+      EXPECT_EQ(form.result(), QDialog::Accepted) << "the dialog closes all the same";
+    };
+  };
+  const std::vector<std::string> unwritten = {
+      "PDFファイルを書き込めないため、印刷できませんでした。"};
+  const tool::testing::PdfPrintPath paths[] = {
+      {"a list of one record", print({1}), unwritten},
+      {"a list of pages", print(testing::CodeRange(1, 150)), unwritten},
+  };
+  for (const tool::testing::PdfPrintPath& path : paths) {
+    for (const auto target :
+         {tool::testing::PdfTarget::kNewName, tool::testing::PdfTarget::kOverAnOldPdf}) {
+      SCOPED_TRACE(std::string(path.what) + (target == tool::testing::PdfTarget::kNewName
+                                                 ? ", a new name"
+                                                 : ", an old PDF"));
+      EXPECT_EQ(disk->FullDiskMismatch(suite.ui, path, target), "");
+    }
+  }
 }
 
 }  // namespace
