@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "daysheet/holding_paper.h"
 #include "daysheet/report_page.h"
 #include "daysheet/report_readers.h"
 #include "platform/cp932.h"
@@ -32,13 +33,18 @@ void CopyDeviceName(const std::string& name, char* deviceName) {
 }
 
 // Whether the report can be printed readably on the paper a document would
-// get, every text whole; a printer that cannot tell is tried.
-bool PaperHoldsTheReport(tool::Printer& printer, const tool::DocumentOptions& options,
+// get, every text whole; a printer that cannot tell is tried. Where it
+// cannot, the paper that would hold it is kept for the caller.
+bool PaperHoldsTheReport(DaysheetDC& printerDc, const tool::DocumentOptions& options,
                          const DailyReport& report) {
-  const std::unique_ptr<tool::PrintDocument> measure = printer.MeasuringDocument(options);
+  const std::unique_ptr<tool::PrintDocument> measure =
+      printerDc.printer->MeasuringDocument(options);
   // Margins too wide and a missing font are found and told when the page is
   // drawn.
-  return !measure || CheckDailyReport(*measure, report) != PageResult::kPaperTooSmall;
+  if (!measure || CheckDailyReport(*measure, report) != PageResult::kPaperTooSmall)
+    return true;
+  printerDc.paper = HoldingPaper(*measure, report).value_or(std::string());
+  return false;
 }
 
 }  // namespace
@@ -50,7 +56,7 @@ DaysheetDC* OpenDefaultPrinter(std::unique_ptr<tool::Printer> defaultPrinter,
   const std::optional<std::string> name = defaultPrinter->DeviceName();
   if (!name)
     return nullptr;
-  auto printerDc = std::make_unique<DaysheetDC>(DaysheetDC{defaultPrinter->Copy(), {}});
+  auto printerDc = std::make_unique<DaysheetDC>(DaysheetDC{defaultPrinter->Copy(), {}, {}});
   auto devMode = std::make_unique<DaysheetDevMode>(DaysheetDevMode{std::move(defaultPrinter)});
   CopyDeviceName(*name, deviceName);
   *devModeOut = devMode.release();
@@ -63,7 +69,7 @@ DaysheetDC* SetUpPrinter(DaysheetDevMode* devMode, char* deviceName) {
   const std::optional<std::string> name = devMode->printer->DeviceName();
   if (!name)
     return nullptr;
-  auto printerDc = std::make_unique<DaysheetDC>(DaysheetDC{devMode->printer->Copy(), {}});
+  auto printerDc = std::make_unique<DaysheetDC>(DaysheetDC{devMode->printer->Copy(), {}, {}});
   CopyDeviceName(*name, deviceName);
   return printerDc.release();
 }
@@ -72,6 +78,7 @@ int32_t PrintDailyReport(DaysheetDC* printerDc, const char* readingFolder) {
   if (!printerDc || !printerDc->printer || !readingFolder)
     return NIPPO_ERR_ARGUMENT;
   printerDc->file.clear();
+  printerDc->paper.clear();
   const auto folder = platform::PathFromCp932(readingFolder);
   if (!folder || folder->empty())
     return NIPPO_ERR_ARGUMENT;
@@ -92,7 +99,7 @@ int32_t PrintDailyReport(DaysheetDC* printerDc, const char* readingFolder) {
   if (!stamp.empty())
     options.fileName = tool::FixedText("売上日報_") + stamp;
   // Paper too small is told before the file is asked for or anything printed.
-  if (!PaperHoldsTheReport(*printerDc->printer, options, report))
+  if (!PaperHoldsTheReport(*printerDc, options, report))
     return NIPPO_ERR_PAPER;
   const tool::DocumentStart start =
       printerDc->printer->StartDocument(tool::FixedText("売上日報印字"), options);
@@ -104,6 +111,8 @@ int32_t PrintDailyReport(DaysheetDC* printerDc, const char* readingFolder) {
   if (!document)
     return refused;
   const PageResult page = DrawDailyReport(*document, report);
+  if (page == PageResult::kPaperTooSmall)
+    printerDc->paper = HoldingPaper(*document, report).value_or(std::string());
   // The page and the document end whatever could be drawn.
   if (!document->EndDocument())
     return refused;
@@ -120,12 +129,23 @@ int32_t PrintDailyReport(DaysheetDC* printerDc, const char* readingFolder) {
   return NIPPO_ERR_PRINTER;
 }
 
-int32_t CopyReportFile(const DaysheetDC* printerDc, char* file, int32_t size) {
-  if (!printerDc)
-    return 0;
-  CopyText(printerDc->file, file, static_cast<std::size_t>(std::max(0, size)));
+namespace {
+
+// A text into a caller's buffer of size bytes; its whole length.
+int32_t CopyOut(const std::string& text, char* buffer, int32_t size) {
+  CopyText(text, buffer, static_cast<std::size_t>(std::max(0, size)));
   return static_cast<int32_t>(
-      std::min<std::size_t>(printerDc->file.size(), std::numeric_limits<int32_t>::max()));
+      std::min<std::size_t>(text.size(), std::numeric_limits<int32_t>::max()));
+}
+
+}  // namespace
+
+int32_t CopyReportFile(const DaysheetDC* printerDc, char* file, int32_t size) {
+  return printerDc ? CopyOut(printerDc->file, file, size) : 0;
+}
+
+int32_t CopyHoldingPaper(const DaysheetDC* printerDc, char* paper, int32_t size) {
+  return printerDc ? CopyOut(printerDc->paper, paper, size) : 0;
 }
 
 }  // namespace daysheet

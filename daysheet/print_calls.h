@@ -15,6 +15,9 @@ struct DaysheetDC {
   // The file the last report was printed into or failed to be (code page
   // 932); empty for a printer.
   std::string file;
+  // Where the last report was refused for paper too small: the paper that
+  // would hold it; empty when none would, or it was not refused so.
+  std::string paper;
 };
 
 // A device mode: the printer object whose choice the set-up dialog changes.
@@ -33,5 +36,7 @@ DaysheetDC* SetUpPrinter(DaysheetDevMode* devMode, char* deviceName);
 int32_t PrintDailyReport(DaysheetDC* printerDc, const char* readingFolder);
 // GetNippoFile.
 int32_t CopyReportFile(const DaysheetDC* printerDc, char* file, int32_t size);
+// GetNippoPaper.
+int32_t CopyHoldingPaper(const DaysheetDC* printerDc, char* paper, int32_t size);
 
 }  // namespace daysheet

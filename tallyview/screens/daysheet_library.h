@@ -22,6 +22,7 @@ class DaysheetLibrary final : public DailyReportPrinter {
   bool Configure(std::string& name) override;
   int32_t Print(const std::string& readingPath) override;
   std::string PrintedFile() override;
+  std::string HoldingPaper() override;
   void Close() override;
 
  private:
@@ -30,6 +31,7 @@ class DaysheetLibrary final : public DailyReportPrinter {
     decltype(&::GetConfPrinterDC) getConfPrinterDc = nullptr;
     decltype(&::PrintNippo) printNippo = nullptr;
     decltype(&::GetNippoFile) getNippoFile = nullptr;
+    decltype(&::GetNippoPaper) getNippoPaper = nullptr;
     decltype(&::DeletePrinterDC) deletePrinterDc = nullptr;
     decltype(&::FreeDevMode) freeDevMode = nullptr;
   };

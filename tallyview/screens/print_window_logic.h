@@ -32,16 +32,21 @@ class DailyReportPrinter {
   // GetNippoFile: the PDF file the last print wrote or could not write;
   // empty for a printer.
   virtual std::string PrintedFile() = 0;
+  // GetNippoPaper: after a print refused for paper too small, the paper
+  // that would hold the report ("A4"); empty when none would.
+  virtual std::string HoldingPaper() = 0;
   // DeleteDC and GlobalFree of the handles in use.
   virtual void Close() = 0;
 };
 
 // What the user is told when the daily report did not come out whole
 // (PrintNippo's result, and the file it could not use: the PDF file, or a
-// report file of the reading at readingPath); nullopt for a report printed
-// or cancelled.
+// report file of the reading at readingPath; for paper too small, the paper
+// that would hold the report, empty when none would); nullopt for a report
+// printed or cancelled.
 std::optional<std::string> DailyReportFailure(int32_t result, const std::string& file = {},
-                                              const std::string& readingPath = {});
+                                              const std::string& readingPath = {},
+                                              const std::string& holdingPaper = {});
 
 class PrintWindowLogic {
  public:

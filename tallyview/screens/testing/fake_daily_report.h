@@ -32,12 +32,14 @@ class FakeDailyReport final : public DailyReportPrinter {
     return result;
   }
   std::string PrintedFile() override { return file; }
+  std::string HoldingPaper() override { return paper; }
   void Close() override { ++closed; }
 
   std::optional<std::string> printer = std::string("Daily Printer");
   std::optional<std::string> chosen;
   int32_t result = 0;  // NIPPO_OK
   std::string file;    // the PDF file of the print
+  std::string paper;   // the paper that would hold a report refused for its paper
   int open = 0;
   int configured = 0;
   int closed = 0;
