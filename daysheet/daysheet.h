@@ -90,6 +90,16 @@ DAYSHEET_API int32_t GetNippoFile(DaysheetDC* printerDc, char* file, int32_t siz
 // file of the reading, a print that did not fail) or printerDc is null.
 DAYSHEET_API int32_t GetNippoReason(DaysheetDC* printerDc, char* reason, int32_t size);
 
+// After PrintNippo refused the paper as too small (NIPPO_ERR_PAPER): the
+// paper that would hold the report, the smallest of "A5", "JIS B5", "A4",
+// "JIS B4" and "A3" on which it prints readably with the printer's
+// resolution and margins (never the paper refused), into paper (size bytes,
+// the NUL included). Returns the name's length in bytes without the NUL; 0
+// when none of them holds it (a figure or name too long to be read in its
+// cell on any paper), when the last print was not refused so, or printerDc
+// is null.
+DAYSHEET_API int32_t GetNippoPaper(DaysheetDC* printerDc, char* paper, int32_t size);
+
 // Free a device context or a device mode; null is ignored.
 DAYSHEET_API void DeletePrinterDC(DaysheetDC* printerDc);
 DAYSHEET_API void FreeDevMode(DaysheetDevMode* devMode);

@@ -63,6 +63,15 @@ int32_t GetNippoReason(DaysheetDC* printerDc, char* reason, int32_t size) {
       });
 }
 
+int32_t GetNippoPaper(DaysheetDC* printerDc, char* paper, int32_t size) {
+  return platform::GuardedCall(
+      0, [&] { return daysheet::CopyHoldingPaper(printerDc, paper, size); },
+      [&] {
+        if (paper && size > 0)
+          paper[0] = '\0';
+      });
+}
+
 void DeletePrinterDC(DaysheetDC* printerDc) {
   platform::GuardedCall([&] { std::unique_ptr<DaysheetDC> owned(printerDc); });
 }

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "daysheet/holding_paper.h"
 #include "daysheet/report_page.h"
 #include "daysheet/report_readers.h"
 #include "platform/cp932.h"
@@ -49,13 +50,18 @@ int32_t Unwritten(DaysheetDC& printerDc, const platform::FileFailure& failure) {
 }
 
 // Whether the report can be printed readably on the paper a document would
-// get, every text whole; a printer that cannot tell is tried.
-bool PaperHoldsTheReport(tool::Printer& printer, const tool::DocumentOptions& options,
+// get, every text whole; a printer that cannot tell is tried. Where it
+// cannot, the paper that would hold it is kept for the caller.
+bool PaperHoldsTheReport(DaysheetDC& printerDc, const tool::DocumentOptions& options,
                          const DailyReport& report) {
-  const std::unique_ptr<tool::PrintDocument> measure = printer.MeasuringDocument(options);
+  const std::unique_ptr<tool::PrintDocument> measure =
+      printerDc.printer->MeasuringDocument(options);
   // Margins too wide and a missing font are found and told when the page is
   // drawn.
-  return !measure || CheckDailyReport(*measure, report) != PageResult::kPaperTooSmall;
+  if (!measure || CheckDailyReport(*measure, report) != PageResult::kPaperTooSmall)
+    return true;
+  printerDc.paper = HoldingPaper(*measure, report).value_or(std::string());
+  return false;
 }
 
 }  // namespace
@@ -67,7 +73,7 @@ DaysheetDC* OpenDefaultPrinter(std::unique_ptr<tool::Printer> defaultPrinter,
   const std::optional<std::string> name = defaultPrinter->DeviceName();
   if (!name)
     return nullptr;
-  auto printerDc = std::make_unique<DaysheetDC>(DaysheetDC{defaultPrinter->Copy(), {}, {}});
+  auto printerDc = std::make_unique<DaysheetDC>(DaysheetDC{defaultPrinter->Copy(), {}, {}, {}});
   auto devMode = std::make_unique<DaysheetDevMode>(DaysheetDevMode{std::move(defaultPrinter)});
   CopyDeviceName(*name, deviceName);
   *devModeOut = devMode.release();
@@ -80,7 +86,7 @@ DaysheetDC* SetUpPrinter(DaysheetDevMode* devMode, char* deviceName) {
   const std::optional<std::string> name = devMode->printer->DeviceName();
   if (!name)
     return nullptr;
-  auto printerDc = std::make_unique<DaysheetDC>(DaysheetDC{devMode->printer->Copy(), {}, {}});
+  auto printerDc = std::make_unique<DaysheetDC>(DaysheetDC{devMode->printer->Copy(), {}, {}, {}});
   CopyDeviceName(*name, deviceName);
   return printerDc.release();
 }
@@ -90,6 +96,7 @@ int32_t PrintDailyReport(DaysheetDC* printerDc, const char* readingFolder) {
     return NIPPO_ERR_ARGUMENT;
   printerDc->file.clear();
   printerDc->failure = {};
+  printerDc->paper.clear();
   const auto folder = platform::PathFromCp932(readingFolder);
   if (!folder || folder->empty())
     return NIPPO_ERR_ARGUMENT;
@@ -110,7 +117,7 @@ int32_t PrintDailyReport(DaysheetDC* printerDc, const char* readingFolder) {
   if (!stamp.empty())
     options.fileName = tool::FixedText("売上日報_") + stamp;
   // Paper too small is told before the file is asked for or anything printed.
-  if (!PaperHoldsTheReport(*printerDc->printer, options, report))
+  if (!PaperHoldsTheReport(*printerDc, options, report))
     return NIPPO_ERR_PAPER;
   const tool::DocumentStart start =
       printerDc->printer->StartDocument(tool::FixedText("売上日報印字"), options);
@@ -122,6 +129,8 @@ int32_t PrintDailyReport(DaysheetDC* printerDc, const char* readingFolder) {
   if (!document)
     return toFile ? Unwritten(*printerDc, start.failure) : NIPPO_ERR_PRINTER;
   const PageResult page = DrawDailyReport(*document, report);
+  if (page == PageResult::kPaperTooSmall)
+    printerDc->paper = HoldingPaper(*document, report).value_or(std::string());
   // The page and the document end whatever could be drawn; a PDF file that
   // could not be written whole is not there.
   if (!document->EndDocument())
@@ -151,6 +160,10 @@ int32_t CopyFailureReason(const DaysheetDC* printerDc, char* reason, int32_t siz
   const platform::FileFailure& failure = printerDc->failure;
   return CopyOut(failure ? tool::FixedText(tool::FailureReason(failure.error)) : std::string(),
                  reason, size);
+}
+
+int32_t CopyHoldingPaper(const DaysheetDC* printerDc, char* paper, int32_t size) {
+  return printerDc ? CopyOut(printerDc->paper, paper, size) : 0;
 }
 
 }  // namespace daysheet

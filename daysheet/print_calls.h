@@ -19,6 +19,9 @@ struct DaysheetDC {
   // Why the last report's PDF file could not be written; none when it was,
   // or for a printer.
   platform::FileFailure failure;
+  // Where the last report was refused for paper too small: the paper that
+  // would hold it; empty when none would, or it was not refused so.
+  std::string paper;
 };
 
 // A device mode: the printer object whose choice the set-up dialog changes.
@@ -39,5 +42,7 @@ int32_t PrintDailyReport(DaysheetDC* printerDc, const char* readingFolder);
 int32_t CopyReportFile(const DaysheetDC* printerDc, char* file, int32_t size);
 // GetNippoReason.
 int32_t CopyFailureReason(const DaysheetDC* printerDc, char* reason, int32_t size);
+// GetNippoPaper.
+int32_t CopyHoldingPaper(const DaysheetDC* printerDc, char* paper, int32_t size);
 
 }  // namespace daysheet

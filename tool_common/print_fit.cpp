@@ -34,15 +34,15 @@ std::optional<double> FitWidthScale(double fontPoints, int32_t available,
                   [&](double scale) { return widthAt(scale) <= available; });
 }
 
-std::string PaperTooSmallMessage(std::string_view printed, std::string_view smallestPaper) {
+std::string PaperTooSmallMessage(std::string_view printed, std::string_view holdingPaper) {
   const std::string what(printed);
   return FixedText("用紙が小さすぎるため、") + (what.empty() ? "" : what + FixedText("を")) +
          FixedText("印刷しませんでした。この用紙に合わせて縮小すると、") +
          (what.empty() ? "" : what + FixedText("の")) +
          FixedText("文字が小さすぎて読めなくなります。\nプリンタの設定で、") +
-         (smallestPaper.empty()
+         (holdingPaper.empty()
               ? FixedText("もっと大きな用紙か、用紙の横向きを選んでください。")
-              : std::string(smallestPaper) + FixedText("以上の大きさの用紙を選んでください。"));
+              : std::string(holdingPaper) + FixedText("以上の大きさの用紙を選んでください。"));
 }
 
 }  // namespace tool

@@ -32,10 +32,9 @@ std::optional<double> FitWidthScale(double fontPoints, int32_t available,
                                     const std::function<int32_t(double scale)>& widthAt);
 
 // What a print refused for paper too small for it tells (code page 932):
-// printed names the print ("日報"), empty for any print; smallestPaper the
-// smallest paper it prints on ("A5") where only a larger one helps, empty
-// where larger paper or landscape does.
-std::string PaperTooSmallMessage(std::string_view printed = {},
-                                 std::string_view smallestPaper = {});
+// printed names the print ("日報"), empty for any print; holdingPaper a
+// paper that holds the print ("A4", never the paper refused), where only a
+// larger one helps; empty where larger paper or landscape does.
+std::string PaperTooSmallMessage(std::string_view printed = {}, std::string_view holdingPaper = {});
 
 }  // namespace tool

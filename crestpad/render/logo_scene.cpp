@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "crestpad/render/bold_text.h"
 #include "tool_common/leading_number.h"
 #include "tool_common/qt/cp932_qstring.h"
 #include "tool_common/qt/form_fonts.h"
@@ -94,8 +95,14 @@ void PaintScene(QPainter& painter, const LogoScene& scene) {
   for (const SceneText& text : scene.texts) {
     painter.setFont(text.font);
     const int ascent = QFontMetrics(text.font).ascent();
-    for (const TextCell& cell : TextCells(text))
-      painter.drawText(cell.place + QPoint(0, ascent), cell.character);
+    // Large glyphs can come out regular where the bold is synthetic.
+    const bool embolden = text.font.bold() && DrawsBoldAsRegular(painter, text.font, text.text);
+    for (const TextCell& cell : TextCells(text)) {
+      const QPoint baseline = cell.place + QPoint(0, ascent);
+      painter.drawText(baseline, cell.character);
+      if (embolden)
+        DrawEmboldenedGlyphs(painter, text.font, baseline, cell.character);
+    }
   }
   painter.restore();
 }

@@ -4,7 +4,8 @@
 // user sees is what the register prints. Text is drawn in black without
 // antialiasing, in fonts sized in pixels at 96 dots per inch, each character
 // placed by the top-left corner of its cell; a vertical item goes character
-// by character down the canvas, each centred under the one before.
+// by character down the canvas, each centred under the one before. Bold,
+// italic and underline show at every size the views reach (bold_text.h).
 
 #include <QFont>
 #include <QImage>

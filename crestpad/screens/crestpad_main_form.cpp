@@ -8,7 +8,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <algorithm>
 #include <climits>
@@ -190,11 +189,9 @@ void CrestpadMainForm::BuildControls() {
     ShowLogic();
   });
   keys->InstallOn(*this);
-  // The clicks on its pictures and labels, the input boxes' keys and focus.
-  label4_->installEventFilter(this);
+  // The input boxes' keys and focus.
   for (int item = 0; item < kMaxTextItems; ++item) {
-    for (QWidget* control :
-         std::initializer_list<QWidget*>{selectText_[item], inputText_[item], chkVertical_[item]})
+    for (QWidget* control : std::initializer_list<QWidget*>{inputText_[item], chkVertical_[item]})
       control->installEventFilter(this);
   }
   command1_->setFocus();
@@ -244,6 +241,17 @@ void CrestpadMainForm::Connect() {
     logic_.PictureFromMaterial(row);
     ShowLogic();
   });
+  label4_->OnPress([this] {
+    logic_.ClickGraphicLabel();
+    ShowLogic();
+  });
+  for (int item = 0; item < kMaxTextItems; ++item) {
+    selectText_[item]->OnPress([this, item] {
+      logic_.ClickTextLabel(item);
+      inputText_[item]->setFocus(Qt::OtherFocusReason);
+      ShowLogic();
+    });
+  }
   connect(cmdZoom2_, &QPushButton::clicked, this, [this] { OpenZoom(ZoomKind::kTwice); });
   connect(cmdZoom_, &QPushButton::clicked, this, [this] { OpenZoom(ZoomKind::kOneAndHalf); });
 }
@@ -287,22 +295,6 @@ bool CrestpadMainForm::eventFilter(QObject* watched, QEvent* event) {
         break;
       ShowLogic();
       break;
-    }
-    case QEvent::MouseButtonRelease: {
-      if (static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton)
-        break;
-      if (watched == label4_) {
-        logic_.ClickGraphicLabel();
-      } else {
-        const auto selector = std::find(selectText_.begin(), selectText_.end(), watched);
-        if (selector == selectText_.end())
-          break;
-        const int item = static_cast<int>(selector - selectText_.begin());
-        logic_.ClickTextLabel(item);
-        inputText_[item]->setFocus(Qt::OtherFocusReason);
-      }
-      ShowLogic();
-      return true;
     }
     default:
       break;

@@ -12,6 +12,7 @@
 #include "crestpad/render/qt_font_catalog.h"
 #include "crestpad/screens/crestpad_main_form_logic.h"
 #include "crestpad/screens/navigator_qt.h"
+#include "crestpad/screens/selector_label.h"
 #include "crestpad/screens/zoom_form_logic.h"
 
 class QCheckBox;
@@ -40,12 +41,12 @@ class CrestpadMainForm : public CrestpadForm {
 
   CrestpadMainFormLogic& logic() { return logic_; }
   QLabel* title() const { return label14_; }
-  QLabel* graphicLabel() const { return label4_; }
+  SelectorLabel* graphicLabel() const { return label4_; }
   QPushButton* fileButton() const { return command1_; }
   QListWidget* materialList() const { return file1_; }
   QPushButton* removeGraphicButton() const { return command14_; }
   QPushButton* editSelectButton() const { return editSelect_; }
-  QLabel* textLabel(int item) const { return selectText_.at(item); }
+  SelectorLabel* textLabel(int item) const { return selectText_.at(item); }
   QLineEdit* input(int item) const { return inputText_.at(item); }
   QCheckBox* verticalBox(int item) const { return chkVertical_.at(item); }
   QComboBox* fontBox() const { return combo1_; }
@@ -94,12 +95,12 @@ class CrestpadMainForm : public CrestpadForm {
   std::unique_ptr<ZoomForm> zoom_;
 
   QLabel* label14_;
-  QLabel* label4_;
+  SelectorLabel* label4_;
   QPushButton* command1_;
   QListWidget* file1_;
   QPushButton* command14_;
   QPushButton* editSelect_;
-  std::array<QLabel*, kMaxTextItems> selectText_{};
+  std::array<SelectorLabel*, kMaxTextItems> selectText_{};
   std::array<QLineEdit*, kMaxTextItems> inputText_{};
   std::array<QCheckBox*, kMaxTextItems> chkVertical_{};
   QComboBox* combo1_;

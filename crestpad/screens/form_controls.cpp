@@ -33,15 +33,19 @@ void SetGroundColour(QWidget& widget, QPalette::ColorRole role, std::optional<QC
 namespace {
 
 // A one-line label on a white ground.
+void Whiten(QLabel& label, const QFont& font, const QColor& colour) {
+  label.setFont(font);
+  label.setTextFormat(Qt::PlainText);
+  tool::SetTextColour(label, colour);
+  QPalette palette = label.palette();
+  palette.setColor(QPalette::Window, Qt::white);
+  label.setPalette(palette);
+  label.setAutoFillBackground(true);
+}
+
 QLabel* WhiteLabel(QWidget* parent, const QString& text, const QFont& font, const QColor& colour) {
   auto* label = new QLabel(text, parent);
-  label->setFont(font);
-  label->setTextFormat(Qt::PlainText);
-  tool::SetTextColour(*label, colour);
-  QPalette palette = label->palette();
-  palette.setColor(QPalette::Window, Qt::white);
-  label->setPalette(palette);
-  label->setAutoFillBackground(true);
+  Whiten(*label, font, colour);
   return label;
 }
 
@@ -77,12 +81,10 @@ QLabel* PlacedHeading(QWidget* parent, const QString& text, const QFont& font, c
   return label;
 }
 
-QLabel* PlacedSelector(QWidget* parent, const QString& text, const QFont& font,
-                       const QRect& place) {
-  QLabel* label = WhiteLabel(parent, text, font, Qt::black);
-  label->setFrameStyle(QFrame::Box | QFrame::Plain);
-  label->setAlignment(Qt::AlignCenter);
-  label->setCursor(Qt::PointingHandCursor);
+SelectorLabel* PlacedSelector(QWidget* parent, const QString& text, const QFont& font,
+                              const QRect& place) {
+  auto* label = new SelectorLabel(text, parent);
+  Whiten(*label, font, Qt::black);
   label->setGeometry(place);
   tool::FitLabelToText(*label);
   return label;

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "crestpad/screens/selector_label.h"
 #include "tool_common/qt/form_labels.h"
 
 class QLabel;
@@ -43,9 +44,9 @@ QLabel* PlacedWindowHead(QWidget* window, const QString& title,
 // A heading: a one-line label on its own coloured ground.
 QLabel* PlacedHeading(QWidget* parent, const QString& text, const QFont& font, const QColor& ground,
                       const QRect& place);
-// A label with a single border, its text centred: a selector that is
-// clicked (it shows the pointing hand).
-QLabel* PlacedSelector(QWidget* parent, const QString& text, const QFont& font, const QRect& place);
+// A selector label on a white ground (selector_label.h).
+SelectorLabel* PlacedSelector(QWidget* parent, const QString& text, const QFont& font,
+                              const QRect& place);
 // A label that sizes itself to its text, its top left corner at place.
 QLabel* AutoSizeLabel(QWidget* parent, const QString& text, const QFont& font, const QColor& colour,
                       QPoint place);

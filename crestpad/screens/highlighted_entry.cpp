@@ -1,6 +1,7 @@
 #include "crestpad/screens/highlighted_entry.h"
 
 #include <QFocusEvent>
+#include <QKeyEvent>
 
 namespace crestpad {
 
@@ -44,12 +45,34 @@ void ActOnHighlightedEntry(QListWidget& list, std::function<void(int row)> choos
   new HighlightWatch(list, std::move(choose));  // owned by the list
 }
 
-void TabHighlightsCurrentRow::focusInEvent(QFocusEvent* event) {
-  QListWidget::focusInEvent(event);
-  if (event->reason() != Qt::TabFocusReason && event->reason() != Qt::BacktabFocusReason)
-    return;
+void KeyboardHighlightsCurrentRow::HighlightCurrentRow() {
   if (QListWidgetItem* current = currentItem(); current && !current->isSelected())
     current->setSelected(true);
+}
+
+void KeyboardHighlightsCurrentRow::focusInEvent(QFocusEvent* event) {
+  QListWidget::focusInEvent(event);
+  // A click highlights the entry it is on, or none.
+  if (event->reason() != Qt::MouseFocusReason)
+    HighlightCurrentRow();
+}
+
+void KeyboardHighlightsCurrentRow::keyPressEvent(QKeyEvent* event) {
+  QListWidget::keyPressEvent(event);
+  switch (event->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+      HighlightCurrentRow();
+      break;
+    default:
+      break;
+  }
 }
 
 }  // namespace crestpad

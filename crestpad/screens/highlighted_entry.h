@@ -15,16 +15,24 @@ namespace crestpad {
 // itself highlights, with the list's signals blocked, calls nothing.
 void ActOnHighlightedEntry(QListWidget& list, std::function<void(int row)> choose);
 
-// A list that Tab or Shift+Tab brings the focus into highlights the row it
-// marks as current (Qt marks the first when none was), so that the row it
-// shows is the one it acts on. A list whose highlight the window took off
-// (a picture from a file chosen instead) marks none and stays so.
-class TabHighlightsCurrentRow : public QListWidget {
+// A list that the keyboard reaches highlights the row it marks as current,
+// so that the row it shows framed is the one it acts on: the focus coming
+// into it other than by the mouse (Tab, Shift+Tab, the window opening or
+// coming back with the focus there; Qt marks the first row when none was),
+// and an arrow, Home, End or a page key that leaves the mark where it was
+// (the only row, or Down on the last). A list whose highlight the window
+// took off (a picture from a file chosen instead) marks none and stays so
+// until a key moves in it.
+class KeyboardHighlightsCurrentRow : public QListWidget {
  public:
   using QListWidget::QListWidget;
 
  protected:
   void focusInEvent(QFocusEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  void HighlightCurrentRow();
 };
 
 }  // namespace crestpad

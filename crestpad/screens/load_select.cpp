@@ -25,7 +25,7 @@ LoadSelect::LoadSelect(const CrestpadSession& session, QWidget* parent)
       logic_(session) {
   const QFont font = DesignFont(DesignFace::kProportionalGothic, 9);
 
-  file1_ = new QListWidget(this);
+  file1_ = new KeyboardHighlightsCurrentRow(this);
   file1_->setGeometry(TwipsRect(120, 240, 2895, 3870));
   picture1_ = new QLabel(this);
   picture1_->move(TwipsRect(3480, 240, 4320, 2700).topLeft());

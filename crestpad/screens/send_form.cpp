@@ -42,7 +42,7 @@ SendForm::SendForm(QtNavigator& navigator) : CrestpadForm(navigator), logic_(nav
   frame1_->setPalette(white);
   cmdLoadPicture_ = PlacedButton(frame1_, QStringLiteral("ロゴ選択"), buttonFont,
                                  TwipsRect(1920, 360, 1815, 375));
-  file1_ = new TabHighlightsCurrentRow(frame1_);
+  file1_ = new KeyboardHighlightsCurrentRow(frame1_);
   file1_->setGeometry(TwipsRect(240, 840, 3495, 2070));
   for (const std::string& entry : logic_.entries())
     file1_->addItem(QString::fromStdString(NameShown(entry)));

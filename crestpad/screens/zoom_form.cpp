@@ -1,8 +1,8 @@
 #include "crestpad/screens/zoom_form.h"
 
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPushButton>
+#include <vector>
 
 #include "crestpad/screens/crestpad_main_form.h"
 #include "crestpad/screens/form_controls.h"
@@ -11,6 +11,7 @@
 #include "tool_common/qt/cp932_qstring.h"
 #include "tool_common/qt/form_fonts.h"
 #include "tool_common/qt/form_geometry.h"
+#include "tool_common/qt/tab_order.h"
 
 namespace crestpad {
 
@@ -43,16 +44,30 @@ ZoomForm::ZoomForm(QtNavigator& navigator, CrestpadMainForm& editor, ZoomKind ki
                                                : tool::TwipsRect(2880, 2280, 6480, 4050);
   picture2_->move(place.topLeft());
 
+  // The selectors are the view's controls too, Tab stops after the buttons
+  // in the order shown.
   label4_ = PlacedSelector(area, QStringLiteral("グラフィック ロゴ"), font,
                            tool::TwipsRect(600, 7560, 1455, 375));
-  label4_->installEventFilter(this);
+  label4_->OnPress([this] {
+    logic_.ClickGraphicLabel();
+    ShowLogic();
+  });
+  std::vector<QWidget*> tabOrder = {switch_, cmdZoom1_, label4_};
   for (int item = 0; item < kMaxTextItems; ++item) {
     selectText_[item] = PlacedSelector(area, TextSelectorCaption(item), font,
                                        tool::TwipsRect(2160 + 1560 * item, 7560, 1455, 375));
-    selectText_[item]->installEventFilter(this);
+    selectText_[item]->OnPress([this, item] {
+      logic_.ClickTextLabel(item);
+      ShowLogic();
+    });
+    tabOrder.push_back(selectText_[item]);
     if (item >= logic_.editor().textItemCount())
       selectText_[item]->hide();
   }
+  label4_->MakeTabStop();
+  for (SelectorLabel* selector : selectText_)
+    selector->MakeTabStop();
+  tool::ChainTabOrder(tabOrder);
 
   connect(cmdZoom1_, &QPushButton::clicked, this, [this] { Back(); });
   connect(switch_, &QPushButton::clicked, this, [this] { SwitchView(); });
@@ -71,25 +86,6 @@ void ZoomForm::ShowLogic() {
   for (int item = 0; item < kMaxTextItems; ++item)
     SetGroundColour(*selectText_[item], QPalette::Window, ColourOf(logic_.selectorColour(item)));
   picture2_->Refresh();
-}
-
-bool ZoomForm::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::MouseButtonRelease &&
-      static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-    if (watched == label4_) {
-      logic_.ClickGraphicLabel();
-      ShowLogic();
-      return true;
-    }
-    for (int item = 0; item < kMaxTextItems; ++item) {
-      if (watched == selectText_[item]) {
-        logic_.ClickTextLabel(item);
-        ShowLogic();
-        return true;
-      }
-    }
-  }
-  return CrestpadForm::eventFilter(watched, event);
 }
 
 void ZoomForm::Back() {

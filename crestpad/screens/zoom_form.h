@@ -6,6 +6,7 @@
 #include <array>
 
 #include "crestpad/screens/navigator_qt.h"
+#include "crestpad/screens/selector_label.h"
 #include "crestpad/screens/zoom_form_logic.h"
 
 class QLabel;
@@ -24,8 +25,8 @@ class ZoomForm : public CrestpadForm {
   ZoomFormLogic& logic() { return logic_; }
   QLabel* title() const { return label1_; }
   QLabel* heading() const { return label5_; }
-  QLabel* graphicLabel() const { return label4_; }
-  QLabel* textLabel(int item) const { return selectText_.at(item); }
+  SelectorLabel* graphicLabel() const { return label4_; }
+  SelectorLabel* textLabel(int item) const { return selectText_.at(item); }
   LogoCanvas* canvas() const { return picture2_; }
   QPushButton* switchButton() const { return switch_; }
   QPushButton* backButton() const { return cmdZoom1_; }
@@ -33,7 +34,6 @@ class ZoomForm : public CrestpadForm {
   void ShowLogic();
 
  protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
   // The close box: back to the editor.
   bool CloseRequested() override {
     Back();
@@ -48,8 +48,8 @@ class ZoomForm : public CrestpadForm {
   ZoomFormLogic logic_;
   QLabel* label1_;
   QLabel* label5_;
-  QLabel* label4_;
-  std::array<QLabel*, kMaxTextItems> selectText_{};
+  SelectorLabel* label4_;
+  std::array<SelectorLabel*, kMaxTextItems> selectText_{};
   QPushButton* switch_;
   QPushButton* cmdZoom1_;
   LogoCanvas* picture2_;

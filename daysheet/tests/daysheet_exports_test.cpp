@@ -269,6 +269,28 @@ TEST_F(DaysheetExportsTest, AFigureWiderThanItsCellPrintsWholeWithinIt) {
   }
 }
 
+// A5 holds a register's figures; a figure longer than A5 holds readably
+// refuses it, and the paper named then is one that holds the report, never
+// A5 again; on it the report prints.
+TEST_F(DaysheetExportsTest, APaperRefusedAsTooSmallIsNeverThePaperNamed) {
+  const std::filesystem::path reading = printout_.folder().MakeFolder("2025/06/15/14_30");
+  const testing::ReadingFiles files(reading);
+  files.WriteSample();
+  files.WriteDepartments({{"D", "-98999999.999", "-1.00", false}});
+  printerDc_ = GetDefPrinterDC(&devMode_, name_);
+  ASSERT_NE(printerDc_, nullptr);
+  ASSERT_TRUE(UsePaper(QPageSize::A5));
+  EXPECT_EQ(PrintNippo(printerDc_, reading.c_str()), NIPPO_ERR_PAPER);
+  EXPECT_FALSE(std::filesystem::exists(printout_.file())) << "nothing printed";
+  char paper[32] = "untouched";
+  ASSERT_EQ(GetNippoPaper(printerDc_, paper, sizeof paper), 6);
+  EXPECT_STREQ(paper, "JIS B5");
+  ASSERT_TRUE(UsePaper(QPageSize::JisB5));
+  EXPECT_EQ(PrintNippo(printerDc_, reading.c_str()), NIPPO_OK);
+  EXPECT_EQ(GetNippoPaper(printerDc_, paper, sizeof paper), 0);
+  EXPECT_STREQ(paper, "");
+}
+
 // Answers the next modal window, which must be Qt's "save as" dialog: the
 // folder and name it proposes, then the file chosen (nullopt: Cancel).
 void AnswerSaveAs(std::optional<std::filesystem::path> file, QString& proposed) {

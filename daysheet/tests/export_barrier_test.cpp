@@ -41,6 +41,14 @@ TEST(DaysheetExports, NoExceptionCrossesTheBoundary) {
          return length;
        },
        0},
+      {"GetNippoPaper",
+       [] {
+         char paper[8] = "x";
+         const int32_t length = GetNippoPaper(nullptr, paper, sizeof paper);
+         EXPECT_STREQ(paper, "");
+         return length;
+       },
+       0},
       {"DeletePrinterDC",
        [] {
          DeletePrinterDC(nullptr);

@@ -50,6 +50,14 @@ struct Handles {
   DaysheetDevMode* devMode = nullptr;
 };
 
+// The paper GetNippoPaper names.
+std::string HoldingPaperOf(const DaysheetDC* printerDc) {
+  char paper[32] = "untouched";
+  const int32_t length = CopyHoldingPaper(printerDc, paper, sizeof paper);
+  EXPECT_EQ(length, static_cast<int32_t>(std::strlen(paper)));
+  return paper;
+}
+
 class PrintCallsTest : public ::testing::Test {
  protected:
   // The default printer's device context; its fake keeps every document.
@@ -369,11 +377,13 @@ TEST_F(PrintCallsTest, PaperTooSmallToReadIsToldBeforeAnythingIsAskedOrPrinted) 
   printer.cancelsFileQuestion = true;
   EXPECT_EQ(PrintDailyReport(printerDc, dir_.path().c_str()), NIPPO_ERR_PAPER);
   EXPECT_TRUE(fake_->documents().empty());
+  EXPECT_EQ(HoldingPaperOf(printerDc), "A5") << "the smallest paper that holds the page";
 
   // JIS B6 takes the page at 7 points.
   printer.cancelsFileQuestion = false;
   printer.device = {600, 600, 100, 100, 3024, 4299, 2824, 4099};
   EXPECT_EQ(PrintDailyReport(printerDc, dir_.path().c_str()), NIPPO_OK);
+  EXPECT_EQ(HoldingPaperOf(printerDc), "") << "none named after a print";
   ASSERT_EQ(fake_->documents().size(), 1u);
   const PlacedText* average = Find(fake_->documents()[0], "176.36");
   ASSERT_TRUE(average);
@@ -386,6 +396,7 @@ TEST_F(PrintCallsTest, PaperTooSmallToReadIsToldBeforeAnythingIsAskedOrPrinted) 
   testing::ReadingFiles(dir_.path()).WriteDepartments({{"D", "-98999999.999", "-1.00", false}});
   EXPECT_EQ(PrintDailyReport(printerDc, dir_.path().c_str()), NIPPO_ERR_PAPER);
   EXPECT_EQ(fake_->documents().size(), 1u);
+  EXPECT_EQ(HoldingPaperOf(printerDc), "JIS B5") << "never the paper refused";
   // A4 takes it, shrunk to stand whole.
   printer.cancelsFileQuestion = false;
   printer.device = {600, 600, 100, 100, 4961, 7016, 4761, 6816};
@@ -394,6 +405,42 @@ TEST_F(PrintCallsTest, PaperTooSmallToReadIsToldBeforeAnythingIsAskedOrPrinted) 
   const PlacedText* figure = Find(fake_->documents()[1], "-98999999.999");
   ASSERT_TRUE(figure);
   EXPECT_LT(figure->fontPoints, 11);
+}
+
+// The paper named for a report refused as too small is the smallest that
+// holds it, whichever paper was refused and at whatever resolution: none
+// smaller, since none of them holds it either, and never the one refused.
+TEST_F(PrintCallsTest, ThePaperNamedIsTheSmallestThatHoldsTheReport) {
+  DaysheetDC* printerDc = OpenDefault();
+  auto& printer = static_cast<FakePrinter&>(*printerDc->printer);
+  const testing::ReadingFiles files(dir_.path());
+  files.WriteSample();
+  const tool::DeviceCaps a6{600, 600, 100, 100, 2480, 3496, 2280, 3296};
+  const tool::DeviceCaps a5{600, 600, 100, 100, 3496, 4961, 3296, 4761};
+  const tool::DeviceCaps a5At300{300, 300, 50, 50, 1748, 2480, 1648, 2380};
+  const tool::DeviceCaps b5{600, 600, 100, 100, 4299, 6071, 4099, 5871};
+  struct Case {
+    const char* what;
+    const char* quantity;  // of the minus total
+    tool::DeviceCaps refused;
+    const char* named;
+  };
+  const Case cases[] = {
+      {"A6, 13 characters", "-98999999.999", a6, "JIS B5"},
+      {"A5, 13 characters", "-98999999.999", a5, "JIS B5"},
+      {"A5 at 300 dots per inch, 13 characters", "-98999999.999", a5At300, "JIS B5"},
+      {"A5, 16 characters", "-98999999999.999", a5, "A4"},
+      {"JIS B5, 16 characters", "-98999999999.999", b5, "A4"},
+      // Not even at the page's full size: none.
+      {"A5, 18 characters", "-9899999999999.999", a5, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    files.WriteDepartments({{"D", c.quantity, "-1.00", false}});
+    printer.device = c.refused;
+    ASSERT_EQ(PrintDailyReport(printerDc, dir_.path().c_str()), NIPPO_ERR_PAPER);
+    EXPECT_EQ(HoldingPaperOf(printerDc), c.named);
+  }
 }
 
 TEST_F(PrintCallsTest, AFileThatCannotBeWrittenIsNamed) {

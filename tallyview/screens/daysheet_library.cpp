@@ -42,6 +42,7 @@ const DaysheetLibrary::Exports* DaysheetLibrary::Bind() {
                      BindExport(handle_, "PrintNippo", exports_.printNippo) &&
                      BindExport(handle_, "GetNippoFile", exports_.getNippoFile) &&
                      BindExport(handle_, "GetNippoReason", exports_.getNippoReason) &&
+                     BindExport(handle_, "GetNippoPaper", exports_.getNippoPaper) &&
                      BindExport(handle_, "DeletePrinterDC", exports_.deletePrinterDc) &&
                      BindExport(handle_, "FreeDevMode", exports_.freeDevMode);
   if (!bound) {
@@ -111,6 +112,18 @@ std::string DaysheetLibrary::TextOf(decltype(&::GetNippoFile) copy) {
     return {};
   text.resize(static_cast<std::size_t>(length));
   return text;
+}
+
+std::string DaysheetLibrary::HoldingPaper() {
+  const Exports* exports = Bind();
+  if (!exports || !printerDc_)
+    return {};
+  // The names of standard papers ("JIS B4") are short.
+  char paper[32] = {};
+  const int32_t length = exports->getNippoPaper(printerDc_, paper, sizeof paper);
+  if (length <= 0 || length >= static_cast<int32_t>(sizeof paper))
+    return {};
+  return std::string(paper, static_cast<std::size_t>(length));
 }
 
 void DaysheetLibrary::Close() {

@@ -23,6 +23,7 @@ class DaysheetLibrary final : public DailyReportPrinter {
   int32_t Print(const std::string& readingPath) override;
   std::string PrintedFile() override;
   std::string UnwrittenReason() override;
+  std::string HoldingPaper() override;
   void Close() override;
 
  private:
@@ -32,6 +33,7 @@ class DaysheetLibrary final : public DailyReportPrinter {
     decltype(&::PrintNippo) printNippo = nullptr;
     decltype(&::GetNippoFile) getNippoFile = nullptr;
     decltype(&::GetNippoReason) getNippoReason = nullptr;
+    decltype(&::GetNippoPaper) getNippoPaper = nullptr;
     decltype(&::DeletePrinterDC) deletePrinterDc = nullptr;
     decltype(&::FreeDevMode) freeDevMode = nullptr;
   };

@@ -23,7 +23,8 @@ bool IsReadingFile(const std::string& file, const std::string& readingPath) {
 
 std::optional<std::string> DailyReportFailure(int32_t result, const std::string& file,
                                               const std::string& readingPath,
-                                              const std::string& reason) {
+                                              const std::string& reason,
+                                              const std::string& holdingPaper) {
   switch (result) {
     case NIPPO_OK:
     case NIPPO_CANCELLED:
@@ -42,8 +43,14 @@ std::optional<std::string> DailyReportFailure(int32_t result, const std::string&
     case NIPPO_ERR_ARGUMENT:
       return tool::FixedText("売上データのフォルダを読めないため、日報を印刷できませんでした。");
     case NIPPO_ERR_PAPER:
-      // The report prints portrait whatever is chosen: only larger paper helps.
-      return tool::PaperTooSmallMessage(tool::FixedText("日報"), "A5");
+      // The report prints portrait whatever is chosen: only larger paper
+      // helps, and only where the page is scaled down on the paper refused.
+      if (holdingPaper.empty()) {
+        return tool::FixedText(
+            "日報の数字か名前が長すぎるため、日報を印刷しませんでした。"
+            "どの大きさの用紙でも、読める大きさの文字では欄に収まりません。");
+      }
+      return tool::PaperTooSmallMessage(tool::FixedText("日報"), holdingPaper);
     case NIPPO_ERR_FILE:
       if (IsReadingFile(file, readingPath)) {
         return tool::FixedText(
@@ -123,8 +130,9 @@ bool PrintWindowLogic::Print() {
   const SalesState& state = navigator_.session().state;
   if (dailyReportMode_) {
     const int32_t result = daily_.Print(state.readingPath);
+    const std::string holdingPaper = result == NIPPO_ERR_PAPER ? daily_.HoldingPaper() : "";
     if (const auto failure = DailyReportFailure(result, daily_.PrintedFile(), state.readingPath,
-                                                daily_.UnwrittenReason()))
+                                                daily_.UnwrittenReason(), holdingPaper))
       Warn(*failure);
     return result != NIPPO_ERR_PAPER;
   }

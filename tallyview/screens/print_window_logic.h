@@ -35,6 +35,9 @@ class DailyReportPrinter {
   // GetNippoReason: why the last print could not write its PDF file; empty
   // when no reason is known.
   virtual std::string UnwrittenReason() = 0;
+  // GetNippoPaper: after a print refused for paper too small, the paper
+  // that would hold the report ("A4"); empty when none would.
+  virtual std::string HoldingPaper() = 0;
   // DeleteDC and GlobalFree of the handles in use.
   virtual void Close() = 0;
 };
@@ -42,10 +45,12 @@ class DailyReportPrinter {
 // What the user is told when the daily report did not come out whole
 // (PrintNippo's result, and the file it could not use: the PDF file, with
 // why it could not be written, or a report file of the reading at
-// readingPath); nullopt for a report printed or cancelled.
+// readingPath; for paper too small, the paper that would hold the report,
+// empty when none would); nullopt for a report printed or cancelled.
 std::optional<std::string> DailyReportFailure(int32_t result, const std::string& file = {},
                                               const std::string& readingPath = {},
-                                              const std::string& reason = {});
+                                              const std::string& reason = {},
+                                              const std::string& holdingPaper = {});
 
 class PrintWindowLogic {
  public:

@@ -58,10 +58,10 @@ TEST(FitWidthScale, StartsFromTheRoomOverTheWidthAsLaidOut) {
 }
 
 TEST(PaperTooSmallMessage, NamesThePrintAndWhatHelps) {
-  EXPECT_EQ(PaperTooSmallMessage(FixedText("日報"), "A5"),
+  EXPECT_EQ(PaperTooSmallMessage(FixedText("日報"), "A4"),
             FixedText("用紙が小さすぎるため、日報を印刷しませんでした。"
                       "この用紙に合わせて縮小すると、日報の文字が小さすぎて読めなくなります。\n"
-                      "プリンタの設定で、A5以上の大きさの用紙を選んでください。"));
+                      "プリンタの設定で、A4以上の大きさの用紙を選んでください。"));
   EXPECT_EQ(PaperTooSmallMessage(),
             FixedText("用紙が小さすぎるため、印刷しませんでした。"
                       "この用紙に合わせて縮小すると、文字が小さすぎて読めなくなります。\n"

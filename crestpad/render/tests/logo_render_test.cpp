@@ -169,6 +169,90 @@ TEST(LogoRender, TakesTheDesignFontsAsTheDesktopsIpaFontsAtNinetySixDotsPerInch)
   EXPECT_EQ(ScaledStyle(style, 2.0).size, 18);
 }
 
+// A text in a style, drawn as a view draws it: at the size the view's factor
+// gives, on a window the desktop scales.
+QImage Styled(const char* utf8, TextItemStyle style, double factor, double desktopScale) {
+  TextItem item = Text(utf8, 0, 0);
+  item.style = style;
+  LogoScene scene;
+  const SceneText text = SceneTextOf(item, QPoint(0, 0), factor);
+  const QRect bounds = TextBounds(text);
+  scene.canvas = QSize(bounds.width() + bounds.height(), bounds.height());
+  scene.texts = {text};
+  QImage image((QSizeF(scene.canvas) * desktopScale).toSize(), QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  painter.scale(desktopScale, desktopScale);
+  PaintScene(painter, scene);
+  return image;
+}
+
+int InkCount(const QImage& image) {
+  int ink = 0;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x)
+      ink += image.pixel(x, y) != kWhite ? 1 : 0;
+  }
+  return ink;
+}
+
+// The mean column of the ink in rows top to bottom (exclusive).
+double InkColumn(const QImage& image, int top, int bottom) {
+  double sum = 0;
+  int count = 0;
+  for (int y = top; y < bottom; ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      if (image.pixel(x, y) != kWhite) {
+        sum += x;
+        ++count;
+      }
+    }
+  }
+  return count > 0 ? sum / count : 0;
+}
+
+// Bold, italic and underline show at every size the editor and the views
+// reach, up to the largest size offered (48 points) in the 2x view on a
+// desktop scaled by 1.5: the font engine draws glyphs too large for its
+// cache from outlines, which it does not embolden where the face has no bold.
+TEST(LogoRender, EveryStyleShowsAtEverySizeTheViewsReach) {
+  for (const double desktopScale : {1.0, 1.5}) {
+    for (const double factor : {1.0, 1.5, 2.0}) {
+      for (const double points : {8.0, 12.0, 24.0, 36.0, 48.0}) {
+        SCOPED_TRACE(::testing::Message()
+                     << points << " points x " << factor << " on a desktop x " << desktopScale);
+        TextItemStyle style;
+        style.size = points;
+        const QImage regular = Styled("店名 Shop", style, factor, desktopScale);
+        TextItemStyle bold = style;
+        bold.bold = true;
+        const int regularInk = InkCount(regular);
+        const int boldInk = InkCount(Styled("店名 Shop", bold, factor, desktopScale));
+        EXPECT_GT(boldInk, regularInk * 11 / 10)
+            << "regular " << regularInk << ", bold " << boldInk;
+
+        // An upright stroke leans right in italics: its top half lies
+        // further right than its bottom half.
+        TextItemStyle italic = style;
+        italic.italic = true;
+        const QImage upright = Styled("l", style, factor, desktopScale);
+        const QImage leaning = Styled("l", italic, factor, desktopScale);
+        const int half = upright.height() / 2;
+        const double uprightLean =
+            InkColumn(upright, 0, half) - InkColumn(upright, half, upright.height());
+        const double italicLean =
+            InkColumn(leaning, 0, half) - InkColumn(leaning, half, leaning.height());
+        EXPECT_GT(italicLean, uprightLean + upright.height() / 30.0) << "italic";
+
+        TextItemStyle underline = style;
+        underline.underline = true;
+        EXPECT_GT(InkCount(Styled("店名 Shop", underline, factor, desktopScale)), regularInk)
+            << "underline";
+      }
+    }
+  }
+}
+
 TEST(LogoRender, ListsTheScalableFontsAndKnowsWhichWriteJapanese) {
   const QtFontCatalog catalog;
   const std::vector<std::string> names = catalog.FontNames();

@@ -196,6 +196,56 @@ TEST_F(HighlightedListsTest, TheSendWindowsListReachedByTabHighlightsItsCurrentR
   EXPECT_EQ(sent[0].sentFiles.at("mlgitbl.dat"), testing::RasterText(pictures_[1]));
 }
 
+// The saved-logo list of one logo, by the keyboard alone: the entry the list
+// marks is the one highlighted, previewed and edited, whether the focus was
+// in the list when the window opened, Tab or Shift+Tab brought it there, or
+// Down was pressed on the entry marked; "編集" never says that no file is
+// chosen while an entry shows marked.
+TEST_F(HighlightedListsTest, TheSavedLogoListActsOnTheEntryItMarksWhenKeysReachIt) {
+  tool::PressFocusedButtonsOnReturn();
+  staged.SaveLogo(LogoType::kStoreName, kLogos[0], rasterly_test::MonoBmp(pictures_[0]));
+  const fs::path layout = Folder() / Entry(0);
+  struct Case {
+    const char* how;
+    QPushButton* (LoadSelect::*focusAtOpening)() const;  // null: the list's own
+    std::function<void(QListWidget&)> reach;
+  };
+  const Case cases[] = {
+      {"the focus there at opening", nullptr, [](QListWidget&) {}},
+      {"Tab from 戻る", &LoadSelect::backButton,
+       [](QListWidget&) { tool::testing::TypeKey(Qt::Key_Tab); }},
+      {"Shift+Tab from 編集", &LoadSelect::editButton,
+       [](QListWidget&) { tool::testing::TypeKey(Qt::Key_Backtab); }},
+      {"Down on the entry marked, the focus come by a click beside the entries",
+       &LoadSelect::backButton,
+       [](QListWidget& entries) {
+         entries.setCurrentRow(0, QItemSelectionModel::NoUpdate);
+         entries.setFocus(Qt::MouseFocusReason);
+         ASSERT_TRUE(Highlighted(entries).empty());
+         tool::testing::TypeKey(Qt::Key_Down);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.how);
+    staged.ui.ClearCalls();
+    LoadSelect list(*staged.session);
+    if (c.focusAtOpening)
+      (list.*c.focusAtOpening)()->setFocus();
+    Show(list);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&list));
+    c.reach(*list.logoList());
+    ASSERT_TRUE(list.logoList()->hasFocus());
+    EXPECT_EQ(list.logoList()->currentRow(), 0);
+    EXPECT_EQ(Highlighted(*list.logoList()), std::vector{Entry(0)});
+    EXPECT_EQ(Shown(*list.preview()), PictureIn(PictureOf(layout)));
+    ASSERT_TRUE(tool::testing::TabTo(*list.editButton()));
+    tool::testing::TypeKey(Qt::Key_Return);
+    EXPECT_TRUE(staged.ui.messages().empty()) << "no refusal";
+    EXPECT_EQ(list.result(), QDialog::Accepted);
+    EXPECT_EQ(list.selectedLayoutPath(), layout);
+  }
+}
+
 TEST_F(HighlightedListsTest, TheEditorTakesTheSamplePictureItsListHighlights) {
   navigator.Start();
   QTest::mouseClick(dynamic_cast<OpenForm*>(navigator.current())->choiceLabel(0), Qt::LeftButton);

@@ -264,6 +264,107 @@ TEST_F(WindowsTest, TheZoomViewsStandInForTheEditorAndHandBack) {
   EXPECT_EQ(navigator.current(), editor);
 }
 
+// The selectors under a zoom view's canvas are its controls too: Tab
+// reaches them after the buttons in the order shown (the hidden ones of a
+// store-name logo not at all), the one with the focus shows it, and space
+// and Return select its item as a click does, the focus staying there.
+TEST_F(WindowsTest, TabReachesAZoomViewsSelectorsAndSpaceOrReturnSelects) {
+  tool::PressFocusedButtonsOnReturn();
+  CrestpadMainForm* editor = OpenEditor();
+  ASSERT_NE(editor, nullptr);
+  Commit(*editor->input(3), QStringLiteral("TEL"));
+  for (const ZoomKind kind : {ZoomKind::kTwice, ZoomKind::kOneAndHalf}) {
+    SCOPED_TRACE(kind == ZoomKind::kTwice ? "2x" : "1.5x");
+    editor->OpenZoom(kind);
+    ZoomForm* view = editor->zoomView();
+    ASSERT_NE(view, nullptr);
+    view->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(view));
+    const std::vector<QWidget*> inOrder = {
+        view->switchButton(), view->backButton(), view->graphicLabel(), view->textLabel(0),
+        view->textLabel(1),   view->textLabel(2), view->textLabel(3)};
+    EXPECT_EQ(tool::testing::TabStopsAmong(inOrder), inOrder);
+
+    const auto selected = [editor] { return editor->logic().selectedItem(); };
+    const QImage unfocused = view->textLabel(2)->grab().toImage();
+    ASSERT_TRUE(tool::testing::TabTo(*view->textLabel(2)));
+    EXPECT_NE(view->textLabel(2)->grab().toImage(), unfocused) << "the focus shows";
+    tool::testing::TypeKey(Qt::Key_Space);
+    EXPECT_EQ(selected(), 2);
+    EXPECT_TRUE(view->textLabel(2)->hasFocus());
+    tool::testing::TypeKey(Qt::Key_Tab);
+    tool::testing::TypeKey(Qt::Key_Return);
+    EXPECT_EQ(selected(), 3);
+    // Shift and an arrow there nudge the item selected, as anywhere in the view.
+    const ItemPlace before = view->logic().view().texts[3];
+    tool::testing::TypeKey(Qt::Key_Right, Qt::ShiftModifier);
+    EXPECT_EQ(view->logic().view().texts[3], (ItemPlace{before.left + 1, before.top}));
+    EXPECT_TRUE(view->textLabel(3)->hasFocus());
+    for (int back = 0; back < 4; ++back)
+      tool::testing::TypeKey(Qt::Key_Backtab);
+    ASSERT_TRUE(view->graphicLabel()->hasFocus());
+    tool::testing::TypeKey(Qt::Key_Enter);
+    EXPECT_EQ(selected(), editor->logic().logo().graphicItem);
+    EXPECT_EQ(view->logic().selectorColour(editor->logic().logo().graphicItem), kSelectedColour);
+    editor->ZoomLeft(std::nullopt);
+  }
+}
+
+// The ink of a picture: its dark pixels.
+int DarkPixels(const QImage& image) {
+  int dark = 0;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x)
+      dark += qGray(image.pixel(x, y)) < 128 ? 1 : 0;
+  }
+  return dark;
+}
+
+// A bold text item shows bold in both zoom views, also at the largest size
+// the editor offers (96 points in the 2x view, 72 in the 1.5x view), as in
+// the editor; an underline shows with it.
+TEST_F(WindowsTest, TheZoomViewsShowABoldItemBoldAtTheLargestSize) {
+  CrestpadMainForm* editor = OpenEditor();
+  ASSERT_NE(editor, nullptr);
+  QTest::mouseClick(editor->textLabel(0), Qt::LeftButton);
+  Commit(*editor->input(0), QStringLiteral("店名ロゴ"));
+  QComboBox& sizes = *editor->sizeBox();
+  const int largest = sizes.count() - 1;
+  ASSERT_EQ(sizes.itemText(largest), QStringLiteral("48"));
+  sizes.setCurrentIndex(largest);
+  emit sizes.activated(largest);
+  ASSERT_EQ(editor->logic().textItem(0).style.size, 48);
+  // The item's ink on the canvas of the editor or of a view.
+  const auto ink = [&](std::optional<ZoomKind> kind) {
+    LogoCanvas* canvas = editor->canvas();
+    if (kind) {
+      editor->OpenZoom(*kind);
+      canvas = editor->zoomView()->canvas();
+    }
+    const int dark = DarkPixels(canvas->grab(canvas->contentsRect()).toImage());
+    if (kind)
+      editor->ZoomLeft(std::nullopt);
+    return dark;
+  };
+  for (const std::optional<ZoomKind> kind :
+       {std::optional<ZoomKind>(), std::optional(ZoomKind::kTwice),
+        std::optional(ZoomKind::kOneAndHalf)}) {
+    SCOPED_TRACE(!kind ? "editor" : *kind == ZoomKind::kTwice ? "2x" : "1.5x");
+    QTest::mouseClick(editor->textLabel(0), Qt::LeftButton);
+    const int regular = ink(kind);
+    editor->boldToggle()->click();
+    ASSERT_TRUE(editor->logic().textItem(0).style.bold);
+    const int bold = ink(kind);
+    editor->underlineToggle()->click();
+    const int underlined = ink(kind);
+    editor->boldToggle()->click();
+    editor->underlineToggle()->click();
+    ASSERT_FALSE(editor->logic().textItem(0).style.bold);
+    EXPECT_GT(bold, regular * 13 / 10) << "regular " << regular << ", bold " << bold;
+    EXPECT_GT(underlined, bold) << "underlined too";
+  }
+}
+
 TEST_F(WindowsTest, ThePreviewAcceptsWithOkAndDeclinesWithCancel) {
   for (const bool ok : {true, false}) {
     Preview preview(staged.session->logoStoreDir() / "BillSample.bmp");

@@ -33,6 +33,7 @@ class FakeDailyReport final : public DailyReportPrinter {
   }
   std::string PrintedFile() override { return file; }
   std::string UnwrittenReason() override { return reason; }
+  std::string HoldingPaper() override { return paper; }
   void Close() override { ++closed; }
 
   std::optional<std::string> printer = std::string("Daily Printer");
@@ -40,6 +41,7 @@ class FakeDailyReport final : public DailyReportPrinter {
   int32_t result = 0;  // NIPPO_OK
   std::string file;    // the PDF file of the print
   std::string reason;  // why it could not be written
+  std::string paper;   // the paper that would hold a report refused for its paper
   int open = 0;
   int configured = 0;
   int closed = 0;

@@ -669,7 +669,7 @@ TEST_F(ReportLogicTest, ADailyReportThatCouldNotBeDrawnIsExplained) {
       {NIPPO_ERR_MARGIN, "余白"},
       {NIPPO_ERR_PRINTER, "プリンタが日報の印刷を受け付けませんでした。"},
       {NIPPO_ERR_ARGUMENT, "売上データのフォルダを読めない"},
-      {NIPPO_ERR_PAPER, "用紙が小さすぎるため、日報を印刷しませんでした。"},
+      {NIPPO_ERR_PAPER, "日報を印刷しませんでした。"},
       {NIPPO_ERR_FILE,
        "PDFファイルを書き込めないため、印刷できませんでした。\n"
        "/x/UserData/売上日報_20240315_0930.pdf\n"
@@ -704,6 +704,37 @@ TEST_F(ReportLogicTest, ADailyReportThatCouldNotBeDrawnIsExplained) {
     EXPECT_NE(box.text.find(FixedText(c.told)), std::string::npos);
     EXPECT_EQ(box.title, FixedText("プリンタ"));
     EXPECT_EQ(box.icon, tool::MessageIcon::kWarning);
+  }
+}
+
+// A daily report refused for its paper names the paper the library found to
+// hold it, never the one refused (A5, the smallest that holds a register's
+// figures); where none would hold it, the figures are what is too long.
+TEST_F(ReportLogicTest, ADailyReportRefusedForItsPaperNamesAPaperThatHoldsIt) {
+  struct Case {
+    const char* holding;  // the paper the library names
+    const char* told;
+  };
+  const Case cases[] = {
+      {"A4", "プリンタの設定で、A4以上の大きさの用紙を選んでください。"},
+      {"JIS B5", "プリンタの設定で、JIS B5以上の大きさの用紙を選んでください。"},
+      {"", "日報の数字か名前が長すぎるため、日報を印刷しませんでした。"},
+  };
+  state().dailyReportMode = true;
+  state().readingPath = "/x/DATA/Sales-Report/2024/03/15/09_30";
+  tool::testing::FakePrinter printer;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.holding);
+    suite.ui.ClearCalls();
+    FakeDailyReport daily;
+    daily.result = NIPPO_ERR_PAPER;
+    daily.paper = c.holding;
+    EXPECT_FALSE(PrintWindowLogic(navigator, nullptr, printer, daily).Print())
+        << "the window stays for another paper";
+    ASSERT_EQ(suite.ui.messages().size(), 1u);
+    const std::string text = suite.ui.messages()[0].text;
+    EXPECT_NE(text.find(FixedText(c.told)), std::string::npos);
+    EXPECT_EQ(text.find("A5"), std::string::npos) << "the paper refused";
   }
 }
 
