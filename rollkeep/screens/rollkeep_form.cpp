@@ -39,11 +39,8 @@ QPushButton* Button(QWidget* parent, const char* caption, double points, const Q
   auto* button = new QPushButton(QString::fromUtf8(caption), parent);
   button->setFont(Font(points));
   button->setGeometry(place);
-  if (face.isValid()) {
-    QPalette palette = button->palette();
-    palette.setColor(QPalette::Button, face);
-    button->setPalette(palette);
-  }
+  if (face.isValid())
+    tool::SetFaceColour(*button, face);
   return button;
 }
 

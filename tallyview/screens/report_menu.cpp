@@ -68,9 +68,7 @@ ReportMenu::ReportMenu(QtNavigator& navigator) : SalesMainForm(navigator), logic
     for (int n = 0; n < TotalsOfKind(static_cast<ReportKind>(k)); ++n) {
       QPushButton* button = DesignButton(frmReportList_, QStringLiteral("View"),
                                          TwipsRect(kColumnLefts[n], RowTop(k), 1635, 615));
-      QPalette palette = button->palette();
-      palette.setColor(QPalette::Button, kTotalColours[n]);
-      button->setPalette(palette);
+      tool::SetFaceColour(*button, kTotalColours[n]);
       button->setAutoFillBackground(true);
       tool::SetButtonCaption(*button, navigator.catalogue(), "View");
       connect(button, &QPushButton::clicked, this,

@@ -1,5 +1,6 @@
 #include "tallyview/screens/viewer.h"
 
+#include <QEvent>
 #include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
@@ -26,12 +27,20 @@ using tool::DesignFont;
 using tool::TwipsPixels;
 using tool::TwipsRect;
 
+// The least client area: the frame's top row keeps room for the title
+// between the page buttons, and the help picture and Back stand below the
+// buttons at the right.
+const QSize kLeastClientArea = tool::TwipsSize(9600, 6600);
+
 }  // namespace
 
 Viewer::Viewer(QtNavigator& navigator) : SalesMainForm(navigator), logic_(navigator) {
   setWindowFlag(Qt::WindowMaximizeButtonHint, true);
-  setMinimumSize(640, 480);
   QWidget* area = client();
+  // The window fits any screen; its client area scrolls where it has less
+  // room than the controls need apart.
+  tool::KeepLeastClientArea(*this, kLeastClientArea);
+  area->installEventFilter(this);
   area->setFont(DesignFont(DesignFace::kProportionalGothic, 9));
   const tool::TextCatalogue& catalogue = navigator.catalogue();
 
@@ -235,9 +244,11 @@ void Viewer::ShowState() {
   statusBar()->showMessage(tool::FromCp932(logic_.status()));
 }
 
-void Viewer::resizeEvent(QResizeEvent* event) {
-  SalesMainForm::resizeEvent(event);
-  Arrange();
+bool Viewer::eventFilter(QObject* watched, QEvent* event) {
+  // The client area follows the window's size, scrolling below its least.
+  if (watched == client() && event->type() == QEvent::Resize)
+    Arrange();
+  return SalesMainForm::eventFilter(watched, event);
 }
 
 void Viewer::Arrange() {

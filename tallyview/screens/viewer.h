@@ -1,6 +1,7 @@
 #pragma once
-// ViewSales, the viewer: a resizable window, maximised when it opens. Its
-// logic is ViewerLogic; the window only shows it.
+// ViewSales, the viewer: a resizable window, maximised when it opens, whose
+// client area scrolls in a window too small for its controls. Its logic is
+// ViewerLogic; the window only shows it.
 
 #include <array>
 #include <initializer_list>
@@ -43,13 +44,14 @@ class Viewer : public SalesMainForm {
   QPushButton* exportButton() const { return cmdOutCsv_; }
   QPushButton* folderButton() const { return cmdOpenFolder_; }
   QPushButton* backButton() const { return cmdBack_; }
+  QLabel* helpPicture() const { return image1_; }
 
  protected:
   bool CloseRequested() override {
     logic_.Back();
     return false;
   }
-  void resizeEvent(QResizeEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   // The grid's rows changed (the model has told the view): no cell stays

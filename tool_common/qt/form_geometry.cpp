@@ -48,6 +48,23 @@ ScreenRect ScreenRectOf(const QRect& rect) {
   return {rect.x(), rect.y(), rect.width(), rect.height()};
 }
 
+// The control a window gives the focus, kept while the window's controls
+// move into a scroll area: a widget moved to another parent loses it, and
+// the window's first control would take it instead.
+class KeptFocus {
+ public:
+  explicit KeptFocus(QWidget& window) : focused_(window.focusWidget()) {}
+  ~KeptFocus() {
+    if (focused_)
+      focused_->setFocus(Qt::OtherFocusReason);
+  }
+  KeptFocus(const KeptFocus&) = delete;
+  KeptFocus& operator=(const KeptFocus&) = delete;
+
+ private:
+  QPointer<QWidget> focused_;
+};
+
 // The client area of a window too large for its screen, in a scroll area of
 // the room there is.
 class ClientScroll : public QScrollArea {
@@ -116,6 +133,7 @@ class ScreenFit : public FramedPlacement {
     const QSize size(place.width, place.height);
     if (size != window_.size()) {
       if (!scroll_) {
+        const KeptFocus kept(window_);
         scroll_ = new ClientScroll(window_.takeCentralWidget());
         window_.setCentralWidget(scroll_);
       }
@@ -213,6 +231,7 @@ class WindowFit : public FramedPlacement {
     }
     if (!scrolled_) {
       scrolled_ = true;
+      const KeptFocus kept(window_);
       ScrollWindowContent(window_);
     }
     window_.setFixedSize(size);
@@ -274,6 +293,15 @@ void OpenOnScreen(QMainWindow& window) {
   auto* fit = new ScreenFit(window);
   fit->Place();
   fit->PlaceAgainWhenFramed();
+}
+
+void KeepLeastClientArea(QMainWindow& window, QSize least) {
+  const KeptFocus kept(window);
+  QWidget* client = window.takeCentralWidget();
+  client->setMinimumSize(least);
+  auto* scroll = new ClientScroll(client);
+  scroll->setWidgetResizable(true);
+  window.setCentralWidget(scroll);
 }
 
 void CenterForm(QWidget& window) {

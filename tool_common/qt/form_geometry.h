@@ -25,10 +25,19 @@ void CenterForm(QWidget& window);
 // and centred on the free area of its screen (without the desktop's panels)
 // where it fits. A window of a fixed size that does not fit is cut to that
 // area, its title bar and edges on the screen, and its client area scrolls:
-// the control that takes the focus is scrolled into view. The window manager
+// the control that takes the focus is scrolled into view, and the one the
+// window gave the focus before it showed keeps it. The window manager
 // puts its frame around the window only after the showing; the window is
 // placed again with it.
 void OpenOnScreen(QMainWindow& window);
+
+// A resizable main window whose client area (its central widget) needs
+// least pixels to hold its controls: in a window made smaller, or opened on
+// a screen too small, the client area keeps that size and scrolls, the
+// control that takes the focus scrolled into view; in a larger window it
+// takes the window's room. The window itself has no least size of its own,
+// so that it fits the screen's free area.
+void KeepLeastClientArea(QMainWindow& window, QSize least);
 
 // Every dialog and message box of the program, from now on, opens wholly on
 // the free area of its screen where it fits, moved from where it would

@@ -16,12 +16,23 @@ namespace {
 
 const QColor kRed(0xFF, 0x00, 0x00);
 
+// The colour of role in the palette's enabled groups; the disabled group
+// stays the one the control inherits.
+void SetEnabledColour(QWidget& widget, QPalette::ColorRole role, const QColor& colour) {
+  QPalette palette = widget.palette();
+  for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+    palette.setColor(group, role, colour);
+  widget.setPalette(palette);
+}
+
 }  // namespace
 
 void SetTextColour(QWidget& widget, const QColor& colour) {
-  QPalette palette = widget.palette();
-  palette.setColor(QPalette::WindowText, colour);
-  widget.setPalette(palette);
+  SetEnabledColour(widget, QPalette::WindowText, colour);
+}
+
+void SetFaceColour(QWidget& button, const QColor& colour) {
+  SetEnabledColour(button, QPalette::Button, colour);
 }
 
 void FitLabelToText(QLabel& label) {

@@ -18,8 +18,14 @@ class QWidget;
 
 namespace tool {
 
-// The colour of a control's text (its palette's WindowText).
+// The colour of a control's text (its palette's WindowText) while it is
+// enabled; disabled, it shows the style's greyed text, as every disabled
+// control does.
 void SetTextColour(QWidget& widget, const QColor& colour);
+
+// The colour of a button's face (its palette's Button) while it is enabled;
+// disabled, it shows the style's face, greyed text on it.
+void SetFaceColour(QWidget& button, const QColor& colour);
 
 // Grows the label to its text (wider, taller) where the design gives less
 // room: the installation's fonts are not the design's.

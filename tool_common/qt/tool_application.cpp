@@ -4,6 +4,7 @@
 #include "tool_common/launch.h"
 #include "tool_common/qt/double_click.h"
 #include "tool_common/qt/first_window_report.h"
+#include "tool_common/qt/focus_shown.h"
 #include "tool_common/qt/form_geometry.h"
 #include "tool_common/qt/return_key.h"
 #include "tool_common/qt/termination_signals.h"
@@ -14,6 +15,7 @@ ToolApplication::ToolApplication(int argc, char** argv)
     : arguments_(ArgumentsOf(argc, argv)), application_(qtArgc_, argv) {
   platform::InstallJapaneseTranslations();
   PressFocusedButtonsOnReturn();
+  ShowTheFocusAlways();
   FitDialogsToScreen();
   DropDoubleClicksBegunElsewhere();
   QApplication::setQuitOnLastWindowClosed(false);

@@ -5,6 +5,7 @@
 // the Qt navigator.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEnterEvent>
@@ -33,9 +34,11 @@
 #include "platform/testing/temp_dir.h"
 #include "rasterly/tests/test_pictures.h"
 #include "tool_common/fixed_text.h"
+#include "tool_common/qt/focus_shown.h"
 #include "tool_common/qt/form_artwork.h"
 #include "tool_common/qt/picture_button.h"
 #include "tool_common/qt/return_key.h"
+#include "tool_common/qt/testing/focus_drawn.h"
 #include "tool_common/qt/testing/help_urls.h"
 #include "tool_common/qt/testing/keys.h"
 #include "tool_common/qt/testing/whole_text_check.h"
@@ -363,6 +366,25 @@ TEST_F(WindowsTest, TheZoomViewsShowABoldItemBoldAtTheLargestSize) {
     EXPECT_GT(bold, regular * 13 / 10) << "regular " << regular << ", bold " << bold;
     EXPECT_GT(underlined, bold) << "underlined too";
   }
+}
+
+// The focus shows where it is as the editor opens and as it shows again
+// after a zoom view, where the mouse had left it on the view's button.
+TEST_F(WindowsTest, TheFocusIsDrawnAsTheEditorOpensAndAfterAZoomView) {
+  tool::ShowTheFocusAlways();
+  CrestpadMainForm* editor = OpenEditor();
+  ASSERT_NE(editor, nullptr);
+  QWidget* focused = QApplication::focusWidget();
+  ASSERT_TRUE(focused);
+  EXPECT_TRUE(tool::testing::FocusDrawn(*focused)) << "as it opens";
+
+  QTest::mouseClick(editor->zoom2Button(), Qt::LeftButton);
+  ASSERT_NE(editor->zoomView(), nullptr);
+  QTest::mouseClick(editor->zoomView()->backButton(), Qt::LeftButton);
+  ASSERT_TRUE(editor->isVisible());
+  ASSERT_TRUE(tool::testing::MakeActive(*editor));
+  ASSERT_EQ(QApplication::focusWidget(), editor->zoom2Button());
+  EXPECT_TRUE(tool::testing::FocusDrawn(*editor->zoom2Button())) << "after the zoom view";
 }
 
 TEST_F(WindowsTest, ThePreviewAcceptsWithOkAndDeclinesWithCancel) {

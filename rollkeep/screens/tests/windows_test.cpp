@@ -10,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <algorithm>
 #include <functional>
 
 #include "platform/process.h"
@@ -233,6 +234,42 @@ TEST_F(WindowsTest, AfterARunTheFocusIsBackOnTheButtonThatStartedIt) {
     QTest::mouseClick(viewer->backButton(), Qt::LeftButton);
     Settle();
   }
+}
+
+// The pixels of a button's picture tinted yellow, as ＳＤカードへ's face is.
+int YellowPixels(QWidget& button) {
+  const QImage picture = button.grab().toImage();
+  int yellow = 0;
+  for (int y = 0; y < picture.height(); ++y) {
+    for (int x = 0; x < picture.width(); ++x) {
+      const QRgb pixel = picture.pixel(x, y);
+      yellow += std::min(qRed(pixel), qGreen(pixel)) - qBlue(pixel) > 64 ? 1 : 0;
+    }
+  }
+  return yellow;
+}
+
+// While a run disables the viewer, its coloured buttons look disabled: no
+// face of their colour, as no other disabled button has one.
+TEST_F(WindowsTest, WhileARunDisablesTheViewerItsColouredButtonsLookDisabled) {
+  suite.app.WriteRaw("DATA/Rollkeep/2403.LNK", testing::Records({Entry(2024, 3, 30, 10, 0, 1)}));
+  navigator.Start();
+  ClickSource(*Start(), 2);
+  RollkeepForm* viewer = Viewer();
+  ASSERT_NE(viewer, nullptr);
+  viewer->dateBox(0)->setText(QStringLiteral("2024/03/30"));
+  viewer->dateBox(1)->setText(QStringLiteral("2024/03/30"));
+  QTest::mouseClick(viewer->viewButton(), Qt::LeftButton);
+  QPushButton* card = viewer->cardButton();
+  ASSERT_TRUE(card->isEnabled());
+  const int face = card->width() * card->height() / 2;
+  ASSERT_GT(YellowPixels(*card), face) << "enabled, its face is yellow";
+
+  navigator.SetWindowEnabled(false);
+  ASSERT_FALSE(card->isEnabled());
+  EXPECT_EQ(YellowPixels(*card), 0);
+  navigator.SetWindowEnabled(true);
+  EXPECT_GT(YellowPixels(*card), face);
 }
 
 TEST_F(WindowsTest, F1AndTheHelpPictureOpenTheHelpPageInTheBrowser) {

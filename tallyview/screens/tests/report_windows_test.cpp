@@ -18,7 +18,9 @@
 #include <QTableView>
 #include <QTest>
 #include <algorithm>
+#include <functional>
 #include <map>
+#include <string>
 
 #include "data/testing/staged_installation.h"
 #include "platform/cp932.h"
@@ -36,10 +38,12 @@
 #include "tallyview/screens/viewer.h"
 #include "tool_common/fixed_text.h"
 #include "tool_common/print_pages.h"
+#include "tool_common/qt/focus_shown.h"
 #include "tool_common/qt/form_fonts.h"
 #include "tool_common/qt/form_geometry.h"
 #include "tool_common/qt/qt_printer.h"
 #include "tool_common/qt/return_key.h"
+#include "tool_common/qt/testing/focus_drawn.h"
 #include "tool_common/qt/testing/keys.h"
 #include "tool_common/qt/testing/pdf_on_a_small_disk.h"
 #include "tool_common/qt/testing/pdf_printout.h"
@@ -181,6 +185,65 @@ TEST_F(ReportWindowsTest, FromThePcTheChooserLeadsToTheMenuAndBack) {
   QTest::mouseClick(chooser->backButton(), Qt::LeftButton);
   Settle();
   EXPECT_TRUE(dynamic_cast<SalesForm*>(navigator.current()));
+}
+
+// The focus shows wherever it is: on each of the reading chooser's lists as
+// Tab reaches it, on the viewer's grid, and on the control that has it as
+// the report menu shows again after the viewer.
+TEST_F(ReportWindowsTest, TheFocusIsDrawnOnTheListsTheGridAndTheMenuShownAgain) {
+  tool::ShowTheFocusAlways();
+  const auto focusedAsShown = [this]() -> QWidget* {
+    SalesMainForm* window = navigator.current();
+    if (!window)
+      return nullptr;
+    window->activateWindow();
+    return QTest::qWaitForWindowActive(window) ? QApplication::focusWidget() : nullptr;
+  };
+  navigator.Start();
+  QTest::mouseClick(dynamic_cast<SalesForm*>(navigator.current())->sourceLabel(2), Qt::LeftButton);
+  Settle();
+  auto* chooser = dynamic_cast<ReadingChooser*>(navigator.current());
+  ASSERT_TRUE(chooser);
+  ASSERT_TRUE(focusedAsShown());
+  struct Case {
+    std::string what;
+    std::function<QWidget*()> reach;
+  };
+  std::vector<Case> cases;
+  for (int level = 0; level < kReadingLevels; ++level) {
+    cases.push_back({"the chooser's list " + std::to_string(level), [chooser, level]() -> QWidget* {
+                       QListWidget* list = chooser->list(level);
+                       return tool::testing::TabTo(*list) ? list : nullptr;
+                     }});
+  }
+  cases.push_back({"the viewer's grid", [&]() -> QWidget* {
+                     QTest::keyClick(chooser->list(kReadingLevels - 1), Qt::Key_Return);
+                     Settle();
+                     auto* menu = dynamic_cast<ReportMenu*>(navigator.current());
+                     if (!menu)
+                       return nullptr;
+                     QTest::mouseClick(menu->viewButton(ReportKind::kPlu, 1), Qt::LeftButton);
+                     Settle();
+                     auto* viewer = dynamic_cast<Viewer*>(navigator.current());
+                     if (!viewer || !focusedAsShown() || !tool::testing::TabTo(*viewer->grid()))
+                       return nullptr;
+                     return viewer->grid();
+                   }});
+  cases.push_back({"the report menu after the viewer", [&]() -> QWidget* {
+                     auto* viewer = dynamic_cast<Viewer*>(navigator.current());
+                     if (!viewer)
+                       return nullptr;
+                     QTest::mouseClick(viewer->backButton(), Qt::LeftButton);
+                     Settle();
+                     return dynamic_cast<ReportMenu*>(navigator.current()) ? focusedAsShown()
+                                                                           : nullptr;
+                   }});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QWidget* control = c.reach();
+    ASSERT_TRUE(control);
+    EXPECT_TRUE(tool::testing::FocusDrawn(*control));
+  }
 }
 
 TEST_F(ReportWindowsTest, TheViewerShowsEachViewWhole) {

@@ -13,6 +13,7 @@
 
 #include "data/testing/sales_day_sets.h"
 #include "platform/process.h"
+#include "platform/testing/scoped_env.h"
 #include "platform/testing/temp_dir.h"
 #include "tallyview/screens/sales_form.h"
 #include "tallyview/screens/sel_data_dir_form.h"
@@ -120,6 +121,51 @@ TEST_F(WindowsTest, TabReachesTheSourcesInTurnShownRedAndReturnStartsOne) {
   tool::testing::TypeKey(Qt::Key_Return);
   Settle();
   EXPECT_EQ(choosers, 1) << "the reading chooser";
+}
+
+// A fetch disables the first window while it runs: one that fails leaves
+// the window with the focus back on the source that started it, whether
+// Return or the mouse chose it, so that Return starts it once more.
+TEST_F(WindowsTest, AfterAFetchTheFocusIsBackOnTheSourceThatStartedIt) {
+  tool::testing::FakeCommunicator fake(suite.app);
+  fake.SetResults({113, 113, 113, 113});
+  const testing_support::TempDir drives;
+  register_data::WriteCardSets(register_data::SalesDataSets(register_data::InitialSalesDay()),
+                               drives.MakeFolder("card"));
+  drives.Write("card/TALVO/QRM910/URIAGE/Plu.fds", "FFFF\r\n");  // a damaged set
+  const testing_support::ScopedEnv card("QRM910_DRIVES", (drives / "card").string());
+  const auto fetches = [this, &fake] { return fake.Runs().size() + suite.ui.messages().size(); };
+  struct Case {
+    const char* action;
+    int source;
+    bool byReturn;
+  };
+  const Case cases[] = {
+      {"レジスタから by Return", 0, true},
+      {"レジスタから by a click", 0, false},
+      {"ＳＤカードから by Return", 1, true},
+      {"ＳＤカードから by a click", 1, false},
+  };
+  SalesForm* form = StartFirstWindow();
+  ASSERT_TRUE(form);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.action);
+    QLabel* source = form->sourceLabel(c.source);
+    ASSERT_TRUE(tool::testing::TabToChoice(
+        *form, {form->sourceLabel(0), form->sourceLabel(1), form->sourceLabel(2)}, c.source));
+    const std::size_t before = fetches();
+    if (c.byReturn)
+      tool::testing::TypeKey(Qt::Key_Return);
+    else
+      QTest::mouseClick(source, Qt::LeftButton);
+    Settle();
+    ASSERT_EQ(navigator.current(), form) << "the fetch failed";
+    ASSERT_EQ(fetches(), before + 1);
+    EXPECT_EQ(QApplication::focusWidget(), source);
+    tool::testing::TypeKey(Qt::Key_Return);
+    Settle();
+    EXPECT_EQ(fetches(), before + 2) << "Return starts it again";
+  }
 }
 
 TEST_F(WindowsTest, BackAndTheCloseBoxEndTheTool) {

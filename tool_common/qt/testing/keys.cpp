@@ -7,6 +7,26 @@
 
 namespace tool::testing {
 
+namespace {
+
+bool Activated(QWidget& window) {
+  window.activateWindow();
+  return QTest::qWaitForWindowActive(&window) && QApplication::activeWindow() == &window;
+}
+
+}  // namespace
+
+bool MakeActive(QWidget& window) {
+  if (Activated(window))
+    return true;
+  QWidget other;
+  other.show();
+  if (!Activated(other))
+    return false;
+  other.hide();
+  return Activated(window);
+}
+
 bool TypeKey(Qt::Key key, Qt::KeyboardModifiers modifiers) {
   QWidget* target = QApplication::activePopupWidget();
   if (!target)

@@ -10,6 +10,14 @@ class QWidget;
 
 namespace tool::testing {
 
+// The window made the active one, where the user's keys go, as the desktop
+// makes a window that is shown (again) active: false when it does not
+// become so. The offscreen platform keeps a hidden window as its focus
+// window, and a window shown again after one of its own kind was hidden
+// is not activated anew; another window active for a moment makes the
+// activation a change it passes on.
+bool MakeActive(QWidget& window);
+
 // A key as the user types it: to the open menu, else to the control with the
 // focus, else to the active window. False when there is none of them.
 bool TypeKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);

@@ -204,5 +204,26 @@ TEST_F(SmallScreenTest, EveryDialogOpensWhollyOnTheScreenOrCutToItWithItsControl
   }
 }
 
+// A window cut to the screen keeps the control it gave the focus before it
+// showed (not its first one), scrolled into view: its controls move into
+// the scroll area with the focus.
+TEST_F(SmallScreenTest, AWindowCutToTheScreenKeepsTheFocusWhereItWasGiven) {
+  FitDialogsToScreen();
+  DesignedForm form(host_, QSize(800, 600));
+  form.back->setFocus();
+  Open(form);
+  ASSERT_NE(form.centralWidget(), form.client()) << "cut to the screen";
+  EXPECT_EQ(QApplication::focusWidget(), form.back);
+  EXPECT_TRUE(Shown(*form.back));
+
+  const std::unique_ptr<QDialog> dialog = DesignedDialog(&form, QSize(760, 560));
+  auto* box = dialog->findChild<QComboBox*>();
+  box->setFocus();
+  dialog->show();
+  ASSERT_TRUE(testing::MakeActive(*dialog));
+  ASSERT_NE(dialog->layout(), nullptr) << "cut to the screen";
+  EXPECT_EQ(QApplication::focusWidget(), box);
+}
+
 }  // namespace
 }  // namespace tool

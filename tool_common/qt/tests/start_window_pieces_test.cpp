@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QWidget>
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -153,6 +154,49 @@ TEST_F(SourceLabelsTest, ThePointerKeepsTheFocusedLabelTheOneShown) {
   EXPECT_EQ(QApplication::focusWidget(), nullptr);
   testing::TypeKey(Qt::Key_Space);
   EXPECT_EQ(clicked_, std::vector<int>{1});
+}
+
+// The darkest grey of the label's text as the window draws it (the text is
+// darker than the ground behind it).
+int DarkestGrey(QWidget& window, const QLabel& label) {
+  const QImage picture = window.grab(label.geometry()).toImage();
+  int darkest = 255;
+  for (int y = 0; y < picture.height(); ++y) {
+    for (int x = 0; x < picture.width(); ++x)
+      darkest = std::min(darkest, qGray(picture.pixel(x, y)));
+  }
+  return darkest;
+}
+
+// While a run disables the window, every label shows the greyed text of a
+// disabled control, whether it had the focus, the pointer or neither; given
+// back, each shows its colour again.
+TEST_F(SourceLabelsTest, TheLabelsOfADisabledWindowLookDisabled) {
+  QFont large;
+  large.setPointSize(24);
+  large.setBold(true);
+  for (QLabel* label : labels_) {
+    label->setFont(large);
+    label->resize(label->sizeHint());
+    label->move(0, label == labels_[0] ? 0 : 60);
+  }
+  Activate();
+  testing::TypeKey(Qt::Key_Tab);
+  ASSERT_TRUE(labels_[0]->hasFocus());
+  const int grey = qGray(kGrey.rgb());
+  ASSERT_LE(DarkestGrey(window_, *labels_[1]), grey + 8) << "the text is drawn in its own grey";
+
+  window_.setEnabled(false);
+  const int disabled =
+      qGray(window_.palette().color(QPalette::Disabled, QPalette::WindowText).rgb());
+  ASSERT_GT(disabled, grey + 64) << "a disabled text is lighter than the labels' own";
+  for (QLabel* label : labels_) {
+    SCOPED_TRACE(label == labels_[0] ? "the label that had the focus" : "the other label");
+    EXPECT_GE(DarkestGrey(window_, *label), disabled - 8);
+  }
+
+  window_.setEnabled(true);
+  EXPECT_LE(DarkestGrey(window_, *labels_[1]), grey + 8);
 }
 
 class Host : public MainFormHost {

@@ -2,8 +2,10 @@
 // the next through the Qt navigator.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -22,6 +24,8 @@
 #include "platform/testing/unwritable_folder.h"
 #include "tool_common/fixed_text.h"
 #include "tool_common/qt/double_click.h"
+#include "tool_common/qt/focus_shown.h"
+#include "tool_common/qt/testing/focus_drawn.h"
 #include "tool_common/qt/testing/help_urls.h"
 #include "tool_common/qt/testing/keys.h"
 #include "tool_common/testing/message_lines.h"
@@ -228,6 +232,68 @@ TEST_F(WindowsTest, TabReachesTheSourcesInTurnShownRedAndReturnFetches) {
   TypeKey(Qt::Key_Return);
   Settle();
   EXPECT_TRUE(dynamic_cast<StartForm*>(navigator.current()));
+}
+
+// The focus shows wherever it is, from the moment a window shows: on the
+// control that has it as the first window shows, at start and after 戻る
+// (全項目, which Space would press), and on the home card's list and the
+// record list's grid.
+TEST_F(WindowsTest, TheFocusIsDrawnOnTheListsTheGridAndTheWindowsAsTheyShow) {
+  tool::ShowTheFocusAlways();
+  // The control with the focus once the window the navigator shows is active.
+  const auto focusedAsShown = [this]() -> QWidget* {
+    MainForm* window = navigator.current();
+    if (!window)
+      return nullptr;
+    window->activateWindow();
+    return QTest::qWaitForWindowActive(window) ? QApplication::focusWidget() : nullptr;
+  };
+  StartForm* home = nullptr;
+  struct Case {
+    const char* what;
+    std::function<QWidget*()> reach;
+  };
+  const Case cases[] = {
+      {"the first window at start",
+       [&] {
+         navigator.Start();
+         return focusedAsShown();
+       }},
+      {"the home card's list",
+       [&]() -> QWidget* {
+         home = FetchFromSource(3, {1, 2});
+         if (!home || !focusedAsShown() || !tool::testing::TabTo(*home->listItem()))
+           return nullptr;
+         return home->listItem();
+       }},
+      {"the record list's grid",
+       [&]() -> QWidget* {
+         ClickRow(*home, 0);
+         auto* list = dynamic_cast<TmpListForm*>(navigator.current());
+         if (!list || !focusedAsShown() || !tool::testing::TabTo(*list->grid()))
+           return nullptr;
+         return list->grid();
+       }},
+      {"the first window after 戻る",
+       [&]() -> QWidget* {
+         home = BackFromTheList();
+         if (!home)
+           return nullptr;
+         suite.ui.QueueAnswer(Answer::kNo);
+         QTest::mouseClick(home->backButton(), Qt::LeftButton);
+         Settle();
+         return focusedAsShown();
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QWidget* control = c.reach();
+    ASSERT_TRUE(control);
+    EXPECT_TRUE(tool::testing::FocusDrawn(*control));
+  }
+  auto* select = dynamic_cast<SelectFileForm*>(navigator.current());
+  ASSERT_TRUE(select);
+  EXPECT_EQ(QApplication::focusWidget(), select->allItemButton());
 }
 
 TEST_F(WindowsTest, ListAndMessageScreensOpenTheirOwnWindowsOnceRegistered) {
