@@ -90,7 +90,7 @@ bool CopyDataSet(const fs::path& source, const fs::path& destination, Conversion
                  platform::FileFailure& failure) {
   const fs::path sourceData = WithExtension(source, ".DAT");
   if (ProbeFile(sourceData) != 0) {
-    failure = {sourceData, std::make_error_code(std::errc::no_such_file_or_directory)};
+    failure = platform::ReadFailureAt(platform::ResolveCase(sourceData));
     return false;
   }
   if (!CopyFileConverted(WithExtension(source, ".FDS"), WithExtension(destination, ".FDS"),
@@ -144,7 +144,12 @@ std::optional<fs::path> ResolveDestination(const fs::path& sourceName,
 
 bool CopyDataSetToPc(const fs::path& cardBase, const fs::path& pcBase) {
   platform::FileFailure ignored;
-  return CopyDataSet(cardBase, pcBase, Conversion::kBinaryToHex, ignored);
+  return CopyDataSetToPc(cardBase, pcBase, ignored);
+}
+
+bool CopyDataSetToPc(const fs::path& cardBase, const fs::path& pcBase,
+                     platform::FileFailure& failure) {
+  return CopyDataSet(cardBase, pcBase, Conversion::kBinaryToHex, failure);
 }
 
 bool CopyDataSetToCard(const fs::path& pcBase, const fs::path& cardBase) {
@@ -160,7 +165,8 @@ bool CopyDataSetToCard(const fs::path& pcBase, const fs::path& cardBase,
 void DeleteSetFiles(const fs::path& base) {
   for (const std::string_view extension : {".FDS", ".DAT"}) {
     const fs::path file = WithExtension(base, extension);
-    if (ProbeFile(file) == 0)
+    // Only a file: an entry in the way that failed the copy stays.
+    if (ProbeFile(file) == 0 && platform::IsFile(file))
       platform::DeleteFileQuietly(file);
   }
 }
@@ -187,6 +193,10 @@ bool CardFolderBatch::Commit() {
   return IsOpen() && !failed_ && folder_->Commit();
 }
 
+platform::ReplacingFolder::Left CardFolderBatch::left() const {
+  return folder_ ? folder_->left() : platform::ReplacingFolder::Left::kAsItWas;
+}
+
 platform::FileFailure CardFolderBatch::failure() const {
   if (putFailure_)
     return putFailure_;
@@ -197,12 +207,18 @@ platform::FileFailure CardFolderBatch::failure() const {
 
 SdCardResult CopyFromCard(const fs::path& cardFolder, const fs::path& cardName,
                           const fs::path& pcDestination) {
+  platform::FileFailure ignored;
+  return CopyFromCard(cardFolder, cardName, pcDestination, ignored);
+}
+
+SdCardResult CopyFromCard(const fs::path& cardFolder, const fs::path& cardName,
+                          const fs::path& pcDestination, platform::FileFailure& failure) {
   const auto destination = ResolveDestination(cardName, pcDestination);
   if (!destination)
     return SDCARD_BAD_ARGUMENT;
   const fs::path source = Join(cardFolder, cardName);
   RecoverIn(source.parent_path().parent_path());
-  return CopyDataSetToPc(source, *destination) ? SDCARD_OK : SDCARD_COPY_FAILED;
+  return CopyDataSetToPc(source, *destination, failure) ? SDCARD_OK : SDCARD_COPY_FAILED;
 }
 
 SdCardResult CopyToCard(const fs::path& cardFolder, const fs::path& pcSource,

@@ -40,6 +40,9 @@ std::optional<std::filesystem::path> ResolveDestination(const std::filesystem::p
 // (see the .cpp for what each failure leaves). On the card, sets are written
 // through a CardFolderBatch, which CopyDataSetToCard writes into.
 bool CopyDataSetToPc(const std::filesystem::path& cardBase, const std::filesystem::path& pcBase);
+// The same, failure then naming the file it failed on and saying why.
+bool CopyDataSetToPc(const std::filesystem::path& cardBase, const std::filesystem::path& pcBase,
+                     platform::FileFailure& failure);
 bool CopyDataSetToCard(const std::filesystem::path& pcBase, const std::filesystem::path& cardBase);
 // The same, failure then naming the file it failed on and saying why.
 bool CopyDataSetToCard(const std::filesystem::path& pcBase, const std::filesystem::path& cardBase,
@@ -51,9 +54,9 @@ bool CopyDataSetToCard(const std::filesystem::path& pcBase, const std::filesyste
 // folder beside it that starts from a copy of its files (those that no set
 // of the batch writes stay as they were), which Commit puts in its place
 // (platform::ReplacingFolder). A batch that fails or is dropped leaves the
-// folder as it was. A replacement of the folder that a stopped program left
-// (on a FAT card, only ".~<name>.qrm910-new" and ".~<name>.qrm910-old" with
-// no folder) is first finished or undone, before the folder is looked for.
+// folder as it was, but for a card pulled while the folder is swapped. A replacement of the folder
+// that a stopped program left (on a FAT card, only ".~<name>.qrm910-new" and ".~<name>.qrm910-old"
+// with no folder) is first finished or undone, before the folder is looked for.
 class CardFolderBatch {
  public:
   // folder: an existing folder; none is made.
@@ -68,8 +71,13 @@ class CardFolderBatch {
   // when it could not be.
   bool Put(const std::filesystem::path& pcBase, const std::filesystem::path& name);
   // True when every set put is in the folder's place; false after a failed
-  // Put or commit, the folder then as it was.
+  // Put or commit, the folder then as it was unless left() says otherwise.
   bool Commit();
+  // What a batch that did not open, or failed, left in the folder's place:
+  // the folder as it was, or, where putting it back failed too (a card
+  // pulled between the renames), what the next card write or read finishes
+  // or undoes (platform::ReplacingFolder::left).
+  platform::ReplacingFolder::Left left() const;
   // Why the batch did not open, or why the Put or the commit that failed
   // did: the file (named as it lies in the card's folder, or on the PC) and
   // the reason (a full card as no_space_on_device).
@@ -93,6 +101,13 @@ void DeleteSetFiles(const std::filesystem::path& base);
 SdCardResult CopyFromCard(const std::filesystem::path& cardFolder,
                           const std::filesystem::path& cardName,
                           const std::filesystem::path& pcDestination);
+// The same, failure then naming the file a failed copy failed on (on the
+// card where it could not be read, on the PC where it could not be
+// written) and saying why.
+SdCardResult CopyFromCard(const std::filesystem::path& cardFolder,
+                          const std::filesystem::path& cardName,
+                          const std::filesystem::path& pcDestination,
+                          platform::FileFailure& failure);
 SdCardResult CopyToCard(const std::filesystem::path& cardFolder,
                         const std::filesystem::path& pcSource,
                         const std::filesystem::path& cardName);

@@ -61,7 +61,7 @@ bool CopyFileConverted(const std::filesystem::path& source,
   const std::filesystem::path read = platform::ResolveCase(source);
   platform::FileReader in(read);
   if (!in.IsOpen()) {
-    failure = platform::FailureAt(read);
+    failure = platform::ReadFailureAt(read);
     return false;
   }
   platform::ReplacingFileWriter out(destination);

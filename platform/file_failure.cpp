@@ -60,4 +60,16 @@ FileFailure FailureAt(const std::filesystem::path& path) {
   return {path, LastError()};
 }
 
+FileFailure ReadFailureAt(const std::filesystem::path& path) {
+  const std::error_code failed = LastError();
+  struct stat status {};
+  if (::stat(path.c_str(), &status) != 0)
+    return FailureAt(path);
+  if (S_ISDIR(status.st_mode))
+    return {path, std::make_error_code(std::errc::is_a_directory)};
+  if (!S_ISREG(status.st_mode))
+    return {path, EntryKindError(status.st_mode)};
+  return {path, failed};
+}
+
 }  // namespace platform

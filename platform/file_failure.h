@@ -52,6 +52,12 @@ std::error_code LastError();
 // The failure of the system call that just failed on path.
 FileFailure FailureAt(const std::filesystem::path& path);
 
+// The failure of a file read that just failed on path, or that found no file
+// there: what is in its place where that is the reason (a folder as
+// is_a_directory, a named pipe, socket or device file as EntryKindError),
+// nothing there as such, else the error of the call that failed.
+FileFailure ReadFailureAt(const std::filesystem::path& path);
+
 }  // namespace platform
 
 template <>

@@ -18,6 +18,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// A named pipe, a socket or a device file: an entry that a file written in
+// its place would silently take the place of, and that is no one's to take.
+bool IsSpecialEntry(mode_t mode) {
+  return S_ISFIFO(mode) || S_ISSOCK(mode) || S_ISCHR(mode) || S_ISBLK(mode);
+}
+
 bool WriteWithFlags(const fs::path& path, std::string_view content, int flags,
                     std::error_code& error) {
   UniqueFd fd(::open(ResolveCase(path).c_str(), flags | O_WRONLY | O_CLOEXEC, 0644));
@@ -54,10 +60,10 @@ FileReader::FileReader(const fs::path& path)
     : fd_(::open(ResolveCase(path).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)) {
   // Opened without waiting, so that a named pipe or socket in a file's place
   // cannot hold the program until some writer comes: such an entry is no file
-  // to read. Anything else reads as it would have.
+  // to read, nor is a device file (one may never end). Anything else reads as
+  // it would have.
   struct stat status {};
-  if (!fd_.valid() || ::fstat(fd_.get(), &status) != 0 || S_ISFIFO(status.st_mode) ||
-      S_ISSOCK(status.st_mode)) {
+  if (!fd_.valid() || ::fstat(fd_.get(), &status) != 0 || IsSpecialEntry(status.st_mode)) {
     fd_ = UniqueFd();
     return;
   }
@@ -135,11 +141,21 @@ ReplacingFileWriter::ReplacingFileWriter(const fs::path& target, ReplaceFlush fl
     return;
   }
   target_ = *resolved;
+  struct stat existing {};
+  const bool replacing = ::lstat(target_.c_str(), &existing) == 0;
+  // Nothing is written for a target that no file can replace.
+  if (replacing && S_ISDIR(existing.st_mode)) {
+    failure_ = {target_, std::make_error_code(std::errc::is_a_directory)};
+    return;
+  }
+  if (replacing && IsSpecialEntry(existing.st_mode)) {
+    failure_ = {target_, EntryKindError(existing.st_mode)};
+    return;
+  }
   RemoveReplacementLeftovers(target_.parent_path(), WorkEntryKind::kFile);
   // The new content is nobody's to read before it takes the replaced file's
   // permission bits at the commit.
-  struct stat existing {};
-  const mode_t mode = ::lstat(target_.c_str(), &existing) == 0 ? 0600 : 0644;
+  const mode_t mode = replacing ? 0600 : 0644;
   std::error_code error;
   std::optional<replacement::WorkEntry> work = replacement::CreateWorkFile(target_, mode, error);
   if (!work) {
@@ -183,7 +199,10 @@ bool ReplacingFileWriter::Commit() {
   const bool replacing = ::lstat(target_.c_str(), &existing) == 0;
   const bool flush =
       flush_ == ReplaceFlush::kAlways || (flush_ == ReplaceFlush::kOverAFile && replacing);
-  const bool ok = (!replacing || replacement::TakeOwnerAndMode(fd_.get(), existing)) &&
+  const bool special = replacing && IsSpecialEntry(existing.st_mode);
+  if (special && !failure_)
+    failure_ = {target_, EntryKindError(existing.st_mode)};
+  const bool ok = !special && (!replacing || replacement::TakeOwnerAndMode(fd_.get(), existing)) &&
                   (!flush || ::fsync(fd_.get()) == 0) && fd_.Reset();
   if (ok)
     replacement::Step("file written");
@@ -237,7 +256,7 @@ void DeleteFileQuietly(const fs::path& path) {
     fs::remove(target, ec);
 }
 
-std::vector<fs::path> DeleteFileInEveryCase(const fs::path& path) {
+std::vector<FileFailure> DeleteFileInEveryCase(const fs::path& path) {
   const std::string leaf = path.filename().string();
   const fs::path folder = ResolveCase(path.parent_path());
   std::vector<fs::path> named;
@@ -252,18 +271,26 @@ std::vector<fs::path> DeleteFileInEveryCase(const fs::path& path) {
     if (EqualsIgnoringAsciiCase(it->path().filename().string(), leaf))
       named.push_back(it->path());
   }
-  std::vector<fs::path> left;
-  for (const fs::path& file : named) {
-    std::error_code error;
-    if (fs::is_directory(fs::symlink_status(file, error)))
-      continue;
-    fs::remove(file, error);
-    if (fs::exists(fs::symlink_status(file, error)))
-      left.push_back(file);
-  }
-  std::sort(left.begin(), left.end(), [](const fs::path& a, const fs::path& b) {
+  std::sort(named.begin(), named.end(), [](const fs::path& a, const fs::path& b) {
     return NameLess(a.filename().string(), b.filename().string());
   });
+  std::vector<FileFailure> left;
+  for (const fs::path& file : named) {
+    struct stat status {};
+    if (::lstat(file.c_str(), &status) != 0)
+      continue;
+    // Not a file of ours to remove: the name stays taken.
+    if (S_ISDIR(status.st_mode)) {
+      left.push_back({file, std::make_error_code(std::errc::is_a_directory)});
+      continue;
+    }
+    if (!S_ISREG(status.st_mode) && !S_ISLNK(status.st_mode)) {
+      left.push_back({file, EntryKindError(status.st_mode)});
+      continue;
+    }
+    if (::unlink(file.c_str()) != 0 && errno != ENOENT)
+      left.push_back(FailureAt(file));
+  }
   return left;
 }
 

@@ -23,8 +23,8 @@ class FileReader {
  public:
   explicit FileReader(const std::filesystem::path& path);
 
-  // False when the file could not be opened for reading (a named pipe or a
-  // socket in its place is none).
+  // False when the file could not be opened for reading (a named pipe, a
+  // socket or a device file in its place is none).
   bool IsOpen() const { return fd_.valid(); }
   // The file's size as it is now (it may still change); nullopt when unknown.
   std::optional<std::uint64_t> Size() const;
@@ -85,8 +85,10 @@ class ReplacingFileWriter {
   ReplacingFileWriter(const ReplacingFileWriter&) = delete;
   ReplacingFileWriter& operator=(const ReplacingFileWriter&) = delete;
 
-  // False when the temporary file could not be created (or the target is a
-  // loop of links).
+  // False when the temporary file could not be created, the target is a
+  // loop of links, or what is at the target is no file: a folder, or a named
+  // pipe, a socket or a device file, which no write ever takes the place of
+  // (one that comes before the commit fails it).
   bool IsOpen() const { return fd_.valid(); }
   bool Write(std::string_view bytes);
   // Overwrites bytes already written, from offset on; the end of the file
@@ -101,7 +103,8 @@ class ReplacingFileWriter {
   // Why the writer is not open, or why the first write or the commit that
   // failed did: the target (or its folder, where that could not be flushed)
   // and the system's error (a full disk as no_space_on_device, a folder in
-  // the target's place as is_a_directory).
+  // the target's place as is_a_directory), or what the entry at the target
+  // is (EntryKindError).
   const FileFailure& failure() const { return failure_; }
 
  private:
@@ -122,11 +125,14 @@ class ReplacingFileWriter {
 // Removes a file; a missing file or any error is ignored.
 void DeleteFileQuietly(const std::filesystem::path& path);
 
-// Removes every file of path's folder whose name is path's without regard to
-// ASCII case (a folder may hold "error.txt" and "ERROR.TXT" at once), so
-// that no lookup finds one afterwards; folders stay. The files still there
-// (those that could not be removed), in name order.
-std::vector<std::filesystem::path> DeleteFileInEveryCase(const std::filesystem::path& path);
+// Removes every file (or link) of path's folder whose name is path's without
+// regard to ASCII case (a folder may hold "error.txt" and "ERROR.TXT" at
+// once), so that no lookup finds one afterwards. What is still there under
+// the name, in name order, each with why: an entry that is no file, which is
+// never removed (a folder as is_a_directory, a named pipe, socket or device
+// file as EntryKindError), and a file that could not be removed (the
+// removal's error).
+std::vector<FileFailure> DeleteFileInEveryCase(const std::filesystem::path& path);
 
 // Flushes a folder's entries (names made, renamed or removed in it) to the
 // device, so that they outlive a power cut; false when that failed.

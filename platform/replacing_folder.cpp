@@ -397,7 +397,7 @@ bool ReplacingFolder::PlaceNew() {
   if (FlushFolder(target_.parent_path()))
     return true;
   Fail(target_.parent_path());
-  ::rename(target_.c_str(), work_.c_str());
+  NoteUndo(::rename(target_.c_str(), work_.c_str()) == 0);
   return false;
 }
 
@@ -407,7 +407,7 @@ bool ReplacingFolder::SwapWithTarget() {
   replacement::Step("swapped");
   if (!FlushFolder(target_.parent_path())) {
     Fail(target_.parent_path());
-    ::renameat2(AT_FDCWD, work_.c_str(), AT_FDCWD, target_.c_str(), RENAME_EXCHANGE);
+    NoteUndo(::renameat2(AT_FDCWD, work_.c_str(), AT_FDCWD, target_.c_str(), RENAME_EXCHANGE) == 0);
     return false;
   }
   // The work folder's name now holds the old content.
@@ -442,15 +442,15 @@ bool ReplacingFolder::SwapByTwoRenames() {
   replacement::Step("old set aside");
   if (::rename(fresh.c_str(), target_.c_str()) != 0) {
     Fail(target_);
-    ::rename(old.c_str(), target_.c_str());
+    NoteUndo(::rename(old.c_str(), target_.c_str()) == 0);
     takeBackFresh();
     return false;
   }
   replacement::Step("new in place");
   if (!FlushFolder(parent)) {
     Fail(parent);
-    if (::rename(target_.c_str(), work_.c_str()) == 0)
-      ::rename(old.c_str(), target_.c_str());
+    NoteUndo(::rename(target_.c_str(), work_.c_str()) == 0 &&
+             ::rename(old.c_str(), target_.c_str()) == 0);
     return false;
   }
   DropWorkFolder(old, target_);
@@ -461,6 +461,10 @@ bool ReplacingFolder::SwapByTwoRenames() {
 bool ReplacingFolder::Fail(const fs::path& path) {
   failure_ = FailureAt(path);
   return false;
+}
+
+void ReplacingFolder::NoteUndo(bool undone) {
+  left_ = undone ? Left::kAsItWas : Left::kUnfinished;
 }
 
 void ReplacingFolder::Discard() {

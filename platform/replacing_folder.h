@@ -85,12 +85,24 @@ class ReplacingFolder {
   // parent folder, then removes the old content. True when the new content
   // is in place; false when it could not be put there, or the parent folder
   // could not be flushed after it was (the new content is then taken out
-  // again), the target then as it was.
+  // again), the target then as it was unless left() says otherwise.
   bool Commit();
   // Why the replacement did not open, or why its commit failed: the entry,
   // named as it lies in the target (never in the work folder), and the
   // reason (the system's error, or what is wrong with the entry).
   const FileFailure& failure() const { return failure_; }
+  // What a replacement that did not open, or whose commit failed, left in
+  // the target's place.
+  enum class Left {
+    // The target with its old content (for a new target: still nothing).
+    kAsItWas,
+    // Taking the new content out again failed too (a card pulled between
+    // the renames): the target's place holds the new content or nothing,
+    // beside it what the next RecoverInterruptedReplacements in its folder
+    // finishes or undoes.
+    kUnfinished,
+  };
+  Left left() const { return left_; }
   // For a message: the path in the target that a path in work() stands for;
   // any other path as it is.
   std::filesystem::path TargetPathOf(const std::filesystem::path& inWork) const;
@@ -102,11 +114,14 @@ class ReplacingFolder {
   void Discard();
   // Notes the failure of the call that just failed on path; false.
   bool Fail(const std::filesystem::path& path);
+  // Notes whether a step that puts the old content back succeeded.
+  void NoteUndo(bool undone);
 
   std::filesystem::path target_;
   std::filesystem::path work_;
   Swap swap_;
   FileFailure failure_;
+  Left left_ = Left::kAsItWas;
   // Held on the work folder from its making until it is in place or removed.
   UniqueFd lock_;
 };

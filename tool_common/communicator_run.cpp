@@ -20,6 +20,41 @@ bool IsSpace(char c) {
   return std::isspace(static_cast<unsigned char>(c)) != 0;
 }
 
+// What an entry under the result file's name is, where it is no file.
+std::optional<std::string_view> EntryKindName(const std::error_code& error) {
+  if (error == std::errc::is_a_directory)
+    return "ファイルではなくフォルダです。";
+  if (error.category() != platform::EntryErrorCategory())
+    return std::nullopt;
+  switch (static_cast<platform::EntryError>(error.value())) {
+    case platform::EntryError::kNamedPipe:
+      return "名前付きパイプです。";
+    case platform::EntryError::kSocket:
+      return "ソケットです。";
+    case platform::EntryError::kDevice:
+      return "デバイスファイルです。";
+    case platform::EntryError::kMountPoint:
+    case platform::EntryError::kLinkBack:
+    case platform::EntryError::kBadContent:
+      break;
+  }
+  return std::nullopt;
+}
+
+// Why no run starts while the old result's name is still taken.
+std::string ResultNameTakenText(const platform::FileFailure& taken) {
+  if (const auto kind = EntryKindName(taken.error)) {
+    return FixedText(
+               "通信結果のファイルの名前がファイルでないものに使われているため、"
+               "通信を開始できません。\n") +
+           DisplayPath(taken.path) + "\n" + FixedText(*kind) +
+           FixedText("名前を変えるか、別のフォルダに移してください。");
+  }
+  return FixedText("前回の通信結果のファイルを削除できないため、通信を開始できません。\n") +
+         DisplayPath(taken.path) +
+         FixedText("\nこのファイルのフォルダに書き込めるか確認してください。");
+}
+
 }  // namespace
 
 std::optional<int16_t> ReadResultCode(const fs::path& resultFile) {
@@ -61,7 +96,7 @@ bool CommunicatorRun::RunCommunicator() {
   if (running_)
     return false;
   running_ = true;
-  std::optional<fs::path> undeleted;
+  std::optional<platform::FileFailure> undeleted;
   bool started = false;
   {
     // The pointer is back before a message box shows.
@@ -73,11 +108,8 @@ bool CommunicatorRun::RunCommunicator() {
   }
   running_ = false;
   if (undeleted) {
-    ui_.ShowMessage(
-        {FixedText("前回の通信結果のファイルを削除できないため、通信を開始できません。\n") +
-             DisplayPath(*undeleted) +
-             FixedText("\nこのファイルのフォルダに書き込めるか確認してください。"),
-         FixedText(catalogue_.profile().fixedTitle), MessageButtons::kOk, MessageIcon::kError});
+    ui_.ShowMessage({ResultNameTakenText(*undeleted), FixedText(catalogue_.profile().fixedTitle),
+                     MessageButtons::kOk, MessageIcon::kError});
     return false;
   }
   if (!started) {
@@ -87,8 +119,8 @@ bool CommunicatorRun::RunCommunicator() {
   return CheckCommunicatorResult();
 }
 
-std::optional<fs::path> CommunicatorRun::DeleteResultFile() const {
-  const std::vector<fs::path> left = platform::DeleteFileInEveryCase(ResultFilePath());
+std::optional<platform::FileFailure> CommunicatorRun::DeleteResultFile() const {
+  const std::vector<platform::FileFailure> left = platform::DeleteFileInEveryCase(ResultFilePath());
   if (left.empty())
     return std::nullopt;
   return left.front();

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "platform/file_failure.h"
 #include "tool_common/process_wait.h"
 #include "tool_common/text_catalogue.h"
 #include "tool_common/tool_paths.h"
@@ -39,14 +40,17 @@ class CommunicatorRun {
   // Under the hourglass: the old result file deleted, the communicator started
   // and waited for; then its result checked. A start failure shows message 1
   // of the communication kind followed by the program's path. An old result
-  // file that cannot be deleted starts no run: the user is told, the file
-  // named as it is on disk. While a run is under way a second call starts
-  // nothing and gives false.
+  // file that cannot be deleted, or anything else under the result file's
+  // name (a folder, a named pipe, a socket, a device file), which is left as
+  // it is, starts no run: the user is told, the entry named as it is on disk
+  // (and what it is). While a run is under way a second call starts nothing
+  // and gives false.
   bool RunCommunicator();
   // DeleteResultFile: every case variant of the result file ("ERROR.TXT"
   // too, which the communicator would find), so that an old result cannot be
-  // taken for the new one; the first one still there, nullopt when none is.
-  std::optional<std::filesystem::path> DeleteResultFile() const;
+  // taken for the new one; the first entry still under the name and why
+  // (one that is no file is never removed), nullopt when none is.
+  std::optional<platform::FileFailure> DeleteResultFile() const;
   // StartCommunicatorAndWait: started with "/p" and the command file's path
   // and waited for; false when it could not be started.
   bool StartCommunicatorAndWait();

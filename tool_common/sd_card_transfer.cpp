@@ -17,6 +17,15 @@ namespace {
 
 constexpr std::string_view kCardMessages = "SD Card Message";
 
+// What a failed card write adds below "mes2": that the card's folder is as it
+// was, or, where putting it back failed too (a card pulled in the middle),
+// what holds then and what to do.
+constexpr std::string_view kCardAsItWas = "ＳＤカードのデータは元のままです。";
+constexpr std::string_view kCardUnfinished =
+    "ＳＤカードのデータは書き込みの途中のため、そろっていません。\n"
+    "ＳＤカードを差し込み直してください。"
+    "次のＳＤカードの読み書きで、途中の書き込みを終えるか元に戻します。";
+
 }  // namespace
 
 SdCardTransfer::SdCardTransfer(const TextCatalogue& catalogue, UiServices& ui,
@@ -35,16 +44,52 @@ void SdCardTransfer::ReadSelectDriveOption() {
 }
 
 bool SdCardTransfer::GetSdFile(std::string_view cardName, const std::filesystem::path& pcBase) {
-  const std::string card(cardName);
-  const std::string pc = NarrowPath(pcBase);
   if (!manualDrive_) {
-    const int32_t result = GetFileFromSDCard(card.c_str(), pc.c_str());
-    if (result != SDCARD_NOT_FOUND || !selectDriveEnabled_)
-      return Report(result);
+    const std::optional<std::filesystem::path> card =
+        fieldkit::FindCardFolder(platform::ListDrives());
+    if (card || !selectDriveEnabled_)
+      return ReportRead(card ? CopyFromCard(*card, cardName, pcBase) : SDCARD_NOT_FOUND);
     if (!ChooseDriveForBatch())
       return false;
   }
-  return Report(GetFileFromSDCardSelDrv(card.c_str(), pc.c_str(), selectedDrive_.c_str()));
+  const std::optional<std::filesystem::path> drive = platform::PathFromCp932(selectedDrive_);
+  return ReportRead(drive ? CopyFromCard(fieldkit::CardFolderOnDrive(*drive), cardName, pcBase)
+                          : SDCARD_BAD_ARGUMENT);
+}
+
+int32_t SdCardTransfer::CopyFromCard(const std::filesystem::path& cardFolder,
+                                     std::string_view cardName,
+                                     const std::filesystem::path& pcBase) {
+  readCardFolder_ = cardFolder;
+  readFailure_ = {};
+  const std::optional<std::filesystem::path> name = platform::PathFromCp932(cardName);
+  if (!name || name->empty() || pcBase.empty())
+    return SDCARD_BAD_ARGUMENT;
+  const int32_t result = fieldkit::CopyFromCard(cardFolder, *name, pcBase, readFailure_);
+  // The card's file could not be read, or the PC's could not be written.
+  const std::filesystem::path relative =
+      readFailure_.path.lexically_relative(platform::ResolveCase(cardFolder));
+  readFailureOnCard_ = !relative.empty() && *relative.begin() != "..";
+  return result;
+}
+
+bool SdCardTransfer::ReportRead(int32_t result) {
+  if (result != SDCARD_COPY_FAILED)
+    return Report(result);
+  ShowReadFailure(readFailure_, readFailureOnCard_ ? FileUse::kRead : FileUse::kWritten);
+  return false;
+}
+
+void SdCardTransfer::ShowDamagedCardFile(const std::filesystem::path& cardFile) {
+  ShowReadFailure(
+      {platform::ResolveCase(readCardFolder_ / cardFile), platform::EntryError::kBadContent},
+      FileUse::kRead);
+}
+
+void SdCardTransfer::ShowReadFailure(const platform::FileFailure& failure, FileUse use) {
+  ui_.ShowMessage({catalogue_.GetMesText(kCardMessages, "mes2") + FailureLines(failure, use),
+                   catalogue_.GetMesText(kCardMessages, "title"), MessageButtons::kOk,
+                   MessageIcon::kError});
 }
 
 bool SdCardTransfer::PutSdFile(const std::filesystem::path& pcBase, std::string_view cardName) {
@@ -73,6 +118,7 @@ bool SdCardTransfer::PutSdFiles(std::string_view cardFolder, std::span<const Car
       card = fieldkit::CardFolderOnDrive(*drive);
   }
   platform::FileFailure failure;
+  bool asItWas = true;
   if (card) {
     fieldkit::CardFolderBatch batch(*card / std::string(cardFolder));
     bool written = batch.IsOpen();
@@ -81,9 +127,10 @@ bool SdCardTransfer::PutSdFiles(std::string_view cardFolder, std::span<const Car
     if (written && batch.Commit())
       return true;
     failure = batch.failure();
+    asItWas = batch.left() == platform::ReplacingFolder::Left::kAsItWas;
   }
   ui_.ShowMessage({catalogue_.GetMesText(kCardMessages, "mes2") + "\n" +
-                       FixedText("ＳＤカードのデータは元のままです。") + FailureLines(failure),
+                       FixedText(asItWas ? kCardAsItWas : kCardUnfinished) + FailureLines(failure),
                    catalogue_.GetMesText(kCardMessages, "title"), MessageButtons::kOk,
                    MessageIcon::kError});
   return false;

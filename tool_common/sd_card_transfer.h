@@ -12,6 +12,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/file_failure.h"
+#include "tool_common/store_failure.h"
 #include "tool_common/text_catalogue.h"
 #include "tool_common/ui_services.h"
 
@@ -47,8 +49,8 @@ class SdCardTransfer {
 
   // GetSdFile: copies the card's data set cardName (below the card folder,
   // such as "SETTEI/Dept") to the PC base path pcBase. True when copied;
-  // otherwise its message has been shown (none when the drive choice was
-  // cancelled).
+  // otherwise its message has been shown ("mes1"; "mes2", then the file and
+  // why where they are known; none when the drive choice was cancelled).
   bool GetSdFile(std::string_view cardName, const std::filesystem::path& pcBase);
   // PutSdFile: the same from the PC base path to the card, a write of one
   // set (PutSdFiles).
@@ -58,13 +60,19 @@ class SdCardTransfer {
   // other files as they were, or, when any set could not be written (a full
   // card), stays exactly as it was. True when written; otherwise its message
   // has been shown ("mes1"; "mes2" with the line that the card's data is as
-  // it was, then the file and why where they are known; none when the drive
-  // choice was cancelled).
+  // it was, or, where the folder could not be put back (a card pulled while
+  // it was swapped), that it is not whole until the next card write or read,
+  // then the file and why where they are known; none when the drive choice
+  // was cancelled).
   bool PutSdFiles(std::string_view cardFolder, std::span<const CardDataSet> sets);
 
   // ShowSdCardError: nothing for 0; "mes1" for a card that was not found,
   // "mes2" for any other failure.
   void ShowSdCardError(int32_t result);
+  // "mes2" for a file that the last GetSdFile copied but whose content is not
+  // what it should be, then the file as it lies on the card (cardFile below
+  // the card folder, such as "URIAGE/Plu.fds") and why.
+  void ShowDamagedCardFile(const std::filesystem::path& cardFile);
   // "mes4": every file of the batch was read; "mes3": every file was written.
   void ShowAllRead();
   void ShowAllWritten();
@@ -79,6 +87,13 @@ class SdCardTransfer {
   bool ChooseDriveForBatch();
   // The result of a copy shown as its message; true for success.
   bool Report(int32_t result);
+  // The copy of GetSdFile from the card folder, noting why it failed.
+  int32_t CopyFromCard(const std::filesystem::path& cardFolder, std::string_view cardName,
+                       const std::filesystem::path& pcBase);
+  // Report for a read: a failed copy told with its file and why.
+  bool ReportRead(int32_t result);
+  // "mes2" with the file the read failed on and why.
+  void ShowReadFailure(const platform::FileFailure& failure, FileUse use);
   void ShowCardMessage(std::string_view key, MessageIcon icon);
 
   const TextCatalogue& catalogue_;
@@ -87,6 +102,10 @@ class SdCardTransfer {
   std::string selectedDrive_;
   bool manualDrive_ = false;
   bool selectDriveEnabled_ = false;
+  // The card folder of the last read; why it failed, and whether on the card.
+  std::filesystem::path readCardFolder_;
+  platform::FileFailure readFailure_;
+  bool readFailureOnCard_ = false;
 };
 
 }  // namespace tool

@@ -8,38 +8,46 @@ namespace tool {
 
 namespace {
 
-std::string EntryReason(platform::EntryError error) {
+// What the entry is, without the ending that says what cannot be done.
+std::string EntryKind(platform::EntryError error) {
   switch (error) {
     case platform::EntryError::kMountPoint:
-      return "ほかのファイルシステムがマウントされているため保存できません";
+      return "ほかのファイルシステムがマウントされているため";
     case platform::EntryError::kNamedPipe:
-      return "名前付きパイプのため保存できません";
+      return "名前付きパイプのため";
     case platform::EntryError::kSocket:
-      return "ソケットのため保存できません";
+      return "ソケットのため";
     case platform::EntryError::kDevice:
-      return "デバイスファイルのため保存できません";
+      return "デバイスファイルのため";
     case platform::EntryError::kLinkBack:
-      return "上のフォルダを指すリンクのため保存できません";
+      return "上のフォルダを指すリンクのため";
     case platform::EntryError::kBadContent:
-      return "内容が正しくありません";
+      break;
   }
-  return "保存できません";
+  return {};
 }
 
 }  // namespace
 
-std::string FailureReason(const std::error_code& error) {
-  if (error.category() == platform::EntryErrorCategory())
-    return EntryReason(static_cast<platform::EntryError>(error.value()));
+std::string FailureReason(const std::error_code& error, FileUse use) {
+  const std::string cannot = use == FileUse::kRead ? "読み込めません" : "保存できません";
+  if (error.category() == platform::EntryErrorCategory()) {
+    const auto entry = static_cast<platform::EntryError>(error.value());
+    if (entry == platform::EntryError::kBadContent)
+      return "内容が正しくありません";
+    return EntryKind(entry) + cannot;
+  }
   if (error == std::errc::is_a_directory)
-    return "ファイルではなくフォルダのため保存できません";
+    return "ファイルではなくフォルダのため" + cannot;
+  if (use == FileUse::kRead && error == std::errc::no_such_file_or_directory)
+    return "ファイルがありません";
   return WriteFailureReason(error);
 }
 
-std::string FailureLines(const platform::FileFailure& failure) {
+std::string FailureLines(const platform::FileFailure& failure, FileUse use) {
   if (!failure)
     return {};
-  return "\n" + DisplayPath(failure.path) + "\n" + FixedText(FailureReason(failure.error));
+  return "\n" + DisplayPath(failure.path) + "\n" + FixedText(FailureReason(failure.error, use));
 }
 
 }  // namespace tool

@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "platform/replacement_work.h"
+#include "platform/testing/entries_in_the_way.h"
 #include "platform/testing/folder_contents.h"
 #include "platform/testing/permission_scopes.h"
 #include "platform/testing/small_file_system.h"
@@ -140,24 +141,31 @@ TEST(Files, DeletesQuietlyAndProbes) {
   EXPECT_TRUE(dir.Exists("Sub"));
 }
 
+// The entries of what DeleteFileInEveryCase left, by name, with why.
+std::vector<std::pair<std::string, std::error_code>> Left(const std::vector<FileFailure>& left) {
+  std::vector<std::pair<std::string, std::error_code>> named;
+  for (const FileFailure& failure : left)
+    named.emplace_back(failure.path.filename().string(), failure.error);
+  return named;
+}
+
 // Names that differ only in case all go, so that no lookup finds one
-// afterwards; a folder of the name and every other name stay, and what could
-// not be removed is told, as it is named on disk.
+// afterwards; every other name stays, and what could not be removed is told,
+// as it is named on disk.
 TEST(Files, DeletesAFileInEveryCase) {
   TempDir dir;
   for (const char* name : {"error.txt", "ERROR.TXT", "Error.Txt"})
     dir.Write(std::string("Comm/") + name, "old");
-  dir.MakeFolder("Comm/eRRor.txt");
   dir.Write("Comm/error.txt.bak", "the user's");
-  EXPECT_EQ(DeleteFileInEveryCase(dir / "comm/Error.TXT"), std::vector<fs::path>{});
-  EXPECT_EQ(EntryNames(dir / "Comm"), (std::vector<std::string>{"eRRor.txt", "error.txt.bak"}));
+  EXPECT_EQ(Left(DeleteFileInEveryCase(dir / "comm/Error.TXT")), Left({}));
+  EXPECT_EQ(EntryNames(dir / "Comm"), std::vector<std::string>{"error.txt.bak"});
 
   // A folder that cannot be listed still loses the name as given.
   dir.Write("Comm/error.txt", "old");
   {
     const testing_support::ScopedUnreadableFolder unlisted(dir / "Comm");
     if (unlisted.unreadable()) {
-      EXPECT_EQ(DeleteFileInEveryCase(dir / "Comm/error.txt"), std::vector<fs::path>{});
+      EXPECT_EQ(Left(DeleteFileInEveryCase(dir / "Comm/error.txt")), Left({}));
       EXPECT_FALSE(fs::exists(dir / "Comm/error.txt"));
     }
   }
@@ -167,8 +175,35 @@ TEST(Files, DeletesAFileInEveryCase) {
   const testing_support::ScopedUnwritableFolder locked(dir / "Comm");
   if (!locked.unwritable())
     GTEST_SKIP() << "the folder could not be made unwritable";
-  EXPECT_EQ(DeleteFileInEveryCase(dir / "Comm/error.txt"),
-            (std::vector<fs::path>{dir / "Comm/ERROR.TXT", dir / "Comm/error.txt"}));
+  const std::vector<FileFailure> left = DeleteFileInEveryCase(dir / "Comm/error.txt");
+  ASSERT_EQ(left.size(), 2u);
+  EXPECT_EQ(left[0].path, dir / "Comm/ERROR.TXT");
+  EXPECT_EQ(left[1].path, dir / "Comm/error.txt");
+  for (const FileFailure& failure : left) {
+    EXPECT_TRUE(failure.error == std::errc::permission_denied ||
+                failure.error == std::errc::read_only_file_system)
+        << failure.error.message();
+  }
+}
+
+// An entry under the name that is no file is never removed (a folder keeps
+// its files), and is told with what it is, beside the files that did go; a
+// link goes itself, never what it names.
+TEST(Files, DeletingAFileInEveryCaseLeavesWhatIsNoFileAndSaysWhatItIs) {
+  for (const testing_support::EntryInTheWay& kind : testing_support::EntriesInTheWay()) {
+    SCOPED_TRACE(kind.name);
+    TempDir dir;
+    dir.Write("Comm/error.txt", "old");
+    dir.Write("Comm/elsewhere.txt", "named by a link");
+    fs::create_symlink("elsewhere.txt", dir / "Comm/Error.txt");
+    if (!kind.make(dir / "Comm/ERROR.TXT"))
+      GTEST_SKIP() << "cannot make " << kind.name << " here";
+    EXPECT_EQ(Left(DeleteFileInEveryCase(dir / "Comm/error.txt")),
+              Left({{dir / "Comm/ERROR.TXT", kind.error}}));
+    EXPECT_TRUE(testing_support::IsStillInTheWay(dir / "Comm/ERROR.TXT", kind));
+    EXPECT_EQ(EntryNames(dir / "Comm"), (std::vector<std::string>{"ERROR.TXT", "elsewhere.txt"}));
+    EXPECT_EQ(dir.Read("Comm/elsewhere.txt"), "named by a link");
+  }
 }
 
 // A copy that fails says why: a full disk as such, whichever write ran short
@@ -235,6 +270,55 @@ TEST(Files, AFailedReplacementOrCopyNamesTheFileAndTheReason) {
   }
   EXPECT_EQ(EntryNames(dir / "small"),
             (std::vector<std::string>{".filler", "big.bin", "folder.dat"}));
+}
+
+// An entry in the way at the exact name a file is written to is refused and
+// named with what it is, and stays as it was, whether it was there when the
+// writer opened or came before the commit; so is one at the end of a link.
+TEST(Files, AReplacementRefusesAnEntryThatIsNoFileAndLeavesIt) {
+  for (const testing_support::EntryInTheWay& kind : testing_support::EntriesInTheWay()) {
+    for (const bool beforeTheCommit : {false, true}) {
+      for (const bool throughALink : {false, true}) {
+        SCOPED_TRACE(std::string(kind.name) + (beforeTheCommit ? ", made before the commit" : "") +
+                     (throughALink ? ", through a link" : ""));
+        TempDir dir;
+        const fs::path entry = dir / "UserData/2403.LNK";
+        const fs::path target = throughALink ? dir / "DATA/2403.LNK" : entry;
+        dir.MakeFolder("UserData");
+        dir.MakeFolder("DATA");
+        if (throughALink)
+          fs::create_symlink(entry, target);
+        if (!beforeTheCommit && !kind.make(entry))
+          GTEST_SKIP() << "cannot make " << kind.name << " here";
+        FileFailure failure;
+        {
+          ReplacingFileWriter writer(target);
+          if (beforeTheCommit) {
+            ASSERT_TRUE(writer.IsOpen());
+            ASSERT_TRUE(writer.Write("new content"));
+            if (!kind.make(entry))
+              GTEST_SKIP() << "cannot make " << kind.name << " here";
+            EXPECT_FALSE(writer.Commit());
+          } else {
+            EXPECT_FALSE(writer.IsOpen());
+            EXPECT_FALSE(writer.Write("new content"));
+            EXPECT_FALSE(writer.Commit());
+          }
+          failure = writer.failure();
+        }
+        EXPECT_EQ(failure.path, entry);
+        EXPECT_EQ(failure.error, kind.error);
+        EXPECT_TRUE(testing_support::IsStillInTheWay(entry, kind));
+        EXPECT_EQ(testing_support::ReplacementWorkNames(dir / "UserData"),
+                  std::vector<std::string>{});
+        // The whole-content form says the same.
+        EXPECT_FALSE(ReplaceFileAtomically(target, "new content", failure));
+        EXPECT_EQ(failure.path, entry);
+        EXPECT_EQ(failure.error, kind.error);
+        EXPECT_TRUE(testing_support::IsStillInTheWay(entry, kind));
+      }
+    }
+  }
 }
 
 // A month archive linked elsewhere goes on receiving the records there, and a

@@ -12,15 +12,18 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "platform/files.h"
 #include "platform/replacement_work.h"
+#include "platform/testing/card_slot.h"
 #include "platform/testing/folder_contents.h"
 #include "platform/testing/folder_mount.h"
 #include "platform/testing/killed_at_step.h"
 #include "platform/testing/permission_scopes.h"
 #include "platform/testing/small_file_system.h"
+#include "platform/testing/step_action.h"
 #include "platform/testing/temp_dir.h"
 
 namespace platform {
@@ -435,6 +438,88 @@ TEST(ReplacingFolder, KilledAtAnyStepItLeavesTheOldFolderOrTheNewWhole) {
       EXPECT_TRUE(sawOld && sawNew);
     }
   }
+}
+
+// A card pulled at any step of a replacement of a folder on it, the program
+// going on: a commit that fails says whether the folder is back in its place
+// with its old content, and says so only when it is; where it is not (the
+// renames that would put it back failed too), the card holds what the next
+// recovery, the card in again, makes the old folder or the new one, whole.
+TEST(ReplacingFolder, ACardPulledAtAnyStepIsToldAsItWasOnlyWhenItIs) {
+  for (const Swap swap : {Swap::kExchange, Swap::kTwoRenames}) {
+    SCOPED_TRACE(swap == Swap::kExchange ? "exchange" : "two renames");
+    bool sawUnfinished = false;
+    bool sawAsItWas = false;
+    for (int step = 1; step < 100; ++step) {
+      SCOPED_TRACE(step);
+      TempDir dir;
+      ASSERT_TRUE(WriteFolderContents(dir / "card/DATA/09_30", kOld));
+      std::string whyNot;
+      const auto slot = testing_support::CardSlot::Mount(dir / "card", dir / "slot", whyNot);
+      if (!slot)
+        GTEST_SKIP() << whyNot;
+      const fs::path target = dir / "slot/DATA/09_30";
+      int steps = 0;
+      bool committed = false;
+      std::optional<ReplacingFolder::Left> left;
+      {
+        const testing_support::ScopedStepAction pull([&](std::string_view) {
+          if (++steps == step)
+            slot->Pull();
+        });
+        ReplacingFolder folder(target, Start::kOldFiles, swap);
+        if (folder.IsOpen() && WriteWholeFile(folder.work() / "A.DAT", "new a") &&
+            WriteWholeFile(folder.work() / "D.DAT", "new d")) {
+          DeleteFileQuietly(folder.work() / "B.DAT");
+          committed = folder.Commit();
+        }
+        if (!committed)
+          left = folder.left();
+      }
+      // What the card holds, the card out.
+      const Tree onCard = Contents(dir / "card/DATA/09_30");
+      if (left) {
+        EXPECT_EQ(*left == ReplacingFolder::Left::kAsItWas, onCard == kOld)
+            << "told " << (*left == ReplacingFolder::Left::kAsItWas ? "as it was" : "unfinished");
+        sawAsItWas = sawAsItWas || *left == ReplacingFolder::Left::kAsItWas;
+        sawUnfinished = sawUnfinished || *left == ReplacingFolder::Left::kUnfinished;
+      } else {
+        EXPECT_EQ(onCard, kNew);
+      }
+      ASSERT_TRUE(slot->Insert());
+      RecoverInterruptedReplacements(dir / "slot/DATA");
+      const Tree found = Contents(target);
+      EXPECT_TRUE(found == kOld || found == kNew) << "a mixed folder";
+      EXPECT_EQ(EntryNames(dir / "slot/DATA"), std::vector<std::string>{"09_30"});
+      if (steps < step)
+        break;  // the card stayed in to the end
+    }
+    EXPECT_TRUE(sawAsItWas);
+    EXPECT_TRUE(sawUnfinished);
+  }
+}
+
+// The second rename of a swap by two renames failing, the old folder put back:
+// the commit fails and the folder is as it was.
+TEST(ReplacingFolder, ASecondRenameThatFailsPutsTheOldFolderBack) {
+  TempDir dir;
+  ASSERT_TRUE(WriteFolderContents(dir / "DATA/09_30", kOld));
+  ReplacingFolder folder(dir / "DATA/09_30", Start::kOldFiles, Swap::kTwoRenames);
+  ASSERT_TRUE(folder.IsOpen());
+  ASSERT_TRUE(WriteWholeFile(folder.work() / "A.DAT", "new a"));
+  {
+    // The new folder taken away before it is renamed into place.
+    const testing_support::ScopedStepAction takeAway([&](std::string_view step) {
+      if (step == "old set aside")
+        fs::rename(dir / "DATA/.~09_30.qrm910-new", dir / "elsewhere");
+    });
+    EXPECT_FALSE(folder.Commit());
+  }
+  EXPECT_EQ(folder.left(), ReplacingFolder::Left::kAsItWas);
+  EXPECT_EQ(folder.failure().path, dir / "DATA/09_30");
+  EXPECT_EQ(folder.failure().error, std::errc::no_such_file_or_directory);
+  EXPECT_EQ(Contents(dir / "DATA/09_30"), kOld);
+  EXPECT_EQ(EntryNames(dir / "DATA"), std::vector<std::string>{"09_30"});
 }
 
 // Hand-made states of a swap by two renames that a stopped program left, as

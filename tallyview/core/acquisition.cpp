@@ -86,8 +86,9 @@ bool Acquisition::ReadSalesFromSdCard() {
   for (const std::string_view base : kCardOrder) {
     if (!card_.GetSdFile("URIAGE/" + std::string(base), temp / std::string(base)))
       return false;
-    if (!DataSetIsWhole(base, temp)) {
-      card_.ShowSdCardError(SDCARD_COPY_FAILED);
+    if (const auto damaged = FirstFileNotWhole(base, temp)) {
+      // Named as the card holds it.
+      card_.ShowDamagedCardFile(fs::path("URIAGE") / platform::ResolveCase(*damaged).filename());
       return false;
     }
   }

@@ -54,7 +54,8 @@ class Acquisition {
   // ReadSalesFromSdCard: ClearTempDataFiles, then the nine sets copied from the
   // card's URIAGE/ in card order, stopping at the first that fails (after its
   // message); a set copied damaged (DataSetIsWhole) fails as one the card
-  // could not give. When all were copied, the message that the card was read.
+  // could not give, its message naming the card's file that is not whole.
+  // When all were copied, the message that the card was read.
   bool ReadSalesFromSdCard();
 
   tool::CommunicatorRun& communicator() { return communicator_; }

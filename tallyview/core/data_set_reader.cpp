@@ -76,26 +76,33 @@ std::optional<FieldLayout> ReadFieldLayout(std::string_view base,
   return ParseFieldLayout(*line);
 }
 
-bool DataSetIsWhole(std::string_view base, const std::filesystem::path& folder) {
+std::optional<std::filesystem::path> FirstFileNotWhole(std::string_view base,
+                                                       const std::filesystem::path& folder) {
   const std::string name(base);
-  const std::optional<std::string> header = ReadFirstLine(folder / (name + ".fds"));
+  const std::filesystem::path headerFile = folder / (name + ".fds");
+  const std::optional<std::string> header = ReadFirstLine(headerFile);
   if (!header || header->size() < kWidthsStart || header->size() % 2 != 0 || !IsHexText(*header))
-    return false;
+    return headerFile;
   const bool records = header->compare(0, 2, "00") != 0;
   const int recordSize = records ? ParseFieldLayout(*header).recordSize : 1;
   if (recordSize <= 0)
-    return false;
+    return headerFile;
   const std::size_t unitChars = 2 * static_cast<std::size_t>(recordSize);
-  if (!HoldsWholeUnits(folder / (name + ".dat"), unitChars))
-    return false;
+  if (const std::filesystem::path data = folder / (name + ".dat");
+      !HoldsWholeUnits(data, unitChars))
+    return data;
   for (int part = 2; part <= kMostParts; ++part) {
     const std::filesystem::path file = folder / (name + PartExtension(part));
     if (!platform::IsFile(file))
       break;
     if (!HoldsWholeUnits(file, unitChars))
-      return false;
+      return file;
   }
-  return true;
+  return std::nullopt;
+}
+
+bool DataSetIsWhole(std::string_view base, const std::filesystem::path& folder) {
+  return !FirstFileNotWhole(base, folder);
 }
 
 int32_t SalesRecord::Pack(int block, int extra, int bytes) const {

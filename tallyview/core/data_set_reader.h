@@ -40,6 +40,10 @@ FieldLayout ParseFieldLayout(std::string_view headerLine);
 // hold hexadecimal text of whole records of that size, at least one (a
 // memory area: at least one byte).
 bool DataSetIsWhole(std::string_view base, const std::filesystem::path& folder);
+// The first file of the set that keeps it from being whole (the header, the
+// .dat or a part), as given in folder; nullopt when it is whole.
+std::optional<std::filesystem::path> FirstFileNotWhole(std::string_view base,
+                                                       const std::filesystem::path& folder);
 
 // One record as hexadecimal text. A record the data file does not hold reads
 // as blanks: every field 0, every text empty.

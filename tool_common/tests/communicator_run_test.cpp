@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 
+#include "platform/testing/entries_in_the_way.h"
 #include "platform/testing/folder_contents.h"
 #include "platform/testing/unwritable_folder.h"
 #include "tool_common/command_file.h"
@@ -188,6 +190,54 @@ TEST(CommunicatorRunResultFile, AnOldResultThatCannotBeDeletedStartsNoRunInEvery
           FixedText(profile->fixedTitle), MessageButtons::kOk, MessageIcon::kError};
       EXPECT_EQ(ui.messages(), std::vector<MessageBox>{told});
       EXPECT_FALSE(ui.busy());
+    }
+  }
+}
+
+// The result's name taken by something that is no file, in any letter case:
+// the communicator could not write its result there, and a run that
+// succeeded at the register would be told as failed. No run starts; the
+// message names the entry and what it is, which stays as it was (a folder
+// with its files), while a file of the name beside it goes.
+TEST(CommunicatorRunResultFile, AResultNameTakenByWhatIsNoFileStartsNoRunInEveryTool) {
+  const std::map<std::string_view, std::string> called = {
+      {"a folder", "ファイルではなくフォルダです。"},
+      {"a named pipe", "名前付きパイプです。"},
+      {"a socket", "ソケットです。"},
+      {"a device file", "デバイスファイルです。"}};
+  for (const ToolProfile* profile :
+       {&kVorlinProfile, &kTallyviewProfile, &kRollkeepProfile, &kCrestpadProfile}) {
+    for (const testing_support::EntryInTheWay& entry : testing_support::EntriesInTheWay()) {
+      for (const std::string name : {"error.txt", "ERROR.TXT"}) {
+        SCOPED_TRACE(std::string(profile->programName) + ": " + std::string(entry.name) + " " +
+                     name);
+        ProgramFolder app(*profile);
+        const ToolPaths paths = app.paths();
+        const TextCatalogue catalogue = CatalogueIn(app, *profile);
+        FakeCommunicator fake(app);
+        ScriptedUi ui;
+        SleepingWaiter waiter;
+        CommunicatorRun run(paths, catalogue, ui, waiter);
+        const std::filesystem::path taken = app.path() / "Communicator" / name;
+        if (!entry.make(taken))
+          GTEST_SKIP() << "cannot make " << entry.name << " here";
+        const std::string oldResult = name == "error.txt" ? "Error.Txt" : "error.txt";
+        app.WriteRaw("Communicator/" + oldResult, "151\r\n");
+
+        EXPECT_FALSE(run.RunCommunicator());
+        EXPECT_TRUE(fake.Runs().empty());
+        const MessageBox told{
+            FixedText("通信結果のファイルの名前がファイルでないものに使われているため、"
+                      "通信を開始できません。\n") +
+                taken.string() + "\n" +
+                FixedText(called.at(entry.name) + "名前を変えるか、別のフォルダに移してください。"),
+            FixedText(profile->fixedTitle), MessageButtons::kOk, MessageIcon::kError};
+        EXPECT_EQ(ui.messages(), std::vector<MessageBox>{told});
+        EXPECT_FALSE(ui.busy());
+        EXPECT_TRUE(testing_support::IsStillInTheWay(taken, entry));
+        const auto entries = testing_support::EntryNames(app.path() / "Communicator");
+        EXPECT_EQ(std::count(entries.begin(), entries.end(), oldResult), 0);
+      }
     }
   }
 }

@@ -131,6 +131,14 @@ std::optional<std::string> SavedSets::EncodeDataSet(const fs::path& setFolder) c
     return FixedText("パソコンに保存できませんでした。前に保存した設定データは元のままです。") +
            tool::FailureLines(failure);
   };
+  // A set folder that could not be put back after its swap failed.
+  const auto unfinished = [](const platform::FileFailure& failure) {
+    return FixedText(
+               "パソコンに保存できませんでした。前に保存した設定データは入れ替えの途中の"
+               "ため、そろっていません。\n次にパソコンの設定データを読み込むか保存するときに、"
+               "途中の保存を終えるか元に戻します。") +
+           tool::FailureLines(failure);
+  };
   // The new set is the old one with every data set of DataDir written over
   // it, built beside the set and put in its place whole, or not at all.
   const fs::path target = tool::WithoutTrailingSeparator(setFolder);
@@ -165,8 +173,11 @@ std::optional<std::string> SavedSets::EncodeDataSet(const fs::path& setFolder) c
         return notSavedInSet({folder.work() / file, error});
     }
   }
-  if (!folder.Commit())
-    return notSaved(folder.failure());
+  if (!folder.Commit()) {
+    return folder.left() == platform::ReplacingFolder::Left::kAsItWas
+               ? notSaved(folder.failure())
+               : unfinished(folder.failure());
+  }
   return std::nullopt;
 }
 

@@ -7,10 +7,12 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <utility>
 
 #include "data/testing/journal_data.h"
 #include "platform/files.h"
+#include "platform/testing/entries_in_the_way.h"
 #include "platform/testing/file_size_limit.h"
 #include "platform/testing/folder_contents.h"
 #include "platform/testing/scoped_env.h"
@@ -220,6 +222,53 @@ TEST_F(OpenFormCardTest, AnImportWhoseArchiveWriteFailsShowsItsMessageAndKeepsTh
                             suite.path().string() + "DATA/Rollkeep/2403.LNK\n" +
                             std::make_error_code(std::errc::file_too_large).message(),
                         FixedText("ロールキープ"), MessageButtons::kOk, MessageIcon::kError}));
+  EXPECT_TRUE(navigator.handOvers.empty());
+}
+
+// A named pipe (or a socket, a device file, a folder) at the month archive's
+// name: the import neither takes it for the archive nor removes it; it fails,
+// naming it and what it is, and the viewer does not open.
+TEST_F(OpenFormCardTest, AnEntryThatIsNoFileAtAnArchivesNameIsRefusedAndLeft) {
+  const std::map<std::string_view, std::string> reasons = {
+      {"a folder", "ファイルではなくフォルダのため保存できません"},
+      {"a named pipe", "名前付きパイプのため保存できません"},
+      {"a socket", "ソケットのため保存できません"},
+      {"a device file", "デバイスファイルのため保存できません"}};
+  const std::vector<register_model::JournalEntry> received{Entry(2024, 3, 30, 9, 12, 99)};
+  register_data::JournalSet(received).WriteCard(CardJournal(), register_data::kJournalBase);
+  const fs::path archive = suite.path() / "DATA/Rollkeep/2403.LNK";
+  for (const testing_support::EntryInTheWay& entry : testing_support::EntriesInTheWay()) {
+    SCOPED_TRACE(entry.name);
+    fs::remove_all(archive);
+    if (!entry.make(archive))
+      GTEST_SKIP() << "cannot make " << entry.name << " here";
+    suite.ui.ClearCalls();
+    EXPECT_FALSE(logic.Fetch(JournalSource::kSdCard));
+    ASSERT_EQ(suite.ui.messages().size(), 2u);  // the card's "read", then the failure
+    EXPECT_EQ(suite.ui.messages()[1],
+              (MessageBox{FixedText("電子ジャーナルをパソコンに保存できませんでした。\n") +
+                              archive.string() + "\n" + FixedText(reasons.at(entry.name)),
+                          FixedText("ロールキープ"), MessageButtons::kOk, MessageIcon::kError}));
+    EXPECT_TRUE(testing_support::IsStillInTheWay(archive, entry));
+    EXPECT_EQ(testing_support::EntryNames(archive.parent_path()),
+              std::vector<std::string>{"2403.LNK"});
+    EXPECT_TRUE(navigator.handOvers.empty());
+  }
+}
+
+// A card read that fails names the card's file and why below the card's own
+// message: the journal's data file missing from the card (named as the read
+// looks for it).
+TEST_F(OpenFormCardTest, ACardReadThatFailsNamesTheFileAndWhy) {
+  register_data::ModelJournalSet().WriteCard(CardJournal(), register_data::kJournalBase);
+  ASSERT_TRUE(fs::remove(CardJournal() / "EJFILE.dat"));
+  EXPECT_FALSE(logic.Fetch(JournalSource::kSdCard));
+  EXPECT_EQ(
+      suite.ui.messages(),
+      (std::vector<MessageBox>{
+          {FixedText("ＳＤカードの読み書きに失敗しました。ＳＤカードを確認してください。\n") +
+               (CardJournal() / "EJFILE.DAT").string() + "\n" + FixedText("ファイルがありません"),
+           FixedText("ＳＤカード"), MessageButtons::kOk, MessageIcon::kError}}));
   EXPECT_TRUE(navigator.handOvers.empty());
 }
 

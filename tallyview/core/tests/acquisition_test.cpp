@@ -125,6 +125,12 @@ class CardAcquisitionTest : public AcquisitionTest {
                                MessageIcon icon = MessageIcon::kError) const {
     return Box(text, "ＳＤカード", icon);
   }
+  // The card's message for a file of the card that is not whole.
+  tool::MessageBox Damaged(const fs::path& onCard) const {
+    tool::MessageBox box = CardMessage("カードエラー\n");
+    box.text += onCard.string() + "\n" + tool::FixedText("内容が正しくありません");
+    return box;
+  }
 
   const testing_support::TempDir drives_;
   const fs::path card_ = drives_.MakeFolder("card");
@@ -141,18 +147,23 @@ TEST_F(CardAcquisitionTest, ReadsTheNineSetsFromTheCard) {
             std::vector<tool::MessageBox>{CardMessage("読み込みました", MessageIcon::kNone)});
 }
 
+// The card's message names the file it lacks, and why.
 TEST_F(CardAcquisitionTest, StopsAtTheFirstSetTheCardLacks) {
   register_data::WriteCardSets(day_, card_);
   fs::remove(card_ / "TALVO/QRM910/URIAGE/FuncText.dat");
   EXPECT_FALSE(acquisition_.ReadSalesFromSdCard());
-  EXPECT_EQ(ui_.messages(), std::vector<tool::MessageBox>{CardMessage("カードエラー")});
+  tool::MessageBox told = CardMessage("カードエラー\n");
+  told.text += (card_ / "TALVO/QRM910/URIAGE/FuncText.DAT").string() + "\n" +
+               tool::FixedText("ファイルがありません");
+  EXPECT_EQ(ui_.messages(), std::vector<tool::MessageBox>{told});
   // The card's copies take its extensions' spelling.
   EXPECT_EQ(Files("TEMP"), (std::vector<std::string>{"Dept.DAT", "Dept.FDS", "mopttbl.DAT",
                                                      "mopttbl.FDS", "mtimtbl.DAT", "mtimtbl.FDS"}));
 }
 
 // A set the card holds damaged is read no better than one it lacks: a header
-// that cannot be read, or data that does not fit it, stops the fetch there.
+// that cannot be read, or data that does not fit it, stops the fetch there,
+// the card's file named as not whole.
 TEST_F(CardAcquisitionTest, StopsAtADamagedSet) {
   const register_data::DataSet& plu = *std::find_if(
       day_.begin(), day_.end(), [](const auto& set) { return set.layout->name == "Plu"; });
@@ -161,14 +172,15 @@ TEST_F(CardAcquisitionTest, StopsAtADamagedSet) {
     const char* what;
     std::string header;
     std::optional<std::string> data;  // bytes of Plu.dat; nullopt: the register's
+    const char* named;                // the card's file told as not whole
   } cases[] = {
-      {"widths FF", fixed + std::string(32, 'F'), std::nullopt},
-      {"a header of 4 characters", fixed.substr(0, 4), std::nullopt},
-      {"an empty header", "", std::nullopt},
-      {"a header that is not hexadecimal", fixed + "0203XY", std::nullopt},
-      {"widths that make no record", fixed + std::string(32, '0'), std::nullopt},
-      {"an empty Plu.dat", plu.header, ""},
-      {"a Plu.dat of 7 bytes", plu.header, "1234567"},
+      {"widths FF", fixed + std::string(32, 'F'), std::nullopt, "Plu.dat"},
+      {"a header of 4 characters", fixed.substr(0, 4), std::nullopt, "Plu.fds"},
+      {"an empty header", "", std::nullopt, "Plu.fds"},
+      {"a header that is not hexadecimal", fixed + "0203XY", std::nullopt, "Plu.fds"},
+      {"widths that make no record", fixed + std::string(32, '0'), std::nullopt, "Plu.fds"},
+      {"an empty Plu.dat", plu.header, "", "Plu.dat"},
+      {"a Plu.dat of 7 bytes", plu.header, "1234567", "Plu.dat"},
   };
   const fs::path folder = card_ / "TALVO/QRM910/URIAGE";
   for (const auto& c : cases) {
@@ -180,7 +192,7 @@ TEST_F(CardAcquisitionTest, StopsAtADamagedSet) {
       platform::WriteWholeFile(folder / "Plu.dat", *c.data);
     ui_.ClearCalls();
     EXPECT_FALSE(acquisition_.ReadSalesFromSdCard());
-    EXPECT_EQ(ui_.messages(), std::vector<tool::MessageBox>{CardMessage("カードエラー")});
+    EXPECT_EQ(ui_.messages(), std::vector<tool::MessageBox>{Damaged(folder / c.named)});
     EXPECT_FALSE(Exists("TEMP/Clerk.DAT")) << "the sets after it are not read";
   }
   // A further part that does not fit the header is as damaged.
@@ -189,7 +201,7 @@ TEST_F(CardAcquisitionTest, StopsAtADamagedSet) {
   platform::WriteWholeFile(folder / "CsrSal.002", "123");
   ui_.ClearCalls();
   EXPECT_FALSE(acquisition_.ReadSalesFromSdCard());
-  EXPECT_EQ(ui_.messages(), std::vector<tool::MessageBox>{CardMessage("カードエラー")});
+  EXPECT_EQ(ui_.messages(), std::vector<tool::MessageBox>{Damaged(folder / "CsrSal.002")});
   EXPECT_FALSE(Exists("TEMP/Hourly.DAT"));
 }
 

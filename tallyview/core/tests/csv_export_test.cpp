@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
+
+#include "platform/testing/entries_in_the_way.h"
 
 #include "tallyview/core/archive_step.h"
 #include "tallyview/core/tests/sales_fixture.h"
@@ -107,6 +110,31 @@ TEST_F(CsvExportTest, AFolderThatCannotTakeTheFileIsTold) {
   EXPECT_EQ(ui_.messages(), std::vector<tool::MessageBox>{notWritten});
   EXPECT_EQ(Files("UserData"), std::vector<std::string>{"200512140905取引期間計１.csv"});
   EXPECT_TRUE(fs::is_directory(target));
+}
+
+// Whatever stands at the exact name of an export and is no file (a named
+// pipe, a socket, a device file, a folder) is never taken for the file nor
+// removed: the export fails, naming it and what it is, and leaves it.
+TEST_F(CsvExportTest, AnEntryThatIsNoFileAtTheExportsNameIsRefusedAndLeft) {
+  const std::map<std::string_view, std::string> reasons = {
+      {"a folder", "ファイルではなくフォルダのため保存できません"},
+      {"a named pipe", "名前付きパイプのため保存できません"},
+      {"a socket", "ソケットのため保存できません"},
+      {"a device file", "デバイスファイルのため保存できません"}};
+  for (const testing_support::EntryInTheWay& entry : testing_support::EntriesInTheWay()) {
+    SCOPED_TRACE(entry.name);
+    const fs::path target = app_.path() / "UserData/200512140905取引日計.csv";
+    fs::remove_all(target);
+    if (!entry.make(target))
+      GTEST_SKIP() << "cannot make " << entry.name << " here";
+    ui_.ClearCalls();
+    EXPECT_FALSE(export_.ExportReportCsv(ReportKind::kTrans, 1));
+    tool::MessageBox notWritten = Failure("ファイルを書き込めません。", target);
+    notWritten.text += "\n" + tool::FixedText(reasons.at(entry.name));
+    EXPECT_EQ(ui_.messages(), std::vector<tool::MessageBox>{notWritten});
+    EXPECT_TRUE(testing_support::IsStillInTheWay(target, entry));
+    EXPECT_EQ(Files("UserData"), std::vector<std::string>{"200512140905取引日計.csv"});
+  }
 }
 
 TEST_F(CsvExportTest, AReadingWithoutItsClockCannotBeExported) {

@@ -303,7 +303,10 @@ TEST_F(SalesFormTest, ADamagedSetOnTheCardArchivesNothing) {
   const ScopedEnv card("QRM910_DRIVES", (drives / "card").string());
   SalesFormLogic logic(navigator);
   EXPECT_FALSE(logic.ChooseSource(SalesSource::kSdCard));
-  const MessageBox unread{FixedText("ＳＤカードのデータを読み込めませんでした。"),
+  // The card's message names the set's file that is not whole.
+  const MessageBox unread{FixedText("ＳＤカードのデータを読み込めませんでした。\n") +
+                              (drives / "card/TALVO/QRM910/URIAGE/Plu.fds").string() + "\n" +
+                              FixedText("内容が正しくありません"),
                           FixedText("ＳＤカード"), MessageButtons::kOk, MessageIcon::kError};
   EXPECT_EQ(suite.ui.messages(), std::vector<MessageBox>{unread});
   EXPECT_TRUE(navigator.handOvers().empty());

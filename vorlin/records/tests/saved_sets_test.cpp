@@ -7,9 +7,13 @@
 #include <memory>
 #include <optional>
 
+#include "platform/testing/card_slot.h"
 #include "platform/testing/file_size_limit.h"
 #include "platform/testing/folder_contents.h"
 #include "platform/testing/folder_mount.h"
+#include "platform/testing/step_action.h"
+#include "tool_common/fixed_text.h"
+#include "tool_common/testing/message_lines.h"
 #include "vorlin/records/tests/transfer_fixture.h"
 
 namespace vorlin {
@@ -218,6 +222,45 @@ TEST_F(SavedSetsTest, WhatStopsEverySaveIsNamedWithWhatIsWrongWithIt) {
     }
     EXPECT_EQ(WorkEntries(), std::vector<std::string>{});
   }
+}
+
+// The disk that holds the data gone between the exchange of the set folders
+// and its flush (a USB disk pulled), so that the old set cannot be
+// put back: the message does not say the saved set is as it was, but that
+// the next restore or save finishes the cut one, which the restore, the disk
+// back, does.
+TEST_F(SavedSetsTest, ASaveThatCannotPutTheOldSetBackSaysSoAndTheNextRestoreFinishesIt) {
+  app_.WriteScrambled("DATA/Vorlin/CUR-data/PLU.dat", "old plu");
+  // DATA on a disk of its own, which is then pulled.
+  const fs::path disk = app_.root() / "disk";
+  fs::rename(app_.path() / "DATA", disk);
+  std::string whyNot;
+  const auto slot = testing_support::CardSlot::Mount(disk, app_.path() / "DATA", whyNot);
+  if (!slot)
+    GTEST_SKIP() << whyNot;
+  app_.WriteRaw("DATA/PLU.dat", "0102");
+  {
+    const testing_support::ScopedStepAction pull([&](std::string_view step) {
+      if (step == "swapped")
+        slot->Pull();
+    });
+    EXPECT_FALSE(sets_.SaveCurrentSet());
+  }
+  ASSERT_EQ(ui_.messages().size(), 1u);
+  const std::vector<std::string> lines = tool::testing::MessageLines(ui_.messages()[0].text);
+  ASSERT_EQ(lines.size(), 4u) << ui_.messages()[0].text;
+  EXPECT_EQ(lines[0], tool::FixedText("パソコンに保存できませんでした。前に保存した設定データは"
+                                      "入れ替えの途中のため、そろっていません。"));
+  EXPECT_EQ(lines[1], tool::FixedText("次にパソコンの設定データを読み込むか保存するときに、"
+                                      "途中の保存を終えるか元に戻します。"));
+  EXPECT_EQ(lines[2], (app_.path() / "DATA/Vorlin").string());
+
+  ASSERT_TRUE(slot->Insert());
+  app_.WriteRaw("DATA/PLU.dat", "changed since");
+  Select({"PLU"});
+  EXPECT_TRUE(sets_.RestoreCurrentSet());
+  EXPECT_EQ(app_.Read("DATA/PLU.dat"), "0102");
+  EXPECT_EQ(WorkEntries(), std::vector<std::string>{});
 }
 
 TEST_F(SavedSetsTest, RestoringDecodesTheSelectedItemsOverDataDir) {

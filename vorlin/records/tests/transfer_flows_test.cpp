@@ -242,15 +242,37 @@ TEST_F(SdCardFlowsTest, ACancelledDriveChoiceStopsWithoutAMessage) {
   EXPECT_TRUE(ui_.messages().empty());
 }
 
-TEST_F(SdCardFlowsTest, AFailingFileStopsTheBatch) {
+// The failing file is named below the card's message, with why: a set the
+// card lacks, or a folder where its data file should be.
+TEST_F(SdCardFlowsTest, AFailingFileStopsTheBatchAndIsNamed) {
   drives_.emplace("QRM910_DRIVES", card_);
-  Select({"PLU", "Dept", "Tax"});  // PLU, Dept, PLU, Tax
-  PutOnCard("PLU", "\x01\x02");
-  PutOnCard("Tax", "\x34");  // no Dept on the card
+  const fs::path dept = fs::path(card_) / "TALVO/QRM910/SETTEI/Dept.DAT";
+  const struct {
+    const char* what;
+    bool folder;  // a folder as Dept.DAT, else no Dept at all
+    const char* reason;
+  } cases[] = {{"no Dept on the card", false, "ファイルがありません"},
+               {"a folder as Dept.DAT", true, "ファイルではなくフォルダのため読み込めません"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const std::string& file : DataFiles())
+      fs::remove(app_.path() / "DATA" / file);
+    ui_.ClearCalls();
+    Select({"PLU", "Dept", "Tax"});  // PLU, Dept, PLU, Tax
+    PutOnCard("PLU", "\x01\x02");
+    PutOnCard("Tax", "\x34");
+    if (c.folder) {
+      PutOnCard("Dept", "");
+      fs::remove(dept);
+      app_.root().Write("card/TALVO/QRM910/SETTEI/Dept.DAT/inside.txt", "not a data file");
+    }
 
-  EXPECT_FALSE(flows_.OpenFromSdCard());
-  EXPECT_EQ(ui_.messages(), std::vector<MessageBox>{CardBox("カードエラー")});
-  EXPECT_EQ(DataFiles(), (std::vector<std::string>{"PLU.DAT", "PLU.FDS"}));
+    EXPECT_FALSE(flows_.OpenFromSdCard());
+    MessageBox told = CardBox("カードエラー\n");
+    told.text += dept.string() + "\n" + tool::FixedText(c.reason);
+    EXPECT_EQ(ui_.messages(), std::vector<MessageBox>{told});
+    EXPECT_EQ(DataFiles(), (std::vector<std::string>{"PLU.DAT", "PLU.FDS"}));
+  }
 }
 
 TEST_F(SdCardFlowsTest, CatalogueFilesAloneGiveNothingToCopy) {

@@ -7,9 +7,12 @@
 
 #include "data/testing/register_data.h"
 #include "platform/files.h"
+#include "platform/testing/card_slot.h"
 #include "platform/testing/folder_contents.h"
 #include "platform/testing/scoped_env.h"
 #include "platform/testing/small_file_system.h"
+#include "platform/testing/step_action.h"
+#include "platform/testing/without_exchange.h"
 #include "tool_common/fixed_text.h"
 #include "tool_common/testing/fake_communicator.h"
 #include "tool_common/testing/message_lines.h"
@@ -344,6 +347,57 @@ TEST_F(StartFormTest, ToTheCardOnAFullCardLeavesTheCardsEarlierSetAsItWas) {
   EXPECT_EQ(written.at("Plu.DAT").size(), fs::file_size(suite.path() / "DATA/Plu.dat") / 2);
   EXPECT_EQ(written.size(), earlier.size());
   EXPECT_EQ(testing_support::EntryNames(cardFolder), std::vector<std::string>{"SETTEI"});
+}
+
+// SDカードへ onto a card that cannot exchange two folders (FAT, exFAT),
+// pulled between the two renames of the write: the earlier folder cannot be
+// put back, and the card holds only ".~SETTEI.qrm910-new" and
+// ".~SETTEI.qrm910-old". The message does not say the card's data is as it
+// was: it says that it is not whole, that the next card read or write
+// finishes it, and asks for the card again; the next SDカードへ, the card
+// back, does finish it and writes.
+TEST_F(StartFormTest, ACardPulledBetweenTheRenamesOfAWriteIsNotToldAsUnchanged) {
+  const fs::path medium = suite.app.root() / "card";
+  const fs::path cardFolder = medium / "TALVO/QRM910";
+  ASSERT_TRUE(testing_support::WriteFolderContents(
+      cardFolder / "SETTEI", {{"Plu.FDS", "the earlier header"}, {"Clerk.DAT", "the clerks"}}));
+  std::string whyNot;
+  const auto slot = testing_support::CardSlot::Mount(medium, suite.app.root() / "slot", whyNot);
+  if (!slot)
+    GTEST_SKIP() << whyNot;
+  const testing_support::ScopedEnv drives("QRM910_DRIVES", (suite.app.root() / "slot").string());
+  StartFormLogic logic(navigator);
+  const bool ran = testing_support::RunWithoutExchange([&] {
+    const testing_support::ScopedStepAction pull([&](std::string_view step) {
+      if (step == "old set aside")
+        slot->Pull();
+    });
+    logic.ToSdCard();
+  });
+  if (!ran)
+    GTEST_SKIP() << "the exchange of two folders cannot be refused here";
+  ASSERT_EQ(suite.ui.messages().size(), 1u);
+  EXPECT_EQ(suite.ui.messages()[0].icon, MessageIcon::kError);
+  const std::vector<std::string> lines = tool::testing::MessageLines(suite.ui.messages()[0].text);
+  ASSERT_EQ(lines.size(), 5u) << suite.ui.messages()[0].text;
+  EXPECT_EQ(lines[0],
+            FixedText("ＳＤカードの読み書きに失敗しました。ＳＤカードを確認してください。"));
+  EXPECT_EQ(lines[1], FixedText("ＳＤカードのデータは書き込みの途中のため、そろっていません。"));
+  EXPECT_EQ(lines[2], FixedText("ＳＤカードを差し込み直してください。次のＳＤカードの読み書きで、"
+                                "途中の書き込みを終えるか元に戻します。"));
+  EXPECT_EQ(lines[3], (suite.app.root() / "slot/TALVO/QRM910/SETTEI").string());
+  EXPECT_EQ(testing_support::EntryNames(cardFolder),
+            (std::vector<std::string>{".~SETTEI.qrm910-new", ".~SETTEI.qrm910-old"}));
+
+  ASSERT_TRUE(slot->Insert());
+  suite.ui.ClearCalls();
+  logic.ToSdCard();
+  ASSERT_EQ(suite.ui.messages().size(), 1u);
+  EXPECT_EQ(suite.ui.messages()[0].text, FixedText("ＳＤカードへの書き込みが終了しました。"));
+  EXPECT_EQ(testing_support::EntryNames(cardFolder), std::vector<std::string>{"SETTEI"});
+  const auto written = testing_support::FolderContents(cardFolder / "SETTEI");
+  EXPECT_EQ(written.at("Clerk.DAT"), "the clerks");
+  EXPECT_EQ(written.at("Plu.FDS"), *platform::ReadWholeFile(suite.path() / "DATA/Plu.fds"));
 }
 
 // SDカードへ onto a card whose earlier write was cut between the two renames
