@@ -195,6 +195,11 @@ bool ReplacingFileWriter::WriteAt(std::uint64_t offset, std::string_view bytes) 
 bool ReplacingFileWriter::Commit() {
   if (!fd_.valid())
     return false;
+  // A write that failed left the file short: it never takes the target's place.
+  if (failure_) {
+    Discard();
+    return false;
+  }
   struct stat existing {};
   const bool replacing = ::lstat(target_.c_str(), &existing) == 0;
   const bool flush =

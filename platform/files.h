@@ -95,7 +95,7 @@ class ReplacingFileWriter {
   // where Write goes on stays where it was.
   bool WriteAt(std::uint64_t offset, std::string_view bytes);
   // Flushes to the device (as asked) and puts the file in place; false on
-  // any failure, the target then as it was. A folder that cannot be flushed
+  // any failure (a write that failed before too), the target then as it was. A folder that cannot be flushed
   // after the new file is in place fails the commit too: the old file is put
   // back, or, where the file system could not exchange the two, the new one
   // stays in place, unflushed, and a power cut may take it back.

@@ -10,6 +10,7 @@
 
 #include "platform/replacement_work.h"
 #include "platform/testing/entries_in_the_way.h"
+#include "platform/testing/file_size_limit.h"
 #include "platform/testing/folder_contents.h"
 #include "platform/testing/permission_scopes.h"
 #include "platform/testing/small_file_system.h"
@@ -90,6 +91,23 @@ TEST(Files, AStreamingReplacementDroppedBeforeCommitLeavesTheTargetAlone) {
     ++entries;
   EXPECT_EQ(entries, 1);
   EXPECT_FALSE(ReplacingFileWriter(dir / "missing/x").IsOpen());
+}
+
+// A caller that goes on after a failed write (a full disk) cannot put the
+// short file in place.
+TEST(Files, AStreamingReplacementWithAFailedWriteNeverCommits) {
+  TempDir dir;
+  dir.Write("set.dat", "old");
+  ReplacingFileWriter writer(dir / "set.dat");
+  ASSERT_TRUE(writer.Write("first"));
+  {
+    testing_support::ScopedFileSizeLimit limit(8);
+    EXPECT_FALSE(writer.Write("second part"));
+  }
+  EXPECT_FALSE(writer.Commit());
+  EXPECT_EQ(writer.failure().error, std::make_error_code(std::errc::file_too_large));
+  EXPECT_EQ(dir.Read("set.dat"), "old");
+  EXPECT_EQ(EntryNames(dir.path()), std::vector<std::string>{"set.dat"});
 }
 
 TEST(Files, AReaderFillsEachPieceUntilTheEnd) {
