@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "launcher_common/qt/artwork.h"
+#include "launcher_common/qt/focus_in_turn.h"
 #include "launcher_common/qt/launcher_pictures.h"
 
 // The pictures live in a static library: registered here, before their use.
@@ -21,9 +22,10 @@ MenuForm::MenuForm(MenuLogic& logic, QWidget* parent)
   const launcher::LauncherPictures pictures = MenuPictures();
   setWindowIcon(QIcon(pictures.Picture(QStringLiteral("icon"))));
   for (int index = 0; index < kButtonCount; ++index) {
-    auto* button = new launcher::PictureButton(
-        pictures.Button(QStringLiteral("button%1").arg(index)),
-        [this, index](const launcher::PictureButton&) { return logic_.look(index); }, client());
+    auto* button = new tool::PictureButton(client());
+    button->SetPictures(pictures.Button(QStringLiteral("button%1").arg(index)));
+    button->SetLookChooser(
+        [this, index](const tool::PictureButton&) { return logic_.look(index); });
     button->setObjectName(QStringLiteral("BtnImage1_%1").arg(index));
     button->setGeometry(kButtonLeft, kButtonTops[static_cast<std::size_t>(index)],
                         launcher::kButtonWidth, launcher::kButtonHeight);
@@ -69,7 +71,7 @@ MenuForm::~MenuForm() {
 }
 
 void MenuForm::Sync() {
-  for (launcher::PictureButton* button : buttons_)
+  for (tool::PictureButton* button : buttons_)
     button->update();
   if (!logic_.visible() && isVisible()) {
     hiddenForTool_ = true;

@@ -6,9 +6,9 @@
 
 #include <array>
 
-#include "launcher_common/qt/picture_button.h"
 #include "launcher_common/qt/picture_window.h"
 #include "menu/menu_logic.h"
+#include "tool_common/qt/picture_button.h"
 
 namespace menu {
 
@@ -17,7 +17,7 @@ class MenuForm : public launcher::PictureWindow {
   explicit MenuForm(MenuLogic& logic, QWidget* parent = nullptr);
   ~MenuForm() override;
 
-  launcher::PictureButton* button(int index) const {
+  tool::PictureButton* button(int index) const {
     return buttons_.at(static_cast<std::size_t>(index));
   }
 
@@ -29,7 +29,7 @@ class MenuForm : public launcher::PictureWindow {
   void Sync();
 
   MenuLogic& logic_;
-  std::array<launcher::PictureButton*, kButtonCount> buttons_{};
+  std::array<tool::PictureButton*, kButtonCount> buttons_{};
   bool hiddenForTool_ = false;
 };
 

@@ -11,14 +11,14 @@
 #include <memory>
 #include <string_view>
 
-#include "launcher_common/button_look.h"
 #include "launcher_common/program_starter.h"
 #include "platform/single_instance.h"
+#include "tool_common/button_look.h"
 #include "tool_common/ui_services.h"
 
 namespace menu {
 
-using launcher::ButtonLook;
+using tool::ButtonLook;
 
 inline constexpr int kButtonCount = 5;
 inline constexpr int kManualButton = 4;

@@ -11,14 +11,14 @@
 #include <optional>
 #include <string_view>
 
-#include "launcher_common/button_look.h"
 #include "launcher_common/program_starter.h"
 #include "platform/single_instance.h"
+#include "tool_common/button_look.h"
 #include "tool_common/ui_services.h"
 
 namespace setupdeck {
 
-using launcher::ButtonLook;
+using tool::ButtonLook;
 
 inline constexpr int kReadMeButton = 1000;
 inline constexpr int kInstallButton = 1100;

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "launcher_common/qt/artwork.h"
+#include "launcher_common/qt/focus_in_turn.h"
 #include "launcher_common/qt/launcher_pictures.h"
 
 // The pictures live in a static library: registered here, before their use.
@@ -25,18 +26,17 @@ InstallMenuWindow::InstallMenuWindow(InstallMenuLogic& logic, QWidget* parent)
   launcher::TakeTheFocusInTurn({readMe_, install_});
 }
 
-launcher::PictureButton* InstallMenuWindow::button(int id) const {
+tool::PictureButton* InstallMenuWindow::button(int id) const {
   return id == kReadMeButton ? readMe_ : id == kInstallButton ? install_ : nullptr;
 }
 
-launcher::PictureButton* InstallMenuWindow::AddButton(int id, int top) {
+tool::PictureButton* InstallMenuWindow::AddButton(int id, int top) {
   const QString base = QStringLiteral("button%1").arg(id);
-  auto* button = new launcher::PictureButton(
-      InstallMenuPictures().Button(base),
-      [id](const launcher::PictureButton& shown) {
-        return ButtonLookOf(id, shown.isDown(), shown.hasFocus()).value_or(ButtonLook::kNormal);
-      },
-      client());
+  auto* button = new tool::PictureButton(client());
+  button->SetPictures(InstallMenuPictures().Button(base));
+  button->SetLookChooser([id](const tool::PictureButton& shown) {
+    return ButtonLookOf(id, shown.isDown(), shown.hasFocus()).value_or(ButtonLook::kNormal);
+  });
   button->setObjectName(base);
   button->setGeometry(kButtonLeft, top, launcher::kButtonWidth, launcher::kButtonHeight);
   connect(button, &QAbstractButton::clicked, this, [this, id] {

@@ -3,9 +3,9 @@
 // InstallMenuLogic; the keyboard focus moves between the buttons with Tab and
 // the arrow keys and follows the mouse, and shows as the button's lit picture.
 
-#include "launcher_common/qt/picture_button.h"
 #include "launcher_common/qt/picture_window.h"
 #include "setupdeck/install_menu_logic.h"
+#include "tool_common/qt/picture_button.h"
 
 namespace setupdeck {
 
@@ -13,14 +13,14 @@ class InstallMenuWindow : public launcher::PictureWindow {
  public:
   explicit InstallMenuWindow(InstallMenuLogic& logic, QWidget* parent = nullptr);
 
-  launcher::PictureButton* button(int id) const;
+  tool::PictureButton* button(int id) const;
 
  private:
-  launcher::PictureButton* AddButton(int id, int top);
+  tool::PictureButton* AddButton(int id, int top);
 
   InstallMenuLogic& logic_;
-  launcher::PictureButton* readMe_;
-  launcher::PictureButton* install_;
+  tool::PictureButton* readMe_;
+  tool::PictureButton* install_;
 };
 
 }  // namespace setupdeck

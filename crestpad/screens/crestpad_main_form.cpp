@@ -38,6 +38,17 @@ const char* const kSizes[] = {"8",  "9",  "10", "11", "12", "14", "16", "18",
 constexpr int kTextRowTop = 5400;
 constexpr int kTextRowStep = 360;
 
+// A style toggle: checked while its style is on, its picture then pressed in.
+tool::PictureButton* StyleToggle(QWidget* area, TextStyleToggle toggle, const QRect& place) {
+  auto* button = new tool::PictureButton(area);
+  button->setGeometry(place);
+  button->setCheckable(true);
+  button->setCursor(Qt::PointingHandCursor);
+  for (const QIcon::State state : {QIcon::Off, QIcon::On})
+    button->SetPicture(StyleTogglePicture(toggle, state == QIcon::On, place.size()), state);
+  return button;
+}
+
 }  // namespace
 
 QString TextSelectorCaption(int item) {
@@ -131,12 +142,9 @@ void CrestpadMainForm::BuildControls() {
   for (QComboBox* box : {combo1_, combo2_})
     box->lineEdit()->setReadOnly(true);
   // The style pictures are buttons, Tab stops after the size box.
-  imageB_ = new tool::PictureButton(area);
-  imageB_->setGeometry(TwipsRect(3720, 8160, 375, 375));
-  imageI_ = new tool::PictureButton(area);
-  imageI_->setGeometry(TwipsRect(4200, 8160, 375, 375));
-  imageU_ = new tool::PictureButton(area);
-  imageU_->setGeometry(TwipsRect(4680, 8160, 375, 375));
+  imageB_ = StyleToggle(area, TextStyleToggle::kBold, TwipsRect(3720, 8160, 375, 375));
+  imageI_ = StyleToggle(area, TextStyleToggle::kItalic, TwipsRect(4200, 8160, 375, 375));
+  imageU_ = StyleToggle(area, TextStyleToggle::kUnderline, TwipsRect(4680, 8160, 375, 375));
 
   // The canvas.
   PlacedLabel(area, QStringLiteral("ロゴデータ表示"), font, Qt::black,
@@ -332,12 +340,10 @@ void CrestpadMainForm::ShowLogic() {
     SetGroundColour(*box->lineEdit(), QPalette::Base, ColourOf(logic_.styleBoxColour()));
   combo1_->setEditText(tool::FromCp932(logic_.fontBoxText()));
   combo2_->setEditText(tool::FromCp932(logic_.sizeBoxText()));
-  imageB_->SetPicture(
-      StyleTogglePicture(TextStyleToggle::kBold, logic_.boldShown(), imageB_->size()));
-  imageI_->SetPicture(
-      StyleTogglePicture(TextStyleToggle::kItalic, logic_.italicShown(), imageI_->size()));
-  imageU_->SetPicture(
-      StyleTogglePicture(TextStyleToggle::kUnderline, logic_.underlineShown(), imageU_->size()));
+  // A click has toggled the button itself: the logic says whether the style is on.
+  imageB_->setChecked(logic_.boldShown());
+  imageI_->setChecked(logic_.italicShown());
+  imageU_->setChecked(logic_.underlineShown());
   text13_->setText(tool::FromCp932(logic_.densityText()));
   picture2_->Refresh();
 }

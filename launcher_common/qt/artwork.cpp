@@ -12,6 +12,8 @@ namespace launcher {
 
 namespace {
 
+using tool::ButtonLook;
+
 constexpr QSize kBackgroundSize(800, 600);
 constexpr int kBandHeight = 130;
 constexpr int kButtonsLeft = 405;

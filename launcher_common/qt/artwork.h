@@ -8,7 +8,7 @@
 #include <QString>
 #include <optional>
 
-#include "launcher_common/button_look.h"
+#include "tool_common/button_look.h"
 
 namespace launcher {
 
@@ -28,7 +28,7 @@ std::optional<QImage> DrawBackground(const BackgroundTexts& texts);
 
 // One picture of a button, 363 by 57 pixels: the caption behind a triangle
 // mark. Nullopt when the caption does not fit.
-std::optional<QImage> DrawButton(const QString& caption, ButtonLook look);
+std::optional<QImage> DrawButton(const QString& caption, tool::ButtonLook look);
 
 // The program's icon, size by size pixels.
 QImage DrawIcon(int size);

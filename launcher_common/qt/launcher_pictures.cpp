@@ -17,8 +17,8 @@ QPixmap LauncherPictures::Background(const QString& name) const {
   return QPixmap::fromImage(RawPicture(resource.data(), resource.size()), Qt::NoFormatConversion);
 }
 
-ButtonPictures LauncherPictures::Button(const QString& base) const {
-  auto maker = [pictures = *this, base](const QString& look) -> PictureMaker {
+tool::PictureButton::LookPictures LauncherPictures::Button(const QString& base) const {
+  auto maker = [pictures = *this, base](const QString& look) -> tool::PictureButton::PictureMaker {
     return [pictures, name = base + look] { return pictures.Picture(name); };
   };
   return {maker(QStringLiteral("_normal")), maker(QStringLiteral("_lit")),

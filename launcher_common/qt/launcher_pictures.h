@@ -8,7 +8,7 @@
 #include <QPixmap>
 #include <QString>
 
-#include "launcher_common/qt/picture_button.h"
+#include "tool_common/qt/picture_button.h"
 
 namespace launcher {
 
@@ -20,7 +20,7 @@ class LauncherPictures {
   // Painted from the program's file, not a copy of it (raw_picture.h).
   QPixmap Background(const QString& name) const;
   // <base>_normal, <base>_lit and <base>_pressed, each read when first shown.
-  ButtonPictures Button(const QString& base) const;
+  tool::PictureButton::LookPictures Button(const QString& base) const;
 
  private:
   QString prefix_;

@@ -6,6 +6,7 @@
 #include <QPainter>
 
 #include "tool_common/qt/form_geometry.h"
+#include "tool_common/qt/window_placement.h"
 
 namespace launcher {
 

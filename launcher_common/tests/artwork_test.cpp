@@ -5,6 +5,8 @@
 namespace launcher {
 namespace {
 
+using tool::ButtonLook;
+
 TEST(LauncherArtwork, ButtonsHaveThreeDistinctPicturesOfTheButtonsSize) {
   const auto normal = DrawButton(QStringLiteral("売上集計"), ButtonLook::kNormal);
   const auto lit = DrawButton(QStringLiteral("売上集計"), ButtonLook::kLit);

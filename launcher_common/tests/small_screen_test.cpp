@@ -7,16 +7,16 @@
 #include <QTest>
 
 #include "launcher_common/qt/artwork.h"
-#include "launcher_common/qt/picture_button.h"
+#include "launcher_common/qt/focus_in_turn.h"
 #include "launcher_common/qt/picture_window.h"
 #include "tool_common/qt/testing/keys.h"
 
 namespace launcher {
 namespace {
 
-ButtonPictures Grey() {
-  ButtonPictures pictures;
-  for (PictureMaker& maker : pictures) {
+tool::PictureButton::LookPictures Grey() {
+  tool::PictureButton::LookPictures pictures;
+  for (tool::PictureButton::PictureMaker& maker : pictures) {
     maker = [] {
       QPixmap picture(kButtonWidth, kButtonHeight);
       picture.fill(Qt::gray);
@@ -27,7 +27,7 @@ ButtonPictures Grey() {
 }
 
 // Whether the whole button shows in the window's client area.
-bool Shown(const PictureButton& button, const PictureWindow& window) {
+bool Shown(const tool::PictureButton& button, const PictureWindow& window) {
   const QRect place(button.mapTo(&window, QPoint(0, 0)), button.size());
   return window.centralWidget()->geometry().contains(place);
 }
@@ -36,10 +36,11 @@ TEST(SmallScreen, ThePictureWindowIsCutToTheScreenAndTabBringsTheLowestButtonInt
   QPixmap background(kLauncherClientSize);
   background.fill(Qt::white);
   PictureWindow window(QStringLiteral("Menu"), background);
-  std::vector<PictureButton*> buttons;
+  std::vector<tool::PictureButton*> buttons;
   for (const int top : {241, 468}) {
-    auto* button = new PictureButton(
-        Grey(), [](const PictureButton&) { return ButtonLook::kNormal; }, window.client());
+    auto* button = new tool::PictureButton(window.client());
+    button->SetPictures(Grey());
+    button->SetLookChooser([](const tool::PictureButton&) { return tool::ButtonLook::kNormal; });
     button->setGeometry(405, top, kButtonWidth, kButtonHeight);
     buttons.push_back(button);
   }

@@ -26,7 +26,7 @@
 
 namespace {
 
-using launcher::ButtonLook;
+using tool::ButtonLook;
 
 class PictureWriter {
  public:

@@ -23,8 +23,8 @@ class InstallMenuWindowTest : public ::testing::Test {
     EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
   }
 
-  launcher::PictureButton* readMe() const { return window.button(kReadMeButton); }
-  launcher::PictureButton* install() const { return window.button(kInstallButton); }
+  tool::PictureButton* readMe() const { return window.button(kReadMeButton); }
+  tool::PictureButton* install() const { return window.button(kInstallButton); }
 
   testing_support::TempDir dir;
   tool::testing::ScriptedUi ui;

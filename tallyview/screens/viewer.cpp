@@ -16,6 +16,7 @@
 #include "tool_common/qt/form_fonts.h"
 #include "tool_common/qt/form_geometry.h"
 #include "tool_common/qt/tab_order.h"
+#include "tool_common/qt/window_placement.h"
 #include "tool_common/window_geometry.h"
 
 namespace tallyview {

@@ -11,8 +11,8 @@ bool TakesTheFocus(const QWidget& control, const QWidget& window) {
          (control.focusPolicy() & Qt::TabFocus) != 0;
 }
 
-}  // namespace
-
+// The first control of the window in Tab's order that can take the focus
+// now; null for none.
 QWidget* FirstControl(QWidget& window) {
   for (QWidget* control = window.nextInFocusChain(); control && control != &window;
        control = control->nextInFocusChain()) {
@@ -21,6 +21,8 @@ QWidget* FirstControl(QWidget& window) {
   }
   return nullptr;
 }
+
+}  // namespace
 
 DisabledWhileRunning::DisabledWhileRunning(QWidget& area)
     : area_(&area), starter_(area.window()->focusWidget()) {

@@ -27,8 +27,4 @@ class DisabledWhileRunning {
   QPointer<QWidget> starter_;
 };
 
-// The first control of the window in Tab's order that can take the focus
-// now; null for none.
-QWidget* FirstControl(QWidget& window);
-
 }  // namespace tool

@@ -6,6 +6,7 @@
 
 #include "tool_common/qt/form_geometry.h"
 #include "tool_common/qt/termination_signals.h"
+#include "tool_common/qt/window_placement.h"
 
 namespace tool {
 

@@ -13,9 +13,6 @@ namespace tool {
 
 namespace {
 
-// The property of the tool buttons that Return presses.
-constexpr const char* kPressOnReturn = "qrm910PressOnReturn";
-
 class ReturnPressesFocusedButton : public QObject {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
@@ -29,10 +26,8 @@ class ReturnPressesFocusedButton : public QObject {
     // Check boxes and option buttons are no push buttons, nor are the tool
     // buttons of Qt's own widgets (the calendar's and the file dialogs' bars).
     auto* button = qobject_cast<QAbstractButton*>(watched);
-    const bool toolButton =
-        qobject_cast<QToolButton*>(button) && !button->property(kPressOnReturn).toBool();
     if (!button || qobject_cast<QCheckBox*>(button) || qobject_cast<QRadioButton*>(button) ||
-        toolButton || !button->hasFocus() || !button->isEnabled()) {
+        qobject_cast<QToolButton*>(button) || !button->hasFocus() || !button->isEnabled()) {
       return false;
     }
     button->click();
@@ -41,10 +36,6 @@ class ReturnPressesFocusedButton : public QObject {
 };
 
 }  // namespace
-
-void PressOnReturn(QToolButton& button) {
-  button.setProperty(kPressOnReturn, true);
-}
 
 void PressFocusedButtonsOnReturn() {
   platform::InstallApplicationFilterOnce(

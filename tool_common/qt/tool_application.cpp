@@ -5,9 +5,9 @@
 #include "tool_common/qt/double_click.h"
 #include "tool_common/qt/first_window_report.h"
 #include "tool_common/qt/focus_shown.h"
-#include "tool_common/qt/form_geometry.h"
 #include "tool_common/qt/return_key.h"
 #include "tool_common/qt/termination_signals.h"
+#include "tool_common/qt/window_placement.h"
 
 namespace tool {
 

@@ -5,6 +5,7 @@
 // the Qt navigator.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -194,6 +195,49 @@ TEST_F(WindowsTest, TabReachesTheStylePicturesAndSpaceOrReturnPressesThem) {
   EXPECT_FALSE(style().bold) << "pressed again, off again";
   EXPECT_EQ(editor->logic().textItem(last).text, "ABC");
   EXPECT_FALSE(editor->logic().textItem(0).style.bold);
+}
+
+// The style pictures say whether their style is on for the selected text
+// item, as check buttons do, to the tests and to accessibility tools; a
+// press while the graphic is selected changes nothing.
+TEST_F(WindowsTest, TheStylePicturesSayWhetherTheirStyleIsOn) {
+  CrestpadMainForm* editor = OpenEditor();
+  ASSERT_NE(editor, nullptr);
+  tool::PictureButton* bold = editor->boldToggle();
+  tool::PictureButton* italic = editor->italicToggle();
+  tool::PictureButton* underline = editor->underlineToggle();
+  // B, I and U as checked (1) or not (0), each told alike to accessibility tools.
+  const auto shown = [&] {
+    std::string states;
+    for (tool::PictureButton* toggle : {bold, italic, underline}) {
+      QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(toggle);
+      EXPECT_TRUE(accessible && accessible->state().checkable);
+      EXPECT_EQ(accessible && accessible->state().checked, toggle->isChecked());
+      states += toggle->isChecked() ? '1' : '0';
+    }
+    return states;
+  };
+  QTest::mouseClick(editor->textLabel(0), Qt::LeftButton);
+  EXPECT_EQ(shown(), "000");
+  QTest::mouseClick(bold, Qt::LeftButton);
+  QTest::mouseClick(underline, Qt::LeftButton);
+  EXPECT_EQ(shown(), "101");
+  const QImage boldOn = bold->grab().toImage();
+  QTest::mouseClick(editor->textLabel(1), Qt::LeftButton);
+  EXPECT_EQ(shown(), "000") << "the other item's styles";
+  EXPECT_NE(bold->grab().toImage(), boldOn);
+  QTest::mouseClick(italic, Qt::LeftButton);
+  EXPECT_EQ(shown(), "010");
+  QTest::mouseClick(editor->textLabel(0), Qt::LeftButton);
+  EXPECT_EQ(shown(), "101");
+
+  QTest::mouseClick(editor->graphicLabel(), Qt::LeftButton);
+  ASSERT_FALSE(editor->logic().selectedItem() == 0 || editor->logic().selectedItem() == 1);
+  QTest::mouseClick(bold, Qt::LeftButton);
+  QTest::mouseClick(italic, Qt::LeftButton);
+  EXPECT_EQ(shown(), "101");
+  EXPECT_TRUE(editor->logic().textItem(0).style.bold);
+  EXPECT_FALSE(editor->logic().textItem(0).style.italic);
 }
 
 TEST_F(WindowsTest, TheSelectedItemGoesWhereTheMouseDragsIt) {

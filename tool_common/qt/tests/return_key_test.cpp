@@ -76,10 +76,6 @@ TEST_F(ReturnKeyTest, PressesTheFocusedButtonOfAMainWindow) {
     Focus(window, *tool);
     QTest::keyClick(tool, key);
     EXPECT_EQ(toolPushed, 0);
-    // Unless it is a picture button of the window's own.
-    PressOnReturn(*tool);
-    QTest::keyClick(tool, key);
-    EXPECT_EQ(toolPushed, 1);
     // Held with Ctrl or Alt, Return is no press.
     Focus(window, *push);
     QTest::keyClick(push, key, Qt::ControlModifier);

@@ -16,12 +16,12 @@
 #include <memory>
 
 #include "tool_common/fixed_text.h"
-#include "tool_common/qt/form_geometry.h"
 #include "tool_common/qt/main_form.h"
 #include "tool_common/qt/printer_setup_dialog.h"
 #include "tool_common/qt/qt_ui_services.h"
 #include "tool_common/qt/sel_sd_drv_form.h"
 #include "tool_common/qt/testing/keys.h"
+#include "tool_common/qt/window_placement.h"
 
 namespace tool {
 namespace {

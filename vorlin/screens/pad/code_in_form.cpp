@@ -5,13 +5,12 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QToolButton>
 
 #include "tool_common/qt/captions.h"
 #include "tool_common/qt/cp932_qstring.h"
 #include "tool_common/qt/form_fonts.h"
 #include "tool_common/qt/form_geometry.h"
-#include "tool_common/qt/return_key.h"
+#include "tool_common/qt/picture_button.h"
 #include "tool_common/window_geometry.h"
 #include "vorlin/records/vorlin_session.h"
 #include "vorlin/screens/pad/pad_grid_view.h"
@@ -139,18 +138,17 @@ QLabel* CodeInForm::label(int number) const {
   return labels_.at(static_cast<std::size_t>(number - 1));
 }
 
-QToolButton* CodeInForm::AddCodeButton(const PadButton& button) {
-  auto* widget = new QToolButton(this);
+tool::PictureButton* CodeInForm::AddCodeButton(const PadButton& button) {
+  auto* widget = new tool::PictureButton(this);
   widget->setGeometry(Place(button.place));
-  widget->setFocusPolicy(Qt::TabFocus);
-  tool::PressOnReturn(*widget);
+  widget->SetFace(tool::PictureButton::Face::kToolButton);
   const QPixmap picture = PadPicture(button.picture);
-  widget->setIcon(QIcon(picture));
+  widget->SetPicture(picture);
   widget->setIconSize(picture.size());
   // A code without a picture keeps its place in the row empty.
   widget->setVisible(!picture.isNull());
   const int32_t code = button.code;
-  connect(widget, &QToolButton::clicked, this, [this, code] {
+  connect(widget, &tool::PictureButton::clicked, this, [this, code] {
     // The pad follows every caret move of the text box, so its caret is the
     // box's even when the button has taken the focus.
     pad_.InsertSpecialCode(code);

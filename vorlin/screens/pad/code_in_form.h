@@ -21,7 +21,10 @@
 
 class QLabel;
 class QPushButton;
-class QToolButton;
+
+namespace tool {
+class PictureButton;
+}
 
 namespace vorlin {
 
@@ -63,15 +66,15 @@ class CodeInForm : public QDialog {
   QPushButton* command1() const { return command1_; }
   QPushButton* command2() const { return command2_; }
   QLabel* label(int number) const;  // Label1 to Label6
-  const std::vector<QToolButton*>& singleButtons() const { return singleButtons_; }
-  const std::vector<QToolButton*>& doubleButtons() const { return doubleButtons_; }
+  const std::vector<tool::PictureButton*>& singleButtons() const { return singleButtons_; }
+  const std::vector<tool::PictureButton*>& doubleButtons() const { return doubleButtons_; }
 
  protected:
   void showEvent(QShowEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  QToolButton* AddCodeButton(const PadButton& button);
+  tool::PictureButton* AddCodeButton(const PadButton& button);
   // The text box's selection becomes the pad's.
   void TakeSelection();
   // The text box and the grid show the pad again.
@@ -93,8 +96,8 @@ class CodeInForm : public QDialog {
   PadGridView* grid1_;
   QPushButton* command1_;
   QPushButton* command2_;
-  std::vector<QToolButton*> singleButtons_;
-  std::vector<QToolButton*> doubleButtons_;
+  std::vector<tool::PictureButton*> singleButtons_;
+  std::vector<tool::PictureButton*> doubleButtons_;
 };
 
 // Opens the pad over parent as the editors do: the line as register codes in

@@ -10,12 +10,12 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
-#include <QToolButton>
 #include <map>
 #include <vector>
 
 #include "platform/files.h"
 #include "tool_common/qt/cp932_qstring.h"
+#include "tool_common/qt/picture_button.h"
 #include "tool_common/qt/return_key.h"
 #include "tool_common/qt/testing/keys.h"
 #include "vorlin/screens/msg_edit_form.h"

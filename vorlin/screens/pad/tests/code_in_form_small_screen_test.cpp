@@ -9,8 +9,8 @@
 #include <QTest>
 
 #include "data/testing/register_data.h"
-#include "tool_common/qt/form_geometry.h"
 #include "tool_common/qt/testing/keys.h"
+#include "tool_common/qt/window_placement.h"
 #include "tool_common/testing/program_folder.h"
 #include "tool_common/testing/scripted_ui.h"
 #include "vorlin/records/vorlin_session.h"

@@ -7,11 +7,11 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
-#include <QToolButton>
 #include <memory>
 
 #include "data/testing/register_data.h"
 #include "tool_common/qt/cp932_qstring.h"
+#include "tool_common/qt/picture_button.h"
 #include "tool_common/qt/return_key.h"
 #include "tool_common/qt/testing/keys.h"
 #include "tool_common/testing/program_folder.h"
@@ -49,7 +49,7 @@ class CodeInFormTest : public ::testing::Test {
   }
 
   // The button of a special character.
-  static QToolButton* ButtonOf(const CodeInForm& form, int32_t code) {
+  static tool::PictureButton* ButtonOf(const CodeInForm& form, int32_t code) {
     const CodeTables& tables = form.pad().tables();
     for (std::size_t i = 0; i < tables.single.size(); ++i) {
       if (tables.single[i].code == code)
@@ -79,7 +79,7 @@ TEST_F(CodeInFormTest, IsBuiltFromTheCatalogueAndTheCodeTables) {
   EXPECT_EQ(form->text1()->geometry(), QRect(8, 24, 385, 22));
   ASSERT_EQ(form->singleButtons().size(), 20u);
   ASSERT_EQ(form->doubleButtons().size(), 20u);
-  for (const QToolButton* button : form->singleButtons())
+  for (const tool::PictureButton* button : form->singleButtons())
     EXPECT_TRUE(button->isVisible());
   EXPECT_EQ(form->singleButtons()[0]->geometry(), QRect(8, 116, 25, 25));
   EXPECT_EQ(form->doubleButtons()[16]->geometry(), QRect(8, 175, 30, 26));
@@ -165,7 +165,7 @@ TEST_F(CodeInFormTest, SpaceAndReturnPressThePictureButtonWithTheFocus) {
   for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter}) {
     SCOPED_TRACE(key);
     const auto form = Show("XY", 24);
-    QToolButton* button = ButtonOf(*form, 0x10);
+    tool::PictureButton* button = ButtonOf(*form, 0x10);
     ASSERT_TRUE(tool::testing::TabTo(*button));
     tool::testing::TypeKey(key);
     EXPECT_EQ(form->pad().Text(), "XY");

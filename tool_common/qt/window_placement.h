@@ -1,0 +1,41 @@
+#pragma once
+// Where the windows open on their screen: the main windows, the dialogs and
+// message boxes, whole on the screen's free area (without the desktop's
+// panels) where they fit, else cut to it with their controls scrolling. The
+// window manager puts its frame around a window only after the showing; a
+// window is placed again once framed.
+
+#include <QSize>
+
+class QMainWindow;
+
+namespace tool {
+
+// A main window's first showing (its client area the central widget): whole
+// and centred on the free area of its screen where it fits. A window of a
+// fixed size that does not fit is cut to that area, its title bar and edges
+// on the screen, and its client area scrolls: the control that takes the
+// focus is scrolled into view, and the one the window gave the focus before
+// it showed keeps it.
+void OpenOnScreen(QMainWindow& window);
+
+// A resizable main window whose client area (its central widget) needs
+// least pixels to hold its controls: in a window made smaller, or opened on
+// a screen too small, the client area keeps that size and scrolls, the
+// control that takes the focus scrolled into view; in a larger window it
+// takes the window's room. The window itself has no least size of its own,
+// so that it fits the screen's free area.
+void KeepLeastClientArea(QMainWindow& window, QSize least);
+
+// Every dialog and message box of the program, from now on, opens wholly on
+// the free area of its screen where it fits, moved from where it would
+// stand only as far as that takes; where it does not fit, as a main window
+// that does not (OpenOnScreen): cut to the area, its controls scrolling, the
+// control that takes the focus scrolled into view (one laid out by Qt
+// shrinks to the area where its layout allows). A window that is neither a
+// dialog nor a main window (the installer's) is cut alike where it does not
+// fit. Installed once on the running application (a QApplication must
+// exist).
+void FitDialogsToScreen();
+
+}  // namespace tool
