@@ -9,10 +9,8 @@
 #include <QChart>
 #include <QChartView>
 #include <QGraphicsLayout>
-#include <QGraphicsSimpleTextItem>
 #include <QGraphicsTextItem>
 #include <QLegend>
-#include <QLegendMarker>
 #include <QPieSeries>
 #include <QPieSlice>
 #include <QSet>
@@ -30,9 +28,6 @@ namespace {
 
 // The charts print at this many times the screen's resolution.
 constexpr int kPrintScale = 2;
-
-// Below 6 points a legend entry or a bar's name could no longer be read.
-constexpr int kSmallestTextPixels = 8;
 
 constexpr QChar kZeroWidthSpace(0x200B);
 
@@ -123,23 +118,6 @@ SeriesColours ColoursOf(const QChart& chart) {
 
 }  // namespace
 
-// The legend's texts, one for each entry.
-std::vector<const QGraphicsItem*> LegendTextItems(const QLegend& legend) {
-  std::vector<const QGraphicsItem*> texts;
-  std::vector<const QGraphicsItem*> items;
-  for (const QGraphicsItem* child : legend.childItems())
-    items.push_back(child);
-  while (!items.empty()) {
-    const QGraphicsItem* item = items.back();
-    items.pop_back();
-    for (const QGraphicsItem* child : item->childItems())
-      items.push_back(child);
-    if (item->type() == QGraphicsTextItem::Type || item->type() == QGraphicsSimpleTextItem::Type)
-      texts.push_back(item);
-  }
-  return texts;
-}
-
 SalesChart::SalesChart(ColourChooser chooser, QWidget* parent)
     : QWidget(parent), chooser_(std::move(chooser)), view_(new QChartView(this)) {
   auto* layout = new QVBoxLayout(this);
@@ -153,30 +131,7 @@ SalesChart::SalesChart(ColourChooser chooser, QWidget* parent)
 }
 
 bool SalesChart::LegendShowsEveryEntry() const {
-  const QChart& chart = *view_->chart();
-  const QLegend& legend = *chart.legend();
-  if (!legend.isVisible())
-    return false;
-  // Within the legend and the chart, a pixel of rounding allowed.
-  const QRectF shown =
-      legend.sceneBoundingRect().intersected(chart.sceneBoundingRect()).adjusted(-1, -1, 1, 1);
-  // The legend draws its texts as HTML, runs of blanks as one.
-  QStringList labels;
-  for (const QLegendMarker* marker : legend.markers())
-    labels.append(marker->label().simplified());
-  // Each text drawn, whole: as set, not shortened nor hidden by the legend.
-  QStringList drawn;
-  for (const QGraphicsItem* text : LegendTextItems(legend)) {
-    if (!text->isVisible() || !shown.contains(text->sceneBoundingRect()))
-      return false;
-    if (const auto* rich = dynamic_cast<const QGraphicsTextItem*>(text))
-      drawn.append(rich->toPlainText().simplified());
-    else if (const auto* simple = dynamic_cast<const QGraphicsSimpleTextItem*>(text))
-      drawn.append(simple->text().simplified());
-  }
-  labels.sort();
-  drawn.sort();
-  return drawn == labels;
+  return ShowsEveryLegendEntry(*view_->chart());
 }
 
 int SalesChart::legendPixelSize() const {
@@ -302,7 +257,7 @@ void SalesChart::FitBarNames() {
       room -= std::max(1, height / 20);
       continue;
     }
-    if (font.pixelSize() <= kSmallestTextPixels)
+    if (font.pixelSize() <= kSmallestChartTextPixels)
       return;
     font.setPixelSize(font.pixelSize() - 1);
   }
@@ -323,115 +278,15 @@ std::vector<std::string> SalesChart::BarNames() const {
 }
 
 // A legend that has no room for every entry scrolls the last ones out of
-// sight: a bar chart's font shrinks until its one entry shows; a pie's
-// legend is laid out as FitPieLegend says.
+// sight: it is laid out for the chart's size (chart_legend.h).
 void SalesChart::FitLegend() {
   QChart* chart = view_->chart();
   // The view sizes its chart only when it is shown.
   chart->resize(view_->size());
-  if (pie_) {
-    FitPieLegend();
-    return;
-  }
-  QLegend* legend = chart->legend();
-  QFont font = chart->font();
-  legend->setFont(font);
-  chart->layout()->activate();
-  while (!LegendShowsEveryEntry() && font.pixelSize() > kSmallestTextPixels) {
-    font.setPixelSize(font.pixelSize() - 1);
-    legend->setFont(font);
-    chart->layout()->activate();
-  }
-}
-
-// A pie's legend names each slice with its figures: beside the pie in the
-// largest font in which every entry shows whole (Qt gives a legend there at
-// most two fifths of the width, and shortens or hides what does not fit);
-// else below it, in as many columns as the width holds; else below in the
-// smallest font, the names shortened, marked "…", the figures whole. Where
-// even that leaves an entry out, ShowsEveryText tells.
-void SalesChart::FitPieLegend() {
-  const QFont design = view_->chart()->font();
-  const auto fitsInSomeSize = [this, &design](void (SalesChart::*place)(const QFont&)) {
-    for (QFont font = design; font.pixelSize() >= kSmallestTextPixels;
-         font.setPixelSize(font.pixelSize() - 1)) {
-      (this->*place)(font);
-      if (LegendShowsEveryEntry())
-        return true;
-    }
-    return false;
-  };
-  LabelSlices();
-  if (fitsInSomeSize(&SalesChart::PlaceLegendBeside) ||
-      fitsInSomeSize(&SalesChart::PlaceLegendBelow))
-    return;
-  QFont smallest = design;
-  smallest.setPixelSize(kSmallestTextPixels);
-  const QFontMetrics metrics(smallest);
-  int widest = 0;
-  for (const QString& name : legendNames_)
-    widest = std::max(widest, metrics.horizontalAdvance(name));
-  for (int width = widest - 1; width > 0; width -= std::max(1, widest / 20)) {
-    LabelSlices(&metrics, width);
-    PlaceLegendBelow(smallest);
-    if (LegendShowsEveryEntry())
-      return;
-  }
-  LabelSlices();
-  PlaceLegendBeside(smallest);
-}
-
-void SalesChart::PlaceLegendBeside(const QFont& font) {
-  QChart* chart = view_->chart();
-  QLegend* legend = chart->legend();
-  legend->setFont(font);
-  if (!legend->isAttachedToChart())
-    legend->attachToChart();
-  legend->setAlignment(Qt::AlignRight);
-  chart->setPlotArea(QRectF());  // laid out by the chart again
-  chart->layout()->activate();
-}
-
-void SalesChart::PlaceLegendBelow(const QFont& font) {
-  QChart* chart = view_->chart();
-  QLegend* legend = chart->legend();
-  legend->setFont(font);
-  // Detached, a legend aligned left is a column that goes on in the next
-  // where its height ends.
-  legend->setAlignment(Qt::AlignLeft);
-  if (legend->isAttachedToChart())
-    legend->detachFromChart();
-  const QRectF area = QRectF(chart->rect()).marginsRemoved(QMarginsF(chart->margins()));
-  // At most half the height; the pie keeps the room above the rows used.
-  const qreal most = std::floor(area.height() / 2);
-  const auto placeAt = [&](qreal height) {
-    legend->setGeometry(QRectF(area.left(), area.bottom() - height, area.width(), height));
-    legend->layout()->activate();
-  };
-  placeAt(most);
-  qreal used = 0;
-  for (const QGraphicsItem* text : LegendTextItems(*legend))
-    used = std::max(used, text->sceneBoundingRect().bottom() - legend->geometry().top());
-  const qreal height = std::min(most, std::ceil(used) + 4);
-  placeAt(height);
-  const qreal title =
-      chart->title().isEmpty() ? 0 : std::ceil(QFontMetricsF(chart->titleFont()).height()) + 4;
-  chart->setPlotArea(QRectF(area.left(), area.top() + title, area.width(),
-                            std::max<qreal>(1, area.height() - height - title)));
-  chart->layout()->activate();
-}
-
-void SalesChart::LabelSlices(const QFontMetrics* metrics, int nameWidth) {
-  const QList<QAbstractSeries*> all = view_->chart()->series();
-  auto* series = all.isEmpty() ? nullptr : qobject_cast<QPieSeries*>(all.first());
-  if (!series)
-    return;
-  const QList<QPieSlice*> slices = series->slices();
-  for (int i = 0; i < slices.size() && i < legendNames_.size(); ++i) {
-    const QString name =
-        metrics ? metrics->elidedText(legendNames_[i], Qt::ElideRight, nameWidth) : legendNames_[i];
-    slices[i]->setLabel(name + legendFigures_[i]);
-  }
+  if (pie_)
+    pieLegend_.Fit(*chart);
+  else
+    FitBarLegend(*chart);
 }
 
 void SalesChart::ShowBars(const ChartData& data) {
@@ -476,17 +331,11 @@ void SalesChart::ShowPie(const ChartData& data) {
   auto* chart = new QChart();
   chart->setFont(view_->chart()->font());
   auto* series = new QPieSeries();
+  pieLegend_ = PieLegend(data);
   // The slices take their shares, which are finite whatever the values.
-  legendNames_.clear();
-  legendFigures_.clear();
-  for (const PieLegendEntry& entry : PieLegendEntries(data)) {
-    legendNames_.append(tool::FromCp932(entry.name));
-    legendFigures_.append(tool::FromCp932(entry.figures));
-  }
   const std::vector<double> shares = PieShares(data);
   for (std::size_t i = 0; i < data.size(); ++i) {
-    auto* slice = new QPieSlice(
-        legendNames_[static_cast<int>(i)] + legendFigures_[static_cast<int>(i)], shares[i]);
+    auto* slice = new QPieSlice(pieLegend_.Label(static_cast<int>(i)), shares[i]);
     slice->setColor(QColor(static_cast<QRgb>(SliceColour(i))));
     slice->setBorderColor(Qt::white);
     slice->setLabelFont(chart->font());

@@ -5,7 +5,6 @@
 // filled). A double-click on a series recolours it with a colour the user
 // picks.
 
-#include <QStringList>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -15,17 +14,12 @@
 
 #include "tallyview/core/chart_data.h"
 #include "tallyview/core/report_printing.h"
+#include "tallyview/screens/chart_legend.h"
 
 class QChart;
 class QChartView;
-class QFontMetrics;
-class QGraphicsItem;
-class QLegend;
 
 namespace tallyview {
-
-// The texts a chart's legend holds, one for each entry, shown or not.
-std::vector<const QGraphicsItem*> LegendTextItems(const QLegend& legend);
 
 // The colour dialog: a colour, or nullopt when the user cancelled.
 using ColourChooser = std::function<std::optional<QColor>(const QColor& current)>;
@@ -71,14 +65,6 @@ class SalesChart : public QWidget {
   // Shows the chart in place of the one before.
   void Install(QChart* chart);
   void FitLegend();
-  void FitPieLegend();
-  // A pie's legend beside it, or below it in as many columns as the
-  // chart's width holds, in that font.
-  void PlaceLegendBeside(const QFont& font);
-  void PlaceLegendBelow(const QFont& font);
-  // Each slice's legend entry: its name, shortened to nameWidth pixels of
-  // metrics where given, and its figures.
-  void LabelSlices(const QFontMetrics* metrics = nullptr, int nameWidth = 0);
   void FitValueNumbers();
   void FitBarNames();
   // Whether the value axis shows the number of every tick.
@@ -94,9 +80,8 @@ class SalesChart : public QWidget {
   // What the chart shows, for a copy laid out for paper.
   ChartData data_;
   bool pie_ = false;
-  // A pie's legend entries: names and figures.
-  QStringList legendNames_;
-  QStringList legendFigures_;
+  // A pie's legend: its slices' names and figures.
+  PieLegend pieLegend_;
 };
 
 }  // namespace tallyview
