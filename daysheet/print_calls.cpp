@@ -11,9 +11,9 @@
 #include "daysheet/report_readers.h"
 #include "platform/cp932.h"
 #include "platform/paths.h"
+#include "tool_common/failure_words.h"
 #include "tool_common/fixed_text.h"
 #include "tool_common/reading_stamp.h"
-#include "tool_common/store_failure.h"
 #include "tool_common/tool_paths.h"
 
 namespace daysheet {

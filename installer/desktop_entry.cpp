@@ -6,7 +6,7 @@
 
 #include "installer/user_folders.h"
 #include "platform/files.h"
-#include "tool_common/disk_full.h"
+#include "tool_common/failure_words.h"
 
 namespace installer {
 

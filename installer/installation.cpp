@@ -8,7 +8,7 @@
 #include "installer/install_target.h"
 #include "installer/program_copy.h"
 #include "platform/files.h"
-#include "tool_common/disk_full.h"
+#include "tool_common/failure_words.h"
 
 namespace installer {
 

@@ -6,7 +6,7 @@
 #include <system_error>
 
 #include "platform/files.h"
-#include "tool_common/disk_full.h"
+#include "tool_common/failure_words.h"
 
 namespace installer {
 

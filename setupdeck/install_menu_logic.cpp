@@ -1,8 +1,8 @@
 #include "setupdeck/install_menu_logic.h"
 
 #include "launcher_common/single_copy.h"
+#include "tool_common/failure_words.h"
 #include "tool_common/fixed_text.h"
-#include "tool_common/open_failure_message.h"
 
 namespace setupdeck {
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "platform/files.h"
+#include "tool_common/failure_words.h"
 #include "tool_common/fixed_text.h"
-#include "tool_common/open_failure_message.h"
 
 namespace tool {
 namespace fs = std::filesystem;
@@ -20,30 +20,9 @@ bool IsSpace(char c) {
   return std::isspace(static_cast<unsigned char>(c)) != 0;
 }
 
-// What an entry under the result file's name is, where it is no file.
-std::optional<std::string_view> EntryKindName(const std::error_code& error) {
-  if (error == std::errc::is_a_directory)
-    return "ファイルではなくフォルダです。";
-  if (error.category() != platform::EntryErrorCategory())
-    return std::nullopt;
-  switch (static_cast<platform::EntryError>(error.value())) {
-    case platform::EntryError::kNamedPipe:
-      return "名前付きパイプです。";
-    case platform::EntryError::kSocket:
-      return "ソケットです。";
-    case platform::EntryError::kDevice:
-      return "デバイスファイルです。";
-    case platform::EntryError::kMountPoint:
-    case platform::EntryError::kLinkBack:
-    case platform::EntryError::kBadContent:
-      break;
-  }
-  return std::nullopt;
-}
-
 // Why no run starts while the old result's name is still taken.
 std::string ResultNameTakenText(const platform::FileFailure& taken) {
-  if (const auto kind = EntryKindName(taken.error)) {
+  if (const auto kind = WhatTheEntryIs(taken.error)) {
     return FixedText(
                "通信結果のファイルの名前がファイルでないものに使われているため、"
                "通信を開始できません。\n") +

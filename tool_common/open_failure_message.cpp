@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/cp932.h"
 #include "platform/paths.h"
+#include "tool_common/failure_words.h"
 #include "tool_common/fixed_text.h"
 
 namespace tool {
@@ -68,25 +68,6 @@ MessageBox OpenFailureMessage(const fs::path& target, platform::OpenFailure fail
   return MessageBox{FixedText("次の" + noun + "を開けませんでした。\n") + DisplayPath(target) +
                         "\n\n" + FixedText(Reason(viewer, failure)),
                     FixedText(noun + "を開けません"), MessageButtons::kOk, MessageIcon::kWarning};
-}
-
-std::string DisplayPath(const fs::path& target) {
-  const std::string utf8 = target.string();
-  if (auto whole = platform::Utf8ToCp932(utf8))
-    return *whole;
-  std::string shown;
-  for (std::size_t i = 0; i < utf8.size();) {
-    const auto lead = static_cast<unsigned char>(utf8[i]);
-    const std::size_t length = lead < 0x80    ? 1
-                               : lead >= 0xF0 ? 4
-                               : lead >= 0xE0 ? 3
-                               : lead >= 0xC0 ? 2
-                                              : 1;
-    const auto converted = platform::Utf8ToCp932(std::string_view(utf8).substr(i, length));
-    shown += converted ? *converted : "?";
-    i += length;
-  }
-  return shown;
 }
 
 }  // namespace tool

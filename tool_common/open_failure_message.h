@@ -16,8 +16,4 @@ namespace tool {
 // extension.
 MessageBox OpenFailureMessage(const std::filesystem::path& target, platform::OpenFailure failure);
 
-// A path for a message, in code page 932; a character that code page 932
-// cannot carry shows as "?".
-std::string DisplayPath(const std::filesystem::path& path);
-
 }  // namespace tool

@@ -5,9 +5,8 @@
 #include <vector>
 
 #include "platform/cp932.h"
+#include "tool_common/failure_words.h"
 #include "tool_common/fixed_text.h"
-#include "tool_common/open_failure_message.h"
-#include "tool_common/store_failure.h"
 
 namespace tool {
 

@@ -32,7 +32,7 @@ std::string FitToWidth(PrintDocument& document, std::string_view text, int32_t w
 // then the file and why, each on a line of its own (code page 932 texts; a
 // reason not known is left out).
 std::string UnwrittenPdfMessage(std::string_view file, std::string_view reason);
-// The same for what a document met (store_failure.h's reasons; a full disk
+// The same for what a document met (failure_words.h's reasons; a full disk
 // as 「ディスクに空きがありません」).
 std::string UnwrittenPdfMessage(const platform::FileFailure& failure);
 

@@ -6,9 +6,9 @@
 #include "fieldkit/fieldkit.h"
 #include "platform/drives.h"
 #include "platform/paths.h"
+#include "tool_common/failure_words.h"
 #include "tool_common/fixed_text.h"
 #include "tool_common/leading_number.h"
-#include "tool_common/store_failure.h"
 #include "tool_common/tool_paths.h"
 
 namespace tool {

@@ -13,7 +13,7 @@
 #include <string_view>
 
 #include "platform/file_failure.h"
-#include "tool_common/store_failure.h"
+#include "tool_common/failure_words.h"
 #include "tool_common/text_catalogue.h"
 #include "tool_common/ui_services.h"
 

@@ -10,8 +10,8 @@
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "rasterly/bitmap_copies.h"
+#include "tool_common/failure_words.h"
 #include "tool_common/fixed_text.h"
-#include "tool_common/store_failure.h"
 
 namespace crestpad {
 namespace fs = std::filesystem;

@@ -6,9 +6,8 @@
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "tool_common/command_file.h"
-#include "tool_common/disk_full.h"
+#include "tool_common/failure_words.h"
 #include "tool_common/fixed_text.h"
-#include "tool_common/open_failure_message.h"
 
 namespace crestpad {
 namespace fs = std::filesystem;

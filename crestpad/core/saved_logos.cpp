@@ -7,7 +7,7 @@
 #include "platform/cp932.h"
 #include "platform/files.h"
 #include "platform/paths.h"
-#include "tool_common/open_failure_message.h"
+#include "tool_common/failure_words.h"
 
 namespace crestpad {
 namespace fs = std::filesystem;

@@ -4,8 +4,8 @@
 #include <cstdio>
 
 #include "rollkeep/core/journal_dates.h"
+#include "tool_common/failure_words.h"
 #include "tool_common/fixed_text.h"
-#include "tool_common/store_failure.h"
 #include "tool_common/tool_paths.h"
 
 namespace rollkeep {

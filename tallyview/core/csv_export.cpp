@@ -7,8 +7,8 @@
 #include "tallyview/core/clock_record.h"
 #include "tallyview/core/sales_grid.h"
 #include "tallyview/core/text_lines.h"
+#include "tool_common/failure_words.h"
 #include "tool_common/fixed_text.h"
-#include "tool_common/store_failure.h"
 
 namespace tallyview {
 namespace fs = std::filesystem;

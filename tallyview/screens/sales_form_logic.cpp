@@ -1,8 +1,8 @@
 #include "tallyview/screens/sales_form_logic.h"
 
 #include "tallyview/core/archive_step.h"
+#include "tool_common/failure_words.h"
 #include "tool_common/fixed_text.h"
-#include "tool_common/store_failure.h"
 
 namespace tallyview {
 

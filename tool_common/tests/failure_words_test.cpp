@@ -1,79 +1,101 @@
-#include "tool_common/store_failure.h"
+#include "tool_common/failure_words.h"
 
 #include <gtest/gtest.h>
 
-#include "fieldkit/fieldkit.h"
-#include "platform/files.h"
-#include "platform/testing/scoped_env.h"
-#include "platform/testing/temp_dir.h"
+#include <cerrno>
+
 #include "tool_common/fixed_text.h"
-#include "tool_common/ini_store.h"
-#include "tool_common/scrambled_store.h"
 
 namespace tool {
 namespace {
 
-namespace fs = std::filesystem;
 using platform::EntryError;
 
-// Why a store failed, as the user reads it: a full disk as such, what an
-// entry in the way is, else the system's words.
-TEST(StoreFailure, SaysWhyInTheUsersWords) {
+const std::error_code kDiskFull = std::make_error_code(std::errc::no_space_on_device);
+const std::error_code kFolder = std::make_error_code(std::errc::is_a_directory);
+const std::error_code kMissing = std::make_error_code(std::errc::no_such_file_or_directory);
+const std::error_code kDenied = std::make_error_code(std::errc::permission_denied);
+
+// Why a store or a card read failed, as the user reads it: a full disk as
+// such, what an entry in the way is, a file missing for a read, else the
+// system's words.
+TEST(FailureWords, SayWhyInTheUsersWords) {
   const struct {
     std::error_code error;
+    FileUse use;
     std::string reason;
   } cases[] = {
-      {std::make_error_code(std::errc::no_space_on_device), "ディスクに空きがありません"},
-      {{EDQUOT, std::generic_category()}, "ディスクに空きがありません"},
-      {EntryError::kMountPoint, "ほかのファイルシステムがマウントされているため保存できません"},
-      {EntryError::kNamedPipe, "名前付きパイプのため保存できません"},
-      {EntryError::kSocket, "ソケットのため保存できません"},
-      {EntryError::kDevice, "デバイスファイルのため保存できません"},
-      {EntryError::kLinkBack, "上のフォルダを指すリンクのため保存できません"},
-      {EntryError::kBadContent, "内容が正しくありません"},
-      {std::make_error_code(std::errc::is_a_directory),
-       "ファイルではなくフォルダのため保存できません"},
-      {std::make_error_code(std::errc::permission_denied),
-       std::make_error_code(std::errc::permission_denied).message()},
+      {kDiskFull, FileUse::kWritten, "ディスクに空きがありません"},
+      {{EDQUOT, std::generic_category()}, FileUse::kWritten, "ディスクに空きがありません"},
+      {EntryError::kMountPoint, FileUse::kWritten,
+       "ほかのファイルシステムがマウントされているため保存できません"},
+      {EntryError::kNamedPipe, FileUse::kWritten, "名前付きパイプのため保存できません"},
+      {EntryError::kSocket, FileUse::kWritten, "ソケットのため保存できません"},
+      {EntryError::kDevice, FileUse::kWritten, "デバイスファイルのため保存できません"},
+      {EntryError::kLinkBack, FileUse::kWritten, "上のフォルダを指すリンクのため保存できません"},
+      {EntryError::kBadContent, FileUse::kWritten, "内容が正しくありません"},
+      {kFolder, FileUse::kWritten, "ファイルではなくフォルダのため保存できません"},
+      {kDenied, FileUse::kWritten, kDenied.message()},
+      {kMissing, FileUse::kWritten, kMissing.message()},
+      {kMissing, FileUse::kRead, "ファイルがありません"},
+      {kFolder, FileUse::kRead, "ファイルではなくフォルダのため読み込めません"},
+      {EntryError::kMountPoint, FileUse::kRead,
+       "ほかのファイルシステムがマウントされているため読み込めません"},
+      {EntryError::kNamedPipe, FileUse::kRead, "名前付きパイプのため読み込めません"},
+      {EntryError::kSocket, FileUse::kRead, "ソケットのため読み込めません"},
+      {EntryError::kDevice, FileUse::kRead, "デバイスファイルのため読み込めません"},
+      {EntryError::kLinkBack, FileUse::kRead, "上のフォルダを指すリンクのため読み込めません"},
+      {EntryError::kBadContent, FileUse::kRead, "内容が正しくありません"},
+      {kDiskFull, FileUse::kRead, "ディスクに空きがありません"},
+      {kDenied, FileUse::kRead, kDenied.message()},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.error.message());
-    EXPECT_EQ(FailureReason(c.error), c.reason);
+    SCOPED_TRACE(c.error.message() + (c.use == FileUse::kRead ? " (read)" : " (written)"));
+    EXPECT_EQ(FailureReason(c.error, c.use), c.reason);
   }
 }
 
-TEST(StoreFailure, AddsTheFileAndTheReasonAsTwoLinesOnlyWhenKnown) {
+// A copy or write outside stored data (the installer's) tells a full disk as
+// such and anything else, an entry in the way too, in the system's words.
+TEST(FailureWords, AWriteOutsideStoredDataTellsOnlyAFullDiskInTheUsersWords) {
+  EXPECT_TRUE(IsDiskFull(kDiskFull));
+  EXPECT_TRUE(IsDiskFull({EDQUOT, std::generic_category()}));
+  EXPECT_FALSE(IsDiskFull(kDenied));
+  EXPECT_FALSE(IsDiskFull({}));
+  EXPECT_EQ(WriteFailureReason(kDiskFull), "ディスクに空きがありません");
+  for (const std::error_code& other : {kDenied, kFolder, make_error_code(EntryError::kSocket)})
+    EXPECT_EQ(WriteFailureReason(other), other.message());
+}
+
+TEST(FailureWords, AddTheFileAndTheReasonAsTwoLinesOnlyWhenKnown) {
   EXPECT_EQ(FailureLines({}), "");
-  EXPECT_EQ(FailureLines({"/data/日計.csv", std::make_error_code(std::errc::no_space_on_device)}),
+  EXPECT_EQ(FailureLines({"/data/日計.csv", kDiskFull}),
             FixedText("\n/data/日計.csv\nディスクに空きがありません"));
+  EXPECT_EQ(FailureLines({"/card/Dept.DAT", kMissing}, FileUse::kRead),
+            FixedText("\n/card/Dept.DAT\nファイルがありません"));
   // A character that code page 932 cannot carry shows as "?".
   EXPECT_EQ(FailureLines({"/data/\xF0\x9F\x98\x80.csv", EntryError::kSocket}),
             "\n/data/?.csv\n" + FixedText("ソケットのため保存できません"));
 }
 
-// The saved set is scrambled with the key the library reads (its own
-// settings file, with no key in the environment), as its export scrambles;
-// a write that fails names the file and says why.
-TEST(ScrambledStore, ScramblesAsTheLibraryDoesAndSaysWhyAWriteFailed) {
-  const testing_support::ScopedEnv noKey("QRM910_SCRAMBLE_KEY", std::nullopt);
-  ASSERT_EQ(ScrambleKeySettingsFile(), fs::path(FIELDKIT_SETTINGS_FILE).lexically_normal());
-  testing_support::TempDir dir;
-  const fs::path source = dir.Write("Dept.dat", "0A0B0C");
-  dir.MakeFolder("set");
-  platform::FileFailure failure;
-  ASSERT_TRUE(ScrambleIntoStore(source, dir / "set/Dept.dat", failure));
-  dir.MakeFolder("export");
-  ASSERT_EQ(ScrambleEnc(source.c_str(), (dir / "export").c_str()), 0);
-  EXPECT_EQ(dir.Read("set/Dept.dat"), dir.Read("export/Dept.dat"));
-  EXPECT_FALSE(failure);
+TEST(FailureWords, APathShowsInCodePage932EachCharacterItCannotCarryAsAQuestionMark) {
+  EXPECT_EQ(DisplayPath("/home/shop/売上"), FixedText("/home/shop/売上"));
+  EXPECT_EQ(DisplayPath("/home/zofi\xC4\x85/売上"), FixedText("/home/zofi?/売上"));
+  EXPECT_EQ(DisplayPath("/a/\xF0\x9F\x98\x80\xF0\x9F\x98\x80.txt"), "/a/??.txt");
+  EXPECT_EQ(DisplayPath(""), "");
+}
 
-  dir.MakeFolder("set/Plu.dat");
-  EXPECT_FALSE(ScrambleIntoStore(source, dir / "set/Plu.dat", failure));
-  EXPECT_EQ(failure.path, dir / "set/Plu.dat");
-  EXPECT_EQ(failure.error, std::errc::is_a_directory);
-  EXPECT_FALSE(ScrambleIntoStore(dir / "none.dat", dir / "set/None.dat", failure));
-  EXPECT_EQ(failure.path, dir / "none.dat");
-  EXPECT_EQ(failure.error, std::errc::no_such_file_or_directory);
+// What takes a file's name where it is no file, as a sentence of its own;
+// nothing for what no file's name is taken by.
+TEST(FailureWords, SayWhatAnEntryThatIsNoFileIs) {
+  EXPECT_EQ(WhatTheEntryIs(kFolder), "ファイルではなくフォルダです。");
+  EXPECT_EQ(WhatTheEntryIs(EntryError::kNamedPipe), "名前付きパイプです。");
+  EXPECT_EQ(WhatTheEntryIs(EntryError::kSocket), "ソケットです。");
+  EXPECT_EQ(WhatTheEntryIs(EntryError::kDevice), "デバイスファイルです。");
+  for (const std::error_code& other :
+       {make_error_code(EntryError::kMountPoint), make_error_code(EntryError::kLinkBack),
+        make_error_code(EntryError::kBadContent), kDenied, kMissing, std::error_code()})
+    EXPECT_EQ(WhatTheEntryIs(other), std::nullopt) << other.message();
 }
 
 }  // namespace

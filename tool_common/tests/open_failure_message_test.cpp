@@ -71,7 +71,6 @@ TEST(OpenFailureMessage, NamesTheFileOrFolderAndWhatToInstall) {
 TEST(OpenFailureMessage, APathThatCodePage932CannotCarryStillShows) {
   const MessageBox box = OpenFailureMessage("/home/zofią/売上", OpenFailure::kMissing);
   EXPECT_NE(Utf8(box.text).find("/home/zofi?/売上\n"), std::string::npos) << Utf8(box.text);
-  EXPECT_EQ(DisplayPath("/home/shop/売上"), FixedText("/home/shop/売上"));
 }
 
 }  // namespace

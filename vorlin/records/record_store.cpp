@@ -4,8 +4,8 @@
 #include <limits>
 
 #include "platform/files.h"
+#include "tool_common/failure_words.h"
 #include "tool_common/leading_number.h"
-#include "tool_common/store_failure.h"
 #include "vorlin/records/current_item.h"
 #include "vorlin/records/layout_header.h"
 #include "vorlin/records/record_file.h"

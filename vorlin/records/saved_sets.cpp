@@ -10,9 +10,9 @@
 #include "platform/paths.h"
 #include "platform/replacement_work.h"
 #include "platform/replacing_folder.h"
+#include "tool_common/failure_words.h"
 #include "tool_common/fixed_text.h"
 #include "tool_common/scrambled_store.h"
-#include "tool_common/store_failure.h"
 #include "tool_common/tool_profile.h"
 #include "vorlin/records/selected_files.h"
 

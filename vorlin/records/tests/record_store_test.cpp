@@ -9,8 +9,8 @@
 #include <memory>
 
 #include "platform/testing/small_file_system.h"
+#include "tool_common/failure_words.h"
 #include "tool_common/fixed_text.h"
-#include "tool_common/open_failure_message.h"
 #include "tool_common/testing/message_lines.h"
 #include "vorlin/records/tests/record_fixture.h"
 

@@ -1,0 +1,96 @@
+#include "tool_common/failure_words.h"
+
+#include <cerrno>
+#include <string_view>
+
+#include "platform/cp932.h"
+#include "tool_common/fixed_text.h"
+
+namespace tool {
+
+namespace {
+
+using platform::EntryError;
+
+// What an entry in the way is, without the ending that says what it keeps
+// from being done: nullopt where the error names no entry (or one told
+// otherwise: a mount point, content that is wrong).
+std::optional<std::string_view> EntryNoun(const std::error_code& error) {
+  if (error == std::errc::is_a_directory)
+    return "ファイルではなくフォルダ";
+  if (error.category() != platform::EntryErrorCategory())
+    return std::nullopt;
+  switch (static_cast<EntryError>(error.value())) {
+    case EntryError::kNamedPipe:
+      return "名前付きパイプ";
+    case EntryError::kSocket:
+      return "ソケット";
+    case EntryError::kDevice:
+      return "デバイスファイル";
+    case EntryError::kLinkBack:
+      return "上のフォルダを指すリンク";
+    case EntryError::kMountPoint:
+    case EntryError::kBadContent:
+      break;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::string DisplayPath(const std::filesystem::path& target) {
+  const std::string utf8 = target.string();
+  if (auto whole = platform::Utf8ToCp932(utf8))
+    return *whole;
+  std::string shown;
+  for (std::size_t i = 0; i < utf8.size();) {
+    const auto lead = static_cast<unsigned char>(utf8[i]);
+    const std::size_t length = lead < 0x80    ? 1
+                               : lead >= 0xF0 ? 4
+                               : lead >= 0xE0 ? 3
+                               : lead >= 0xC0 ? 2
+                                              : 1;
+    const auto converted = platform::Utf8ToCp932(std::string_view(utf8).substr(i, length));
+    shown += converted ? *converted : "?";
+    i += length;
+  }
+  return shown;
+}
+
+bool IsDiskFull(const std::error_code& error) {
+  return error == std::errc::no_space_on_device ||
+         error == std::error_condition(EDQUOT, std::generic_category());
+}
+
+std::string WriteFailureReason(const std::error_code& error) {
+  return IsDiskFull(error) ? "ディスクに空きがありません" : error.message();
+}
+
+std::string FailureReason(const std::error_code& error, FileUse use) {
+  const std::string cannot = use == FileUse::kRead ? "読み込めません" : "保存できません";
+  if (error == EntryError::kBadContent)
+    return "内容が正しくありません";
+  if (error == EntryError::kMountPoint)
+    return "ほかのファイルシステムがマウントされているため" + cannot;
+  if (const auto noun = EntryNoun(error))
+    return std::string(*noun) + "のため" + cannot;
+  if (use == FileUse::kRead && error == std::errc::no_such_file_or_directory)
+    return "ファイルがありません";
+  return WriteFailureReason(error);
+}
+
+std::string FailureLines(const platform::FileFailure& failure, FileUse use) {
+  if (!failure)
+    return {};
+  return "\n" + DisplayPath(failure.path) + "\n" + FixedText(FailureReason(failure.error, use));
+}
+
+std::optional<std::string> WhatTheEntryIs(const std::error_code& error) {
+  if (error == EntryError::kLinkBack)
+    return std::nullopt;
+  if (const auto noun = EntryNoun(error))
+    return std::string(*noun) + "です。";
+  return std::nullopt;
+}
+
+}  // namespace tool
