@@ -15,6 +15,8 @@
 #include "platform/cp932.h"
 #include "platform/files.h"
 #include "platform/testing/temp_dir.h"
+#include "tool_common/failure_words.h"
+#include "tool_common/fixed_text.h"
 #include "tool_common/testing/fake_printer.h"
 
 namespace daysheet {
@@ -472,7 +474,8 @@ TEST_F(PrintCallsTest, AFileThatCannotBeWrittenIsNamed) {
   // Why is told where it is known: a full disk met at the file's start or
   // at its end (written short), in the words of the suite's messages; a
   // print that succeeds tells none.
-  const std::string full = platform::Utf8ToCp932("ディスクに空きがありません").value();
+  const std::string full =
+      tool::FixedText(tool::FailureReason(std::make_error_code(std::errc::no_space_on_device)));
   char reason[64] = "untouched";
   EXPECT_EQ(CopyFailureReason(printerDc, reason, sizeof reason), 0);
   printer.fileError = std::make_error_code(std::errc::no_space_on_device);

@@ -10,6 +10,7 @@
 #include "fieldkit/converted_copy.h"
 #include "fieldkit/fieldkit.h"
 #include "fieldkit/probes.h"
+#include "platform/testing/cut_swap.h"
 #include "platform/testing/folder_contents.h"
 #include "platform/testing/scoped_env.h"
 #include "platform/testing/small_file_system.h"
@@ -487,10 +488,9 @@ TEST(CardFolderBatch, PutsEverySetInPlaceTogetherOrNone) {
 // that a read finds the folder whole.
 TEST(SdCard, AReadFinishesAWriteToTheCardCutBetweenItsRenames) {
   const TempDir dir;
-  dir.Write("card/TALVO/QRM910/.~SETTEI.qrm910-new/Dept.FDS", kHeader);
-  dir.Write("card/TALVO/QRM910/.~SETTEI.qrm910-new/Dept.DAT", "\x02");
-  dir.Write("card/TALVO/QRM910/.~SETTEI.qrm910-old/Dept.FDS", kHeader);
-  dir.Write("card/TALVO/QRM910/.~SETTEI.qrm910-old/Dept.DAT", "\x01");
+  ASSERT_TRUE(testing_support::WriteSwapCutBetweenRenames(
+      dir / "card/TALVO/QRM910/SETTEI", {{"Dept.FDS", kHeader}, {"Dept.DAT", "\x02"}},
+      {{"Dept.FDS", kHeader}, {"Dept.DAT", "\x01"}}));
   dir.Write("card/TALVO/QRM910/URIAGE/Trans.DAT", "\x03");
   dir.MakeFolder("pc");
   const ScopedEnv drives("QRM910_DRIVES", (dir / "card").string());
@@ -501,8 +501,8 @@ TEST(SdCard, AReadFinishesAWriteToTheCardCutBetweenItsRenames) {
 }
 
 // A write to the card cut between the two renames of its swap (a FAT card
-// cannot exchange two folders) leaves only ".~SETTEI.qrm910-new", the cut
-// write's sets whole, and ".~SETTEI.qrm910-old". Every copy that meets the
+// cannot exchange two folders) leaves only its two work folders, the cut
+// write's sets whole in one, the earlier ones in the other. Every copy that meets the
 // card next, a read or a write, on the card found or on the drive picked,
 // first finishes that write and then goes on.
 TEST(SdCard, EveryCopyFinishesAWriteCutBetweenItsRenamesFirst) {
@@ -514,8 +514,8 @@ TEST(SdCard, EveryCopyFinishesAWriteCutBetweenItsRenamesFirst) {
     SCOPED_TRACE(static_cast<int>(call));
     const TempDir dir;
     const fs::path cardFolder = dir / "card/TALVO/QRM910";
-    ASSERT_TRUE(testing_support::WriteFolderContents(cardFolder / ".~SETTEI.qrm910-new", cutWrite));
-    ASSERT_TRUE(testing_support::WriteFolderContents(cardFolder / ".~SETTEI.qrm910-old", earlier));
+    ASSERT_TRUE(
+        testing_support::WriteSwapCutBetweenRenames(cardFolder / "SETTEI", cutWrite, earlier));
     dir.Write("card/TALVO/QRM910/URIAGE/Trans.DAT", "\x03");
     dir.Write("pc/Dept.fds", kHeader);
     dir.Write("pc/Dept.dat", "0A");
@@ -540,8 +540,8 @@ TEST(SdCard, EveryCopyFinishesAWriteCutBetweenItsRenamesFirst) {
 // folder replaced the card folder itself: the card is still found.
 TEST(FindCardFolder, FindsACardFolderLeftBetweenTheRenamesOfACutWrite) {
   const TempDir dir;
-  dir.Write("stick/talvo/.~qrm910.qrm910-new/SETTEI/Dept.DAT", "new");
-  dir.Write("stick/talvo/.~qrm910.qrm910-old/SETTEI/Dept.DAT", "old");
+  ASSERT_TRUE(testing_support::WriteSwapCutBetweenRenames(
+      dir / "stick/talvo/qrm910", {{"SETTEI/Dept.DAT", "new"}}, {{"SETTEI/Dept.DAT", "old"}}));
   const auto found = FindCardFolder({{dir / "stick", true}});
   ASSERT_TRUE(found);
   EXPECT_EQ(*found, dir / "stick/TALVO/QRM910");

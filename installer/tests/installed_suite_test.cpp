@@ -16,6 +16,7 @@
 #include "platform/testing/scoped_env.h"
 #include "platform/testing/small_file_system.h"
 #include "platform/testing/temp_dir.h"
+#include "tool_common/failure_words.h"
 #include "tool_common/launch_token.h"
 
 namespace {
@@ -215,7 +216,9 @@ TEST(InstalledSuite, AFullDiskIsToldAsSuchWithTheFileThatDidNotFit) {
   EXPECT_EQ(code, 1);
   EXPECT_NE(errors.find("ファイルをコピーできません「" + target.string() + "/"), std::string::npos)
       << errors;
-  EXPECT_NE(errors.find("」：ディスクに空きがありません\n"), std::string::npos) << errors;
+  const std::string full =
+      tool::WriteFailureReason(std::make_error_code(std::errc::no_space_on_device));
+  EXPECT_NE(errors.find("」：" + full + "\n"), std::string::npos) << errors;
   EXPECT_FALSE(fs::exists(home / ".local/share/applications/qrm910-menu.desktop"));
 }
 

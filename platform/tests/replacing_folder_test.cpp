@@ -18,6 +18,7 @@
 #include "platform/files.h"
 #include "platform/replacement_work.h"
 #include "platform/testing/card_slot.h"
+#include "platform/testing/cut_swap.h"
 #include "platform/testing/folder_contents.h"
 #include "platform/testing/folder_mount.h"
 #include "platform/testing/killed_at_step.h"
@@ -35,6 +36,7 @@ using testing_support::kMountKinds;
 using testing_support::PermissionBits;
 using testing_support::ReplacementWorkNames;
 using testing_support::ScopedFolderMount;
+using testing_support::SwapFoldersOf;
 using testing_support::TempDir;
 using testing_support::WriteFolderContents;
 using Swap = ReplacingFolder::Swap;
@@ -511,7 +513,7 @@ TEST(ReplacingFolder, ASecondRenameThatFailsPutsTheOldFolderBack) {
     // The new folder taken away before it is renamed into place.
     const testing_support::ScopedStepAction takeAway([&](std::string_view step) {
       if (step == "old set aside")
-        fs::rename(dir / "DATA/.~09_30.qrm910-new", dir / "elsewhere");
+        fs::rename(SwapFoldersOf(dir / "DATA/09_30").fresh, dir / "elsewhere");
     });
     EXPECT_FALSE(folder.Commit());
   }
@@ -549,17 +551,47 @@ TEST(ReplacingFolder, RecoveryPutsTheNewFolderInPlaceOnlyOnceTheOldWasSetAside) 
     if (c.target) {
       ASSERT_TRUE(WriteFolderContents(dir / "DATA/09_30", full));
     }
+    const testing_support::SwapFolders swap = SwapFoldersOf(dir / "DATA/09_30");
     if (*c.fresh) {
-      ASSERT_TRUE(WriteFolderContents(dir / "DATA/.~09_30.qrm910-new",
-                                      std::string_view(c.fresh) == "full" ? full : part));
+      ASSERT_TRUE(
+          WriteFolderContents(swap.fresh, std::string_view(c.fresh) == "full" ? full : part));
     }
     if (c.old) {
-      ASSERT_TRUE(WriteFolderContents(dir / "DATA/.~09_30.qrm910-old", full));
+      ASSERT_TRUE(WriteFolderContents(swap.old, full));
     }
     RecoverInterruptedReplacements(dir / "DATA");
     EXPECT_EQ(Contents(dir / "DATA/09_30"), c.after);
     EXPECT_EQ(EntryNames(dir / "DATA"), (std::vector<std::string>{"09_30", "10_00"}));
   }
+}
+
+// The swap cut between its renames that tests build by hand (cut_swap.h) is
+// what a replacement by two renames stopped between them leaves, and what
+// the next recovery finishes.
+TEST(ReplacingFolder, ASwapCutBetweenItsRenamesIsWhatAStopBetweenThemLeaves) {
+  TempDir dir;
+  ASSERT_TRUE(WriteFolderContents(dir / "DATA/09_30", kOld));
+  ReplacingFolder folder(dir / "DATA/09_30", Start::kOldFiles, Swap::kTwoRenames);
+  ASSERT_TRUE(folder.IsOpen());
+  ASSERT_TRUE(WriteWholeFile(folder.work() / "A.DAT", "new a"));
+  Tree left;
+  {
+    const testing_support::ScopedStepAction look([&](std::string_view step) {
+      if (step == "old set aside")
+        left = testing_support::FolderContents(dir / "DATA");
+    });
+    EXPECT_TRUE(folder.Commit());
+  }
+  Tree fresh = kOld;
+  fresh["A.DAT"] = "new a";
+  TempDir byHand;
+  ASSERT_TRUE(testing_support::WriteSwapCutBetweenRenames(byHand / "DATA/09_30", fresh, kOld));
+  ASSERT_FALSE(left.empty()) << "no stop between the renames";
+  EXPECT_EQ(testing_support::FolderContents(byHand / "DATA"), left);
+
+  RecoverInterruptedReplacements(byHand / "DATA");
+  EXPECT_EQ(Contents(byHand / "DATA/09_30"), fresh);
+  EXPECT_EQ(EntryNames(byHand / "DATA"), std::vector<std::string>{"09_30"});
 }
 
 // Two replacements of one folder at once: both commit whole, the last wins.

@@ -1,5 +1,6 @@
 #include "tool_common/testing/message_lines.h"
 
+#include "tool_common/failure_words.h"
 #include "tool_common/fixed_text.h"
 #include "tool_common/testing/scripted_ui.h"
 
@@ -33,14 +34,17 @@ std::string FailureMessageMismatch(std::string_view text, const std::vector<std:
   return {};
 }
 
+std::string FullDiskReason() {
+  return FailureReason(std::make_error_code(std::errc::no_space_on_device));
+}
+
 std::string FullDiskMismatch(ScriptedUi& ui, const StoreOnAFullDisk& row) {
   ui.ClearCalls();
   row.store();
   const std::vector<MessageBox> shown = ui.messages();
   if (shown.empty())
     return "no message";
-  return FailureMessageMismatch(shown.back().text, row.ownLines, row.below,
-                                "ディスクに空きがありません");
+  return FailureMessageMismatch(shown.back().text, row.ownLines, row.below, FullDiskReason());
 }
 
 std::vector<std::string> CardWriteFailureLines() {

@@ -21,6 +21,10 @@ std::vector<std::string> MessageLines(std::string_view text);
 std::string FailureMessageMismatch(std::string_view text, const std::vector<std::string>& ownLines,
                                    const std::filesystem::path& folder, std::string_view reason);
 
+// The reason a failure's message gives for a full disk (UTF-8), as the
+// stores say it (FailureReason).
+std::string FullDiskReason();
+
 // A store that a test runs on a full disk: a small file system mounted on
 // disk, holding what the folder held, and filled.
 struct StoreOnAFullDisk {
@@ -33,7 +37,7 @@ struct StoreOnAFullDisk {
 
 // Runs the store on its full disk, the calls of ui cleared first, and tells
 // how its last message differs from its own lines, a file below `below`
-// and 「ディスクに空きがありません」; empty when it does not.
+// and the full disk's reason; empty when it does not.
 std::string FullDiskMismatch(ScriptedUi& ui, const StoreOnAFullDisk& row);
 
 // The own lines of the programming and journal tools' failed card write.

@@ -10,6 +10,7 @@
 #include "platform/testing/folder_contents.h"
 #include "platform/testing/unwritable_folder.h"
 #include "tool_common/command_file.h"
+#include "tool_common/failure_words.h"
 #include "tool_common/fixed_text.h"
 #include "tool_common/testing/fake_communicator.h"
 #include "tool_common/testing/program_folder.h"
@@ -200,11 +201,6 @@ TEST(CommunicatorRunResultFile, AnOldResultThatCannotBeDeletedStartsNoRunInEvery
 // message names the entry and what it is, which stays as it was (a folder
 // with its files), while a file of the name beside it goes.
 TEST(CommunicatorRunResultFile, AResultNameTakenByWhatIsNoFileStartsNoRunInEveryTool) {
-  const std::map<std::string_view, std::string> called = {
-      {"a folder", "ファイルではなくフォルダです。"},
-      {"a named pipe", "名前付きパイプです。"},
-      {"a socket", "ソケットです。"},
-      {"a device file", "デバイスファイルです。"}};
   for (const ToolProfile* profile :
        {&kVorlinProfile, &kTallyviewProfile, &kRollkeepProfile, &kCrestpadProfile}) {
     for (const testing_support::EntryInTheWay& entry : testing_support::EntriesInTheWay()) {
@@ -230,7 +226,8 @@ TEST(CommunicatorRunResultFile, AResultNameTakenByWhatIsNoFileStartsNoRunInEvery
             FixedText("通信結果のファイルの名前がファイルでないものに使われているため、"
                       "通信を開始できません。\n") +
                 taken.string() + "\n" +
-                FixedText(called.at(entry.name) + "名前を変えるか、別のフォルダに移してください。"),
+                FixedText(WhatTheEntryIs(entry.error).value_or("?") +
+                          "名前を変えるか、別のフォルダに移してください。"),
             FixedText(profile->fixedTitle), MessageButtons::kOk, MessageIcon::kError};
         EXPECT_EQ(ui.messages(), std::vector<MessageBox>{told});
         EXPECT_FALSE(ui.busy());

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tool_common/failure_words.h"
 #include "tool_common/fixed_text.h"
 #include "tool_common/testing/fake_printer.h"
 
@@ -47,16 +48,16 @@ TEST(PrintFailureMessage, TellsAPdfFileWithWhyAsAFailedStoreDoes) {
     std::filesystem::path file;  // empty: a printer
     std::error_code error;
     bool refused;      // the document does not start, else its end fails
-    const char* told;  // UTF-8
+    std::string told;  // UTF-8
   };
+  const std::error_code full = std::make_error_code(std::errc::no_space_on_device);
+  const std::error_code folder = std::make_error_code(std::errc::is_a_directory);
   const Case cases[] = {
       {"a printer", {}, {}, true, "the printer's words"},
-      {"a full disk", "/home/shop/売上日報.pdf",
-       std::make_error_code(std::errc::no_space_on_device), false,
-       "\n/home/shop/売上日報.pdf\nディスクに空きがありません"},
-      {"a folder in the file's place", "/home/shop/a.pdf",
-       std::make_error_code(std::errc::is_a_directory), true,
-       "\n/home/shop/a.pdf\nファイルではなくフォルダのため保存できません"},
+      {"a full disk", "/home/shop/売上日報.pdf", full, false,
+       "\n/home/shop/売上日報.pdf\n" + FailureReason(full)},
+      {"a folder in the file's place", "/home/shop/a.pdf", folder, true,
+       "\n/home/shop/a.pdf\n" + FailureReason(folder)},
       {"no reason known", "/home/shop/a.pdf", {}, true, "\n/home/shop/a.pdf"},
   };
   for (const Case& c : cases) {

@@ -12,6 +12,7 @@
 #include "platform/testing/scoped_env.h"
 #include "platform/testing/step_action.h"
 #include "platform/testing/without_exchange.h"
+#include "tool_common/failure_words.h"
 #include "tool_common/fixed_text.h"
 #include "tool_common/testing/message_lines.h"
 #include "tool_common/testing/program_folder.h"
@@ -214,17 +215,14 @@ TEST(SdCardTransfer, AFailedReadNamesTheFileAndWhy) {
     bool onCard;  // in the place of the card's .DAT, else of the PC's
     std::string reason;
   };
-  // What each kind of entry is called.
-  const std::map<std::string_view, std::string> called = {{"a folder", "ファイルではなくフォルダ"},
-                                                          {"a named pipe", "名前付きパイプ"},
-                                                          {"a socket", "ソケット"},
-                                                          {"a device file", "デバイスファイル"}};
-  std::vector<Case> cases = {{"the card's .DAT missing", nullptr, true, "ファイルがありません"}};
+  std::vector<Case> cases = {
+      {"the card's .DAT missing", nullptr, true,
+       FailureReason(std::make_error_code(std::errc::no_such_file_or_directory), FileUse::kRead)}};
   for (const testing_support::EntryInTheWay& entry : testing_support::EntriesInTheWay()) {
     cases.push_back({std::string(entry.name) + " on the card", &entry, true,
-                     called.at(entry.name) + "のため読み込めません"});
+                     FailureReason(entry.error, FileUse::kRead)});
     cases.push_back({std::string(entry.name) + " on the PC", &entry, false,
-                     called.at(entry.name) + "のため保存できません"});
+                     FailureReason(entry.error, FileUse::kWritten)});
   }
   for (const Tool& tool : tools) {
     for (const Case& c : cases) {

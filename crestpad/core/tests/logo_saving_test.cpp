@@ -21,6 +21,7 @@
 #include "platform/testing/temp_dir.h"
 #include "rasterly/rasterly.h"
 #include "rasterly/tests/test_pictures.h"
+#include "tool_common/failure_words.h"
 #include "tool_common/fixed_text.h"
 #include "tool_common/testing/message_lines.h"
 
@@ -319,14 +320,15 @@ TEST_F(LogoSavingTest, AFailedSaveSaysSoAndLeavesNoLogoBehind) {
   const std::string canvasFile = saving.CanvasPicture().string();
   // As the file lies on disk ("DATA/" for the logo maker's "Data/").
   const std::string graphicCopy = platform::ResolveCase(Folder()).string() + "/logo0002.bsv";
-  const std::string folderInPlace = "\nファイルではなくフォルダのため保存できません";
+  const std::string folderInPlace =
+      "\n" + tool::FailureReason(std::make_error_code(std::errc::is_a_directory));
   const Case cases[] = {
       {"the render cannot be written",
        [](LogoSavingTest& t, LogoToSave&) { t.canvas.fails = true; },
        failed + canvasFile + "\n" + std::make_error_code(std::errc::io_error).message()},
       {"the render is no picture",
        [](LogoSavingTest& t, LogoToSave&) { t.canvas.canvas = "not a bitmap"; },
-       failed + canvasFile + "\n内容が正しくありません"},
+       failed + canvasFile + "\n" + tool::FailureReason(platform::EntryError::kBadContent)},
       {"the graphic copy cannot be written",
        [](LogoSavingTest& t, LogoToSave& logo) {
          t.staged.app.WriteRaw("DATA/crestpad/logo/logo0002.bsv/blocking", "x");

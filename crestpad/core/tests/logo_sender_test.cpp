@@ -17,6 +17,7 @@
 #include "data/model/logo_files.h"
 #include "data/testing/register_data.h"
 #include "platform/files.h"
+#include "platform/testing/cut_swap.h"
 #include "platform/testing/folder_contents.h"
 #include "platform/testing/scoped_env.h"
 #include "platform/testing/small_file_system.h"
@@ -296,7 +297,7 @@ TEST_F(LogoToCardTest, AFullCardKeepsTheEarlierLogoWholeAndSaysSo) {
     const std::vector<std::string> lines = tool::testing::MessageLines(shown[0].text);
     ASSERT_EQ(lines.size(), 4u) << shown[0].text;
     EXPECT_EQ(fs::path(lines[2]).parent_path(), tenmei);
-    EXPECT_EQ(shown[0], CardNotWritten(lines[2], "ディスクに空きがありません"));
+    EXPECT_EQ(shown[0], CardNotWritten(lines[2], tool::testing::FullDiskReason()));
     EXPECT_EQ(testing_support::FolderContents(tenmei), earlier);
     EXPECT_EQ(testing_support::EntryNames(drive / "TALVO/QRM910"),
               std::vector<std::string>{"TENMEI"});
@@ -306,17 +307,15 @@ TEST_F(LogoToCardTest, AFullCardKeepsTheEarlierLogoWholeAndSaysSo) {
 }
 
 // A card whose earlier logo write was cut between the two renames of its
-// swap (a FAT card cannot exchange two folders), TENMEI then only as
-// ".~TENMEI.qrm910-new" and ".~TENMEI.qrm910-old": the write finishes the
+// swap (a FAT card cannot exchange two folders), TENMEI then only as the
+// swap's two work folders: the write finishes the
 // cut one first and goes on, and nothing of either swap is left.
 TEST_F(LogoToCardTest, FinishesAnEarlierWriteCutBetweenItsRenamesAndGoesOn) {
   const fs::path drive = staged.app.root().MakeFolder("card");
   const fs::path cardFolder = drive / "TALVO/QRM910";
-  ASSERT_TRUE(testing_support::WriteFolderContents(
-      cardFolder / ".~TENMEI.qrm910-new",
-      {{"mlgitbl.FDS", "the cut write's header"}, {"other.DAT", "the cut write's"}}));
-  ASSERT_TRUE(testing_support::WriteFolderContents(
-      cardFolder / ".~TENMEI.qrm910-old",
+  ASSERT_TRUE(testing_support::WriteSwapCutBetweenRenames(
+      cardFolder / "TENMEI",
+      {{"mlgitbl.FDS", "the cut write's header"}, {"other.DAT", "the cut write's"}},
       {{"mlgitbl.FDS", "the earlier header"}, {"older.DAT", "the earlier write's"}}));
   const testing_support::ScopedEnv drives("QRM910_DRIVES", drive.string());
   EXPECT_TRUE(staged.sender->SaveToCard(SavedLogo(LogoType::kStoreName)));

@@ -16,6 +16,7 @@
 #include "platform/paths.h"
 #include "platform/testing/temp_dir.h"
 #include "rasterly/tests/test_pictures.h"
+#include "tool_common/failure_words.h"
 #include "tool_common/fixed_text.h"
 
 namespace crestpad {
@@ -459,11 +460,11 @@ TEST_F(EditorTest, AFailedSaveKeepsTheEditorOpen) {
   editor->PictureFromFile();
   editor->SaveAndClose();
   const std::string copy = platform::ResolveCase(Folder()).string() + "/logo0002.bsv";
-  EXPECT_EQ(Messages(),
-            std::vector<MessageBox>{Box(("ロゴの作成に失敗しました。\n" + copy +
-                                         "\nファイルではなくフォルダのため保存できません")
-                                            .c_str(),
-                                        "エラー", MessageIcon::kWarning)});
+  EXPECT_EQ(Messages(), std::vector<MessageBox>{Box(
+                            ("ロゴの作成に失敗しました。\n" + copy + "\n" +
+                             tool::FailureReason(std::make_error_code(std::errc::is_a_directory)))
+                                .c_str(),
+                            "エラー", MessageIcon::kWarning)});
   EXPECT_TRUE(navigator.handOvers().empty());
   EXPECT_FALSE(platform::IsFile(Folder() / "logo0002.bmp"));
   EXPECT_EQ(editor->graphicSourcePath(), pictures / "mark.bmp") << "the layout stays";

@@ -6,6 +6,7 @@
 
 #include "data/testing/journal_data.h"
 #include "platform/files.h"
+#include "platform/testing/cut_swap.h"
 #include "platform/testing/folder_contents.h"
 #include "platform/testing/scoped_env.h"
 #include "platform/testing/small_file_system.h"
@@ -115,8 +116,8 @@ TEST_F(JournalCardTest, WritesTheTempFoldersJournalToTheCardInItsBinaryForm) {
 }
 
 // A card whose earlier journal write was cut between the two renames of its
-// swap (a FAT card cannot exchange two folders), JOURNAL then only as
-// ".~JOURNAL.qrm910-new" and ".~JOURNAL.qrm910-old": a write and a read
+// swap (a FAT card cannot exchange two folders), JOURNAL then only as the
+// swap's two work folders: a write and a read
 // each finish the cut write first and go on.
 TEST_F(JournalCardTest, AWriteAndAReadFinishAnEarlierWriteCutBetweenItsRenames) {
   const register_data::DataSet cutWrite = register_data::ModelJournalSet();
@@ -128,10 +129,12 @@ TEST_F(JournalCardTest, AWriteAndAReadFinishAnEarlierWriteCutBetweenItsRenames) 
     SCOPED_TRACE(toCard ? "write" : "read");
     const std::filesystem::path cardFolder = card_ / "TALVO/QRM910";
     std::filesystem::remove_all(card_ / "TALVO");
-    std::filesystem::create_directories(cardFolder / ".~JOURNAL.qrm910-new");
-    std::filesystem::create_directories(cardFolder / ".~JOURNAL.qrm910-old");
-    cutWrite.WriteCard(cardFolder / ".~JOURNAL.qrm910-new", register_data::kJournalBase);
-    earlier.WriteCard(cardFolder / ".~JOURNAL.qrm910-old", register_data::kJournalBase);
+    const testing_support::SwapFolders swap =
+        testing_support::SwapFoldersOf(cardFolder / "JOURNAL");
+    std::filesystem::create_directories(swap.fresh);
+    std::filesystem::create_directories(swap.old);
+    cutWrite.WriteCard(swap.fresh, register_data::kJournalBase);
+    earlier.WriteCard(swap.old, register_data::kJournalBase);
     written.WriteHex(app_.path() / "TEMP", register_data::kJournalBase);
     app_.ui.ClearCalls();
 
@@ -174,7 +177,7 @@ TEST_F(JournalCardTest, AFullCardKeepsTheEarlierJournalWholeAndSaysSo) {
     EXPECT_EQ(shown[0].icon, MessageIcon::kError);
     EXPECT_EQ(
         tool::testing::FailureMessageMismatch(shown[0].text, tool::testing::CardWriteFailureLines(),
-                                              CardJournal(), "ディスクに空きがありません"),
+                                              CardJournal(), tool::testing::FullDiskReason()),
         "");
     EXPECT_EQ(testing_support::FolderContents(CardJournal()), earlier);
     EXPECT_EQ(testing_support::EntryNames(card_ / "TALVO/QRM910"),

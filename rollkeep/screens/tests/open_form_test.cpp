@@ -20,6 +20,7 @@
 #include "platform/testing/temp_dir.h"
 #include "rollkeep/core/testing/journal_files.h"
 #include "rollkeep/screens/testing/screen_test.h"
+#include "tool_common/failure_words.h"
 #include "tool_common/fixed_text.h"
 #include "tool_common/testing/message_lines.h"
 
@@ -229,11 +230,6 @@ TEST_F(OpenFormCardTest, AnImportWhoseArchiveWriteFailsShowsItsMessageAndKeepsTh
 // name: the import neither takes it for the archive nor removes it; it fails,
 // naming it and what it is, and the viewer does not open.
 TEST_F(OpenFormCardTest, AnEntryThatIsNoFileAtAnArchivesNameIsRefusedAndLeft) {
-  const std::map<std::string_view, std::string> reasons = {
-      {"a folder", "ファイルではなくフォルダのため保存できません"},
-      {"a named pipe", "名前付きパイプのため保存できません"},
-      {"a socket", "ソケットのため保存できません"},
-      {"a device file", "デバイスファイルのため保存できません"}};
   const std::vector<register_model::JournalEntry> received{Entry(2024, 3, 30, 9, 12, 99)};
   register_data::JournalSet(received).WriteCard(CardJournal(), register_data::kJournalBase);
   const fs::path archive = suite.path() / "DATA/Rollkeep/2403.LNK";
@@ -247,7 +243,7 @@ TEST_F(OpenFormCardTest, AnEntryThatIsNoFileAtAnArchivesNameIsRefusedAndLeft) {
     ASSERT_EQ(suite.ui.messages().size(), 2u);  // the card's "read", then the failure
     EXPECT_EQ(suite.ui.messages()[1],
               (MessageBox{FixedText("電子ジャーナルをパソコンに保存できませんでした。\n") +
-                              archive.string() + "\n" + FixedText(reasons.at(entry.name)),
+                              archive.string() + "\n" + FixedText(tool::FailureReason(entry.error)),
                           FixedText("ロールキープ"), MessageButtons::kOk, MessageIcon::kError}));
     EXPECT_TRUE(testing_support::IsStillInTheWay(archive, entry));
     EXPECT_EQ(testing_support::EntryNames(archive.parent_path()),
@@ -263,12 +259,14 @@ TEST_F(OpenFormCardTest, ACardReadThatFailsNamesTheFileAndWhy) {
   register_data::ModelJournalSet().WriteCard(CardJournal(), register_data::kJournalBase);
   ASSERT_TRUE(fs::remove(CardJournal() / "EJFILE.dat"));
   EXPECT_FALSE(logic.Fetch(JournalSource::kSdCard));
-  EXPECT_EQ(
-      suite.ui.messages(),
-      (std::vector<MessageBox>{
-          {FixedText("ＳＤカードの読み書きに失敗しました。ＳＤカードを確認してください。\n") +
-               (CardJournal() / "EJFILE.DAT").string() + "\n" + FixedText("ファイルがありません"),
-           FixedText("ＳＤカード"), MessageButtons::kOk, MessageIcon::kError}}));
+  EXPECT_EQ(suite.ui.messages(),
+            (std::vector<MessageBox>{
+                {FixedText("ＳＤカードの読み書きに失敗しました。ＳＤカードを確認してください。\n") +
+                     (CardJournal() / "EJFILE.DAT").string() + "\n" +
+                     FixedText(tool::FailureReason(
+                         std::make_error_code(std::errc::no_such_file_or_directory),
+                         tool::FileUse::kRead)),
+                 FixedText("ＳＤカード"), MessageButtons::kOk, MessageIcon::kError}}));
   EXPECT_TRUE(navigator.handOvers.empty());
 }
 

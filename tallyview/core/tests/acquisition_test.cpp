@@ -11,6 +11,7 @@
 #include "data/testing/sales_day_sets.h"
 #include "platform/files.h"
 #include "tallyview/core/tests/sales_fixture.h"
+#include "tool_common/failure_words.h"
 #include "tool_common/testing/fake_communicator.h"
 #include "tool_common/testing/scripted_drive_chooser.h"
 
@@ -128,7 +129,9 @@ class CardAcquisitionTest : public AcquisitionTest {
   // The card's message for a file of the card that is not whole.
   tool::MessageBox Damaged(const fs::path& onCard) const {
     tool::MessageBox box = CardMessage("カードエラー\n");
-    box.text += onCard.string() + "\n" + tool::FixedText("内容が正しくありません");
+    box.text += onCard.string() + "\n" +
+                tool::FixedText(
+                    tool::FailureReason(platform::EntryError::kBadContent, tool::FileUse::kRead));
     return box;
   }
 
@@ -153,8 +156,10 @@ TEST_F(CardAcquisitionTest, StopsAtTheFirstSetTheCardLacks) {
   fs::remove(card_ / "TALVO/QRM910/URIAGE/FuncText.dat");
   EXPECT_FALSE(acquisition_.ReadSalesFromSdCard());
   tool::MessageBox told = CardMessage("カードエラー\n");
-  told.text += (card_ / "TALVO/QRM910/URIAGE/FuncText.DAT").string() + "\n" +
-               tool::FixedText("ファイルがありません");
+  told.text +=
+      (card_ / "TALVO/QRM910/URIAGE/FuncText.DAT").string() + "\n" +
+      tool::FixedText(tool::FailureReason(
+          std::make_error_code(std::errc::no_such_file_or_directory), tool::FileUse::kRead));
   EXPECT_EQ(ui_.messages(), std::vector<tool::MessageBox>{told});
   // The card's copies take its extensions' spelling.
   EXPECT_EQ(Files("TEMP"), (std::vector<std::string>{"Dept.DAT", "Dept.FDS", "mopttbl.DAT",

@@ -11,6 +11,7 @@
 
 #include "tallyview/core/archive_step.h"
 #include "tallyview/core/tests/sales_fixture.h"
+#include "tool_common/failure_words.h"
 
 namespace tallyview {
 namespace {
@@ -106,7 +107,8 @@ TEST_F(CsvExportTest, AFolderThatCannotTakeTheFileIsTold) {
   fs::create_directory(target);
   EXPECT_FALSE(export_.ExportReportCsv(ReportKind::kTrans, 2));
   tool::MessageBox notWritten = Failure("ファイルを書き込めません。", target);
-  notWritten.text += tool::FixedText("\nファイルではなくフォルダのため保存できません");
+  notWritten.text +=
+      "\n" + tool::FixedText(tool::FailureReason(std::make_error_code(std::errc::is_a_directory)));
   EXPECT_EQ(ui_.messages(), std::vector<tool::MessageBox>{notWritten});
   EXPECT_EQ(Files("UserData"), std::vector<std::string>{"200512140905取引期間計１.csv"});
   EXPECT_TRUE(fs::is_directory(target));
@@ -116,11 +118,6 @@ TEST_F(CsvExportTest, AFolderThatCannotTakeTheFileIsTold) {
 // pipe, a socket, a device file, a folder) is never taken for the file nor
 // removed: the export fails, naming it and what it is, and leaves it.
 TEST_F(CsvExportTest, AnEntryThatIsNoFileAtTheExportsNameIsRefusedAndLeft) {
-  const std::map<std::string_view, std::string> reasons = {
-      {"a folder", "ファイルではなくフォルダのため保存できません"},
-      {"a named pipe", "名前付きパイプのため保存できません"},
-      {"a socket", "ソケットのため保存できません"},
-      {"a device file", "デバイスファイルのため保存できません"}};
   for (const testing_support::EntryInTheWay& entry : testing_support::EntriesInTheWay()) {
     SCOPED_TRACE(entry.name);
     const fs::path target = app_.path() / "UserData/200512140905取引日計.csv";
@@ -130,7 +127,7 @@ TEST_F(CsvExportTest, AnEntryThatIsNoFileAtTheExportsNameIsRefusedAndLeft) {
     ui_.ClearCalls();
     EXPECT_FALSE(export_.ExportReportCsv(ReportKind::kTrans, 1));
     tool::MessageBox notWritten = Failure("ファイルを書き込めません。", target);
-    notWritten.text += "\n" + tool::FixedText(reasons.at(entry.name));
+    notWritten.text += "\n" + tool::FixedText(tool::FailureReason(entry.error));
     EXPECT_EQ(ui_.messages(), std::vector<tool::MessageBox>{notWritten});
     EXPECT_TRUE(testing_support::IsStillInTheWay(target, entry));
     EXPECT_EQ(Files("UserData"), std::vector<std::string>{"200512140905取引日計.csv"});

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/testing/cut_swap.h"
 #include "platform/testing/temp_dir.h"
 #include "tallyview/core/reading_tree.h"
 #include "tallyview/core/report_printing.h"
@@ -18,6 +19,7 @@
 namespace tallyview {
 namespace {
 
+namespace fs = std::filesystem;
 using testing::GridOfCells;
 using testing_support::TempDir;
 using tool::FixedText;
@@ -61,8 +63,9 @@ TEST(ListReadingLevel, ListsNoWorkEntryAndFinishesAReplacementThatWasCutShort) {
   const TempDir temp;
   temp.Write("15/09_30/PluX1.csv", "stored");
   temp.Write("15/.~09_30.qrm910-123/PluX1.csv", "a killed program's work");
-  temp.Write("15/.~10_00.qrm910-new/PluX1.csv", "new");  // cut between the two renames
-  temp.Write("15/.~10_00.qrm910-old/PluX1.csv", "old");
+  const testing_support::SwapFolders cut = testing_support::SwapFoldersOf(temp / "15/10_00");
+  ASSERT_TRUE(testing_support::WriteSwapCutBetweenRenames(temp / "15/10_00", {{"PluX1.csv", "new"}},
+                                                          {{"PluX1.csv", "old"}}));
   temp.MakeFolder(".~15.qrm910-4711");
   const auto names = [](const std::vector<ReadingEntry>& entries) {
     std::vector<std::string> names;
@@ -76,9 +79,8 @@ TEST(ListReadingLevel, ListsNoWorkEntryAndFinishesAReplacementThatWasCutShort) {
             (std::vector<std::string>{"09_30", "10_00"}));
   EXPECT_EQ(temp.Read("15/10_00/PluX1.csv"), "new");
   EXPECT_EQ(temp.Read("15/09_30/PluX1.csv"), "stored");
-  for (const char* leftover :
-       {"15/.~09_30.qrm910-123", "15/.~10_00.qrm910-new", "15/.~10_00.qrm910-old"})
-    EXPECT_FALSE(temp.Exists(leftover)) << leftover;
+  for (const fs::path& leftover : {temp / "15/.~09_30.qrm910-123", cut.fresh, cut.old})
+    EXPECT_FALSE(fs::exists(leftover)) << leftover;
 }
 
 SalesGrid PluGrid(int rows) {

@@ -19,6 +19,7 @@
 #include "tool_common/fixed_text.h"
 #include "tool_common/print_fit.h"
 #include "tool_common/testing/fake_printer.h"
+#include "tool_common/testing/message_lines.h"
 #include "tool_common/tool_paths.h"
 
 namespace tallyview {
@@ -659,12 +660,12 @@ TEST_F(ReportLogicTest, APrintOnPaperTooSmallToReadItOnPrintsNothing) {
 TEST_F(ReportLogicTest, ADailyReportThatCouldNotBeDrawnIsExplained) {
   struct Case {
     int32_t result;
-    const char* told;  // a part of the message; null: none
+    std::string told;  // a part of the message; empty: none
     const char* file = "/x/UserData/売上日報_20240315_0930.pdf";  // the file named
   };
   const Case cases[] = {
-      {NIPPO_OK, nullptr},
-      {NIPPO_CANCELLED, nullptr},
+      {NIPPO_OK, ""},
+      {NIPPO_CANCELLED, ""},
       {NIPPO_ERR_FONT, "sudo apt install fonts-ipafont-gothic"},
       {NIPPO_ERR_MARGIN, "余白"},
       {NIPPO_ERR_PRINTER, "プリンタが日報の印刷を受け付けませんでした。"},
@@ -672,8 +673,8 @@ TEST_F(ReportLogicTest, ADailyReportThatCouldNotBeDrawnIsExplained) {
       {NIPPO_ERR_PAPER, "日報を印刷しませんでした。"},
       {NIPPO_ERR_FILE,
        "PDFファイルを書き込めないため、印刷できませんでした。\n"
-       "/x/UserData/売上日報_20240315_0930.pdf\n"
-       "ディスクに空きがありません"},
+       "/x/UserData/売上日報_20240315_0930.pdf\n" +
+           tool::testing::FullDiskReason()},
       // A report file of the reading that is missing, cannot be read or is damaged.
       {NIPPO_ERR_FILE,
        "売上データのファイルがないか、読み取れないか、中身が欠けているため、"
@@ -690,12 +691,12 @@ TEST_F(ReportLogicTest, ADailyReportThatCouldNotBeDrawnIsExplained) {
     FakeDailyReport daily;
     daily.result = c.result;
     daily.file = FixedText(c.file);
-    daily.reason = FixedText("ディスクに空きがありません");
+    daily.reason = FixedText(tool::testing::FullDiskReason());
     // Only paper too small leaves the window open, for another paper.
     EXPECT_EQ(PrintWindowLogic(navigator, nullptr, printer, daily).Print(),
               c.result != NIPPO_ERR_PAPER);
     ASSERT_EQ(daily.printed.size(), 1u);
-    if (!c.told) {
+    if (c.told.empty()) {
       EXPECT_TRUE(suite.ui.messages().empty());
       continue;
     }
@@ -775,8 +776,8 @@ TEST_F(ReportLogicTest, AListingToAFileIsNamedAfterTheReportAndItsReading) {
   ASSERT_EQ(suite.ui.messages().size(), 2u);
   EXPECT_EQ(suite.ui.messages()[1].text,
             FixedText("PDFファイルを書き込めないため、印刷できませんでした。\n"
-                      "/x/UserData/部門別_20240315_0930.pdf\n"
-                      "ディスクに空きがありません"));
+                      "/x/UserData/部門別_20240315_0930.pdf\n" +
+                      tool::testing::FullDiskReason()));
   EXPECT_EQ(suite.ui.messages()[1].title, FixedText("プリンタ"));
 }
 

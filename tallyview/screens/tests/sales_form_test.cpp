@@ -20,6 +20,7 @@
 #include "tallyview/core/reading_tree.h"
 #include "tallyview/screens/sales_form_logic.h"
 #include "tallyview/screens/testing/screen_test.h"
+#include "tool_common/failure_words.h"
 #include "tool_common/fixed_text.h"
 #include "tool_common/testing/fake_communicator.h"
 #include "tool_common/testing/message_lines.h"
@@ -59,7 +60,7 @@ class SalesFormTest : public testing::LogicTest {
     ASSERT_EQ(lines.size(), 3u) << shown.text;
     const fs::path archive = suite.path() / "DATA/Sales-Report";
     EXPECT_EQ(fs::path(lines[1]).lexically_relative(archive).begin()->string(), "2024") << lines[1];
-    EXPECT_EQ(shown, NotSaved("\n" + lines[1] + FixedText("\nディスクに空きがありません")));
+    EXPECT_EQ(shown, NotSaved("\n" + lines[1] + "\n" + FixedText(tool::testing::FullDiskReason())));
   }
   // いいえ to the overwrite question is the user's choice: told as information.
   MessageBox Declined() const {
@@ -156,7 +157,7 @@ TEST_F(SalesFormTest, WhatStopsEveryOverwriteOfAReadingIsNamedAndLeftAsItIs) {
   ServeTheDay(fake);
   SalesFormLogic logic(navigator);
   const fs::path reading = suite.path() / kReading;
-  const std::string mounted = "ほかのファイルシステムがマウントされているため保存できません";
+  const std::string mounted = tool::FailureReason(platform::EntryError::kMountPoint);
   struct Row {
     std::string what;
     // Makes the state; a mount when it makes one, whyNot when it cannot.
@@ -191,14 +192,15 @@ TEST_F(SalesFormTest, WhatStopsEveryOverwriteOfAReadingIsNamedAndLeftAsItIs) {
                       ::close(fd);
                     return nullptr;
                   },
-                  reading / "sock", "ソケットのため保存できません"});
+                  reading / "sock", tool::FailureReason(platform::EntryError::kSocket)});
   rows.push_back({"a folder where a report file goes",
                   [&](std::string&) -> std::unique_ptr<testing_support::ScopedFolderMount> {
                     fs::remove(reading / "TransX1.csv");
                     suite.app.WriteRaw(std::string(kReading) + "/TransX1.csv/mine", "the user's");
                     return nullptr;
                   },
-                  reading / "TransX1.csv", "ファイルではなくフォルダのため保存できません"});
+                  reading / "TransX1.csv",
+                  tool::FailureReason(std::make_error_code(std::errc::is_a_directory))});
   for (const Row& row : rows) {
     SCOPED_TRACE(row.what);
     fs::remove_all(suite.path() / "DATA/Sales-Report/2024");
@@ -304,10 +306,11 @@ TEST_F(SalesFormTest, ADamagedSetOnTheCardArchivesNothing) {
   SalesFormLogic logic(navigator);
   EXPECT_FALSE(logic.ChooseSource(SalesSource::kSdCard));
   // The card's message names the set's file that is not whole.
-  const MessageBox unread{FixedText("ＳＤカードのデータを読み込めませんでした。\n") +
-                              (drives / "card/TALVO/QRM910/URIAGE/Plu.fds").string() + "\n" +
-                              FixedText("内容が正しくありません"),
-                          FixedText("ＳＤカード"), MessageButtons::kOk, MessageIcon::kError};
+  const MessageBox unread{
+      FixedText("ＳＤカードのデータを読み込めませんでした。\n") +
+          (drives / "card/TALVO/QRM910/URIAGE/Plu.fds").string() + "\n" +
+          FixedText(tool::FailureReason(platform::EntryError::kBadContent, tool::FileUse::kRead)),
+      FixedText("ＳＤカード"), MessageButtons::kOk, MessageIcon::kError};
   EXPECT_EQ(suite.ui.messages(), std::vector<MessageBox>{unread});
   EXPECT_TRUE(navigator.handOvers().empty());
   EXPECT_FALSE(fs::exists(suite.path() / "DATA/Sales-Report/2024"));

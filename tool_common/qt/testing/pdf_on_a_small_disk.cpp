@@ -81,7 +81,7 @@ std::string PdfOnASmallDisk::FullDiskMismatch(ScriptedUi& ui, const PdfPrintPath
     note("told " + std::to_string(shown.size()) + " messages");
   } else {
     const std::string told =
-        FailureMessageMismatch(shown[0].text, path.ownLines, folder_, "ディスクに空きがありません");
+        FailureMessageMismatch(shown[0].text, path.ownLines, folder_, FullDiskReason());
     if (!told.empty())
       note(Readable(told));
     else if (MessageLines(shown[0].text)[path.ownLines.size()] != NarrowPath(file_))

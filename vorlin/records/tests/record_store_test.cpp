@@ -167,11 +167,11 @@ TEST_F(RecordStoreTest, AFailedSaveWarnsForThatFileAndStillSavesTheOthers) {
 
   EXPECT_FALSE(store().SaveItemFiles());
   ASSERT_EQ(ui.messages().size(), 1u);
-  EXPECT_EQ(
-      ui.messages()[0],
-      (tool::MessageBox{FixedText("保存できませんでした。\n") + tool::DisplayPath(rec) + "\n" +
-                            FixedText("ファイルではなくフォルダのため保存できません"),
-                        FixedText("警告"), tool::MessageButtons::kOk, tool::MessageIcon::kNone}));
+  EXPECT_EQ(ui.messages()[0],
+            (tool::MessageBox{
+                FixedText("保存できませんでした。\n") + tool::DisplayPath(rec) + "\n" +
+                    FixedText(tool::FailureReason(std::make_error_code(std::errc::is_a_directory))),
+                FixedText("警告"), tool::MessageButtons::kOk, tool::MessageIcon::kNone}));
   EXPECT_EQ(ReadData("Other"), "0022");
 }
 
@@ -184,7 +184,7 @@ TEST_F(RecordStoreTest, AFailedSaveNamesTheFileAndWhy) {
   struct Case {
     const char* what;
     std::function<std::unique_ptr<testing_support::SmallFileSystem>(std::string&)> spoil;
-    const char* reason;
+    std::string reason;
   };
   const Case cases[] = {
       {"a named pipe in the file's place",
@@ -193,7 +193,7 @@ TEST_F(RecordStoreTest, AFailedSaveNamesTheFileAndWhy) {
          ::mkfifo((data / "Rec.dat").c_str(), 0644);
          return nullptr;
        },
-       "名前付きパイプのため保存できません"},
+       tool::FailureReason(platform::EntryError::kNamedPipe)},
       {"a full disk",
        [&](std::string& whyNot) {
          // The data folder on a small file system of its own, filled.
@@ -202,7 +202,7 @@ TEST_F(RecordStoreTest, AFailedSaveNamesTheFileAndWhy) {
            disk->FillLeaving(0);
          return disk;
        },
-       "ディスクに空きがありません"},
+       tool::FailureReason(std::make_error_code(std::errc::no_space_on_device))},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

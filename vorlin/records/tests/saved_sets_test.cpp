@@ -8,10 +8,12 @@
 #include <optional>
 
 #include "platform/testing/card_slot.h"
+#include "platform/testing/cut_swap.h"
 #include "platform/testing/file_size_limit.h"
 #include "platform/testing/folder_contents.h"
 #include "platform/testing/folder_mount.h"
 #include "platform/testing/step_action.h"
+#include "tool_common/failure_words.h"
 #include "tool_common/fixed_text.h"
 #include "tool_common/testing/message_lines.h"
 #include "vorlin/records/tests/transfer_fixture.h"
@@ -119,7 +121,7 @@ TEST_F(SavedSetsTest, ASaveThatFailsPartWayLeavesTheSavedSetAsItWas) {
        true,
        {},
        setFolder + "/Dept.dat",
-       "ファイルではなくフォルダのため保存できません"},
+       tool::FailureReason(std::make_error_code(std::errc::is_a_directory))},
       {"no room to copy the saved set", 1024, "AA", false, big, setFolder + "/Tax.dat", tooLarge},
   };
   for (const Case& c : cases) {
@@ -167,7 +169,7 @@ TEST_F(SavedSetsTest, ASaveThatFailsPartWayLeavesTheSavedSetAsItWas) {
 // files stay untouched), a named pipe in it.
 TEST_F(SavedSetsTest, WhatStopsEverySaveIsNamedWithWhatIsWrongWithIt) {
   const fs::path setFolder = app_.path() / "DATA/Vorlin/CUR-data";
-  const std::string mounted = "ほかのファイルシステムがマウントされているため保存できません";
+  const std::string mounted = tool::FailureReason(platform::EntryError::kMountPoint);
   struct Case {
     std::string what;
     std::function<std::unique_ptr<testing_support::ScopedFolderMount>(std::string& whyNot)> make;
@@ -192,7 +194,7 @@ TEST_F(SavedSetsTest, WhatStopsEverySaveIsNamedWithWhatIsWrongWithIt) {
                        whyNot = "no named pipe can be made here";
                      return nullptr;
                    },
-                   setFolder / "Dept.dat", "名前付きパイプのため保存できません"});
+                   setFolder / "Dept.dat", tool::FailureReason(platform::EntryError::kNamedPipe)});
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     fs::remove_all(setFolder);
@@ -290,28 +292,29 @@ TEST_F(SavedSetsTest, RestoringDecodesTheSelectedItemsOverDataDir) {
 // old one; one stopped while it wrote leaves its work folder. The set is read
 // (and saved) whole after either.
 TEST_F(SavedSetsTest, ASaveCutShortIsFinishedOrUndoneBeforeTheSetIsRead) {
+  const fs::path set = "DATA/Vorlin/CUR-data";
+  const testing_support::SwapFolders swap = testing_support::SwapFoldersOf(set);
+  const fs::path working = "DATA/Vorlin/.~CUR-data.qrm910-4711";
   struct Case {
     const char* what;
     bool setInPlace;  // the old set still in its place
-    const char* besideIt;
+    fs::path besideIt;
     std::string restored;
   };
   const Case cases[] = {
-      {"cut between the two renames of the swap", false, ".~CUR-data.qrm910-new", "new plu"},
-      {"stopped while writing its work folder", true, ".~CUR-data.qrm910-4711", "old plu"},
+      {"cut between the two renames of the swap", false, swap.fresh, "new plu"},
+      {"stopped while writing its work folder", true, working, "old plu"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    const std::string vorlin = "DATA/Vorlin/";
-    for (const char* folder :
-         {"CUR-data", ".~CUR-data.qrm910-new", ".~CUR-data.qrm910-old", ".~CUR-data.qrm910-4711"})
-      fs::remove_all(app_.path() / vorlin / folder);
-    const std::string old = c.setInPlace ? "CUR-data" : ".~CUR-data.qrm910-old";
-    app_.WriteScrambled(vorlin + old + "/PLU.dat", "old plu");
-    app_.WriteScrambled(vorlin + old + "/Tax.dat", "tax");
-    app_.WriteScrambled(vorlin + c.besideIt + "/PLU.dat", "new plu");
+    for (const fs::path& folder : {set, swap.fresh, swap.old, working})
+      fs::remove_all(app_.path() / folder);
+    const fs::path old = c.setInPlace ? set : swap.old;
+    app_.WriteScrambled((old / "PLU.dat").string(), "old plu");
+    app_.WriteScrambled((old / "Tax.dat").string(), "tax");
+    app_.WriteScrambled((c.besideIt / "PLU.dat").string(), "new plu");
     if (!c.setInPlace)
-      app_.WriteScrambled(vorlin + c.besideIt + "/Tax.dat", "tax");
+      app_.WriteScrambled((c.besideIt / "Tax.dat").string(), "tax");
 
     Select({"PLU", "Tax"});
     EXPECT_TRUE(sets_.RestoreCurrentSet());
@@ -322,8 +325,9 @@ TEST_F(SavedSetsTest, ASaveCutShortIsFinishedOrUndoneBeforeTheSetIsRead) {
 }
 
 TEST_F(SavedSetsTest, ASaveAfterOneCutShortInItsSwapKeepsTheSetItFinished) {
-  app_.WriteScrambled("DATA/Vorlin/.~CUR-data.qrm910-new/Tax.dat", "tax");
-  app_.WriteScrambled("DATA/Vorlin/.~CUR-data.qrm910-old/Tax.dat", "old tax");
+  const testing_support::SwapFolders swap = testing_support::SwapFoldersOf("DATA/Vorlin/CUR-data");
+  app_.WriteScrambled((swap.fresh / "Tax.dat").string(), "tax");
+  app_.WriteScrambled((swap.old / "Tax.dat").string(), "old tax");
   fs::remove_all(app_.path() / "DATA/Vorlin/CUR-data");
   app_.WriteRaw("DATA/PLU.dat", "0102");
 

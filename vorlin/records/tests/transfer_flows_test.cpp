@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include "tool_common/failure_words.h"
 #include "tool_common/testing/fake_communicator.h"
 #include "vorlin/records/tests/transfer_fixture.h"
 
@@ -250,9 +251,13 @@ TEST_F(SdCardFlowsTest, AFailingFileStopsTheBatchAndIsNamed) {
   const struct {
     const char* what;
     bool folder;  // a folder as Dept.DAT, else no Dept at all
-    const char* reason;
-  } cases[] = {{"no Dept on the card", false, "ファイルがありません"},
-               {"a folder as Dept.DAT", true, "ファイルではなくフォルダのため読み込めません"}};
+    std::string reason;
+  } cases[] = {
+      {"no Dept on the card", false,
+       tool::FailureReason(std::make_error_code(std::errc::no_such_file_or_directory),
+                           tool::FileUse::kRead)},
+      {"a folder as Dept.DAT", true,
+       tool::FailureReason(std::make_error_code(std::errc::is_a_directory), tool::FileUse::kRead)}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     for (const std::string& file : DataFiles())

@@ -22,6 +22,7 @@
 #include "platform/testing/folder_mount.h"
 #include "platform/testing/small_file_system.h"
 #include "platform/testing/unwritable_folder.h"
+#include "tool_common/failure_words.h"
 #include "tool_common/fixed_text.h"
 #include "tool_common/qt/double_click.h"
 #include "tool_common/qt/focus_shown.h"
@@ -581,7 +582,8 @@ TEST_F(WindowsTest, ToPcOnAFullDiskLeavesTheSavedSetAsItWas) {
     } else {
       EXPECT_EQ(lines[1], c.named.string());
     }
-    EXPECT_EQ(lines[2], FixedText("ディスクに空きがありません"));
+    EXPECT_EQ(lines[2],
+              FixedText(tool::FailureReason(std::make_error_code(std::errc::no_space_on_device))));
     EXPECT_EQ(shown[1].icon, tool::MessageIcon::kError);
     EXPECT_EQ(savedFiles(), saved);
     EXPECT_EQ(workEntries(), std::vector<std::string>{});
@@ -649,8 +651,8 @@ TEST_F(WindowsTest, ToPcLeavesAFolderMountedInTheSavedSetAlone) {
         EXPECT_EQ(
             shown[1].text,
             FixedText("パソコンに保存できませんでした。前に保存した設定データは元のままです。\n") +
-                photos.string() +
-                FixedText("\nほかのファイルシステムがマウントされているため保存できません"));
+                photos.string() + "\n" +
+                FixedText(tool::FailureReason(platform::EntryError::kMountPoint)));
         EXPECT_EQ(testing_support::FolderContents(photos),
                   (testing_support::FolderTree{{"photo1.jpg", "a photo"}}));
         EXPECT_EQ(testing_support::ReplacementWorkNames(sets), std::vector<std::string>{});

@@ -8,6 +8,7 @@
 #include "data/testing/register_data.h"
 #include "platform/files.h"
 #include "platform/testing/card_slot.h"
+#include "platform/testing/cut_swap.h"
 #include "platform/testing/folder_contents.h"
 #include "platform/testing/scoped_env.h"
 #include "platform/testing/small_file_system.h"
@@ -327,7 +328,7 @@ TEST_F(StartFormTest, ToTheCardOnAFullCardLeavesTheCardsEarlierSetAsItWas) {
     EXPECT_EQ(shown[0].icon, MessageIcon::kError);
     EXPECT_EQ(
         tool::testing::FailureMessageMismatch(shown[0].text, tool::testing::CardWriteFailureLines(),
-                                              settei, "ディスクに空きがありません"),
+                                              settei, tool::testing::FullDiskReason()),
         "");
     const std::vector<std::string> lines = tool::testing::MessageLines(shown[0].text);
     if (!c.named.empty() && lines.size() == 4) {
@@ -351,8 +352,8 @@ TEST_F(StartFormTest, ToTheCardOnAFullCardLeavesTheCardsEarlierSetAsItWas) {
 
 // SDカードへ onto a card that cannot exchange two folders (FAT, exFAT),
 // pulled between the two renames of the write: the earlier folder cannot be
-// put back, and the card holds only ".~SETTEI.qrm910-new" and
-// ".~SETTEI.qrm910-old". The message does not say the card's data is as it
+// put back, and the card holds only the two work folders of the swap
+// (SwapFoldersOf). The message does not say the card's data is as it
 // was: it says that it is not whole, that the next card read or write
 // finishes it, and asks for the card again; the next SDカードへ, the card
 // back, does finish it and writes.
@@ -386,8 +387,9 @@ TEST_F(StartFormTest, ACardPulledBetweenTheRenamesOfAWriteIsNotToldAsUnchanged) 
   EXPECT_EQ(lines[2], FixedText("ＳＤカードを差し込み直してください。次のＳＤカードの読み書きで、"
                                 "途中の書き込みを終えるか元に戻します。"));
   EXPECT_EQ(lines[3], (suite.app.root() / "slot/TALVO/QRM910/SETTEI").string());
+  const testing_support::SwapFolders swap = testing_support::SwapFoldersOf(cardFolder / "SETTEI");
   EXPECT_EQ(testing_support::EntryNames(cardFolder),
-            (std::vector<std::string>{".~SETTEI.qrm910-new", ".~SETTEI.qrm910-old"}));
+            (std::vector<std::string>{swap.fresh.filename(), swap.old.filename()}));
 
   ASSERT_TRUE(slot->Insert());
   suite.ui.ClearCalls();
@@ -402,17 +404,15 @@ TEST_F(StartFormTest, ACardPulledBetweenTheRenamesOfAWriteIsNotToldAsUnchanged) 
 
 // SDカードへ onto a card whose earlier write was cut between the two renames
 // of its swap (a FAT card cannot exchange two folders): the card folder
-// holds only ".~SETTEI.qrm910-new" and ".~SETTEI.qrm910-old". The write
+// holds only the swap's two work folders. The write
 // finishes the cut one first and goes on: SETTEI holds the new sets and the
 // cut write's other files, and nothing of either swap is left.
 TEST_F(StartFormTest, ToTheCardFinishesAnEarlierWriteCutBetweenItsRenamesAndGoesOn) {
   const fs::path card = suite.app.root().MakeFolder("card");
   const fs::path cardFolder = card / "TALVO/QRM910";
-  ASSERT_TRUE(testing_support::WriteFolderContents(
-      cardFolder / ".~SETTEI.qrm910-new",
-      {{"Plu.FDS", "the cut write's header"}, {"Clerk.DAT", "the cut write's clerks"}}));
-  ASSERT_TRUE(testing_support::WriteFolderContents(
-      cardFolder / ".~SETTEI.qrm910-old",
+  ASSERT_TRUE(testing_support::WriteSwapCutBetweenRenames(
+      cardFolder / "SETTEI",
+      {{"Plu.FDS", "the cut write's header"}, {"Clerk.DAT", "the cut write's clerks"}},
       {{"Plu.FDS", "the earlier header"}, {"Old.DAT", "the earlier write's"}}));
   const testing_support::ScopedEnv drives("QRM910_DRIVES", card.string());
   StartFormLogic logic(navigator);

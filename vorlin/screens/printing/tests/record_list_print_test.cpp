@@ -7,6 +7,7 @@
 #include "tool_common/fixed_text.h"
 #include "tool_common/print_fit.h"
 #include "tool_common/testing/fake_printer.h"
+#include "tool_common/testing/message_lines.h"
 #include "vorlin/screens/testing/plu_records.h"
 #include "vorlin/screens/testing/staged_suite.h"
 
@@ -231,9 +232,10 @@ TEST_F(RecordListPrintTest, APdfFileThatCannotBeWrittenIsNamedWithWhy) {
     printer_.fileError = std::make_error_code(std::errc::no_space_on_device);
     EXPECT_TRUE(print.PrintRecordList());
     ASSERT_EQ(ui.messages().size(), 1u);
-    EXPECT_EQ(ui.messages()[0].text,
-              FixedText("PDFファイルを書き込めないため、印刷できませんでした。\n/locked/list.pdf\n"
-                        "ディスクに空きがありません"));
+    EXPECT_EQ(
+        ui.messages()[0].text,
+        FixedText("PDFファイルを書き込めないため、印刷できませんでした。\n/locked/list.pdf\n" +
+                  tool::testing::FullDiskReason()));
     EXPECT_EQ(ui.messages()[0].title, FixedText("印刷"));
     EXPECT_EQ(ui.messages()[0].icon, tool::MessageIcon::kWarning);
   }
