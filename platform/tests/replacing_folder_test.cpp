@@ -569,28 +569,23 @@ TEST(ReplacingFolder, RecoveryPutsTheNewFolderInPlaceOnlyOnceTheOldWasSetAside) 
 // what a replacement by two renames stopped between them leaves, and what
 // the next recovery finishes.
 TEST(ReplacingFolder, ASwapCutBetweenItsRenamesIsWhatAStopBetweenThemLeaves) {
-  TempDir dir;
-  ASSERT_TRUE(WriteFolderContents(dir / "DATA/09_30", kOld));
-  ReplacingFolder folder(dir / "DATA/09_30", Start::kOldFiles, Swap::kTwoRenames);
-  ASSERT_TRUE(folder.IsOpen());
-  ASSERT_TRUE(WriteWholeFile(folder.work() / "A.DAT", "new a"));
+  TempDir stopped;
+  ASSERT_TRUE(WriteFolderContents(stopped / "DATA/09_30", kOld));
   Tree left;
   {
     const testing_support::ScopedStepAction look([&](std::string_view step) {
       if (step == "old set aside")
-        left = testing_support::FolderContents(dir / "DATA");
+        left = testing_support::FolderContents(stopped / "DATA");
     });
-    EXPECT_TRUE(folder.Commit());
+    EXPECT_TRUE(ReplaceOldByNew(stopped / "DATA/09_30", Swap::kTwoRenames));
   }
-  Tree fresh = kOld;
-  fresh["A.DAT"] = "new a";
-  TempDir byHand;
-  ASSERT_TRUE(testing_support::WriteSwapCutBetweenRenames(byHand / "DATA/09_30", fresh, kOld));
   ASSERT_FALSE(left.empty()) << "no stop between the renames";
+  TempDir byHand;
+  ASSERT_TRUE(testing_support::WriteSwapCutBetweenRenames(byHand / "DATA/09_30", kNew, kOld));
   EXPECT_EQ(testing_support::FolderContents(byHand / "DATA"), left);
 
   RecoverInterruptedReplacements(byHand / "DATA");
-  EXPECT_EQ(Contents(byHand / "DATA/09_30"), fresh);
+  EXPECT_EQ(Contents(byHand / "DATA/09_30"), kNew);
   EXPECT_EQ(EntryNames(byHand / "DATA"), std::vector<std::string>{"09_30"});
 }
 

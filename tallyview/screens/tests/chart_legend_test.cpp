@@ -16,25 +16,12 @@
 #include <QPieSlice>
 #include <string>
 
-#include "tool_common/fixed_text.h"
+#include "tallyview/core/testing/chart_samples.h"
 #include "tool_common/qt/cp932_qstring.h"
 #include "tool_common/qt/form_fonts.h"
 
 namespace tallyview {
 namespace {
-
-// Eleven slices whose names take the most room the register allows (16
-// full-width characters) and whose figures are the largest.
-ChartData LongestPie() {
-  ChartData data;
-  data.valueCaption = tool::FixedText("金額");
-  for (int i = 1; i <= 11; ++i) {
-    data.labels.push_back(tool::FixedText("特選北海道産濃厚牛乳仕立品質第") + std::to_string(i));
-    data.values.push_back(9999999.99);
-  }
-  data.decimals = 2;
-  return data;
-}
 
 ChartData ShortPie() {
   ChartData data;
@@ -98,7 +85,7 @@ constexpr QChar kEllipsis(0x2026);
 // whole: a few short entries in the chart's own font, eleven of the longest
 // in a smaller one.
 TEST_F(ChartLegendTest, APieLegendStandsBesideThePieWhereItHasRoom) {
-  for (const ChartData& data : {ShortPie(), LongestPie()}) {
+  for (const ChartData& data : {ShortPie(), testing::PieOfLongNames()}) {
     SCOPED_TRACE(data.size());
     QChart& chart = FittedPie(data, {800, 400});
     EXPECT_TRUE(chart.legend()->isAttachedToChart());
@@ -118,7 +105,7 @@ TEST_F(ChartLegendTest, APieLegendStandsBesideThePieWhereItHasRoom) {
 TEST_F(ChartLegendTest, APieLegendWithNoRoomBesideThePieGoesBelowItNamesWhole) {
   for (const QSize size : {QSize(600, 400), QSize(500, 500)}) {
     SCOPED_TRACE(size.width());
-    QChart& chart = FittedPie(LongestPie(), size);
+    QChart& chart = FittedPie(testing::PieOfLongNames(), size);
     QLegend& legend = *chart.legend();
     EXPECT_FALSE(legend.isAttachedToChart());
     EXPECT_EQ(legend.alignment(), Qt::AlignLeft);
@@ -133,11 +120,11 @@ TEST_F(ChartLegendTest, APieLegendWithNoRoomBesideThePieGoesBelowItNamesWhole) {
 // shortened, marked "…", as little as lets every entry show; the figures
 // stay whole.
 TEST_F(ChartLegendTest, APieLegendShortensItsNamesOnlyWhereNothingElseLetsItShow) {
-  QChart& chart = FittedPie(LongestPie(), {400, 400});
+  QChart& chart = FittedPie(testing::PieOfLongNames(), {400, 400});
   EXPECT_FALSE(chart.legend()->isAttachedToChart());
   EXPECT_EQ(chart.legend()->font().pixelSize(), kSmallestChartTextPixels);
   EXPECT_TRUE(ShowsEveryLegendEntry(chart));
-  const ChartData data = LongestPie();
+  const ChartData data = testing::PieOfLongNames();
   const std::vector<PieLegendEntry> entries = PieLegendEntries(data);
   const std::vector<QString> labels = SliceLabels(chart);
   ASSERT_EQ(labels.size(), entries.size());
@@ -156,7 +143,7 @@ TEST_F(ChartLegendTest, APieLegendShortensItsNamesOnlyWhereNothingElseLetsItShow
 // the pie in the smallest font, its names whole, and the check says that
 // not every entry shows (the chart then does not print).
 TEST_F(ChartLegendTest, APieLegendWithNoRoomAtAllIsToldByTheCheck) {
-  QChart& chart = FittedPie(LongestPie(), {300, 100});
+  QChart& chart = FittedPie(testing::PieOfLongNames(), {300, 100});
   EXPECT_TRUE(chart.legend()->isAttachedToChart());
   EXPECT_EQ(chart.legend()->alignment(), Qt::AlignRight);
   EXPECT_EQ(chart.legend()->font().pixelSize(), kSmallestChartTextPixels);

@@ -27,6 +27,7 @@
 #include <map>
 #include <set>
 
+#include "tallyview/core/testing/chart_samples.h"
 #include "tallyview/screens/testing/report_viewer_test.h"
 #include "tallyview/screens/testing/stored_reading.h"
 #include "tallyview/screens/viewer.h"
@@ -548,13 +549,7 @@ TEST_F(ChartsAndPrintoutsTest, APieLegendGivesEachSliceItsValueAndShare) {
 // hidden, shortened by the legend, or left out; and a room in which the
 // entries could not stand even shortened refuses the chart's picture.
 TEST_F(ChartsAndPrintoutsTest, TheLegendCheckFailsForAnEntryThatIsNotDrawn) {
-  ChartData data;
-  data.valueCaption = tool::FixedText("金額");
-  for (int i = 1; i <= 11; ++i) {
-    data.labels.push_back(tool::FixedText("特選北海道産濃厚牛乳仕立品質第") + std::to_string(i));
-    data.values.push_back(9999999.99);
-  }
-  data.decimals = 2;
+  const ChartData data = testing::PieOfLongNames();
   SalesChart shown(nullptr, nullptr);
   shown.resize(800, 400);
   shown.ShowPie(data);
