@@ -16,6 +16,16 @@ bool HasApplication() {
   return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
 }
 
+// A text copied out to the caller's buffer; an empty one where the copy
+// throws, so that the caller never reads what was there before.
+template <typename Copy>
+int32_t GuardedCopy(char* out, int32_t size, Copy copy) {
+  return platform::GuardedCall(0, copy, [&] {
+    if (out && size > 0)
+      out[0] = '\0';
+  });
+}
+
 }  // namespace
 
 extern "C" {
@@ -46,30 +56,17 @@ int32_t PrintNippo(DaysheetDC* printerDc, const char* readingFolder) {
 }
 
 int32_t GetNippoFile(DaysheetDC* printerDc, char* file, int32_t size) {
-  return platform::GuardedCall(
-      0, [&] { return daysheet::CopyReportFile(printerDc, file, size); },
-      [&] {
-        if (file && size > 0)
-          file[0] = '\0';
-      });
+  return GuardedCopy(file, size, [&] { return daysheet::CopyReportFile(printerDc, file, size); });
 }
 
 int32_t GetNippoReason(DaysheetDC* printerDc, char* reason, int32_t size) {
-  return platform::GuardedCall(
-      0, [&] { return daysheet::CopyFailureReason(printerDc, reason, size); },
-      [&] {
-        if (reason && size > 0)
-          reason[0] = '\0';
-      });
+  return GuardedCopy(reason, size,
+                     [&] { return daysheet::CopyFailureReason(printerDc, reason, size); });
 }
 
 int32_t GetNippoPaper(DaysheetDC* printerDc, char* paper, int32_t size) {
-  return platform::GuardedCall(
-      0, [&] { return daysheet::CopyHoldingPaper(printerDc, paper, size); },
-      [&] {
-        if (paper && size > 0)
-          paper[0] = '\0';
-      });
+  return GuardedCopy(paper, size,
+                     [&] { return daysheet::CopyHoldingPaper(printerDc, paper, size); });
 }
 
 void DeletePrinterDC(DaysheetDC* printerDc) {

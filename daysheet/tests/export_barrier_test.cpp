@@ -14,6 +14,15 @@ TEST(DaysheetExports, NoExceptionCrossesTheBoundary) {
   DaysheetDevMode* devMode = nullptr;
   char deviceName[DAYSHEET_DEVICE_NAME_SIZE] = "untouched";
   const auto pointerCall = [](DaysheetDC* dc) { return dc == nullptr ? 0 : 1; };
+  // A text export leaves the caller's buffer empty, never as it was.
+  const auto textCall = [](int32_t (*copy)(DaysheetDC*, char*, int32_t)) {
+    return [copy] {
+      char text[8] = "x";
+      const int32_t length = copy(nullptr, text, sizeof text);
+      EXPECT_STREQ(text, "");
+      return length;
+    };
+  };
   const std::vector<ExportCall> calls = {
       {"GetDefPrinterDC",
        [&] {
@@ -25,30 +34,9 @@ TEST(DaysheetExports, NoExceptionCrossesTheBoundary) {
        0},
       {"GetConfPrinterDC", [&] { return pointerCall(GetConfPrinterDC(nullptr, deviceName)); }, 0},
       {"PrintNippo", [] { return PrintNippo(nullptr, "/nonexistent"); }, NIPPO_ERR_PRINTER},
-      {"GetNippoFile",
-       [] {
-         char file[8] = "x";
-         const int32_t length = GetNippoFile(nullptr, file, sizeof file);
-         EXPECT_STREQ(file, "");
-         return length;
-       },
-       0},
-      {"GetNippoReason",
-       [] {
-         char reason[8] = "x";
-         const int32_t length = GetNippoReason(nullptr, reason, sizeof reason);
-         EXPECT_STREQ(reason, "");
-         return length;
-       },
-       0},
-      {"GetNippoPaper",
-       [] {
-         char paper[8] = "x";
-         const int32_t length = GetNippoPaper(nullptr, paper, sizeof paper);
-         EXPECT_STREQ(paper, "");
-         return length;
-       },
-       0},
+      {"GetNippoFile", textCall(GetNippoFile), 0},
+      {"GetNippoReason", textCall(GetNippoReason), 0},
+      {"GetNippoPaper", textCall(GetNippoPaper), 0},
       {"DeletePrinterDC",
        [] {
          DeletePrinterDC(nullptr);

@@ -34,48 +34,54 @@ TextCatalogue CatalogueIn(const ProgramFolder& app, const ToolProfile& profile) 
   return TextCatalogue(IniText(app.path(), profile.iniBufferSize), profile);
 }
 
-// A program folder with the fake communicator, and one run's services.
-class CommunicatorRunTest : public ::testing::Test {
+// A program folder of one tool with the fake communicator, and one run's
+// services.
+struct ToolRun {
+  explicit ToolRun(const ToolProfile& profile)
+      : app(profile),
+        paths(app.paths()),
+        catalogue(CatalogueIn(app, profile)),
+        fake(app),
+        run(paths, catalogue, ui, waiter) {}
+
+  ProgramFolder app;
+  ToolPaths paths;
+  TextCatalogue catalogue;
+  FakeCommunicator fake;
+  ScriptedUi ui;
+  SleepingWaiter waiter;
+  CommunicatorRun run;
+};
+
+// One tool's run with its command file written.
+class CommunicatorRunTest : public ::testing::Test, protected ToolRun {
  protected:
-  explicit CommunicatorRunTest(const ToolProfile& profile = kVorlinProfile)
-      : app_(profile),
-        paths_(app_.paths()),
-        catalogue_(CatalogueIn(app_, profile)),
-        fake_(app_),
-        run_(paths_, catalogue_, ui_, waiter_) {
-    app_.WriteText("TEMP/" + std::string(profile.commandFileName), "USB,N920J001,x\n/10-00/;x\n");
+  explicit CommunicatorRunTest(const ToolProfile& profile = kVorlinProfile) : ToolRun(profile) {
+    app.WriteText("TEMP/" + std::string(profile.commandFileName), "USB,N920J001,x\n/10-00/;x\n");
   }
 
   MessageBox Error(std::string_view utf8Text, std::string_view utf8Title = "ヴォルリン") const {
     return {FixedText(utf8Text), FixedText(utf8Title), MessageButtons::kOk, MessageIcon::kError};
   }
-
-  ProgramFolder app_;
-  ToolPaths paths_;
-  TextCatalogue catalogue_;
-  FakeCommunicator fake_;
-  ScriptedUi ui_;
-  SleepingWaiter waiter_;
-  CommunicatorRun run_;
 };
 
 TEST_F(CommunicatorRunTest, StartsTheCommunicatorOnTheCommandFileAndWaitsForIt) {
-  app_.WriteRaw("Communicator/error.txt", "151\r\n");  // an earlier run's result
-  fake_.SetDelay(std::chrono::milliseconds(100));
+  app.WriteRaw("Communicator/error.txt", "151\r\n");  // an earlier run's result
+  fake.SetDelay(std::chrono::milliseconds(100));
 
-  EXPECT_TRUE(run_.RunCommunicator());
+  EXPECT_TRUE(run.RunCommunicator());
 
-  const auto runs = fake_.Runs();
+  const auto runs = fake.Runs();
   ASSERT_EQ(runs.size(), 1u);
   EXPECT_EQ(runs[0].arguments,
-            (std::vector<std::string>{"/p", (app_.path() / "TEMP/COMMAND1.CMD").string()}));
+            (std::vector<std::string>{"/p", (app.path() / "TEMP/COMMAND1.CMD").string()}));
   EXPECT_EQ(runs[0].commandFile, "USB,N920J001,x\r\n/10-00/;x\r\n");
   EXPECT_FALSE(runs[0].resultFileExisted) << "the old result was not deleted";
-  EXPECT_TRUE(ui_.messages().empty());
+  EXPECT_TRUE(ui.messages().empty());
   // The hourglass shows for the run and is gone before anything else happens.
-  ASSERT_EQ(ui_.calls().size(), 2u);
-  EXPECT_TRUE(ui_.calls()[0].busy);
-  EXPECT_FALSE(ui_.calls()[1].busy);
+  ASSERT_EQ(ui.calls().size(), 2u);
+  EXPECT_TRUE(ui.calls()[0].busy);
+  EXPECT_FALSE(ui.calls()[1].busy);
 }
 
 TEST_F(CommunicatorRunTest, TellsTheResultsApart) {
@@ -94,26 +100,26 @@ TEST_F(CommunicatorRunTest, TellsTheResultsApart) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.result ? std::to_string(*c.result) : "no result file");
-    ui_.ClearCalls();
-    fake_.SetResults({c.result});
-    EXPECT_EQ(run_.RunCommunicator(), c.succeeded);
+    ui.ClearCalls();
+    fake.SetResults({c.result});
+    EXPECT_EQ(run.RunCommunicator(), c.succeeded);
     std::vector<MessageBox> expected;
     if (c.message)
       expected.push_back(Error(c.message));
-    EXPECT_EQ(ui_.messages(), expected);
-    EXPECT_FALSE(ui_.busy());
+    EXPECT_EQ(ui.messages(), expected);
+    EXPECT_FALSE(ui.busy());
   }
 }
 
 TEST_F(CommunicatorRunTest, AMissingProgramIsNamedAfterTheMessage) {
-  fake_.Remove();
-  app_.WriteRaw("Communicator/error.txt", "151\r\n");
-  EXPECT_FALSE(run_.RunCommunicator());
+  fake.Remove();
+  app.WriteRaw("Communicator/error.txt", "151\r\n");
+  EXPECT_FALSE(run.RunCommunicator());
   MessageBox expected = Error("通信ソフトを起動できません：");
-  expected.text += NarrowPath(app_.path() / "Communicator/communicator");
-  EXPECT_EQ(ui_.messages(), std::vector<MessageBox>{expected});
-  EXPECT_FALSE(app_.Exists("Communicator/error.txt"));
-  EXPECT_FALSE(ui_.busy());
+  expected.text += NarrowPath(app.path() / "Communicator/communicator");
+  EXPECT_EQ(ui.messages(), std::vector<MessageBox>{expected});
+  EXPECT_FALSE(app.Exists("Communicator/error.txt"));
+  EXPECT_FALSE(ui.busy());
 }
 
 TEST_F(CommunicatorRunTest, ASecondRunCannotStartWhileOneIsUnderWay) {
@@ -125,12 +131,12 @@ TEST_F(CommunicatorRunTest, ASecondRunCannotStartWhileOneIsUnderWay) {
       nestedResult = run->RunCommunicator();
       process.Wait();
     }
-  } waiter;
-  CommunicatorRun run(paths_, catalogue_, ui_, waiter);
-  waiter.run = &run;
-  EXPECT_TRUE(run.RunCommunicator());
-  EXPECT_FALSE(waiter.nestedResult);
-  EXPECT_EQ(fake_.Runs().size(), 1u);
+  } reentrant;
+  CommunicatorRun outer(paths, catalogue, ui, reentrant);
+  reentrant.run = &outer;
+  EXPECT_TRUE(outer.RunCommunicator());
+  EXPECT_FALSE(reentrant.nestedResult);
+  EXPECT_EQ(fake.Runs().size(), 1u);
 }
 
 // Letter case does not tell result files apart (the communicator finds any
@@ -142,22 +148,22 @@ TEST_F(CommunicatorRunTest, RemovesEveryCaseVariantOfTheOldResultBeforeARun) {
   for (const std::vector<std::string>& names : cases) {
     SCOPED_TRACE(names.front());
     for (const std::string& name : names)
-      app_.WriteRaw("Communicator/" + name, "113\r\n");
-    app_.WriteRaw("Communicator/error.txt.bak", "the user's");
-    ui_.ClearCalls();
-    EXPECT_TRUE(run_.RunCommunicator());
-    EXPECT_TRUE(ui_.messages().empty());
-    const auto runs = fake_.Runs();
+      app.WriteRaw("Communicator/" + name, "113\r\n");
+    app.WriteRaw("Communicator/error.txt.bak", "the user's");
+    ui.ClearCalls();
+    EXPECT_TRUE(run.RunCommunicator());
+    EXPECT_TRUE(ui.messages().empty());
+    const auto runs = fake.Runs();
     ASSERT_EQ(runs.size(), ++runCount);
     EXPECT_FALSE(runs.back().resultFileExisted) << "an old result was left";
-    const auto entries = testing_support::EntryNames(app_.path() / "Communicator");
+    const auto entries = testing_support::EntryNames(app.path() / "Communicator");
     EXPECT_EQ(std::count(entries.begin(), entries.end(), "error.txt"), 1);
     for (const std::string& name : names) {
       if (name != "error.txt") {
         EXPECT_EQ(std::count(entries.begin(), entries.end(), name), 0) << name;
       }
     }
-    EXPECT_EQ(app_.Read("Communicator/error.txt.bak"), "the user's");
+    EXPECT_EQ(app.Read("Communicator/error.txt.bak"), "the user's");
   }
 }
 
@@ -169,13 +175,8 @@ TEST(CommunicatorRunResultFile, AnOldResultThatCannotBeDeletedStartsNoRunInEvery
        {&kVorlinProfile, &kTallyviewProfile, &kRollkeepProfile, &kCrestpadProfile}) {
     for (const std::string name : {"error.txt", "ERROR.TXT"}) {
       SCOPED_TRACE(std::string(profile->programName) + " " + name);
-      ProgramFolder app(*profile);
-      const ToolPaths paths = app.paths();
-      const TextCatalogue catalogue = CatalogueIn(app, *profile);
-      FakeCommunicator fake(app);
-      ScriptedUi ui;
-      SleepingWaiter waiter;
-      CommunicatorRun run(paths, catalogue, ui, waiter);
+      ToolRun toolRun(*profile);
+      auto& [app, paths, catalogue, fake, ui, waiter, run] = toolRun;
       app.WriteRaw("Communicator/" + name, "151\r\n");
       const testing_support::ScopedUnwritableFolder locked(app.path() / "Communicator");
       if (!locked.unwritable())
@@ -207,13 +208,8 @@ TEST(CommunicatorRunResultFile, AResultNameTakenByWhatIsNoFileStartsNoRunInEvery
       for (const std::string name : {"error.txt", "ERROR.TXT"}) {
         SCOPED_TRACE(std::string(profile->programName) + ": " + std::string(entry.name) + " " +
                      name);
-        ProgramFolder app(*profile);
-        const ToolPaths paths = app.paths();
-        const TextCatalogue catalogue = CatalogueIn(app, *profile);
-        FakeCommunicator fake(app);
-        ScriptedUi ui;
-        SleepingWaiter waiter;
-        CommunicatorRun run(paths, catalogue, ui, waiter);
+        ToolRun toolRun(*profile);
+        auto& [app, paths, catalogue, fake, ui, waiter, run] = toolRun;
         const std::filesystem::path taken = app.path() / "Communicator" / name;
         if (!entry.make(taken))
           GTEST_SKIP() << "cannot make " << entry.name << " here";
@@ -245,9 +241,9 @@ class JournalCommunicatorRunTest : public CommunicatorRunTest {
 };
 
 TEST_F(JournalCommunicatorRunTest, TitlesItsMessagesWithTheToolsTitleKey) {
-  fake_.SetResults({85});
-  EXPECT_FALSE(run_.RunCommunicator());
-  EXPECT_EQ(ui_.messages(), std::vector<MessageBox>{Error("USBを開けません", "ロールキープ")});
+  fake.SetResults({85});
+  EXPECT_FALSE(run.RunCommunicator());
+  EXPECT_EQ(ui.messages(), std::vector<MessageBox>{Error("USBを開けません", "ロールキープ")});
 }
 
 class SalesCommunicatorRunTest : public CommunicatorRunTest {
@@ -256,12 +252,12 @@ class SalesCommunicatorRunTest : public CommunicatorRunTest {
 };
 
 TEST_F(SalesCommunicatorRunTest, NamesTheCommandFileAsTheToolSpellsIt) {
-  EXPECT_TRUE(run_.RunCommunicator());
-  const auto runs = fake_.Runs();
+  EXPECT_TRUE(run.RunCommunicator());
+  const auto runs = fake.Runs();
   ASSERT_EQ(runs.size(), 1u);
-  EXPECT_EQ(runs[0].arguments.at(1), (app_.path() / "TEMP/COMMAND1.cmd").string());
-  run_.DeleteCommandFile();
-  EXPECT_FALSE(app_.Exists("TEMP/COMMAND1.cmd"));
+  EXPECT_EQ(runs[0].arguments.at(1), (app.path() / "TEMP/COMMAND1.cmd").string());
+  run.DeleteCommandFile();
+  EXPECT_FALSE(app.Exists("TEMP/COMMAND1.cmd"));
 }
 
 TEST(ReadResultCode, TakesOneDecimalNumberThatFits16Bits) {

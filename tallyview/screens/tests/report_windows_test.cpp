@@ -634,15 +634,7 @@ TEST_F(PrintToPdfOnAFullDiskTest, EveryPrintIsToldAsFailedAndLeavesTheDiskAsItWa
       {"the department pie charts",
        [this] { PrintFromViewer(ReportKind::kDept, &Viewer::graph2Button); }, unwritten},
   };
-  for (const tool::testing::PdfPrintPath& path : paths) {
-    for (const auto target :
-         {tool::testing::PdfTarget::kNewName, tool::testing::PdfTarget::kOverAnOldPdf}) {
-      SCOPED_TRACE(std::string(path.what) + (target == tool::testing::PdfTarget::kNewName
-                                                 ? ", a new name"
-                                                 : ", an old PDF"));
-      EXPECT_EQ(disk_->FullDiskMismatch(suite.ui, path, target), "");
-    }
-  }
+  EXPECT_EQ(disk_->FullDiskMismatches(suite.ui, paths), "");
 }
 
 // A stored reading without one of the report files the daily report sums

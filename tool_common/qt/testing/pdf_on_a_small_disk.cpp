@@ -94,4 +94,19 @@ std::string PdfOnASmallDisk::FullDiskMismatch(ScriptedUi& ui, const PdfPrintPath
   return mismatch;
 }
 
+std::string PdfOnASmallDisk::FullDiskMismatches(ScriptedUi& ui,
+                                                std::span<const PdfPrintPath> paths) const {
+  std::string mismatches;
+  for (const PdfPrintPath& path : paths) {
+    for (const PdfTarget target : {PdfTarget::kNewName, PdfTarget::kOverAnOldPdf}) {
+      const std::string mismatch = FullDiskMismatch(ui, path, target);
+      if (!mismatch.empty())
+        mismatches += std::string(path.what) +
+                      (target == PdfTarget::kNewName ? ", a new name: " : ", an old PDF: ") +
+                      mismatch + "\n";
+    }
+  }
+  return mismatches;
+}
+
 }  // namespace tool::testing

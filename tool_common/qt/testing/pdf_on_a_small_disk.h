@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,10 @@ class PdfOnASmallDisk {
   // that leaves the disk as it was (no file at a new name, the old PDF
   // byte for byte, nothing else); empty when it does not.
   std::string FullDiskMismatch(ScriptedUi& ui, const PdfPrintPath& path, PdfTarget target) const;
+
+  // FullDiskMismatch for every path, on a new name and over an old PDF: a
+  // line for each that differs, naming the path and where its file lay.
+  std::string FullDiskMismatches(ScriptedUi& ui, std::span<const PdfPrintPath> paths) const;
 
  private:
   PdfOnASmallDisk(std::unique_ptr<testing_support::SmallFileSystem> disk,

@@ -407,15 +407,7 @@ TEST(SelectPrintRecFormOnAFullDisk, APrintIsToldAsFailedAndLeavesTheDiskAsItWas)
       {"a list of one record", print({1}), unwritten},
       {"a list of pages", print(testing::CodeRange(1, 150)), unwritten},
   };
-  for (const tool::testing::PdfPrintPath& path : paths) {
-    for (const auto target :
-         {tool::testing::PdfTarget::kNewName, tool::testing::PdfTarget::kOverAnOldPdf}) {
-      SCOPED_TRACE(std::string(path.what) + (target == tool::testing::PdfTarget::kNewName
-                                                 ? ", a new name"
-                                                 : ", an old PDF"));
-      EXPECT_EQ(disk->FullDiskMismatch(suite.ui, path, target), "");
-    }
-  }
+  EXPECT_EQ(disk->FullDiskMismatches(suite.ui, paths), "");
 }
 
 }  // namespace
