@@ -16,9 +16,11 @@
 #include "tallyview/screens/print_window.h"
 #include "tallyview/screens/report_menu.h"
 #include "tallyview/screens/testing/screen_test.h"
+#include "tallyview/screens/testing/stored_reading.h"
 #include "tallyview/screens/viewer.h"
 #include "tool_common/qt/testing/printer_setup_answer.h"
 #include "tool_common/qt/testing/whole_text_check.h"
+#include "tool_common/tool_paths.h"
 
 namespace tallyview::testing {
 
@@ -84,6 +86,14 @@ class ReportViewerTest : public WindowTest {
       return dialog.result();
     });
     QTest::mouseClick(viewer.printButton(), Qt::LeftButton);
+  }
+
+  // A stored reading whose PLU report has 130 lines, more than a screen
+  // shows, chosen for the viewer.
+  void ChooseAReadingOfManyPlus() {
+    const std::filesystem::path reading = StoreReading(
+        suite.path(), "2024/03/15/09_30", kClockOf20240315, {{"PluX1.csv", PluReport(130)}});
+    suite.session->state.readingPath = tool::NarrowPath(reading);
   }
 };
 

@@ -16,21 +16,14 @@
 #include <set>
 
 #include "tallyview/screens/testing/report_viewer_test.h"
-#include "tallyview/screens/testing/stored_reading.h"
 #include "tallyview/screens/viewer.h"
-#include "tool_common/tool_paths.h"
 
 namespace tallyview {
 namespace {
 
 class ChartsOnASmallScreenTest : public testing::ReportViewerTest {
  protected:
-  ChartsOnASmallScreenTest() {
-    const std::filesystem::path reading =
-        testing::StoreReading(suite.path(), "2024/03/15/09_30", testing::kClockOf20240315,
-                              {{"PluX1.csv", testing::PluReport(130)}});
-    suite.session->state.readingPath = tool::NarrowPath(reading);
-  }
+  ChartsOnASmallScreenTest() { ChooseAReadingOfManyPlus(); }
 };
 
 // The texts the chart draws.

@@ -16,22 +16,15 @@
 #include <vector>
 
 #include "tallyview/screens/testing/report_viewer_test.h"
-#include "tallyview/screens/testing/stored_reading.h"
 #include "tallyview/screens/viewer.h"
 #include "tool_common/qt/testing/keys.h"
-#include "tool_common/tool_paths.h"
 
 namespace tallyview {
 namespace {
 
 class ViewerOnTheSmallestScreenTest : public testing::ReportViewerTest {
  protected:
-  ViewerOnTheSmallestScreenTest() {
-    const std::filesystem::path reading =
-        testing::StoreReading(suite.path(), "2024/03/15/09_30", testing::kClockOf20240315,
-                              {{"PluX1.csv", testing::PluReport(130)}});
-    suite.session->state.readingPath = tool::NarrowPath(reading);
-  }
+  ViewerOnTheSmallestScreenTest() { ChooseAReadingOfManyPlus(); }
 
   // The part of the window's central widget that the control takes.
   static QRect ShownPart(const QWidget& control) {
