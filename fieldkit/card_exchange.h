@@ -54,9 +54,10 @@ bool CopyDataSetToCard(const std::filesystem::path& pcBase, const std::filesyste
 // folder beside it that starts from a copy of its files (those that no set
 // of the batch writes stay as they were), which Commit puts in its place
 // (platform::ReplacingFolder). A batch that fails or is dropped leaves the
-// folder as it was, but for a card pulled while the folder is swapped. A replacement of the folder
-// that a stopped program left (on a FAT card, only ".~<name>.qrm910-new" and ".~<name>.qrm910-old"
-// with no folder) is first finished or undone, before the folder is looked for.
+// folder as it was, but for a card pulled while the folder is swapped. A
+// replacement of the folder that a stopped program left (on a FAT card,
+// only ".~<name>.qrm910-new" and ".~<name>.qrm910-old" with no folder) is
+// first finished or undone, before the folder is looked for.
 class CardFolderBatch {
  public:
   // folder: an existing folder; none is made.

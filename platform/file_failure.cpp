@@ -52,6 +52,14 @@ std::error_code EntryKindError(unsigned mode) {
   return std::make_error_code(std::errc::not_a_directory);
 }
 
+std::error_code NoFileError(unsigned mode) {
+  if (S_ISDIR(mode))
+    return std::make_error_code(std::errc::is_a_directory);
+  if (S_ISREG(mode) || S_ISLNK(mode))
+    return {};
+  return EntryKindError(mode);
+}
+
 std::error_code LastError() {
   return {errno != 0 ? errno : EIO, std::generic_category()};
 }
@@ -65,10 +73,8 @@ FileFailure ReadFailureAt(const std::filesystem::path& path) {
   struct stat status {};
   if (::stat(path.c_str(), &status) != 0)
     return FailureAt(path);
-  if (S_ISDIR(status.st_mode))
-    return {path, std::make_error_code(std::errc::is_a_directory)};
-  if (!S_ISREG(status.st_mode))
-    return {path, EntryKindError(status.st_mode)};
+  if (const std::error_code kind = NoFileError(status.st_mode))
+    return {path, kind};
   return {path, failed};
 }
 

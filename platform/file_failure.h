@@ -45,6 +45,11 @@ struct FileFailure {
 // a named pipe, a socket or a device file as such, else not_a_directory.
 std::error_code EntryKindError(unsigned mode);
 
+// Why an entry of this kind (st_mode) cannot be read or replaced as a file:
+// a folder as is_a_directory, a named pipe, a socket or a device file as
+// EntryKindError; no error for a file or a link.
+std::error_code NoFileError(unsigned mode);
+
 // The error of the system call that just failed; an I/O error where it left
 // none.
 std::error_code LastError();

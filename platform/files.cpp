@@ -144,12 +144,8 @@ ReplacingFileWriter::ReplacingFileWriter(const fs::path& target, ReplaceFlush fl
   struct stat existing {};
   const bool replacing = ::lstat(target_.c_str(), &existing) == 0;
   // Nothing is written for a target that no file can replace.
-  if (replacing && S_ISDIR(existing.st_mode)) {
-    failure_ = {target_, std::make_error_code(std::errc::is_a_directory)};
-    return;
-  }
-  if (replacing && IsSpecialEntry(existing.st_mode)) {
-    failure_ = {target_, EntryKindError(existing.st_mode)};
+  if (const std::error_code kind = replacing ? NoFileError(existing.st_mode) : std::error_code()) {
+    failure_ = {target_, kind};
     return;
   }
   RemoveReplacementLeftovers(target_.parent_path(), WorkEntryKind::kFile);
@@ -205,7 +201,7 @@ bool ReplacingFileWriter::Commit() {
   const bool flush =
       flush_ == ReplaceFlush::kAlways || (flush_ == ReplaceFlush::kOverAFile && replacing);
   const bool special = replacing && IsSpecialEntry(existing.st_mode);
-  if (special && !failure_)
+  if (special)
     failure_ = {target_, EntryKindError(existing.st_mode)};
   const bool ok = !special && (!replacing || replacement::TakeOwnerAndMode(fd_.get(), existing)) &&
                   (!flush || ::fsync(fd_.get()) == 0) && fd_.Reset();
@@ -285,12 +281,8 @@ std::vector<FileFailure> DeleteFileInEveryCase(const fs::path& path) {
     if (::lstat(file.c_str(), &status) != 0)
       continue;
     // Not a file of ours to remove: the name stays taken.
-    if (S_ISDIR(status.st_mode)) {
-      left.push_back({file, std::make_error_code(std::errc::is_a_directory)});
-      continue;
-    }
-    if (!S_ISREG(status.st_mode) && !S_ISLNK(status.st_mode)) {
-      left.push_back({file, EntryKindError(status.st_mode)});
+    if (const std::error_code kind = NoFileError(status.st_mode)) {
+      left.push_back({file, kind});
       continue;
     }
     if (::unlink(file.c_str()) != 0 && errno != ENOENT)

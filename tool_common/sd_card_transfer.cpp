@@ -44,17 +44,11 @@ void SdCardTransfer::ReadSelectDriveOption() {
 }
 
 bool SdCardTransfer::GetSdFile(std::string_view cardName, const std::filesystem::path& pcBase) {
-  if (!manualDrive_) {
-    const std::optional<std::filesystem::path> card =
-        fieldkit::FindCardFolder(platform::ListDrives());
-    if (card || !selectDriveEnabled_)
-      return ReportRead(card ? CopyFromCard(*card, cardName, pcBase) : SDCARD_NOT_FOUND);
-    if (!ChooseDriveForBatch())
-      return false;
-  }
-  const std::optional<std::filesystem::path> drive = platform::PathFromCp932(selectedDrive_);
-  return ReportRead(drive ? CopyFromCard(fieldkit::CardFolderOnDrive(*drive), cardName, pcBase)
-                          : SDCARD_BAD_ARGUMENT);
+  const std::optional<CardLookup> card = LookUpCard();
+  if (!card)
+    return false;
+  return ReportRead(card->result == SDCARD_OK ? CopyFromCard(card->folder, cardName, pcBase)
+                                              : card->result);
 }
 
 int32_t SdCardTransfer::CopyFromCard(const std::filesystem::path& cardFolder,
@@ -101,26 +95,17 @@ bool SdCardTransfer::PutSdFile(const std::filesystem::path& pcBase, std::string_
 }
 
 bool SdCardTransfer::PutSdFiles(std::string_view cardFolder, std::span<const CardDataSet> sets) {
-  std::optional<std::filesystem::path> card;
-  if (!manualDrive_) {
-    card = fieldkit::FindCardFolder(platform::ListDrives());
-    if (!card) {
-      if (!selectDriveEnabled_) {
-        ShowSdCardError(SDCARD_NOT_FOUND);
-        return false;
-      }
-      if (!ChooseDriveForBatch())
-        return false;
-    }
-  }
-  if (!card) {
-    if (const auto drive = platform::PathFromCp932(selectedDrive_))
-      card = fieldkit::CardFolderOnDrive(*drive);
+  const std::optional<CardLookup> card = LookUpCard();
+  if (!card)
+    return false;
+  if (card->result == SDCARD_NOT_FOUND) {
+    ShowSdCardError(SDCARD_NOT_FOUND);
+    return false;
   }
   platform::FileFailure failure;
   bool asItWas = true;
-  if (card) {
-    fieldkit::CardFolderBatch batch(*card / std::string(cardFolder));
+  if (card->result == SDCARD_OK) {
+    fieldkit::CardFolderBatch batch(card->folder / std::string(cardFolder));
     bool written = batch.IsOpen();
     for (const CardDataSet& set : sets)
       written = written && batch.Put(set.pcBase, set.name);
@@ -134,6 +119,20 @@ bool SdCardTransfer::PutSdFiles(std::string_view cardFolder, std::span<const Car
                    catalogue_.GetMesText(kCardMessages, "title"), MessageButtons::kOk,
                    MessageIcon::kError});
   return false;
+}
+
+std::optional<SdCardTransfer::CardLookup> SdCardTransfer::LookUpCard() {
+  if (!manualDrive_) {
+    if (auto found = fieldkit::FindCardFolder(platform::ListDrives()))
+      return CardLookup{SDCARD_OK, std::move(*found)};
+    if (!selectDriveEnabled_)
+      return CardLookup{SDCARD_NOT_FOUND, {}};
+    if (!ChooseDriveForBatch())
+      return std::nullopt;
+  }
+  if (const auto drive = platform::PathFromCp932(selectedDrive_))
+    return CardLookup{SDCARD_OK, fieldkit::CardFolderOnDrive(*drive)};
+  return CardLookup{SDCARD_BAD_ARGUMENT, {}};
 }
 
 bool SdCardTransfer::ChooseDriveForBatch() {

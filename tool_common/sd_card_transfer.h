@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -85,6 +86,16 @@ class SdCardTransfer {
   // Shows the drive choice and keeps to it for the rest of the batch; false
   // when no drive was chosen.
   bool ChooseDriveForBatch();
+  // The card folder of a copy: the card found on the drives, else, where
+  // the settings let the user choose, the one on the drive chosen for the
+  // batch (asked once). result SDCARD_OK with the folder; SDCARD_NOT_FOUND
+  // where no card was found and there is no choice; SDCARD_BAD_ARGUMENT for
+  // a chosen drive that names no folder. nullopt: the choice was cancelled.
+  struct CardLookup {
+    int32_t result;
+    std::filesystem::path folder;
+  };
+  std::optional<CardLookup> LookUpCard();
   // The result of a copy shown as its message; true for success.
   bool Report(int32_t result);
   // The copy of GetSdFile from the card folder, noting why it failed.

@@ -32,7 +32,7 @@ void SetGroundColour(QWidget& widget, QPalette::ColorRole role, std::optional<QC
 
 namespace {
 
-// A one-line label on a white ground.
+// A label's font and colour, on a white ground.
 void Whiten(QLabel& label, const QFont& font, const QColor& colour) {
   label.setFont(font);
   label.setTextFormat(Qt::PlainText);
@@ -43,6 +43,7 @@ void Whiten(QLabel& label, const QFont& font, const QColor& colour) {
   label.setAutoFillBackground(true);
 }
 
+// A one-line label on a white ground.
 QLabel* WhiteLabel(QWidget* parent, const QString& text, const QFont& font, const QColor& colour) {
   auto* label = new QLabel(text, parent);
   Whiten(*label, font, colour);

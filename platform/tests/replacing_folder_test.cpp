@@ -4,21 +4,21 @@
 #include "platform/replacing_folder.h"
 
 #include <gtest/gtest.h>
-#include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/sysmacros.h>
-#include <sys/un.h>
 
 #include <algorithm>
 #include <functional>
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "platform/files.h"
 #include "platform/replacement_work.h"
 #include "platform/testing/card_slot.h"
 #include "platform/testing/cut_swap.h"
+#include "platform/testing/entries_in_the_way.h"
 #include "platform/testing/folder_contents.h"
 #include "platform/testing/folder_mount.h"
 #include "platform/testing/killed_at_step.h"
@@ -340,39 +340,22 @@ TEST(ReplacingFolder, RecoveryNeverRemovesWhatLiesOnAMountPointInALeftover) {
 // entry and what it is, and the folder stays as it was.
 TEST(ReplacingFolder, AnEntryThatIsNoFileFolderOrLinkIsRefusedAndNamed) {
   struct Case {
-    const char* name;
-    std::function<bool(const fs::path&)> make;
+    std::string_view name;
+    bool (*make)(const fs::path& at);
     std::error_code error;
   };
-  const Case cases[] = {
-      {"pipe", [](const fs::path& at) { return ::mkfifo(at.c_str(), 0600) == 0; },
-       EntryError::kNamedPipe},
-      {"socket",
-       [](const fs::path& at) {
-         sockaddr_un address{};
-         address.sun_family = AF_UNIX;
-         if (at.native().size() >= sizeof address.sun_path)
-           return false;
-         at.native().copy(address.sun_path, at.native().size());
-         const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-         const bool bound =
-             fd >= 0 && ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
-         if (fd >= 0)
-           ::close(fd);
-         return bound;
-       },
-       EntryError::kSocket},
-      {"null",
-       [](const fs::path& at) { return ::mknod(at.c_str(), S_IFCHR | 0600, makedev(1, 3)) == 0; },
-       EntryError::kDevice},
-      {"up", [](const fs::path& at) { return ::symlink("..", at.c_str()) == 0; },
-       EntryError::kLinkBack},
-  };
+  std::vector<Case> cases;
+  for (const testing_support::EntryInTheWay& entry : testing_support::EntriesInTheWay()) {
+    if (entry.type != S_IFDIR)
+      cases.push_back({entry.name, entry.make, entry.error});
+  }
+  cases.push_back({"a link up", [](const fs::path& at) { return ::symlink("..", at.c_str()) == 0; },
+                   EntryError::kLinkBack});
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     TempDir dir;
     ASSERT_TRUE(WriteFolderContents(dir / "DATA/09_30", kOld));
-    const fs::path entry = dir / "DATA/09_30/sub" / c.name;
+    const fs::path entry = dir / "DATA/09_30/sub/entry";
     if (!c.make(entry))
       GTEST_SKIP() << "cannot make " << c.name << " here";
     ReplacingFolder folder(dir / "DATA/09_30");
@@ -382,7 +365,7 @@ TEST(ReplacingFolder, AnEntryThatIsNoFileFolderOrLinkIsRefusedAndNamed) {
     // Read file by file: the folder's contents would open the pipe.
     for (const auto& [name, content] : kOld)
       EXPECT_EQ(dir.Read("DATA/09_30/" + name), content) << name;
-    EXPECT_EQ(EntryNames(dir / "DATA/09_30/sub"), (std::vector<std::string>{"C.DAT", c.name}));
+    EXPECT_EQ(EntryNames(dir / "DATA/09_30/sub"), (std::vector<std::string>{"C.DAT", "entry"}));
     EXPECT_EQ(EntryNames(dir / "DATA"), std::vector<std::string>{"09_30"});
   }
 }

@@ -116,14 +116,7 @@ std::string DaysheetLibrary::TextOf(decltype(&::GetNippoFile) copy) {
 
 std::string DaysheetLibrary::HoldingPaper() {
   const Exports* exports = Bind();
-  if (!exports || !printerDc_)
-    return {};
-  // The names of standard papers ("JIS B4") are short.
-  char paper[32] = {};
-  const int32_t length = exports->getNippoPaper(printerDc_, paper, sizeof paper);
-  if (length <= 0 || length >= static_cast<int32_t>(sizeof paper))
-    return {};
-  return std::string(paper, static_cast<std::size_t>(length));
+  return exports ? TextOf(exports->getNippoPaper) : std::string();
 }
 
 void DaysheetLibrary::Close() {

@@ -94,10 +94,7 @@ QIcon::State PictureButton::StateShown() const {
 
 QSize PictureButton::sizeHint() const {
   if (face_ == Face::kToolButton) {
-    QStyleOptionToolButton option;
-    option.initFrom(this);
-    option.iconSize = iconSize();
-    option.toolButtonStyle = Qt::ToolButtonIconOnly;
+    const QStyleOptionToolButton option = ToolButtonOption();
     return style()->sizeFromContents(QStyle::CT_ToolButton, &option, iconSize(), this);
   }
   const QPixmap& normal = PictureOf(ButtonLook::kNormal, QIcon::Off);
@@ -126,18 +123,23 @@ void PictureButton::paintEvent(QPaintEvent*) {
   painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
 }
 
-void PictureButton::PaintToolButtonFace(const QPixmap& picture) {
-  // As a QToolButton without a menu paints itself.
+QStyleOptionToolButton PictureButton::ToolButtonOption() const {
   QStyleOptionToolButton option;
   option.initFrom(this);
   option.iconSize = iconSize();
+  option.toolButtonStyle = Qt::ToolButtonIconOnly;
+  return option;
+}
+
+void PictureButton::PaintToolButtonFace(const QPixmap& picture) {
+  // As a QToolButton without a menu paints itself.
+  QStyleOptionToolButton option = ToolButtonOption();
   option.icon = QIcon(picture);
   option.subControls = QStyle::SC_ToolButton;
   // The pointer over it is over its one part.
   option.activeSubControls =
       option.state & QStyle::State_MouseOver ? QStyle::SC_ToolButton : QStyle::SC_None;
   option.features = QStyleOptionToolButton::PopupDelay;
-  option.toolButtonStyle = Qt::ToolButtonIconOnly;
   if (isChecked())
     option.state |= QStyle::State_On;
   if (isDown()) {

@@ -17,6 +17,8 @@
 
 #include "tool_common/button_look.h"
 
+class QStyleOptionToolButton;
+
 namespace tool {
 
 class PictureButton : public QAbstractButton {
@@ -74,6 +76,8 @@ class PictureButton : public QAbstractButton {
   const QPixmap& PictureOf(ButtonLook look, QIcon::State state) const;
   bool HasPicture(ButtonLook look, QIcon::State state) const;
   QIcon::State StateShown() const;
+  // The style's option for a tool button of this one's size and state.
+  QStyleOptionToolButton ToolButtonOption() const;
   void PaintToolButtonFace(const QPixmap& picture);
 
   std::array<LookPictures, 2> makers_;

@@ -11,8 +11,8 @@ ReplacingFileDevice::ReplacingFileDevice(const std::filesystem::path& target) {
 }
 
 bool ReplacingFileDevice::Commit() {
-  // After a failed write the file is short: it never takes the target's place.
-  const bool committed = isOpen() && !failed_ && writer_ && writer_->Commit();
+  // The writer refuses a file that a failed write left short.
+  const bool committed = isOpen() && writer_ && writer_->Commit();
   Discard();
   return committed;
 }
@@ -29,11 +29,10 @@ qint64 ReplacingFileDevice::readData(char*, qint64) {
 }
 
 qint64 ReplacingFileDevice::writeData(const char* data, qint64 size) {
-  if (failed_ || !writer_ || size < 0 ||
-      !writer_->Write(std::string_view(data, static_cast<std::size_t>(size)))) {
-    failed_ = true;
+  // Nothing more is written after a failed write: the file is lost anyway.
+  if (!writer_ || writer_->failure() || size < 0 ||
+      !writer_->Write(std::string_view(data, static_cast<std::size_t>(size))))
     return -1;
-  }
   return size;
 }
 

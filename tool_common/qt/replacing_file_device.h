@@ -39,7 +39,6 @@ class ReplacingFileDevice final : public QIODevice {
   // Null once committed or discarded: no temporary file is left then.
   std::optional<platform::ReplacingFileWriter> writer_;
   platform::FileFailure failure_;
-  bool failed_ = false;
 };
 
 }  // namespace tool

@@ -72,6 +72,15 @@ class ClientScroll : public QScrollArea {
   }
 };
 
+// A main window's client area (its central widget) moved into a scroll
+// area, the focus kept where it was.
+ClientScroll* ScrollClientArea(QMainWindow& window) {
+  const KeptFocus kept(window);
+  auto* scroll = new ClientScroll(window.takeCentralWidget());
+  window.setCentralWidget(scroll);
+  return scroll;
+}
+
 // A window's controls moved, with its layout, into one widget of the
 // window's size, in a scroll area that fills the window.
 void ScrollWindowContent(QWidget& window) {
@@ -155,11 +164,8 @@ class MainWindowPlacer : public FramedWindowPlacer {
                                           designed_.width(), designed_.height(), frame);
     const QSize size(place.width, place.height);
     if (size != window_.size()) {
-      if (!scroll_) {
-        const KeptFocus kept(window_);
-        scroll_ = new ClientScroll(window_.takeCentralWidget());
-        window_.setCentralWidget(scroll_);
-      }
+      if (!scroll_)
+        scroll_ = ScrollClientArea(window_);
       window_.setFixedSize(size);
     }
     window_.move(place.left - frame.left, place.top - frame.top);
@@ -289,12 +295,8 @@ void OpenOnScreen(QMainWindow& window) {
 }
 
 void KeepLeastClientArea(QMainWindow& window, QSize least) {
-  const KeptFocus kept(window);
-  QWidget* client = window.takeCentralWidget();
-  client->setMinimumSize(least);
-  auto* scroll = new ClientScroll(client);
-  scroll->setWidgetResizable(true);
-  window.setCentralWidget(scroll);
+  window.centralWidget()->setMinimumSize(least);
+  ScrollClientArea(window)->setWidgetResizable(true);
 }
 
 }  // namespace tool

@@ -192,12 +192,9 @@ TEST_F(ReportWindowsTest, FromThePcTheChooserLeadsToTheMenuAndBack) {
 // the report menu shows again after the viewer.
 TEST_F(ReportWindowsTest, TheFocusIsDrawnOnTheListsTheGridAndTheMenuShownAgain) {
   tool::ShowTheFocusAlways();
-  const auto focusedAsShown = [this]() -> QWidget* {
-    SalesMainForm* window = navigator.current();
-    if (!window)
-      return nullptr;
-    window->activateWindow();
-    return QTest::qWaitForWindowActive(window) ? QApplication::focusWidget() : nullptr;
+  // The control with the focus once the window the navigator shows is active.
+  const auto focusedAsShown = [this] {
+    return tool::testing::FocusOnceActive(navigator.current());
   };
   navigator.Start();
   QTest::mouseClick(dynamic_cast<SalesForm*>(navigator.current())->sourceLabel(2), Qt::LeftButton);

@@ -27,6 +27,13 @@ bool MakeActive(QWidget& window) {
   return Activated(window);
 }
 
+QWidget* FocusOnceActive(QWidget* window) {
+  if (!window)
+    return nullptr;
+  window->activateWindow();
+  return QTest::qWaitForWindowActive(window) ? QApplication::focusWidget() : nullptr;
+}
+
 bool TypeKey(Qt::Key key, Qt::KeyboardModifiers modifiers) {
   QWidget* target = QApplication::activePopupWidget();
   if (!target)

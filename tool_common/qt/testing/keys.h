@@ -18,6 +18,11 @@ namespace tool::testing {
 // activation a change it passes on.
 bool MakeActive(QWidget& window);
 
+// The control with the focus once window, as the desktop makes a window
+// that shows, is active; null without a window or where it does not become
+// active.
+QWidget* FocusOnceActive(QWidget* window);
+
 // A key as the user types it: to the open menu, else to the control with the
 // focus, else to the active window. False when there is none of them.
 bool TypeKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);

@@ -242,12 +242,8 @@ TEST_F(WindowsTest, TabReachesTheSourcesInTurnShownRedAndReturnFetches) {
 TEST_F(WindowsTest, TheFocusIsDrawnOnTheListsTheGridAndTheWindowsAsTheyShow) {
   tool::ShowTheFocusAlways();
   // The control with the focus once the window the navigator shows is active.
-  const auto focusedAsShown = [this]() -> QWidget* {
-    MainForm* window = navigator.current();
-    if (!window)
-      return nullptr;
-    window->activateWindow();
-    return QTest::qWaitForWindowActive(window) ? QApplication::focusWidget() : nullptr;
+  const auto focusedAsShown = [this] {
+    return tool::testing::FocusOnceActive(navigator.current());
   };
   StartForm* home = nullptr;
   struct Case {
