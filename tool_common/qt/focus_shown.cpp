@@ -1,6 +1,6 @@
 #include "tool_common/qt/focus_shown.h"
 
-#include <QAbstractItemView>
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QEvent>
 #include <QPainter>
@@ -18,9 +18,9 @@ namespace {
 // How far the ring stands out of the view's edges, in pixels.
 constexpr int kRingWidth = 2;
 
-// A ring round an item view: a sibling of the view, stacked just under it,
-// so that only its part outside the view's edges shows. It follows the
-// view's place and showing.
+// A ring round a view (a list, a grid, a page of text): a sibling of the
+// view, stacked just under it, so that only its part outside the view's
+// edges shows. It follows the view's place and showing.
 class FocusRing : public QWidget {
  public:
   explicit FocusRing(QWidget* parent) : QWidget(parent) {
@@ -30,7 +30,7 @@ class FocusRing : public QWidget {
   }
 
   // Rings view; null for none.
-  void Follow(QAbstractItemView* view) {
+  void Follow(QAbstractScrollArea* view) {
     if (view_ == view)
       return;
     if (view_)
@@ -84,11 +84,13 @@ class FocusRing : public QWidget {
     update();
   }
 
-  QPointer<QAbstractItemView> view_;
+  QPointer<QAbstractScrollArea> view_;
 };
 
 // Sets every window to draw its focus frames as it shows, and again as a
-// control in it takes the focus; rings the item view with the focus.
+// control in it takes the focus; rings the view with the focus. Every view
+// is ringed, not only lists and grids: a page of text that is only read
+// shows no cursor, and nothing else of the style marks its focus.
 class FocusShown : public QObject {
  public:
   FocusShown() {
@@ -109,7 +111,7 @@ class FocusShown : public QObject {
 
  private:
   void RingTheFocusedView(QWidget* now) {
-    auto* view = qobject_cast<QAbstractItemView*>(now);
+    auto* view = qobject_cast<QAbstractScrollArea*>(now);
     // A list that drops down (a combo box's) is a window of its own.
     if (view && (view->isWindow() || view->window()->windowType() == Qt::Popup))
       view = nullptr;

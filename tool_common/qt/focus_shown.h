@@ -4,14 +4,16 @@
 // focus in its window (a Tab), so that a window shown with the focus on a
 // button showed none, and Space pressed a button unseen; and a list or a
 // grid marks its current entry so faintly, or not at all when it has none,
-// that it looks the same with the focus and without.
+// that it looks the same with the focus and without; a page of text that
+// is only read shows no cursor, so nothing at all.
 
 namespace tool {
 
 // From now on every window draws its focus frames from its showing, and the
-// list or grid (an item view) that has the focus is ringed in the colour of
-// the selection, outside its edges. Installed once on the running
-// application (a QApplication must exist); a second call changes nothing.
+// list, grid or page of text (a view that scrolls) that has the focus is
+// ringed in the colour of the selection, outside its edges. Installed once
+// on the running application (a QApplication must exist); a second call
+// changes nothing.
 void ShowTheFocusAlways();
 
 }  // namespace tool

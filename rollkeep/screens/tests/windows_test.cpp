@@ -21,8 +21,10 @@
 #include "rollkeep/screens/rollkeep_form.h"
 #include "rollkeep/screens/testing/screen_test.h"
 #include "tool_common/fixed_text.h"
+#include "tool_common/qt/focus_shown.h"
 #include "tool_common/qt/form_artwork.h"
 #include "tool_common/qt/return_key.h"
+#include "tool_common/qt/testing/focus_drawn.h"
 #include "tool_common/qt/testing/help_urls.h"
 #include "tool_common/qt/testing/keys.h"
 #include "tool_common/qt/testing/whole_text_check.h"
@@ -176,6 +178,26 @@ TEST_F(WindowsTest, TheViewerShowsTheViewedPageAndTakesTypedDates) {
   EXPECT_FALSE(viewer->nextButton()->isEnabled());
   EXPECT_TRUE(viewer->pageText()->isReadOnly());
   EXPECT_EQ(tool::testing::ClippedTexts(*viewer), std::vector<std::string>{});
+}
+
+// The page of the journal is only read and shows no cursor: as Tab reaches
+// it, the focus shows all the same.
+TEST_F(WindowsTest, ThePageShowsTheFocusAsTabReachesIt) {
+  tool::ShowTheFocusAlways();
+  suite.app.WriteRaw("DATA/Rollkeep/2403.LNK", testing::Records({Entry(2024, 3, 30, 10, 0, 1, 3)}));
+  navigator.Start();
+  ClickSource(*Start(), 2);
+  RollkeepForm* viewer = Viewer();
+  ASSERT_NE(viewer, nullptr);
+  viewer->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(viewer));
+  viewer->dateBox(0)->setText(QStringLiteral("2024/03/30"));
+  viewer->dateBox(1)->setText(QStringLiteral("2024/03/30"));
+  QTest::mouseClick(viewer->viewButton(), Qt::LeftButton);
+  ASSERT_FALSE(viewer->pageText()->toPlainText().isEmpty());
+
+  ASSERT_TRUE(tool::testing::TabTo(*viewer->pageText()));
+  EXPECT_TRUE(tool::testing::FocusDrawn(*viewer->pageText()));
 }
 
 // レジで印字 and ＳＤカードへ disable the viewer while they run: afterwards the

@@ -1,6 +1,7 @@
 // The focus is drawn wherever it is, from the moment a window shows: on a
 // button, a box and a text box without a Tab first, on lists and grids
-// whether or not they have a current entry, and in a window shown again.
+// whether or not they have a current entry, on a text view that is only
+// read (no cursor shows there), and in a window shown again.
 #include "tool_common/qt/focus_shown.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -40,12 +42,21 @@ QTableWidget* Grid(QWidget* parent) {
   return grid;
 }
 
-// A window with the control at (20, 20), a list or a grid 160 x 120 pixels
-// and another control at the size it asks for, and a button beside it.
+// A page of text that can only be read, as the journal shows it.
+QPlainTextEdit* ReadOnlyText(QWidget* parent) {
+  auto* text =
+      new QPlainTextEdit(QStringLiteral("いらっしゃいませ\n小計    ￥305\n合計    ￥329"), parent);
+  text->setReadOnly(true);
+  return text;
+}
+
+// A window with the control at (20, 20), a list, a grid or a text view 160 x
+// 120 pixels and another control at the size it asks for, and a button
+// beside it.
 struct Window {
   explicit Window(const std::function<QWidget*(QWidget*)>& make)
       : control(make(&window)), other(new QPushButton(QStringLiteral("戻る"), &window)) {
-    const bool view = qobject_cast<QAbstractItemView*>(control) != nullptr;
+    const bool view = qobject_cast<QAbstractScrollArea*>(control) != nullptr;
     control->setGeometry(QRect(QPoint(20, 20), view ? QSize(160, 120) : control->sizeHint()));
     other->setGeometry(200, 20, 80, 30);
     window.resize(300, 180);
@@ -74,6 +85,7 @@ TEST(FocusShown, EveryControlShowsTheFocusFromTheWindowsShowingAndWhenShownAgain
       {"a list without a current entry", [](QWidget* p) { return List(p, -1); }},
       {"a list with its current entry chosen", [](QWidget* p) { return List(p, 1); }},
       {"a grid with its current row chosen", [](QWidget* p) { return Grid(p); }},
+      {"a text view only read", [](QWidget* p) { return ReadOnlyText(p); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
