@@ -95,10 +95,11 @@ class ReplacingFileWriter {
   // where Write goes on stays where it was.
   bool WriteAt(std::uint64_t offset, std::string_view bytes);
   // Flushes to the device (as asked) and puts the file in place; false on
-  // any failure (a write that failed before too), the target then as it was. A folder that cannot be flushed
-  // after the new file is in place fails the commit too: the old file is put
-  // back, or, where the file system could not exchange the two, the new one
-  // stays in place, unflushed, and a power cut may take it back.
+  // any failure (a write that failed before too), the target then as it
+  // was. A folder that cannot be flushed after the new file is in place
+  // fails the commit too: the old file is put back, or, where the file
+  // system could not exchange the two, the new one stays in place,
+  // unflushed, and a power cut may take it back.
   bool Commit();
   // Why the writer is not open, or why the first write or the commit that
   // failed did: the target (or its folder, where that could not be flushed)
@@ -122,7 +123,9 @@ class ReplacingFileWriter {
   UniqueFd lock_;
 };
 
-// Removes a file; a missing file or any error is ignored.
+// Removes a file or a link (never what the link names); whatever else stands
+// under the name (a folder, a named pipe, a socket, a device file) stays. A
+// missing file or any error is ignored.
 void DeleteFileQuietly(const std::filesystem::path& path);
 
 // Removes every file (or link) of path's folder whose name is path's without
