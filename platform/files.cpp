@@ -251,10 +251,11 @@ void ReplacingFileWriter::Discard() {
 }
 
 void DeleteFileQuietly(const fs::path& path) {
-  std::error_code ec;
   const fs::path target = ResolveCase(path);
-  if (!fs::is_directory(fs::symlink_status(target, ec)))
-    fs::remove(target, ec);
+  struct stat status {};
+  // Only a file or a link is ours to remove; whatever else has the name stays.
+  if (::lstat(target.c_str(), &status) == 0 && (S_ISREG(status.st_mode) || S_ISLNK(status.st_mode)))
+    ::unlink(target.c_str());
 }
 
 std::vector<FileFailure> DeleteFileInEveryCase(const fs::path& path) {

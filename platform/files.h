@@ -123,7 +123,9 @@ class ReplacingFileWriter {
   UniqueFd lock_;
 };
 
-// Removes a file; a missing file or any error is ignored.
+// Removes a file or a link (never what the link names); whatever else stands
+// under the name (a folder, a named pipe, a socket, a device file) stays. A
+// missing file or any error is ignored.
 void DeleteFileQuietly(const std::filesystem::path& path);
 
 // Removes every file (or link) of path's folder whose name is path's without

@@ -149,17 +149,10 @@ bool LogoSaving::WriteSavedLogo(const fs::path& picture, const fs::path& layout,
   } else {
     // A graphic copy left from an earlier logo of this number would come
     // back as this logo's graphic. The layout's flush of the folder makes
-    // its removal last too.
-    const fs::path resolved = platform::ResolveCase(graphicCopy);
-    std::error_code error;
-    const fs::file_status status = fs::symlink_status(resolved, error);
-    error.clear();
-    if (fs::is_directory(status))
-      error = std::make_error_code(std::errc::is_a_directory);
-    else if (fs::exists(status))
-      fs::remove(resolved, error);
-    if (error) {
-      failure = {resolved, error};
+    // its removal last too. What is no file under the name stays, and is told.
+    const std::vector<platform::FileFailure> left = platform::DeleteFileInEveryCase(graphicCopy);
+    if (!left.empty()) {
+      failure = left.front();
       return false;
     }
   }

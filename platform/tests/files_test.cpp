@@ -159,6 +159,22 @@ TEST(Files, DeletesQuietlyAndProbes) {
   EXPECT_TRUE(dir.Exists("Sub"));
 }
 
+// A quiet removal takes a file or a link (never what the link names), and
+// leaves whatever else stands under the name as it is.
+TEST(Files, DeletingQuietlyLeavesWhatIsNoFile) {
+  for (const testing_support::EntryInTheWay& kind : testing_support::EntriesInTheWay()) {
+    SCOPED_TRACE(kind.name);
+    TempDir dir;
+    if (!kind.make(dir / "logo0002.bmp"))
+      GTEST_SKIP() << "cannot make " << kind.name << " here";
+    fs::create_symlink("logo0002.bmp", dir / "logo0003.bmp");
+    DeleteFileQuietly(dir / "logo0002.bmp");
+    DeleteFileQuietly(dir / "logo0003.bmp");
+    EXPECT_TRUE(testing_support::IsStillInTheWay(dir / "logo0002.bmp", kind));
+    EXPECT_EQ(EntryNames(dir.path()), std::vector<std::string>{"logo0002.bmp"});
+  }
+}
+
 // The entries of what DeleteFileInEveryCase left, by name, with why.
 std::vector<std::pair<std::string, std::error_code>> Left(const std::vector<FileFailure>& left) {
   std::vector<std::pair<std::string, std::error_code>> named;

@@ -15,6 +15,7 @@
 #include "crestpad/core/testing/staged_crestpad.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "platform/testing/entries_in_the_way.h"
 #include "platform/testing/killed_at_step.h"
 #include "platform/testing/scoped_env.h"
 #include "platform/testing/small_file_system.h"
@@ -357,6 +358,28 @@ TEST_F(LogoSavingTest, AFailedSaveSaysSoAndLeavesNoLogoBehind) {
     fs::remove_all(Folder() / "logo0002.bsv");
     platform::DeleteFileQuietly(staged.session->logoStoreDir() / "num.dat");
     staged.ui.ClearCalls();
+  }
+}
+
+// Whatever stands under the name of the picture or the graphic copy and is
+// no file fails the save, which names it and says what it is, and leaves it
+// as it was.
+TEST_F(LogoSavingTest, AnEntryThatIsNoFileUnderALogoNameIsToldAndLeft) {
+  const fs::path folder = platform::ResolveCase(Folder());
+  for (const testing_support::EntryInTheWay& kind : testing_support::EntriesInTheWay()) {
+    for (const char* name : {"logo0002.bmp", "logo0002.bsv"}) {
+      SCOPED_TRACE(std::string(kind.name) + " at " + name);
+      if (!kind.make(folder / name))
+        GTEST_SKIP() << "cannot make " << kind.name << " here";
+      EXPECT_EQ(Save(Logo()), SaveResult::kFailed);
+      ExpectOneMessage("ロゴの作成に失敗しました。\n" + (folder / name).string() + "\n" +
+                       tool::FailureReason(kind.error));
+      EXPECT_TRUE(testing_support::IsStillInTheWay(folder / name, kind));
+      EXPECT_FALSE(platform::IsFile(Folder() / "logo0002.sav"));
+      fs::remove_all(folder / name);
+      platform::DeleteFileQuietly(staged.session->logoStoreDir() / "num.dat");
+      staged.ui.ClearCalls();
+    }
   }
 }
 
