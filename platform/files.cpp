@@ -254,7 +254,7 @@ void DeleteFileQuietly(const fs::path& path) {
   const fs::path target = ResolveCase(path);
   struct stat status {};
   // Only a file or a link is ours to remove; whatever else has the name stays.
-  if (::lstat(target.c_str(), &status) == 0 && (S_ISREG(status.st_mode) || S_ISLNK(status.st_mode)))
+  if (::lstat(target.c_str(), &status) == 0 && !NoFileError(status.st_mode))
     ::unlink(target.c_str());
 }
 
