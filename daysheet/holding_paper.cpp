@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "daysheet/report_page.h"
+#include "tool_common/printer.h"
 
 namespace daysheet {
 
@@ -49,7 +50,10 @@ class OnOtherPaper final : public tool::PrintDocument {
   int32_t TextHeight(std::string_view text) override { return document_.TextHeight(text); }
   int32_t TextWidth(std::string_view text) override { return document_.TextWidth(text); }
   int32_t PageHeight() override {
-    return device_.dotsPerInchY > 0 ? device_.printableHeight * 1440 / device_.dotsPerInchY : 0;
+    return device_.dotsPerInchY > 0
+               ? static_cast<int32_t>(device_.printableHeight * tool::kTwipsPerInch /
+                                      device_.dotsPerInchY)
+               : 0;
   }
   void PrintText(int32_t, int32_t, std::string_view) override {}
   void NewPage() override {}

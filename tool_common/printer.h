@@ -19,6 +19,9 @@
 
 namespace tool {
 
+// The twips of an inch, the unit of the documents' positions.
+inline constexpr double kTwipsPerInch = 1440.0;
+
 struct DevicePoint {
   int32_t x = 0;
   int32_t y = 0;

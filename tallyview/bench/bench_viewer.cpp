@@ -16,6 +16,10 @@
 // reading stored before the timing, the viewer opened in a fresh window and
 // drawn, the grid sorted by a header click (the question answered Yes), and a
 // page of bar charts built and drawn (both charts).
+//
+// BM_PrintListingToPdf: the same viewer's list printed to a PDF file, from
+// the print window's 印刷 until the file is in place; pdf_KiB is the file's
+// size and write_calls the write calls the process made meanwhile.
 #include <benchmark/benchmark.h>
 #include <time.h>
 
@@ -38,13 +42,16 @@
 
 #include "platform/files.h"
 #include "platform/process.h"
+#include "platform/testing/scoped_env.h"
 #include "platform/testing/temp_dir.h"
 #include "tallyview/screens/filter_dialogs.h"
+#include "tallyview/screens/print_window.h"
 #include "tallyview/screens/report_menu.h"
 #include "tallyview/screens/testing/screen_test.h"
 #include "tallyview/screens/testing/stored_reading.h"
 #include "tallyview/screens/viewer.h"
 #include "tool_common/fixed_text.h"
+#include "tool_common/qt/qt_printer.h"
 #include "tool_common/testing/program_folder.h"
 #include "tool_common/tool_paths.h"
 
@@ -123,6 +130,16 @@ class ViewerFixture {
   }
 
   tool::testing::ScriptedUi& ui() { return suite_.ui; }
+
+  // The viewer's print button, and 印刷 in the print window.
+  void Print(tallyview::Viewer& viewer) {
+    navigator_.SetDialogRunner([](QDialog& dialog) {
+      if (auto* window = dynamic_cast<tallyview::PrintWindow*>(&dialog))
+        window->printButton()->click();
+      return dialog.result();
+    });
+    viewer.printButton()->click();
+  }
 
  private:
   // Notes the paint of a viewer grid's viewport.
@@ -342,6 +359,50 @@ void BM_DrawChartPage(benchmark::State& state) {
   Fixture().ShowMenu();
 }
 BENCHMARK(BM_DrawChartPage)->Unit(benchmark::kMillisecond);
+
+// The write calls the process has made so far (syscw of /proc/self/io).
+long long WriteCalls() {
+  std::ifstream io("/proc/self/io");
+  std::string line;
+  while (std::getline(io, line)) {
+    if (line.rfind("syscw:", 0) == 0)
+      return std::stoll(line.substr(6));
+  }
+  return -1;
+}
+
+void BM_PrintListingToPdf(benchmark::State& state) {
+  tallyview::Viewer* viewer = Fixture().Open();
+  if (!viewer) {
+    state.SkipWithError("the viewer did not open");
+    return;
+  }
+  // One file for every run: the session's printer keeps the file it was
+  // first given.
+  static const testing_support::TempDir folder;
+  const std::filesystem::path pdf = folder / "listing.pdf";
+  const testing_support::ScopedEnv printer(tool::kPrintPdfVariable, pdf.string());
+  long long writes = 0;
+  std::uintmax_t bytes = 0;
+  for (auto _ : state) {
+    const long long before = WriteCalls();
+    Fixture().Print(*viewer);
+    writes = WriteCalls() - before;
+    state.PauseTiming();
+    std::error_code error;
+    bytes = std::filesystem::file_size(pdf, error);
+    if (error) {
+      state.SkipWithError("the listing was not printed");
+      break;
+    }
+    std::filesystem::remove(pdf);
+    state.ResumeTiming();
+  }
+  state.counters["pdf_KiB"] = static_cast<double>(bytes) / 1024;
+  state.counters["write_calls"] = static_cast<double>(writes);
+  Fixture().ShowMenu();
+}
+BENCHMARK(BM_PrintListingToPdf)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

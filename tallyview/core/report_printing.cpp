@@ -6,12 +6,14 @@
 #include "tool_common/fixed_text.h"
 #include "tool_common/print_fit.h"
 #include "tool_common/print_pages.h"
+#include "tool_common/printer.h"
 
 namespace tallyview {
 
 namespace {
 
-constexpr double kTwipsPerInch = 1440.0;
+using tool::kTwipsPerInch;
+
 constexpr int32_t kBorderPen = 3;
 constexpr int32_t kInnerPen = 1;
 

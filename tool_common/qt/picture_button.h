@@ -25,7 +25,8 @@ class PictureButton : public QAbstractButton {
   Q_OBJECT
 
  public:
-  // Makes one picture, when it is first shown.
+  // Makes one picture, when it is first needed: for the size hint (the
+  // normal picture) or for the first paint that shows it.
   using PictureMaker = std::function<QPixmap()>;
   // Normal, lit and pressed, in the order of ButtonLook.
   using LookPictures = std::array<PictureMaker, 3>;
@@ -49,7 +50,8 @@ class PictureButton : public QAbstractButton {
   // The look its owner chooses (the launchers' logic), asked at every
   // paint, in place of the button's own.
   void SetLookChooser(LookChooser chooser) { chooser_ = std::move(chooser); }
-  // The look a paint shows now.
+  // The look a paint shows now. Public for the windows' tests: what a
+  // button shows is otherwise told only by comparing its pixels.
   ButtonLook look() const;
 
   // Called on every move of the mouse over the button, pressed or not.

@@ -26,7 +26,6 @@
 namespace tool {
 namespace {
 
-constexpr double kTwipsPerInch = 1440.0;
 
 // A device's figures in its dots, from its paper and printable rectangles.
 DeviceCaps CapsOf(const QRect& paper, const QRect& page, int dotsPerInchX, int dotsPerInchY) {

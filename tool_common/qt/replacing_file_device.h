@@ -3,11 +3,14 @@
 // ReplacingFileWriter): the bytes go to a temporary file beside the target,
 // every write is checked, and Commit flushes it and puts it in place only
 // when all of them succeeded. Qt's PDF output checks none of its writes: it
-// paints into one of these.
+// paints into one of these. Qt writes a PDF a few bytes at a time: the device
+// gathers them into larger writes (a write that fails when they are handed on
+// fails the commit, with its reason).
 
 #include <QIODevice>
 #include <filesystem>
 #include <optional>
+#include <string>
 
 #include "platform/file_failure.h"
 #include "platform/files.h"
@@ -36,9 +39,13 @@ class ReplacingFileDevice final : public QIODevice {
   qint64 writeData(const char* data, qint64 size) override;
 
  private:
+  // Hands the gathered bytes to the writer; false when that write failed.
+  bool WritePending();
+
   // Null once committed or discarded: no temporary file is left then.
   std::optional<platform::ReplacingFileWriter> writer_;
   platform::FileFailure failure_;
+  std::string pending_;
 };
 
 }  // namespace tool

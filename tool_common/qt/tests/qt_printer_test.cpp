@@ -198,6 +198,7 @@ TEST(QtPrinter, ADocumentNamesItsPdfFileAlsoOneThatCannotBeWritten) {
     EXPECT_EQ(start.document, nullptr);
     EXPECT_FALSE(start.cancelled);
     EXPECT_EQ(start.file, unwritable);
+    EXPECT_EQ(start.failure.error, std::errc::not_a_directory) << start.failure.error.message();
   }
   testing_support::ScopedEnv noPdf(kPrintPdfVariable, std::nullopt);
   auto files = std::make_shared<testing::ScriptedSaveFilePicker>();
@@ -207,6 +208,7 @@ TEST(QtPrinter, ADocumentNamesItsPdfFileAlsoOneThatCannotBeWritten) {
   DocumentStart start = printer.StartDocument("t", {});
   EXPECT_EQ(start.document, nullptr);
   EXPECT_EQ(start.file, unwritable);
+  EXPECT_EQ(start.failure.error, std::errc::not_a_directory) << start.failure.error.message();
   files->QueueFile(dir / "written.pdf");
   start = printer.StartDocument("t", {});
   ASSERT_NE(start.document, nullptr);
