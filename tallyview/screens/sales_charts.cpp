@@ -18,6 +18,7 @@
 #include <QVBoxLayout>
 #include <QValueAxis>
 
+#include "tallyview/screens/chart_text.h"
 #include "tool_common/qt/cp932_qstring.h"
 #include "tool_common/qt/form_fonts.h"
 #include "tool_common/window_geometry.h"
@@ -32,7 +33,7 @@ constexpr int kPrintScale = 2;
 constexpr QChar kZeroWidthSpace(0x200B);
 
 // The category axis keeps one of equal names: equal labels are told apart by
-// zero-width spaces, which do not show.
+// zero-width spaces, which do not show. Each is handed over as text.
 QStringList DistinctLabels(const QStringList& labels) {
   QStringList distinct;
   QSet<QString> seen;
@@ -40,7 +41,7 @@ QStringList DistinctLabels(const QStringList& labels) {
     while (seen.contains(text))
       text += kZeroWidthSpace;
     seen.insert(text);
-    distinct.append(text);
+    distinct.append(ChartText(text));
   }
   return distinct;
 }
@@ -294,7 +295,7 @@ void SalesChart::ShowBars(const ChartData& data) {
   pie_ = false;
   auto* chart = new QChart();
   chart->setFont(view_->chart()->font());
-  auto* set = new QBarSet(tool::FromCp932(data.valueCaption));
+  auto* set = new QBarSet(ChartText(tool::FromCp932(data.valueCaption)));
   set->setColor(QColor(static_cast<QRgb>(kBarColours.at(data.chart == 1 ? 1 : 0))));
   for (const double value : data.values)
     set->append(value);
@@ -335,7 +336,7 @@ void SalesChart::ShowPie(const ChartData& data) {
   // The slices take their shares, which are finite whatever the values.
   const std::vector<double> shares = PieShares(data);
   for (std::size_t i = 0; i < data.size(); ++i) {
-    auto* slice = new QPieSlice(pieLegend_.Label(static_cast<int>(i)), shares[i]);
+    auto* slice = new QPieSlice(ChartText(pieLegend_.Label(static_cast<int>(i))), shares[i]);
     slice->setColor(QColor(static_cast<QRgb>(SliceColour(i))));
     slice->setBorderColor(Qt::white);
     slice->setLabelFont(chart->font());
@@ -345,7 +346,7 @@ void SalesChart::ShowPie(const ChartData& data) {
   // Eleven legend entries need the height that the default margins take.
   chart->layout()->setContentsMargins(0, 0, 0, 0);
   chart->setMargins(QMargins(4, 4, 4, 4));
-  chart->setTitle(tool::FromCp932(data.valueCaption));
+  chart->setTitle(ChartText(tool::FromCp932(data.valueCaption)));
   chart->legend()->setAlignment(Qt::AlignRight);
   connect(series, &QPieSeries::doubleClicked, this, [this, series](QPieSlice* slice) {
     Recolour(static_cast<int>(series->slices().indexOf(slice)));
