@@ -94,11 +94,11 @@ struct SeriesColours {
 };
 
 // Round ticks: both ends are multiples of the step, so that every tick
-// between them is one too.
+// between them is one too, and the one at zero is figured as 0 exactly.
 void ApplyScale(QValueAxis& axis, const AxisScale& scale) {
-  axis.setRange(scale.minimum, scale.maximum);
-  const double steps = std::round(scale.maximum / scale.step - scale.minimum / scale.step);
-  axis.setTickCount(static_cast<int>(std::clamp(steps, 1.0, 12.0)) + 1);
+  const AxisEnds ends = AxisEndsOf(scale);
+  axis.setRange(ends.minimum, ends.maximum);
+  axis.setTickCount(TickCount(scale));
   const bool huge = std::max(std::abs(scale.minimum), std::abs(scale.maximum)) >= 1e15;
   axis.setLabelFormat(huge ? QStringLiteral("%.6g")
                            : QStringLiteral("%.") + QString::number(scale.decimals) +
@@ -164,7 +164,7 @@ bool SalesChart::ValueNumbersShown() const {
   const int ticks = axis->tickCount();
   const QByteArray format = axis->labelFormat().toLatin1();
   for (int tick = 0; tick < ticks; ++tick) {
-    const double value = axis->min() + (axis->max() - axis->min()) * tick / std::max(ticks - 1, 1);
+    const double value = FiguredTick({axis->min(), axis->max()}, ticks, tick);
     numbers.insert(QString::asprintf(format.constData(), value));
   }
   QSet<QString> shown;

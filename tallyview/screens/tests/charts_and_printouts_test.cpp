@@ -863,5 +863,64 @@ TEST_F(ChartsAndPrintoutsTest, TheTopTenTitleIsShownAsItIs) {
               (title.textFormat() == Qt::AutoText && !Qt::mightBeRichText(title.text())));
 }
 
+// The line at zero on a bar chart's value axis reads 0, never with a minus
+// sign, whatever its values: every tick's number is its multiple of the
+// step as the axis's format writes it, on the screen and on paper. A tick
+// figured a hair below zero once read "-0.00" (figures below one unit on
+// either side of zero) or, in the shortest form, "-524288".
+TEST_F(ChartsAndPrintoutsTest, TheZeroLineIsNeverLabelledWithAMinusSign) {
+  const std::pair<double, double> ranges[] = {
+      {0, 0.35},          // below one unit, two decimals
+      {-0.01, 0.06},      // on either side of zero
+      {-0.12, 0.5},       //
+      {-0.03, 0.9},       //
+      {-0.004, 0.003},    // three decimals
+      {-0.35, 0},         // below zero only
+      {-0.5, -0.12},      //
+      {-35, 120},         // whole numbers
+      {-2.6e21, 3.3e20},  // in the shortest form (%.6g)
+      {-4.4e21, 7.5e21},  //
+      {-1.5e15, 2e15},    //
+  };
+  const QSize room = ChartRoomOn(QPageSize::A4, QPageLayout::Portrait);
+  for (const auto& [low, high] : ranges) {
+    SCOPED_TRACE(::testing::Message() << low << " .. " << high);
+    ChartData data;
+    data.valueCaption = "amount";
+    data.labels = {"A", "B"};
+    data.values = {low, high};
+    data.decimals = 2;
+    data.scale = RoundScale(low, high);
+    ShownChart shown;
+    shown.chart.ShowBars(data);
+    const std::unique_ptr<SalesChart> printed = shown.chart.LaidOutFor(room);
+    for (const SalesChart* chart : {&shown.chart, printed.get()}) {
+      SCOPED_TRACE(chart == printed.get() ? "on paper" : "on the screen");
+      const QValueAxis* axis = ValueAxis(*chart);
+      ASSERT_TRUE(axis);
+      const int ticks = axis->tickCount();
+      ASSERT_GE(ticks, 2);
+      const double step = (axis->max() - axis->min()) / (ticks - 1);
+      const double first = std::round(axis->min() / step);
+      const QByteArray format = axis->labelFormat().toLatin1();
+      std::set<std::string> numbers;
+      for (int tick = 0; tick < ticks; ++tick)
+        numbers.insert(QString::asprintf(format.constData(), (first + tick) * step).toStdString());
+      const std::string zero = QString::asprintf(format.constData(), 0.0).toStdString();
+      ASSERT_TRUE(numbers.contains(zero)) << zero;
+      // The numbers drawn upright are the ticks', the legend's caption aside.
+      std::set<std::string> drawn;
+      for (const QGraphicsItem* item : chart->view()->scene()->items()) {
+        const auto* text = dynamic_cast<const QGraphicsTextItem*>(item);
+        if (text && text->isVisible() && text->rotation() == 0 && !text->toPlainText().isEmpty() &&
+            text->toPlainText() != "amount")
+          drawn.insert(text->toPlainText().toStdString());
+      }
+      EXPECT_EQ(drawn, numbers);
+      EXPECT_FALSE(drawn.contains("-" + zero));
+    }
+  }
+}
+
 }  // namespace
 }  // namespace tallyview
