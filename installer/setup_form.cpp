@@ -5,7 +5,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QShortcut>
@@ -13,10 +12,15 @@
 #include <QVBoxLayout>
 
 #include "tool_common/qt/form_fonts.h"
+#include "tool_common/qt/qt_ui_services.h"
 
 namespace installer {
 
 namespace {
+
+QString Title() {
+  return QStringLiteral("QR-M910 Miltona セットアップ");
+}
 
 QString Utf8(const std::string& text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -26,7 +30,7 @@ QString Utf8(const std::string& text) {
 
 SetupForm::SetupForm(SetupFormLogic& logic, QWidget* parent)
     : QWidget(parent, Qt::Window), logic_(logic) {
-  setWindowTitle(QStringLiteral("QR-M910 Miltona セットアップ"));
+  setWindowTitle(Title());
   setFont(tool::DesignFont(tool::DesignFace::kProportionalGothic, 10.5));
   setMinimumWidth(560);
 
@@ -42,7 +46,10 @@ SetupForm::SetupForm(SetupFormLogic& logic, QWidget* parent)
       choose);
   intro->setWordWrap(true);
   chooseLayout->addWidget(intro);
-  noticeLabel_ = new QLabel(Utf8(logic_.notice()), choose);
+  // The notice and the refusal name folders: plain text, never markup.
+  noticeLabel_ = new QLabel(choose);
+  noticeLabel_->setTextFormat(Qt::PlainText);
+  noticeLabel_->setText(Utf8(logic_.notice()));
   noticeLabel_->setWordWrap(true);
   noticeLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
   noticeLabel_->setVisible(!logic_.notice().empty());
@@ -56,6 +63,7 @@ SetupForm::SetupForm(SetupFormLogic& logic, QWidget* parent)
   folderRow->addWidget(browseButton_);
   chooseLayout->addLayout(folderRow);
   problemLabel_ = new QLabel(choose);
+  problemLabel_->setTextFormat(Qt::PlainText);
   problemLabel_->setWordWrap(true);
   problemLabel_->setStyleSheet(QStringLiteral("color: #B00020;"));
   chooseLayout->addWidget(problemLabel_);
@@ -103,9 +111,8 @@ SetupForm::SetupForm(SetupFormLogic& logic, QWidget* parent)
   connect(closeButton_, &QPushButton::clicked, this, &QWidget::close);
   // Escape is the cancel button, as in a dialog; after the installation, 閉じる.
   auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-  connect(escape, &QShortcut::activated, this, [this] {
-    (showsNotes() ? closeButton_ : cancelButton_)->click();
-  });
+  connect(escape, &QShortcut::activated, this,
+          [this] { (showsNotes() ? closeButton_ : cancelButton_)->click(); });
   Sync();
 }
 
@@ -125,12 +132,12 @@ void SetupForm::Sync() {
 }
 
 Question::Answer QtQuestion::Ask(const std::string& text) {
-  switch (QMessageBox::question(
-      QApplication::activeWindow(), QStringLiteral("QR-M910 Miltona セットアップ"), Utf8(text),
-      QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Cancel)) {
-    case QMessageBox::Yes:
+  switch (tool::ShowMessageBox(QApplication::activeWindow(), Utf8(text), Title(),
+                               tool::MessageButtons::kYesNoCancel, tool::MessageIcon::kQuestion,
+                               tool::Answer::kCancel)) {
+    case tool::Answer::kYes:
       return Answer::kYes;
-    case QMessageBox::No:
+    case tool::Answer::kNo:
       return Answer::kNo;
     default:
       return Answer::kCancel;

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <algorithm>
 #include <climits>
+#include <vector>
 
 #include "crestpad/screens/crestpad_artwork.h"
 #include "crestpad/screens/form_controls.h"
@@ -24,6 +25,7 @@
 #include "tool_common/qt/form_fonts.h"
 #include "tool_common/qt/form_geometry.h"
 #include "tool_common/qt/picture_button.h"
+#include "tool_common/qt/tab_order.h"
 
 namespace crestpad {
 
@@ -47,6 +49,15 @@ tool::PictureButton* StyleToggle(QWidget* area, TextStyleToggle toggle, const QR
   for (const QIcon::State state : {QIcon::Off, QIcon::On})
     button->SetPicture(StyleTogglePicture(toggle, state == QIcon::On, place.size()), state);
   return button;
+}
+
+// The box shows the text, its entry of that text the current one (none
+// where it has none), so that an arrow key goes on from what it shows.
+void ShowChoice(QComboBox& box, const QString& text) {
+  const int entry = box.findText(text);
+  if (entry != box.currentIndex())
+    box.setCurrentIndex(entry);
+  box.setEditText(text);
 }
 
 }  // namespace
@@ -191,6 +202,12 @@ void CrestpadMainForm::BuildControls() {
       PlacedButton(area, QStringLiteral("保存終了"), font, TwipsRect(8520, 8040, 1335, 495));
   cmdBack_ = PlacedButton(area, QStringLiteral("終了"), font, TwipsRect(10080, 8040, 1335, 495));
 
+  // The selectors are controls, as in the zoom views; the rows leave them no
+  // room to grow for a focus frame of its own.
+  label4_->MakeTabStop(SelectorLabel::FocusFrame::kOnBorder);
+  for (SelectorLabel* selector : selectText_)
+    selector->MakeTabStop(SelectorLabel::FocusFrame::kOnBorder);
+
   // The window sees every key before its controls (the nudge).
   auto* keys = new ItemKeyFilter(this, [this](int keyCode, int shiftState) {
     logic_.KeyPressed(keyCode, shiftState);
@@ -330,7 +347,24 @@ void CrestpadMainForm::ShowTextItem(int item) {
   SetGroundColour(*selectText_[item], QPalette::Window, ColourOf(logic_.selectorColour(item)));
 }
 
+void CrestpadMainForm::ChainTabStops() {
+  const int selected = logic_.selectedItem();
+  const int lastRow = logic_.textItemCount() - 1;
+  const int styledRow = logic_.itemTool().IsTextItem(selected) ? selected : lastRow;
+  std::vector<QWidget*> order = {label4_, command1_, file1_, command14_, editSelect_};
+  for (int item = 0; item <= lastRow; ++item) {
+    order.insert(order.end(), {selectText_[item], inputText_[item], chkVertical_[item]});
+    if (item == styledRow)
+      order.insert(order.end(), {combo1_, combo2_, imageB_, imageI_, imageU_});
+  }
+  order.insert(order.end(), {cmdZoom2_, cmdZoom_, cmdCalcBRate_, text13_, cmdSaveBack_, cmdBack_});
+  tool::ChainTabOrder(order);
+  tabOrderItem_ = selected;
+}
+
 void CrestpadMainForm::ShowLogic() {
+  if (logic_.selectedItem() != tabOrderItem_)
+    ChainTabStops();
   for (int item = 0; item < logic_.textItemCount(); ++item)
     ShowTextItem(item);
   SetGroundColour(*label4_, QPalette::Window,
@@ -338,8 +372,8 @@ void CrestpadMainForm::ShowLogic() {
   SetGroundColour(*file1_, QPalette::Base, ColourOf(logic_.materialListColour()));
   for (QComboBox* box : {combo1_, combo2_})
     SetGroundColour(*box->lineEdit(), QPalette::Base, ColourOf(logic_.styleBoxColour()));
-  combo1_->setEditText(tool::FromCp932(logic_.fontBoxText()));
-  combo2_->setEditText(tool::FromCp932(logic_.sizeBoxText()));
+  ShowChoice(*combo1_, tool::FromCp932(logic_.fontBoxText()));
+  ShowChoice(*combo2_, tool::FromCp932(logic_.sizeBoxText()));
   // A click has toggled the button itself: the logic says whether the style is on.
   imageB_->setChecked(logic_.boldShown());
   imageI_->setChecked(logic_.italicShown());

@@ -85,6 +85,11 @@ class CrestpadMainForm : public CrestpadForm {
   // Input box i was edited by the user.
   void InputEdited(int item);
   void ShowTextItem(int item);
+  // The Tab order: the controls as they stand, the style controls right
+  // after the row of the text item they act on (after the last row while
+  // the graphic is selected), so that Tab from a text box leads to its
+  // styles without passing another box, which would select its own item.
+  void ChainTabStops();
   // The selection from the window's own widgets.
   int InputIndex(const QObject* watched) const;
   int VerticalIndex(const QObject* watched) const;
@@ -116,6 +121,8 @@ class CrestpadMainForm : public CrestpadForm {
   QLabel* image7_;
   QPushButton* cmdSaveBack_;
   QPushButton* cmdBack_;
+  // The selected item the Tab order was chained for.
+  int tabOrderItem_ = -1;
 };
 
 }  // namespace crestpad

@@ -3,6 +3,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPainterPath>
+#include <algorithm>
 
 #include "tool_common/qt/form_labels.h"
 
@@ -10,9 +12,14 @@ namespace crestpad {
 
 namespace {
 
-// The focus frame inside the border, and the room it keeps from the text.
-constexpr int kFocusFrameInset = 2;
+// The focus frame: inside the border its middle at kInsideFrameInset, with
+// as much room again from the text; over the border it covers the border
+// and the one pixel of room kept inside it, and the text keeps
+// kOnBorderTextGap from it at the sides.
 constexpr int kFocusFrameWidth = 2;
+constexpr int kInsideFrameInset = 2;
+constexpr int kOnBorderRoom = 1;
+constexpr int kOnBorderTextGap = 2;
 
 }  // namespace
 
@@ -23,11 +30,19 @@ SelectorLabel::SelectorLabel(const QString& text, QWidget* parent) : QLabel(text
   setCursor(Qt::PointingHandCursor);
 }
 
-void SelectorLabel::MakeTabStop() {
+void SelectorLabel::MakeTabStop(FocusFrame frame) {
   setFocusPolicy(Qt::TabFocus);
-  const int room = kFocusFrameInset + kFocusFrameWidth;
-  setMargin(room);
+  focusFrame_ = frame;
+  if (frame == FocusFrame::kInsideBorder) {
+    setMargin(kInsideFrameInset + kFocusFrameWidth);
+    tool::FitLabelToText(*this);
+    return;
+  }
+  setMargin(kOnBorderRoom);
   tool::FitLabelToText(*this);
+  const int least =
+      fontMetrics().horizontalAdvance(text()) + 2 * (kFocusFrameWidth + kOnBorderTextGap);
+  resize(std::max(width(), least), height());
 }
 
 void SelectorLabel::Press() {
@@ -73,9 +88,19 @@ void SelectorLabel::paintEvent(QPaintEvent* event) {
   if (!hasFocus())
     return;
   QPainter painter(this);
-  painter.setPen(QPen(palette().color(QPalette::Highlight), kFocusFrameWidth));
+  const QColor highlight = palette().color(QPalette::Highlight);
+  if (focusFrame_ == FocusFrame::kOnBorder) {
+    // A ring from the edge inwards, over the border.
+    QPainterPath ring;
+    ring.addRect(QRectF(rect()));
+    const int edge = kFocusFrameWidth;
+    ring.addRect(QRectF(rect().adjusted(edge, edge, -edge, -edge)));
+    painter.fillPath(ring, highlight);
+    return;
+  }
+  painter.setPen(QPen(highlight, kFocusFrameWidth));
   painter.setBrush(Qt::NoBrush);
-  const double inset = kFocusFrameInset;
+  const double inset = kInsideFrameInset;
   painter.drawRect(QRectF(rect()).adjusted(inset, inset, -inset, -inset));
 }
 

@@ -2,15 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <deque>
 
 #include "installer/desktop_entry.h"
 #include "installer/installation.h"
+#include "platform/testing/scoped_env.h"
 #include "platform/testing/temp_dir.h"
 #include "tool_common/qt/testing/whole_text_check.h"
 
@@ -205,6 +209,56 @@ TEST_F(SetupFormTest, TheWindowSaysWhyTheDefaultFolderIsNotProposed) {
   SetupForm usual(logic);
   usual.show();
   EXPECT_FALSE(usual.noticeLabel()->isVisible());
+}
+
+// A folder named with a tag shows whole in the notice and in the refusal,
+// the tag kept and nothing struck through, bold or underlined.
+TEST_F(SetupFormTest, TheNoticeAndTheRefusalShowFolderNamesAsTheyAre) {
+  for (const char* tag : {"<S>", "<B>", "<U>"}) {
+    SCOPED_TRACE(tag);
+    // The default folder lies where code page 932 cannot name it.
+    const testing_support::ScopedEnv dataHome("XDG_DATA_HOME",
+                                              (dir / (std::string(tag) + "zoë")).string());
+    const testing_support::ScopedEnv home("HOME", (dir / "home").string());
+    SetupFormLogic proposed{dir / "medium", ProposeTarget(dir / "medium"), dir / "applications",
+                            picker, question};
+    ASSERT_NE(proposed.notice().find(tag), std::string::npos) << proposed.notice();
+    SetupForm form(proposed);
+    form.show();
+    EXPECT_EQ(tool::testing::ShownText(*form.noticeLabel()).toStdString(), proposed.notice());
+
+    const fs::path used = dir / (std::string(tag) + "shop");
+    dir.Write(std::string(tag) + "shop/letter.txt", "mine");
+    form.targetEdit()->selectAll();
+    QTest::keyClicks(form.targetEdit(), QString::fromStdString(used.string()));
+    QTest::mouseClick(form.installButton(), Qt::LeftButton);
+    ASSERT_NE(proposed.problem().find(used.string()), std::string::npos) << proposed.problem();
+    EXPECT_EQ(tool::testing::ShownText(*form.problemLabel()).toStdString(), proposed.problem());
+  }
+}
+
+// The question about an earlier installation's folder names the folders
+// whole, in a box whose default is キャンセル.
+TEST_F(SetupFormTest, TheTakeOverQuestionShowsFolderNamesAsTheyAre) {
+  for (const char* tag : {"<S>", "<B>", "<U>"}) {
+    SCOPED_TRACE(tag);
+    const std::string text =
+        TakeOverQuestion(dir / (std::string(tag) + "first"), dir / (std::string(tag) + "second"));
+    QString shown;
+    bool cancelIsDefault = false;
+    QTimer::singleShot(0, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      ASSERT_NE(box, nullptr);
+      const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+      ASSERT_NE(label, nullptr);
+      shown = tool::testing::ShownText(*label);
+      cancelIsDefault = box->defaultButton() == box->button(QMessageBox::Cancel);
+      box->button(QMessageBox::No)->click();
+    });
+    EXPECT_EQ(QtQuestion().Ask(text), Question::Answer::kNo);
+    EXPECT_EQ(shown.toStdString(), text);
+    EXPECT_TRUE(cancelIsDefault);
+  }
 }
 
 }  // namespace

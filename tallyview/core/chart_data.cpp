@@ -112,6 +112,42 @@ AxisScale RoundScale(double low, double high, int parts) {
   return scale;
 }
 
+int TickCount(const AxisScale& scale) {
+  const double steps = std::round(scale.maximum / scale.step - scale.minimum / scale.step);
+  return static_cast<int>(std::clamp(steps, 1.0, 12.0)) + 1;
+}
+
+double FiguredTick(const AxisEnds& ends, int ticks, int tick) {
+  // As the axis writes it, operation for operation.
+  return ends.minimum + (tick * (ends.maximum - ends.minimum) / std::max(ticks - 1, 1));
+}
+
+AxisEnds AxisEndsOf(const AxisScale& scale) {
+  const AxisEnds own{scale.minimum, scale.maximum};
+  const int ticks = TickCount(scale);
+  if (!(scale.minimum < 0 && scale.maximum >= 0) || ticks < 2)
+    return own;
+  const double steps = -scale.minimum / scale.step;
+  const double zero = std::round(steps);
+  // No tick stands for zero where the minimum is no multiple of the step
+  // (a saturated end).
+  if (std::abs(steps - zero) > 1e-6 || zero >= ticks)
+    return own;
+  // Within a few units in the last place either way; a maximum of 0 stays.
+  constexpr int kMostMoves = 8;
+  double minimum = scale.minimum;
+  for (int below = 0; below < kMostMoves; ++below) {
+    double maximum = scale.maximum;
+    for (int above = 0; above < (scale.maximum > 0 ? kMostMoves : 1); ++above) {
+      if (FiguredTick({minimum, maximum}, ticks, static_cast<int>(zero)) == 0)
+        return {minimum, maximum};
+      maximum = std::nextafter(maximum, kLargest);
+    }
+    minimum = std::nextafter(minimum, -kLargest);
+  }
+  return own;
+}
+
 double ChartValue(std::string_view text) {
   const double value = tool::LeadingNumber(text);
   return std::isfinite(value) ? value : 0.0;

@@ -47,6 +47,21 @@ struct AxisScale {
 // parts, steps no finer than the span's parts-th (a short axis, on which a
 // number at every eighth would run into the next, takes 4, 2 or 1).
 AxisScale RoundScale(double low, double high, int parts = 8);
+// The ticks of a value axis of the scale, both ends included.
+int TickCount(const AxisScale& scale);
+
+// The ends a value axis is given. The axis figures its tick i of n as
+// minimum + i * (maximum - minimum) / (n - 1) (FiguredTick): for the scale's
+// own ends that can come out a hair below zero at the tick that stands for
+// zero, which would read "-0.00" (or a stray number in the shortest form).
+// AxisEndsOf moves them outwards by the least (a few units in the last place)
+// that figures that tick as 0 exactly.
+struct AxisEnds {
+  double minimum = 0;
+  double maximum = 1;
+};
+AxisEnds AxisEndsOf(const AxisScale& scale);
+double FiguredTick(const AxisEnds& ends, int ticks, int tick);
 
 // One chart's data: the value column's caption and a label and a value per
 // row. A staged value text is read by its leading number; one that is no

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include <QChart>
+#include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QGraphicsLayout>
 #include <QGraphicsSimpleTextItem>
@@ -13,6 +14,7 @@
 #include <QPieSeries>
 #include <QPieSlice>
 
+#include "tallyview/screens/chart_text.h"
 #include "tool_common/qt/cp932_qstring.h"
 
 namespace tallyview {
@@ -85,19 +87,19 @@ bool ShowsEveryLegendEntry(const QChart& chart) {
   // Within the legend and the chart, a pixel of rounding allowed.
   const QRectF shown =
       legend.sceneBoundingRect().intersected(chart.sceneBoundingRect()).adjusted(-1, -1, 1, 1);
-  // The legend draws its texts as HTML, runs of blanks as one.
+  // What each label draws (the legend lays its labels out as rich text).
   QStringList labels;
   for (const QLegendMarker* marker : legend.markers())
-    labels.append(marker->label().simplified());
+    labels.append(DrawnChartText(marker->label()));
   // Each text drawn, whole: as set, not shortened nor hidden by the legend.
   QStringList drawn;
   for (const QGraphicsItem* text : LegendTextItems(legend)) {
     if (!text->isVisible() || !shown.contains(text->sceneBoundingRect()))
       return false;
     if (const auto* rich = dynamic_cast<const QGraphicsTextItem*>(text))
-      drawn.append(rich->toPlainText().simplified());
+      drawn.append(rich->toPlainText());
     else if (const auto* simple = dynamic_cast<const QGraphicsSimpleTextItem*>(text))
-      drawn.append(simple->text().simplified());
+      drawn.append(simple->text());
   }
   labels.sort();
   drawn.sort();
@@ -164,9 +166,10 @@ void PieLegend::LabelSlices(QChart& chart, const QFontMetrics* metrics, int name
     return;
   const QList<QPieSlice*> slices = series->slices();
   for (int i = 0; i < slices.size() && i < names_.size(); ++i) {
+    // Shortened as drawn, then handed over as text.
     const QString name =
         metrics ? metrics->elidedText(names_[i], Qt::ElideRight, nameWidth) : names_[i];
-    slices[i]->setLabel(name + figures_[i]);
+    slices[i]->setLabel(ChartText(name + figures_[i]));
   }
 }
 

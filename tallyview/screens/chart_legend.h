@@ -40,7 +40,8 @@ class PieLegend {
   PieLegend() = default;
   explicit PieLegend(const ChartData& data);
 
-  // Slice's legend entry, its name whole.
+  // Slice's legend entry, its name whole, as it is drawn (plain text; the
+  // slice is given it as ChartText).
   QString Label(int slice) const;
 
   // Lays the legend out for the chart's size: beside the pie in the largest
@@ -53,7 +54,7 @@ class PieLegend {
 
  private:
   // Each slice's legend entry: its name, shortened to nameWidth pixels of
-  // metrics where given, and its figures.
+  // metrics where given, and its figures, handed over as text.
   void LabelSlices(QChart& chart, const QFontMetrics* metrics = nullptr, int nameWidth = 0) const;
 
   QStringList names_;

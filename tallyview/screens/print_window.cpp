@@ -30,6 +30,8 @@ PrintWindow::PrintWindow(Navigator& navigator, const ViewerPrint* viewer, tool::
   label1_ = new QLabel(QStringLiteral("現在のプリンタ："), this);
   label1_->setGeometry(TwipsRect(240, 240, 1335, 255));
   label2_ = new QLabel(QStringLiteral("Priner name"), this);
+  // A printer's or PDF file's name: plain text, never markup.
+  label2_->setTextFormat(Qt::PlainText);
   label2_->setGeometry(TwipsRect(1680, 240, kPrinterNameWidthTwips, 255));
   cmdSetting_ = DesignButton(this, QStringLiteral("Setting"), TwipsRect(120, 720, 1455, 375), 9);
   cmdOk_ = DesignButton(this, QStringLiteral("Print"), TwipsRect(2400, 720, 1215, 375), 9);
@@ -67,7 +69,7 @@ void PrintWindow::ShowPrinter() {
   // cut; past twice the designed width it is shortened in the middle, the
   // tooltip holding it whole.
   const QString name = tool::FromCp932(logic_.printerName());
-  label2_->setToolTip(name);
+  tool::SetPlainToolTip(*label2_, name);
   label2_->setText(name);
   const int designWidth = tool::TwipsSize(kPrinterNameWidthTwips, 0).width();
   const int frame = label2_->sizeHint().width() - label2_->fontMetrics().horizontalAdvance(name);

@@ -18,6 +18,7 @@
 #include <QVBoxLayout>
 #include <QValueAxis>
 
+#include "tallyview/screens/chart_text.h"
 #include "tool_common/qt/cp932_qstring.h"
 #include "tool_common/qt/form_fonts.h"
 #include "tool_common/window_geometry.h"
@@ -32,7 +33,7 @@ constexpr int kPrintScale = 2;
 constexpr QChar kZeroWidthSpace(0x200B);
 
 // The category axis keeps one of equal names: equal labels are told apart by
-// zero-width spaces, which do not show.
+// zero-width spaces, which do not show. Each is handed over as text.
 QStringList DistinctLabels(const QStringList& labels) {
   QStringList distinct;
   QSet<QString> seen;
@@ -40,7 +41,7 @@ QStringList DistinctLabels(const QStringList& labels) {
     while (seen.contains(text))
       text += kZeroWidthSpace;
     seen.insert(text);
-    distinct.append(text);
+    distinct.append(ChartText(text));
   }
   return distinct;
 }
@@ -93,11 +94,11 @@ struct SeriesColours {
 };
 
 // Round ticks: both ends are multiples of the step, so that every tick
-// between them is one too.
+// between them is one too, and the one at zero is figured as 0 exactly.
 void ApplyScale(QValueAxis& axis, const AxisScale& scale) {
-  axis.setRange(scale.minimum, scale.maximum);
-  const double steps = std::round(scale.maximum / scale.step - scale.minimum / scale.step);
-  axis.setTickCount(static_cast<int>(std::clamp(steps, 1.0, 12.0)) + 1);
+  const AxisEnds ends = AxisEndsOf(scale);
+  axis.setRange(ends.minimum, ends.maximum);
+  axis.setTickCount(TickCount(scale));
   const bool huge = std::max(std::abs(scale.minimum), std::abs(scale.maximum)) >= 1e15;
   axis.setLabelFormat(huge ? QStringLiteral("%.6g")
                            : QStringLiteral("%.") + QString::number(scale.decimals) +
@@ -163,7 +164,7 @@ bool SalesChart::ValueNumbersShown() const {
   const int ticks = axis->tickCount();
   const QByteArray format = axis->labelFormat().toLatin1();
   for (int tick = 0; tick < ticks; ++tick) {
-    const double value = axis->min() + (axis->max() - axis->min()) * tick / std::max(ticks - 1, 1);
+    const double value = FiguredTick({axis->min(), axis->max()}, ticks, tick);
     numbers.insert(QString::asprintf(format.constData(), value));
   }
   QSet<QString> shown;
@@ -294,7 +295,7 @@ void SalesChart::ShowBars(const ChartData& data) {
   pie_ = false;
   auto* chart = new QChart();
   chart->setFont(view_->chart()->font());
-  auto* set = new QBarSet(tool::FromCp932(data.valueCaption));
+  auto* set = new QBarSet(ChartText(tool::FromCp932(data.valueCaption)));
   set->setColor(QColor(static_cast<QRgb>(kBarColours.at(data.chart == 1 ? 1 : 0))));
   for (const double value : data.values)
     set->append(value);
@@ -335,7 +336,7 @@ void SalesChart::ShowPie(const ChartData& data) {
   // The slices take their shares, which are finite whatever the values.
   const std::vector<double> shares = PieShares(data);
   for (std::size_t i = 0; i < data.size(); ++i) {
-    auto* slice = new QPieSlice(pieLegend_.Label(static_cast<int>(i)), shares[i]);
+    auto* slice = new QPieSlice(ChartText(pieLegend_.Label(static_cast<int>(i))), shares[i]);
     slice->setColor(QColor(static_cast<QRgb>(SliceColour(i))));
     slice->setBorderColor(Qt::white);
     slice->setLabelFont(chart->font());
@@ -345,7 +346,7 @@ void SalesChart::ShowPie(const ChartData& data) {
   // Eleven legend entries need the height that the default margins take.
   chart->layout()->setContentsMargins(0, 0, 0, 0);
   chart->setMargins(QMargins(4, 4, 4, 4));
-  chart->setTitle(tool::FromCp932(data.valueCaption));
+  chart->setTitle(ChartText(tool::FromCp932(data.valueCaption)));
   chart->legend()->setAlignment(Qt::AlignRight);
   connect(series, &QPieSeries::doubleClicked, this, [this, series](QPieSlice* slice) {
     Recolour(static_cast<int>(series->slices().indexOf(slice)));

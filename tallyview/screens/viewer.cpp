@@ -50,6 +50,8 @@ Viewer::Viewer(QtNavigator& navigator) : SalesMainForm(navigator), logic_(naviga
   labelTitle_ = new QLabel(QStringLiteral("Title"), fraGrid_);
   labelTitle_->setFont(DesignFont(DesignFace::kProportionalGothic, 14, true));
   labelTitle_->setAlignment(Qt::AlignCenter);
+  // The catalogue's words, as they are.
+  labelTitle_->setTextFormat(Qt::PlainText);
   const QFont dateFont = DesignFont(DesignFace::kProportionalGothic, 11);
   lblEcrDate_ = new QLabel(QStringLiteral("2000年01月01日"), fraGrid_);
   lblEcrTime_ = new QLabel(QStringLiteral("00時00分"), fraGrid_);

@@ -47,6 +47,9 @@ PrinterSetupDialog::PrinterSetupDialog(PrinterSetupLogic logic, QWidget* parent)
   printerName_->setMinimumWidth(320);
   printerName_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
   printerForm->addRow(Qt6Text("QPrintWidget", "&Name:"), printerName_);
+  // The printer's model and place are the system's words: plain text.
+  printerType_->setTextFormat(Qt::PlainText);
+  printerLocation_->setTextFormat(Qt::PlainText);
   printerForm->addRow(Qt6Text("QPrintWidget", "Type:"), printerType_);
   printerForm->addRow(Qt6Text("QPrintWidget", "Location:"), printerLocation_);
 

@@ -38,6 +38,24 @@ QMessageBox::Icon QtIcon(MessageIcon icon) {
   return QMessageBox::NoIcon;
 }
 
+namespace {
+
+QMessageBox::StandardButton QtButton(Answer answer) {
+  switch (answer) {
+    case Answer::kOk:
+      return QMessageBox::Ok;
+    case Answer::kCancel:
+      return QMessageBox::Cancel;
+    case Answer::kYes:
+      return QMessageBox::Yes;
+    case Answer::kNo:
+      return QMessageBox::No;
+  }
+  return QMessageBox::NoButton;
+}
+
+}  // namespace
+
 Answer AnswerOf(int standardButton, MessageButtons buttons) {
   Answer answer = AnswerOnClose(buttons);
   switch (standardButton) {
@@ -60,17 +78,26 @@ Answer AnswerOf(int standardButton, MessageButtons buttons) {
 }
 
 void PrepareMessageBox(QMessageBox& dialog, const MessageBox& box) {
-  QString text = FromCp932(box.text);
+  PrepareMessageBox(dialog, FromCp932(box.text), FromCp932(box.title), box.buttons, box.icon);
+}
+
+void PrepareMessageBox(QMessageBox& dialog, const QString& text, const QString& title,
+                       MessageButtons buttons, MessageIcon icon,
+                       std::optional<Answer> defaultAnswer) {
+  QString lines = text;
   // A line ends at CR LF, and at a CR alone as in a Windows message box.
-  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-  dialog.setWindowTitle(FromCp932(box.title));
-  dialog.setText(text);
+  lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  lines.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  dialog.setWindowTitle(title);
+  // Plain text, set before the text (the box wraps lines by the format its
+  // text comes in): in Qt's automatic format a name such as "<S>" would be
+  // read as markup.
   dialog.setTextFormat(Qt::PlainText);
-  dialog.setIcon(QtIcon(box.icon));
-  dialog.setStandardButtons(QtButtons(box.buttons));
+  dialog.setText(lines);
+  dialog.setIcon(QtIcon(icon));
+  dialog.setStandardButtons(QtButtons(buttons));
   // Escape and the close box give the answer of a closed box.
-  switch (box.buttons) {
+  switch (buttons) {
     case MessageButtons::kOk:
       dialog.setEscapeButton(QMessageBox::Ok);
       break;
@@ -82,12 +109,21 @@ void PrepareMessageBox(QMessageBox& dialog, const MessageBox& box) {
       dialog.setEscapeButton(QMessageBox::Cancel);
       break;
   }
+  if (defaultAnswer && Offers(buttons, *defaultAnswer))
+    dialog.setDefaultButton(QtButton(*defaultAnswer));
+}
+
+Answer ShowMessageBox(QWidget* parent, const QString& text, const QString& title,
+                      MessageButtons buttons, MessageIcon icon,
+                      std::optional<Answer> defaultAnswer) {
+  QMessageBox dialog(parent);
+  PrepareMessageBox(dialog, text, title, buttons, icon, defaultAnswer);
+  return AnswerOf(dialog.exec(), buttons);
 }
 
 Answer QtUiServices::ShowMessage(const MessageBox& box) {
-  QMessageBox dialog(QApplication::activeWindow());
-  PrepareMessageBox(dialog, box);
-  return AnswerOf(dialog.exec(), box.buttons);
+  return ShowMessageBox(QApplication::activeWindow(), FromCp932(box.text), FromCp932(box.title),
+                        box.buttons, box.icon);
 }
 
 void QtUiServices::Beep() {

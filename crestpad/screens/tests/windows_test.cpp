@@ -156,9 +156,9 @@ TEST_F(WindowsTest, TypingRefusesWhatCodePage932CannotHoldAndAShiftArrowNudgesOn
 }
 
 // The style pictures B, I and U are controls: Tab reaches them in the order
-// shown, after the size box; the one with the focus shows lit; space and
-// Return press it for the text item selected (the last one typed in, here:
-// Tab from it passes no other text box on the way).
+// shown, after the size box, which follows the row of the text item
+// selected (here the last one, typed in); the one with the focus shows lit;
+// space and Return press it for that item.
 TEST_F(WindowsTest, TabReachesTheStylePicturesAndSpaceOrReturnPressesThem) {
   tool::PressFocusedButtonsOnReturn();
   CrestpadMainForm* editor = OpenEditor();
@@ -166,16 +166,15 @@ TEST_F(WindowsTest, TabReachesTheStylePicturesAndSpaceOrReturnPressesThem) {
   QWidget* bold = editor->boldToggle();
   QWidget* italic = editor->italicToggle();
   QWidget* underline = editor->underlineToggle();
-  editor->fileButton()->setFocus();
-  const std::vector<QWidget*> inOrder = {editor->sizeBox(), bold, italic, underline,
-                                         editor->zoom2Button()};
-  EXPECT_EQ(tool::testing::TabStopsAmong(inOrder), inOrder);
-
   const int last = editor->logic().textItemCount() - 1;
   QTest::mouseClick(editor->textLabel(last), Qt::LeftButton);
   QTest::keyClicks(editor->input(last), QStringLiteral("ABC"));
   const QImage unlit = bold->grab().toImage();
-  ASSERT_TRUE(tool::testing::TabTo(*bold));
+  for (QWidget* next : std::initializer_list<QWidget*>{editor->verticalBox(last), editor->fontBox(),
+                                                       editor->sizeBox(), bold}) {
+    tool::testing::TypeKey(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), next) << next->metaObject()->className();
+  }
   EXPECT_NE(bold->grab().toImage(), unlit) << "lit while it has the focus";
   EXPECT_EQ(editor->logic().selectedItem(), last);
   const auto style = [&] { return editor->logic().textItem(last).style; };
@@ -187,6 +186,7 @@ TEST_F(WindowsTest, TabReachesTheStylePicturesAndSpaceOrReturnPressesThem) {
   tool::testing::TypeKey(Qt::Key_Return);
   EXPECT_TRUE(style().italic);
   tool::testing::TypeKey(Qt::Key_Tab);
+  ASSERT_TRUE(underline->hasFocus());
   tool::testing::TypeKey(Qt::Key_Space);
   EXPECT_TRUE(style().underline);
   tool::testing::TypeKey(Qt::Key_Backtab);

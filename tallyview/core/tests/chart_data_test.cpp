@@ -134,6 +134,48 @@ TEST(RoundScale, FewerPartsGiveCoarserSteps) {
   }
 }
 
+// The axis figures its ticks from its ends: the tick that stands for zero
+// comes out as 0 exactly (never a hair below it, which reads "-0.00"), from
+// ends that hold the scale's and are off them by a few units in the last
+// place at most; a maximum of 0 stays 0.
+TEST(AxisEnds, TheTickAtZeroIsFiguredAsZero) {
+  std::vector<std::pair<double, double>> ranges = {
+      {-0.01, 0.06}, {-0.12, 0.5}, {-0.03, 0.9},      {-0.004, 0.003},   {-0.35, 0},
+      {-0.3, 0},     {-35, 120},   {-2.6e21, 3.3e20}, {-4.4e21, 7.5e21}, {-kLargest, kLargest},
+  };
+  for (const double power : {1e-7, 1e-2, 1.0, 1e3, 1e14, 1e21, 1e150, 1e300}) {
+    for (const double low : {-0.1, -0.3, -1.2, -3.5, -6.1})
+      for (const double high : {0.0, 0.6, 0.9, 2.2, 7.5})
+        ranges.emplace_back(low * power, high * power);
+  }
+  int moved = 0;
+  for (const auto& [low, high] : ranges) {
+    for (const int parts : {8, 4, 2, 1}) {
+      SCOPED_TRACE(::testing::Message() << low << " .. " << high << " in " << parts);
+      const AxisScale scale = RoundScale(low, high, parts);
+      const AxisEnds ends = AxisEndsOf(scale);
+      EXPECT_LE(ends.minimum, scale.minimum);
+      EXPECT_GE(ends.maximum, scale.maximum);
+      EXPECT_LE(scale.minimum - ends.minimum, std::abs(scale.minimum) * 1e-14);
+      EXPECT_LE(ends.maximum - scale.maximum, std::abs(scale.maximum) * 1e-14);
+      moved += ends.minimum != scale.minimum || ends.maximum != scale.maximum ? 1 : 0;
+      const int ticks = TickCount(scale);
+      for (int tick = 0; tick < ticks; ++tick) {
+        const double multiple = scale.minimum + tick * scale.step;
+        const double figured = FiguredTick(ends, ticks, tick);
+        if (std::abs(multiple) < scale.step / 2) {
+          EXPECT_EQ(figured, 0.0) << tick;
+          EXPECT_FALSE(std::signbit(figured)) << tick;
+        } else {
+          EXPECT_NEAR(figured, multiple, scale.step * 1e-9) << tick;
+        }
+      }
+    }
+  }
+  // The scale's own ends would figure some of these a hair off zero.
+  EXPECT_GT(moved, 0);
+}
+
 // Amounts near the largest number (only a report made by hand holds them):
 // the axis once spanned more than any number holds, read "inf" and "nan" and
 // drew no bar. It saturates; a bar past its end reaches the end.

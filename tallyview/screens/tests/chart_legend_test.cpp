@@ -17,6 +17,7 @@
 #include <string>
 
 #include "tallyview/core/testing/chart_samples.h"
+#include "tallyview/screens/chart_text.h"
 #include "tool_common/qt/cp932_qstring.h"
 #include "tool_common/qt/form_fonts.h"
 
@@ -60,11 +61,11 @@ class ChartLegendTest : public ::testing::Test {
     return chart;
   }
 
-  // The slices' labels, each as it is set, shortened or not.
+  // The slices' labels, each as it draws, shortened or not.
   static std::vector<QString> SliceLabels(const QChart& chart) {
     std::vector<QString> labels;
     for (const QPieSlice* slice : qobject_cast<QPieSeries*>(chart.series().first())->slices())
-      labels.push_back(slice->label());
+      labels.push_back(DrawnChartText(slice->label()));
     return labels;
   }
 

@@ -19,6 +19,7 @@
 #include <QPageSize>
 #include <QPushButton>
 #include <QTest>
+#include <QTextDocument>
 #include <QValueAxis>
 #include <algorithm>
 #include <array>
@@ -28,6 +29,7 @@
 #include <set>
 
 #include "tallyview/core/testing/chart_samples.h"
+#include "tallyview/screens/chart_text.h"
 #include "tallyview/screens/testing/report_viewer_test.h"
 #include "tallyview/screens/testing/stored_reading.h"
 #include "tallyview/screens/viewer.h"
@@ -170,7 +172,7 @@ std::vector<double> BarValues(const SalesChart& chart) {
 std::vector<std::string> LegendTexts(const SalesChart& chart) {
   std::vector<std::string> texts;
   for (const QLegendMarker* marker : chart.view()->chart()->legend()->markers())
-    texts.push_back(marker->label().toStdString());
+    texts.push_back(DrawnChartText(marker->label()).toStdString());
   return texts;
 }
 
@@ -721,6 +723,203 @@ TEST_F(ChartsAndPrintoutsTest, PrintedBarsNameTheirPage) {
       pages[0].find_first_not_of(' ', title + std::string("ＰＬＵ別レポート").size());
   EXPECT_EQ(pages[0].substr(page, pages[0].find('\n', page) - page), "2 / 3");
   EXPECT_EQ(tool::testing::PdfColourPictures(printout_.file()), 2);
+}
+
+// The texts a chart's legend draws, each exactly as drawn; hidden ones are
+// left out.
+std::vector<std::string> LegendDrawn(const SalesChart& chart) {
+  std::vector<std::string> texts;
+  for (const QGraphicsItem* item : LegendTextItems(*chart.view()->chart()->legend())) {
+    const auto* text = dynamic_cast<const QGraphicsTextItem*>(item);
+    if (text && text->isVisible())
+      texts.push_back(text->toPlainText().toStdString());
+  }
+  std::sort(texts.begin(), texts.end());
+  return texts;
+}
+
+// A chart shown as the viewer shows it, 800 x 400 pixels (off the screen).
+struct ShownChart {
+  ShownChart() {
+    chart.setAttribute(Qt::WA_DontShowOnScreen);
+    chart.resize(800, 400);
+    chart.show();
+  }
+  SalesChart chart{nullptr, nullptr};
+};
+
+// Names as the register holds them (code page 932, at most 16 bytes; half-
+// width katakana are one byte each) that hold "<", ">" or "&", blanks inside
+// or one of them twice, and plain ones: each drawn as it is under its bar and
+// in a pie's legend, on the screen and in the chart laid out for the paper.
+// The chart library once read them as markup: "A<B ｾｯﾄ" showed as "A",
+// "1<2>3 ﾌﾟﾘﾝ" as "13", and every entry of such a pie's legend as "…" and
+// its figures, the plain names and the others slice's too.
+TEST_F(ChartsAndPrintoutsTest, NamesHoldingMarkupCharactersAreDrawnWholeOnScreenAndOnPaper) {
+  const std::vector<std::string> names = {
+      "A<B ｾｯﾄ",          "1<2>3 ﾌﾟﾘﾝ", "<NEW>おにぎり", "<b>ﾎﾞｰﾙﾄﾞ</b>",
+      "&lt;&ｶﾚｰ<ﾊﾟﾝ&gt;", "ﾎｯﾄ  ｺｰﾋｰ",  "特製　弁当",    "ﾎｯﾄｺｰﾋｰ",
+      "A<B ｾｯﾄ",          "PLU10",      "PLU11",         "PLU12"};
+  EXPECT_EQ(tool::FixedText("&lt;&ｶﾚｰ<ﾊﾟﾝ&gt;").size(), 16u);
+  std::string plus;
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    ASSERT_LE(tool::FixedText(names[i]).size(), 16u) << names[i];
+    // Largest first, so that the pies' top ten hold the names above.
+    const int value = 100 - static_cast<int>(i);
+    plus += std::to_string(i + 1) + ",\"" + names[i] + "\"," + std::to_string(value) + ".000," +
+            std::to_string(value * 10) + ".00,\"部門1\"\n";
+  }
+  Store({{"PluX1.csv", plus}});
+  Viewer* viewer = ShowViewer(ReportKind::kPlu);
+  ASSERT_TRUE(viewer);
+  const QSize room = ChartRoomOn(QPageSize::A4, QPageLayout::Portrait);
+  const auto onScreenAndOnPaper = [&](int c, const std::function<void(const SalesChart&)>& check) {
+    SCOPED_TRACE(c == 0 ? "the quantities" : "the amounts");
+    {
+      SCOPED_TRACE("on the screen");
+      check(*viewer->chart(c));
+    }
+    SCOPED_TRACE("laid out for the paper");
+    check(*viewer->chart(c)->LaidOutFor(room));
+  };
+
+  ShowView(*viewer, ShowMode::kBars);
+  for (const int c : {0, 1}) {
+    const std::string caption =
+        tool::FromCp932(viewer->logic().charts()[c].valueCaption).toStdString();
+    onScreenAndOnPaper(c, [&](const SalesChart& chart) {
+      EXPECT_EQ(chart.BarNames(), names);
+      EXPECT_EQ(LegendDrawn(chart), std::vector<std::string>{caption});
+      EXPECT_TRUE(chart.ShowsEveryText());
+    });
+  }
+  PrintOn(*viewer, QPageSize::A4);
+  EXPECT_EQ(tool::testing::PdfColourPictures(printout_.file()), 2);
+  std::filesystem::remove(printout_.file());
+
+  ShowView(*viewer, ShowMode::kPies);
+  for (const int c : {0, 1}) {
+    const ChartData& pie = viewer->logic().charts()[c];
+    ASSERT_EQ(pie.size(), 11u);
+    EXPECT_EQ(pie.labels[10], tool::FixedText("その他"));
+    // Each name whole with its figures: "A<B ｾｯﾄ  100 (…%)".
+    std::vector<std::string> entries;
+    for (std::size_t i = 0; i < pie.size(); ++i) {
+      const PieLegendEntry entry = PieLegendEntries(pie)[i];
+      EXPECT_EQ(tool::FromCp932(entry.name).toStdString(), i < 10 ? names[i] : "その他");
+      entries.push_back(tool::FromCp932(entry.name + entry.figures).toStdString());
+    }
+    std::sort(entries.begin(), entries.end());
+    onScreenAndOnPaper(c, [&](const SalesChart& chart) {
+      EXPECT_EQ(LegendDrawn(chart), entries);
+      EXPECT_TRUE(chart.ShowsEveryText());
+    });
+  }
+  PrintOn(*viewer, QPageSize::A4);
+  EXPECT_EQ(tool::testing::PdfColourPictures(printout_.file()), 2);
+  EXPECT_TRUE(suite.ui.messages().empty());
+}
+
+// The value column's caption names a bar chart's one legend entry and titles
+// a pie: one holding markup characters is drawn as it is, on the screen and
+// on paper.
+TEST_F(ChartsAndPrintoutsTest, ACaptionIsDrawnAsItIs) {
+  ChartData data;
+  data.valueCaption = tool::FixedText("<b>金額</b> & <i>税込</i>");
+  data.labels = {"A", "B"};
+  data.values = {1, 2};
+  data.scale = RoundScale(0, 2);
+  const std::string caption = tool::FromCp932(data.valueCaption).toStdString();
+  ShownChart shown;
+  const QSize room = ChartRoomOn(QPageSize::A4, QPageLayout::Portrait);
+  shown.chart.ShowBars(data);
+  EXPECT_EQ(LegendDrawn(shown.chart), std::vector<std::string>{caption});
+  EXPECT_EQ(LegendDrawn(*shown.chart.LaidOutFor(room)), std::vector<std::string>{caption});
+  shown.chart.ShowPie(data);
+  const auto titled = [&caption](const SalesChart& chart) {
+    const std::vector<std::string> texts = DrawnTexts(chart);
+    return std::count(texts.begin(), texts.end(), caption) == 1;
+  };
+  EXPECT_TRUE(titled(shown.chart));
+  EXPECT_TRUE(titled(*shown.chart.LaidOutFor(room)));
+}
+
+// Where the pies show the top ten, the viewer's title says so in the
+// catalogue's words, shown as they are.
+TEST_F(ChartsAndPrintoutsTest, TheTopTenTitleIsShownAsItIs) {
+  std::string catalogue = suite.app.Read("Mes_Text.INI");
+  const std::size_t key = catalogue.find("Top10Title=");
+  ASSERT_NE(key, std::string::npos);
+  const std::size_t value = key + std::string("Top10Title=").size();
+  catalogue.replace(value, catalogue.find('\r', value) - value, tool::FixedText("<b>上位</b>"));
+  suite.app.WriteRaw("Mes_Text.INI", catalogue);
+  Viewer* viewer = ShowViewer(ReportKind::kPlu);
+  ASSERT_TRUE(viewer);
+  ShowView(*viewer, ShowMode::kPies);
+  const QLabel& title = *viewer->title();
+  EXPECT_EQ(title.text().toStdString(), "ＰＬＵ別レポート  <b>上位</b>");
+  // Read as plain text, as the label lays it out.
+  EXPECT_TRUE(title.textFormat() == Qt::PlainText ||
+              (title.textFormat() == Qt::AutoText && !Qt::mightBeRichText(title.text())));
+}
+
+// The line at zero on a bar chart's value axis reads 0, never with a minus
+// sign, whatever its values: every tick's number is its multiple of the
+// step as the axis's format writes it, on the screen and on paper. A tick
+// figured a hair below zero once read "-0.00" (figures below one unit on
+// either side of zero) or, in the shortest form, "-524288".
+TEST_F(ChartsAndPrintoutsTest, TheZeroLineIsNeverLabelledWithAMinusSign) {
+  const std::pair<double, double> ranges[] = {
+      {0, 0.35},          // below one unit, two decimals
+      {-0.01, 0.06},      // on either side of zero
+      {-0.12, 0.5},       //
+      {-0.03, 0.9},       //
+      {-0.004, 0.003},    // three decimals
+      {-0.35, 0},         // below zero only
+      {-0.5, -0.12},      //
+      {-35, 120},         // whole numbers
+      {-2.6e21, 3.3e20},  // in the shortest form (%.6g)
+      {-4.4e21, 7.5e21},  //
+      {-1.5e15, 2e15},    //
+  };
+  const QSize room = ChartRoomOn(QPageSize::A4, QPageLayout::Portrait);
+  for (const auto& [low, high] : ranges) {
+    SCOPED_TRACE(::testing::Message() << low << " .. " << high);
+    ChartData data;
+    data.valueCaption = "amount";
+    data.labels = {"A", "B"};
+    data.values = {low, high};
+    data.decimals = 2;
+    data.scale = RoundScale(low, high);
+    ShownChart shown;
+    shown.chart.ShowBars(data);
+    const std::unique_ptr<SalesChart> printed = shown.chart.LaidOutFor(room);
+    for (const SalesChart* chart : {&shown.chart, printed.get()}) {
+      SCOPED_TRACE(chart == printed.get() ? "on paper" : "on the screen");
+      const QValueAxis* axis = ValueAxis(*chart);
+      ASSERT_TRUE(axis);
+      const int ticks = axis->tickCount();
+      ASSERT_GE(ticks, 2);
+      const double step = (axis->max() - axis->min()) / (ticks - 1);
+      const double first = std::round(axis->min() / step);
+      const QByteArray format = axis->labelFormat().toLatin1();
+      std::set<std::string> numbers;
+      for (int tick = 0; tick < ticks; ++tick)
+        numbers.insert(QString::asprintf(format.constData(), (first + tick) * step).toStdString());
+      const std::string zero = QString::asprintf(format.constData(), 0.0).toStdString();
+      ASSERT_TRUE(numbers.contains(zero)) << zero;
+      // The numbers drawn upright are the ticks', the legend's caption aside.
+      std::set<std::string> drawn;
+      for (const QGraphicsItem* item : chart->view()->scene()->items()) {
+        const auto* text = dynamic_cast<const QGraphicsTextItem*>(item);
+        if (text && text->isVisible() && text->rotation() == 0 && !text->toPlainText().isEmpty() &&
+            text->toPlainText() != "amount")
+          drawn.insert(text->toPlainText().toStdString());
+      }
+      EXPECT_EQ(drawn, numbers);
+      EXPECT_FALSE(drawn.contains("-" + zero));
+    }
+  }
 }
 
 }  // namespace

@@ -763,5 +763,20 @@ TEST_F(ReportWindowsTest, ALongPrinterNameWidensThePrintWindowOrIsShortenedInThe
   }
 }
 
+// A printer or PDF file named with a tag shows whole in the print window and
+// its tool tip, the tag kept and nothing struck through, bold or underlined.
+TEST_F(ReportWindowsTest, ThePrintWindowShowsThePrinterNameAsItIs) {
+  suite.session->state.dailyReportMode = true;
+  tool::testing::FakePrinter printer;
+  for (const char* tag : {"<S>", "<B>", "<U>"}) {
+    SCOPED_TRACE(tag);
+    testing::FakeDailyReport daily;
+    daily.printer = "/home/shop/" + std::string(tag) + "daily.pdf";
+    PrintWindow window(navigator, nullptr, printer, daily);
+    EXPECT_EQ(tool::testing::ShownText(*window.printerName()).toStdString(), daily.printer);
+    EXPECT_EQ(tool::testing::ShownToolTip(*window.printerName()).toStdString(), daily.printer);
+  }
+}
+
 }  // namespace
 }  // namespace tallyview

@@ -8,6 +8,8 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <climits>
 
 namespace tool::testing {
@@ -86,6 +88,18 @@ void CheckControl(QWidget& control, std::vector<std::string>& clipped) {
 }
 
 }  // namespace
+
+QString ShownText(const QLabel& label) {
+  const QString text = label.text();
+  const bool markup = label.textFormat() == Qt::RichText ||
+                      (label.textFormat() == Qt::AutoText && Qt::mightBeRichText(text));
+  return markup ? QTextDocumentFragment::fromHtml(text).toPlainText() : text;
+}
+
+QString ShownToolTip(const QWidget& widget) {
+  const QString text = widget.toolTip();
+  return Qt::mightBeRichText(text) ? QTextDocumentFragment::fromHtml(text).toPlainText() : text;
+}
 
 std::vector<std::string> ClippedTexts(QWidget& window) {
   window.ensurePolished();

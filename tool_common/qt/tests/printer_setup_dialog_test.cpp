@@ -73,6 +73,19 @@ TEST(PrinterSetupDialog, ShowsPrinterPaperAndOrientationWithQtsOwnCaptions) {
             (PrinterSetupChoice{"/tmp/out.pdf", "A5", PageOrientation::kLandscape}));
 }
 
+// A printer's model and place as the system gives them, tags and all.
+TEST(PrinterSetupDialog, ShowsThePrintersWordsAsTheyAre) {
+  for (const char* tag : {"<S>", "<B>", "<U>"}) {
+    SCOPED_TRACE(tag);
+    const std::string type = std::string(tag) + "Laser 9000";
+    const std::string location = std::string(tag) + "2F";
+    PrinterSetupDialog dialog(PrinterSetupLogic({{"Office", type, location, {{"A4", "A4"}}, "A4"}},
+                                                {"Office", "A4", PageOrientation::kPortrait}));
+    EXPECT_EQ(testing::ShownText(*dialog.printerType()).toStdString(), type);
+    EXPECT_EQ(testing::ShownText(*dialog.printerLocation()).toStdString(), location);
+  }
+}
+
 TEST(PrinterSetupDialog, WithoutPrintersOnlyCancelRemains) {
   PrinterSetupDialog dialog(PrinterSetupLogic({}, {}));
   EXPECT_FALSE(dialog.okButton()->isEnabled());

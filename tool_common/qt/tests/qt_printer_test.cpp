@@ -7,13 +7,16 @@
 #include <QDate>
 #include <QDialog>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPageSize>
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
 #include <algorithm>
+#include <deque>
 
 #include "platform/files.h"
 #include "platform/testing/scoped_env.h"
@@ -24,6 +27,7 @@
 #include "tool_common/qt/testing/pdf_info.h"
 #include "tool_common/qt/testing/pdf_printout.h"
 #include "tool_common/qt/testing/printer_setup_answer.h"
+#include "tool_common/qt/testing/whole_text_check.h"
 #include "tool_common/testing/pdf_text.h"
 #include "tool_common/testing/scripted_save_file_picker.h"
 
@@ -327,6 +331,113 @@ TEST(QtSaveFilePicker, ProposesTheFileAndAddsTheExtension) {
       static_cast<QDialog*>(dialog)->reject();
   });
   EXPECT_EQ(picker.PickSaveFile("t", dir / "x.pdf", "PDF (*.pdf)"), std::nullopt);
+}
+
+// The dialog on the screen, modal.
+QFileDialog* ShownFileDialog() {
+  return qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+}
+
+// The question before a file is replaced is the picker's own: a file named
+// with a tag is named whole in it; no keeps the dialog open, yes returns the
+// file; a new file is not asked about.
+TEST(QtSaveFilePicker, AsksItsOwnQuestionBeforeAFileIsReplaced) {
+  const testing_support::TempDir dir;
+  struct Question {
+    QString text;
+    QString title;
+  };
+  std::vector<Question> asked;
+  std::deque<bool> answers;
+  QtSaveFilePicker picker([&](QWidget& dialog, const QString& text, const QString& title) {
+    EXPECT_EQ(&dialog, QApplication::activeModalWidget());
+    asked.push_back({text, title});
+    const bool yes = !answers.empty() && answers.front();
+    if (!answers.empty())
+      answers.pop_front();
+    return yes;
+  });
+  const auto pick = [&](const std::string& name) {
+    return picker.PickSaveFile(FixedText("PDFファイルに印刷"), dir / name,
+                               FixedText("PDFファイル (*.pdf)"));
+  };
+  for (const char* tag : {"<S>", "<B>", "<U>"}) {
+    SCOPED_TRACE(tag);
+    const std::string name = std::string(tag) + "報告.pdf";
+    dir.Write(name, "old");
+    asked.clear();
+    answers = {false, true};
+    bool openAfterNo = false;
+    QTimer::singleShot(0, [&] {
+      QFileDialog* dialog = ShownFileDialog();
+      ASSERT_NE(dialog, nullptr);
+      QMetaObject::invokeMethod(dialog, "accept");
+      openAfterNo = dialog->isVisible();
+      QMetaObject::invokeMethod(dialog, "accept");
+    });
+    EXPECT_EQ(pick(name), dir / name);
+    EXPECT_TRUE(openAfterNo) << "no returns to the dialog";
+    ASSERT_EQ(asked.size(), 2u);
+    EXPECT_EQ(asked[0].text, QString::fromStdString(name) +
+                                 QStringLiteral(" は既に存在します。\n置き換えますか?"));
+    EXPECT_EQ(asked[0].title, QStringLiteral("PDFファイルに印刷"));
+    EXPECT_EQ(dir.Read(name), "old") << "the picker only chooses";
+  }
+
+  asked.clear();
+  QTimer::singleShot(0, [] {
+    if (QFileDialog* dialog = ShownFileDialog())
+      QMetaObject::invokeMethod(dialog, "accept");
+  });
+  EXPECT_EQ(pick("新しい報告.pdf"), dir / "新しい報告.pdf");
+  EXPECT_TRUE(asked.empty());
+}
+
+// The question on the screen: a message box of the suite's, its text plain
+// and whole (Qt's own question read the name as markup), いいえ the default.
+TEST(QtSaveFilePicker, TheReplaceQuestionShowsTheNameAsItIs) {
+  const testing_support::TempDir dir;
+  const std::string name = "<S>報告.pdf";
+  dir.Write(name, "old");
+  QtSaveFilePicker picker;
+  struct Shown {
+    Qt::TextFormat format = Qt::AutoText;
+    QString text;
+    QString title;
+    bool defaultNo = false;
+  } shown;
+  bool openAfterNo = false;
+  // Answers the box on the screen with the button.
+  const auto answerBox = [&shown](QMessageBox::StandardButton button) {
+    QTimer::singleShot(0, [&shown, button] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      ASSERT_NE(box, nullptr);
+      if (const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+        shown.format = label->textFormat();
+        shown.text = testing::ShownText(*label);
+      }
+      shown.title = box->windowTitle();
+      shown.defaultNo = box->defaultButton() == box->button(QMessageBox::No);
+      box->button(button)->click();
+    });
+  };
+  QTimer::singleShot(0, [&] {
+    QFileDialog* dialog = ShownFileDialog();
+    ASSERT_NE(dialog, nullptr);
+    answerBox(QMessageBox::No);
+    QMetaObject::invokeMethod(dialog, "accept");
+    openAfterNo = dialog->isVisible();
+    answerBox(QMessageBox::Yes);
+    QMetaObject::invokeMethod(dialog, "accept");
+  });
+  EXPECT_EQ(picker.PickSaveFile(FixedText("PDFファイルに印刷"), dir / name,
+                                FixedText("PDFファイル (*.pdf)")),
+            dir / name);
+  EXPECT_TRUE(openAfterNo);
+  EXPECT_EQ(shown.format, Qt::PlainText);
+  EXPECT_EQ(shown.text.toStdString(), name + " は既に存在します。\n置き換えますか?");
+  EXPECT_EQ(shown.title, QStringLiteral("PDFファイルに印刷"));
+  EXPECT_TRUE(shown.defaultNo);
 }
 
 }  // namespace

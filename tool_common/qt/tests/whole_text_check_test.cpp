@@ -60,5 +60,24 @@ TEST(WholeTextCheckRules, WrappedLabelsMayUseTheirHeightAndHiddenControlsAreSkip
   EXPECT_TRUE(ClippedTexts(window).empty());
 }
 
+// What a label or tool tip shows of a name holding a tag: the tag is gone
+// where the text is read as markup, and kept where it is plain or escaped.
+TEST(ShownText, LosesTheTagsOfTextReadAsMarkup) {
+  const QString name = QStringLiteral("「/home/<S>店」");
+  QLabel label(name);
+  EXPECT_EQ(ShownText(label), QStringLiteral("「/home/店」"));
+  label.setTextFormat(Qt::PlainText);
+  EXPECT_EQ(ShownText(label), name);
+  label.setText(QStringLiteral("店"));
+  label.setTextFormat(Qt::RichText);
+  EXPECT_EQ(ShownText(label), QStringLiteral("店"));
+
+  QWidget widget;
+  widget.setToolTip(name);
+  EXPECT_EQ(ShownToolTip(widget), QStringLiteral("「/home/店」"));
+  widget.setToolTip(QStringLiteral("<p>%1</p>").arg(name.toHtmlEscaped()));
+  EXPECT_EQ(ShownToolTip(widget), name);
+}
+
 }  // namespace
 }  // namespace tool::testing

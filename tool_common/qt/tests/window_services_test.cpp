@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPushButton>
@@ -24,6 +25,7 @@
 #include "tool_common/qt/cp932_qstring.h"
 #include "tool_common/qt/form_geometry.h"
 #include "tool_common/qt/qt_ui_services.h"
+#include "tool_common/qt/testing/whole_text_check.h"
 #include "tool_common/testing/program_folder.h"
 
 namespace tool {
@@ -173,6 +175,30 @@ TEST(QtUiServices, BuildsTheBoxTheToolsAskFor) {
   EXPECT_EQ(AnswerOf(QMessageBox::Cancel, MessageButtons::kOkCancel), Answer::kCancel);
   EXPECT_EQ(AnswerOf(0, MessageButtons::kYesNoCancel), Answer::kCancel);  // closed
   EXPECT_EQ(AnswerOf(0, MessageButtons::kYesNo), Answer::kNo);
+}
+
+// A file or folder named with a tag shows whole in a box, the tag kept and
+// nothing struck through, bold or underlined: in the tools' boxes (code page
+// 932) as in those with Unicode texts (the installer's, the save dialog's).
+TEST(QtUiServices, BoxesShowNamesAsTheyAre) {
+  for (const char* tag : {"<S>", "<B>", "<U>"}) {
+    SCOPED_TRACE(tag);
+    const QString text =
+        QStringLiteral("「/home/shop/%1売上」を開けません。\n次の行").arg(QLatin1String(tag));
+    QMessageBox tools;
+    PrepareMessageBox(tools,
+                      {ToCp932(text).value(), "t", MessageButtons::kOk, MessageIcon::kError});
+    QMessageBox unicode;
+    PrepareMessageBox(unicode, text, QStringLiteral("t"), MessageButtons::kYesNo,
+                      MessageIcon::kWarning, Answer::kNo);
+    for (const QMessageBox* box : {&tools, &unicode}) {
+      const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+      ASSERT_NE(label, nullptr);
+      EXPECT_EQ(label->textFormat(), Qt::PlainText);
+      EXPECT_EQ(testing::ShownText(*label), text);
+    }
+    EXPECT_EQ(unicode.defaultButton(), unicode.button(QMessageBox::No));
+  }
 }
 
 TEST(QtUiServices, ShowsTheHourglassWhileBusy) {

@@ -63,6 +63,8 @@ SelectPrintRecForm::SelectPrintRecForm(VorlinSession& session, tool::Printer& pr
   label3->move(Twips(240, 1800, 0, 0).topLeft());
   label3->adjustSize();
   label4_->setGeometry(Twips(1680, 1800, 3015, 255));
+  // A printer's or PDF file's name: plain text, never markup.
+  label4_->setTextFormat(Qt::PlainText);
 
   connect(optAll_, &QRadioButton::clicked, this, [this] {
     logic_.ChooseAllRecords(true);

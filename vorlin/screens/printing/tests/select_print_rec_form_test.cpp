@@ -15,6 +15,7 @@
 #include <set>
 
 #include "platform/testing/temp_dir.h"
+#include "tool_common/qt/cp932_qstring.h"
 #include "tool_common/qt/printer_setup_dialog.h"
 #include "tool_common/qt/qt_printer.h"
 #include "tool_common/qt/return_key.h"
@@ -23,6 +24,7 @@
 #include "tool_common/qt/testing/pdf_on_a_small_disk.h"
 #include "tool_common/qt/testing/pdf_printout.h"
 #include "tool_common/qt/testing/printer_setup_answer.h"
+#include "tool_common/qt/testing/whole_text_check.h"
 #include "tool_common/qt/testing/words_within_paper.h"
 #include "tool_common/testing/fake_printer.h"
 #include "tool_common/testing/pdf_image.h"
@@ -85,6 +87,20 @@ TEST_F(SelectPrintRecFormTest, ShowsThePdfPrinterWithAllRecordsChosen) {
 
   SelectPrintRecForm departments(*session, printer_, "Department");
   EXPECT_FALSE(departments.optRange()->isEnabled());
+}
+
+// A printer named with a tag shows whole, the tag kept and nothing struck
+// through, bold or underlined.
+TEST_F(SelectPrintRecFormTest, ShowsThePrinterNameAsItIs) {
+  OpenPluList({1});
+  for (const char* tag : {"<S>", "<B>", "<U>"}) {
+    SCOPED_TRACE(tag);
+    const QString name = QStringLiteral("%1レジ横のプリンタ").arg(QLatin1String(tag));
+    tool::testing::FakePrinter printer;
+    printer.deviceName = tool::ToCp932(name).value();
+    SelectPrintRecForm form(*session, printer, "PLU");
+    EXPECT_EQ(tool::testing::ShownText(*form.label4()), name);
+  }
 }
 
 // The least blank between two printed lines of a page, in pixel rows, and
