@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "tool_common/qt/form_labels.h"
+#include "tool_common/qt/return_key.h"
 
 namespace crestpad {
 
@@ -55,7 +56,9 @@ void SelectorLabel::mouseReleaseEvent(QMouseEvent* event) {
     QLabel::mouseReleaseEvent(event);
     return;
   }
-  Press();
+  // As a button: a press taken off the label before the release is none.
+  if (rect().contains(event->position().toPoint()))
+    Press();
 }
 
 void SelectorLabel::keyPressEvent(QKeyEvent* event) {
@@ -71,14 +74,12 @@ void SelectorLabel::keyPressEvent(QKeyEvent* event) {
     event->accept();
     return;
   }
-  const bool pressKey = event->key() == Qt::Key_Space || event->key() == Qt::Key_Return ||
-                        event->key() == Qt::Key_Enter;
-  const bool held = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
-  if (!pressKey || held) {
+  const tool::PressKey press = tool::PressKeyOf(*event);
+  if (press == tool::PressKey::kOther) {
     QLabel::keyPressEvent(event);
     return;
   }
-  if (!event->isAutoRepeat())
+  if (press == tool::PressKey::kPress)
     Press();
   event->accept();
 }

@@ -14,6 +14,7 @@
 #include "tool_common/qt/form_fonts.h"
 #include "tool_common/qt/form_geometry.h"
 #include "tool_common/qt/form_labels.h"
+#include "tool_common/qt/return_key.h"
 
 namespace tallyview {
 
@@ -118,9 +119,10 @@ bool ReadingChooser::eventFilter(QObject* watched, QEvent* event) {
       logic_.Focus(level);
       ShowLists();
     } else if (event->type() == QEvent::KeyPress) {
-      const int key = static_cast<QKeyEvent*>(event)->key();
-      if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) {
-        Open();
+      const tool::PressKey press = tool::PressKeyOf(*static_cast<QKeyEvent*>(event));
+      if (press != tool::PressKey::kOther) {
+        if (press == tool::PressKey::kPress)
+          Open();
         return true;
       }
     }

@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "tool_common/qt/focus_reason.h"
+#include "tool_common/qt/return_key.h"
 #include "tool_common/qt/tab_order.h"
 
 namespace tool {
@@ -137,13 +138,11 @@ bool SourceLabels::LabelEvent(int index, QEvent* event) {
       }
       return false;
     case QEvent::KeyPress: {
-      const auto* key = static_cast<QKeyEvent*>(event);
-      const bool press = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter ||
-                         key->key() == Qt::Key_Space;
-      if (!press || key->isAutoRepeat() ||
-          (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
+      const PressKey press = PressKeyOf(*static_cast<QKeyEvent*>(event));
+      if (press == PressKey::kOther)
         return false;
-      handlers_.click(index);
+      if (press == PressKey::kPress)
+        handlers_.click(index);
       return true;
     }
     default:

@@ -37,6 +37,14 @@ class ReturnPressesFocusedButton : public QObject {
 
 }  // namespace
 
+PressKey PressKeyOf(const QKeyEvent& key) {
+  const bool pressKey =
+      key.key() == Qt::Key_Space || key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
+  if (!pressKey || (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
+    return PressKey::kOther;
+  return key.isAutoRepeat() ? PressKey::kRepeat : PressKey::kPress;
+}
+
 void PressFocusedButtonsOnReturn() {
   platform::InstallApplicationFilterOnce(
       "ReturnPressesFocusedButton", [] { return std::make_unique<ReturnPressesFocusedButton>(); });

@@ -18,6 +18,7 @@
 #include "tool_common/qt/focus_reason.h"
 #include "tool_common/qt/form_fonts.h"
 #include "tool_common/qt/form_geometry.h"
+#include "tool_common/qt/return_key.h"
 #include "tool_common/qt/tab_order.h"
 #include "vorlin/screens/printing/select_print_rec_form.h"
 #include "vorlin/screens/template_form_inputs.h"
@@ -248,12 +249,10 @@ bool TmpListForm::eventFilter(QObject* watched, QEvent* event) {
   if (watched == grid1_) {
     switch (event->type()) {
       case QEvent::KeyPress: {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) {
+        const tool::PressKey press = tool::PressKeyOf(*static_cast<QKeyEvent*>(event));
+        if (press == tool::PressKey::kPress)
           logic_.OpenCurrentRow();
-          return true;
-        }
-        return false;
+        return press != tool::PressKey::kOther;
       }
       case QEvent::FocusIn:
         if (static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
