@@ -216,9 +216,8 @@ TEST_F(KeySearchTest, AnInsertionThatCannotBeWrittenLeavesEveryFileAsItWas) {
   EXPECT_EQ(session.records.buffers[0], "00101111");
   ASSERT_EQ(ui.messages().size(), 1u);
   // The file it could not replace, and why.
-  EXPECT_EQ(tool::testing::FailureMessageMismatch(
-                ui.messages()[0].text, {"保存できませんでした。"}, app.paths().dataDir,
-                std::make_error_code(std::errc::filename_too_long).message()),
+  EXPECT_EQ(tool::testing::FailureMessageMismatch(ui.messages()[0].text, {"保存できませんでした。"},
+                                                  app.paths().dataDir, "ファイル名が長すぎます"),
             "");
 }
 

@@ -103,7 +103,7 @@ TEST_F(SavedSetsTest, SavingWithoutTheSetFolderReportsAFailure) {
 TEST_F(SavedSetsTest, ASaveThatFailsPartWayLeavesTheSavedSetAsItWas) {
   const std::string setFolder = (app_.path() / "DATA/Vorlin/CUR-data").string();
   const std::string big(2000, 'D');  // beyond the room of the cases that limit it
-  const std::string tooLarge = std::make_error_code(std::errc::file_too_large).message();
+  const std::string tooLarge = "ファイルが大きすぎます";
   struct Case {
     const char* what;
     rlim_t room;  // the largest file that can be written, 0 for any
