@@ -190,7 +190,8 @@ bool CardFolderBatch::Put(const fs::path& pcBase, const fs::path& name) {
 }
 
 bool CardFolderBatch::Commit() {
-  return IsOpen() && !failed_ && folder_->Commit();
+  return IsOpen() && !failed_ &&
+         (folder_->Commit() || folder_->left() == platform::ReplacingFolder::Left::kNewInPlace);
 }
 
 platform::ReplacingFolder::Left CardFolderBatch::left() const {

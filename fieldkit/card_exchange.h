@@ -71,13 +71,16 @@ class CardFolderBatch {
   // Copies the PC's data set pcBase into the batch as the set name; false
   // when it could not be.
   bool Put(const std::filesystem::path& pcBase, const std::filesystem::path& name);
-  // True when every set put is in the folder's place; false after a failed
-  // Put or commit, the folder then as it was unless left() says otherwise.
+  // True when every set put is in the folder's place (also where the
+  // commit failed after that and could not take them out again); false
+  // after a failed Put or commit, the folder then as it was unless left()
+  // says otherwise.
   bool Commit();
   // What a batch that did not open, or failed, left in the folder's place:
   // the folder as it was, or, where putting it back failed too (a card
   // pulled between the renames), what the next card write or read finishes
-  // or undoes (platform::ReplacingFolder::left).
+  // or undoes (platform::ReplacingFolder::left; never kNewInPlace, which
+  // Commit tells as written).
   platform::ReplacingFolder::Left left() const;
   // Why the batch did not open, or why the Put or the commit that failed
   // did: the file (named as it lies in the card's folder, or on the PC) and

@@ -7,8 +7,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <climits>
+#include <cstdint>
 #include <random>
 #include <string>
 #include <system_error>
@@ -29,6 +32,18 @@ constexpr int kMaxLinks = 40;
 constexpr int kMaxAttempts = 100;
 // What follows ".~<name>." in every work name of the suite's own.
 constexpr std::string_view kMark = "qrm910-";
+// The longest name a file system takes, in bytes.
+constexpr std::size_t kNameMax = NAME_MAX;
+// The hex digits of the hash that ends a shortened <name>.
+constexpr std::size_t kHashDigits = 16;
+// A shortened <name>: room for ".~" and the longest suffix, a numbered one
+// (".qrm910-" and the ten digits of a 32-bit number).
+constexpr std::size_t kShortStemSize = kNameMax - 2 - (1 + kMark.size() + 10);
+// Bytes of a character that a shortened <name> may drop after its cut.
+constexpr std::size_t kMaxCharacterTail = 3;
+
+static_assert(replacement::kFreshSuffix.size() == replacement::kOldSuffix.size(),
+              "both folders of a swap share one <name>");
 
 std::atomic<ReplaceStepHook> stepHook{nullptr};
 
@@ -56,6 +71,91 @@ std::string_view WorkSuffix(std::string_view name) {
 
 bool IsNumberedWorkName(std::string_view name) {
   return AllDigits(WorkSuffix(name));
+}
+
+// FNV-1a: the same for a name in every run and every version.
+std::uint64_t NameHash(std::string_view name) {
+  std::uint64_t hash = 14695981039346656037u;
+  for (const char c : name) {
+    hash ^= static_cast<unsigned char>(c);
+    hash *= 1099511628211u;
+  }
+  return hash;
+}
+
+bool IsContinuationByte(char c) {
+  return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
+
+bool IsLowerHex(char c) {
+  return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
+}
+
+// The <name> of a target's name too long to stand whole in a work name: its
+// beginning, cut before a character (UTF-8), "~" and the whole name's hash.
+std::string ShortenedStem(std::string_view name) {
+  std::size_t keep = std::min(name.size(), kShortStemSize - 1 - kHashDigits);
+  for (std::size_t back = 0;
+       back < kMaxCharacterTail && keep > 0 && keep < name.size() && IsContinuationByte(name[keep]);
+       ++back)
+    --keep;
+  std::string stem(name.substr(0, keep));
+  stem += '~';
+  const std::uint64_t hash = NameHash(name);
+  for (std::size_t digit = kHashDigits; digit-- > 0;)
+    stem += "0123456789abcdef"[(hash >> (4 * digit)) & 0xF];
+  return stem;
+}
+
+// The <name> of the work name ".~<name><suffix>" of a target of that name.
+std::string WorkStem(std::string_view name, std::size_t suffixSize) {
+  return 2 + name.size() + suffixSize <= kNameMax ? std::string(name) : ShortenedStem(name);
+}
+
+// Whether stem has the shape of a shortened <name>; a note then tells its
+// target's name.
+bool LooksShortened(std::string_view stem) {
+  if (stem.size() < kShortStemSize - kMaxCharacterTail || stem.size() > kShortStemSize)
+    return false;
+  const std::string_view hash = stem.substr(stem.size() - kHashDigits);
+  return stem[stem.size() - kHashDigits - 1] == '~' &&
+         std::all_of(hash.begin(), hash.end(), IsLowerHex);
+}
+
+fs::path NotePath(const fs::path& folder, std::string_view stem) {
+  return folder / (".~" + std::string(stem) + std::string(replacement::kNameSuffix));
+}
+
+bool IsEntry(const fs::path& path) {
+  struct stat status {};
+  return ::lstat(path.c_str(), &status) == 0;
+}
+
+// The target's name that the note at path holds; nullopt where it is no
+// file of a name's length, or holds no name.
+std::optional<std::string> ReadNote(const fs::path& path) {
+  const UniqueFd fd(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK));
+  struct stat status {};
+  if (!fd || ::fstat(fd.get(), &status) != 0 || !S_ISREG(status.st_mode) ||
+      status.st_size > static_cast<off_t>(kNameMax))
+    return std::nullopt;
+  char bytes[kNameMax + 1];
+  std::size_t size = 0;
+  while (size < sizeof bytes) {
+    const ssize_t got = ::read(fd.get(), bytes + size, sizeof bytes - size);
+    if (got < 0 && errno == EINTR)
+      continue;
+    if (got < 0)
+      return std::nullopt;
+    if (got == 0)
+      break;
+    size += static_cast<std::size_t>(got);
+  }
+  const std::string_view name(bytes, size);
+  if (name.empty() || name.size() > kNameMax || name == "." || name == ".." ||
+      name.find_first_of(std::string_view("/\0", 2)) != std::string_view::npos)
+    return std::nullopt;
+  return std::string(name);
 }
 
 bool SameEntry(const struct stat& a, const struct stat& b) {
@@ -154,7 +254,8 @@ bool IsReplacementWorkName(std::string_view name) {
   const std::string_view suffix = WorkSuffix(name);  // after the mark
   const std::size_t marked = 1 + kMark.size();       // "." and the mark
   return suffix == replacement::kFreshSuffix.substr(marked) ||
-         suffix == replacement::kOldSuffix.substr(marked) || AllDigits(suffix);
+         suffix == replacement::kOldSuffix.substr(marked) ||
+         suffix == replacement::kNameSuffix.substr(marked) || AllDigits(suffix);
 }
 
 void RemoveReplacementLeftovers(const fs::path& folder, WorkEntryKind kind) {
@@ -173,7 +274,57 @@ void SetReplaceStepHook(ReplaceStepHook hook) {
 namespace replacement {
 
 fs::path WorkPath(const fs::path& target, std::string_view suffix) {
-  return target.parent_path() / (".~" + target.filename().string() + std::string(suffix));
+  return target.parent_path() /
+         (".~" + WorkStem(target.filename().string(), suffix.size()) + std::string(suffix));
+}
+
+bool NoteSwapTarget(const fs::path& target, std::error_code& error) {
+  const std::string name = target.filename().string();
+  const std::string stem = SwapStem(target);
+  if (stem == name)
+    return true;
+  const fs::path note = NotePath(target.parent_path(), stem);
+  // An earlier note of this name is a stopped swap's, already recovered.
+  struct stat earlier {};
+  if (::lstat(note.c_str(), &earlier) == 0) {
+    if (!S_ISREG(earlier.st_mode)) {
+      error = EntryKindError(earlier.st_mode);
+      return false;
+    }
+    ::unlink(note.c_str());
+  }
+  UniqueFd fd(::open(note.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC | O_NOFOLLOW, 0600));
+  if (fd && WriteAll(fd.get(), name) && ::fsync(fd.get()) == 0 && fd.Reset()) {
+    Step("target noted");
+    return true;
+  }
+  error = LastError();
+  ::unlink(note.c_str());
+  return false;
+}
+
+std::string SwapStem(const fs::path& target) {
+  return WorkStem(target.filename().string(), kFreshSuffix.size());
+}
+
+void DropSwapNote(const fs::path& folder, std::string_view stem) {
+  const std::string swap = ".~" + std::string(stem);
+  if (IsEntry(folder / (swap + std::string(kFreshSuffix))) ||
+      IsEntry(folder / (swap + std::string(kOldSuffix))))
+    return;
+  const fs::path note = NotePath(folder, stem);
+  struct stat status {};
+  if (::lstat(note.c_str(), &status) == 0 && S_ISREG(status.st_mode))
+    ::unlink(note.c_str());
+}
+
+std::optional<std::string> SwapTargetName(const fs::path& folder, std::string_view stem) {
+  if (const std::optional<std::string> name = ReadNote(NotePath(folder, stem));
+      name && *name != stem && WorkStem(*name, kFreshSuffix.size()) == stem)
+    return name;
+  if (LooksShortened(stem))
+    return std::nullopt;
+  return std::string(stem);
 }
 
 std::optional<fs::path> FollowLinks(const fs::path& path) {

@@ -9,15 +9,26 @@
 //                        holds an flock on it for as long as it works on it;
 //   ".~<name>.qrm910-new", ".~<name>.qrm910-old"  the two folders of a swap
 //                        by two renames, where the file system cannot
-//                        exchange two folders.
+//                        exchange two folders;
+//   ".~<name>.qrm910-name"  beside those two, while they are there, a file
+//                        holding the target's name where <name> is shortened
+//                        (below), so that a swap cut between its renames
+//                        finds its way back to the target's name.
 // Nothing else is ever removed, also where a name looks like these without
 // the mark (".~report.txt.20261214", ".~photos.new" are a user's).
+//
+// A name may be 255 bytes long. Where the work name would be longer, <name>
+// is shortened to the target's first bytes (a whole number of characters)
+// followed by "~" and 16 hex digits of a hash of its whole name, 235 bytes
+// in all, so that two long names with the same beginning keep apart. Names
+// that fit are never shortened.
 
 #include <sys/stat.h>
 #include <sys/types.h>
 
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <system_error>
 
@@ -49,12 +60,34 @@ void SetReplaceStepHook(ReplaceStepHook hook);
 // The pieces that the two replacements share.
 namespace replacement {
 
-// The suffixes of the two folders of a swap by two renames.
+// The suffixes of the two folders of a swap by two renames, and of the file
+// that names its target where their names are shortened.
 inline constexpr std::string_view kFreshSuffix = ".qrm910-new";
 inline constexpr std::string_view kOldSuffix = ".qrm910-old";
+inline constexpr std::string_view kNameSuffix = ".qrm910-name";
 
-// The work name ".~<name><suffix>" of target, beside it.
+// The work name ".~<name><suffix>" of target, beside it, <name> shortened
+// where the whole would be too long a name (above).
 std::filesystem::path WorkPath(const std::filesystem::path& target, std::string_view suffix);
+
+// The <name> of target's swap names (shortened where they would be too long).
+std::string SwapStem(const std::filesystem::path& target);
+
+// Before a swap by two renames of target: where the swap's work names are
+// shortened, writes the target's name into the file ".~<name>.qrm910-name"
+// beside it and flushes its content (its entry goes to the device with the
+// next flush of the folder). True when written, or where no name is
+// shortened; false, error then saying why, when it could not be.
+bool NoteSwapTarget(const std::filesystem::path& target, std::error_code& error);
+// Removes the note of the swap names ".~<stem>.qrm910-new" and
+// ".~<stem>.qrm910-old" in folder once neither folder is there.
+void DropSwapNote(const std::filesystem::path& folder, std::string_view stem);
+// The target's name in folder of the swap folders ".~<stem>.qrm910-new" and
+// ".~<stem>.qrm910-old": the name the note of a shortened stem holds (only
+// one whose work names have that stem), else stem itself; nullopt for a
+// shortened stem without its note, whose target cannot be known.
+std::optional<std::string> SwapTargetName(const std::filesystem::path& folder,
+                                          std::string_view stem);
 
 // The path with its symbolic links followed to the entry they finally name
 // (which need not exist), each name found without regard to case; nullopt

@@ -259,21 +259,26 @@ void RecoverTwoRenames(const fs::path& target) {
 
 // RecoverInterruptedReplacements with the folder's lock held.
 void RecoverLocked(const fs::path& folder) {
-  std::set<std::string> swapped;  // the targets' names
+  std::set<std::string> stems;  // the <name> of each swap's work names
   std::error_code error;
   for (fs::directory_iterator entry(folder, error), end; !error && entry != end;
        entry.increment(error)) {
     const std::string name = entry->path().filename().string();
-    if (!IsReplacementWorkName(name) || !IsFolderEntry(entry->path()))
+    if (!IsReplacementWorkName(name))
       continue;
-    for (const std::string_view suffix : {kFreshSuffix, kOldSuffix}) {
+    for (const std::string_view suffix : {kFreshSuffix, kOldSuffix, replacement::kNameSuffix}) {
       if (name.ends_with(suffix))
-        swapped.insert(name.substr(2, name.size() - 2 - suffix.size()));
+        stems.insert(name.substr(2, name.size() - 2 - suffix.size()));
     }
   }
-  for (const std::string& name : swapped)
-    RecoverTwoRenames(folder / name);
-  if (!swapped.empty())
+  for (const std::string& stem : stems) {
+    // A shortened <name> whose note is lost stays as it is: its target is
+    // unknown.
+    if (const std::optional<std::string> target = replacement::SwapTargetName(folder, stem))
+      RecoverTwoRenames(folder / *target);
+    replacement::DropSwapNote(folder, stem);
+  }
+  if (!stems.empty())
     FlushFolder(folder);
   RemoveReplacementLeftovers(folder, WorkEntryKind::kFolder);
 }
@@ -353,6 +358,13 @@ bool ReplacingFolder::Commit() {
     return false;
   const UniqueFd parentLock = LockFolder(target_.parent_path());
   const auto existing = StatusOf(target_);
+  struct stat parent {};
+  parent_.reset();
+  if (parentLock && ::fstat(parentLock.get(), &parent) == 0)
+    parent_ = Identity::Of(parent);
+  old_.reset();
+  if (existing)
+    old_ = Identity::Of(*existing);
   bool ready = !existing || S_ISDIR(existing->st_mode);
   if (!ready)
     failure_ = {target_, EntryKindError(existing->st_mode)};
@@ -417,6 +429,19 @@ bool ReplacingFolder::SwapWithTarget() {
 }
 
 bool ReplacingFolder::SwapByTwoRenames() {
+  // Where the swap's names are shortened, a note names the target for as
+  // long as either of them is there.
+  std::error_code noted;
+  if (!replacement::NoteSwapTarget(target_, noted)) {
+    failure_ = {target_, noted};
+    return false;
+  }
+  const bool swapped = RenameTwice();
+  replacement::DropSwapNote(target_.parent_path(), replacement::SwapStem(target_));
+  return swapped;
+}
+
+bool ReplacingFolder::RenameTwice() {
   const fs::path parent = target_.parent_path();
   const fs::path fresh = WorkPath(target_, kFreshSuffix);
   const fs::path old = WorkPath(target_, kOldSuffix);
@@ -464,7 +489,24 @@ bool ReplacingFolder::Fail(const fs::path& path) {
 }
 
 void ReplacingFolder::NoteUndo(bool undone) {
-  left_ = undone ? Left::kAsItWas : Left::kUnfinished;
+  left_ = undone ? Left::kAsItWas : InPlace();
+}
+
+ReplacingFolder::Left ReplacingFolder::InPlace() const {
+  // A parent folder that is gone, or another one under its name (a card
+  // pulled), shows nothing of what the device holds.
+  struct stat parent {};
+  if (!parent_ || ::stat(target_.parent_path().c_str(), &parent) != 0 || !parent_->Is(parent))
+    return Left::kUnfinished;
+  struct stat placed {};
+  if (::lstat(target_.c_str(), &placed) != 0)
+    return !old_ && errno == ENOENT ? Left::kAsItWas : Left::kUnfinished;
+  struct stat fresh {};
+  if (::fstat(lock_.get(), &fresh) == 0 && Identity::Of(fresh).Is(placed))
+    return Left::kNewInPlace;
+  if (old_ && old_->Is(placed))
+    return Left::kAsItWas;
+  return Left::kUnfinished;
 }
 
 void ReplacingFolder::Discard() {

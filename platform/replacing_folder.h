@@ -14,7 +14,7 @@
 // RENAME_EXCHANGE); where the file system cannot exchange, two renames
 // through ".~<name>.qrm910-new" and ".~<name>.qrm910-old", which the next
 // replacement in that folder, or RecoverInterruptedReplacements, finishes
-// or undoes.
+// or undoes (<name> shortened for a long name, replacement_work.h).
 //
 // Symbolic links inside the folder: the work folder starts from a copy of
 // what each link names (a file's content and permission bits, a folder's
@@ -41,7 +41,11 @@
 // program's, which holds the lock that it would wait for, or another's) is
 // refused at once: it is not open.
 
+#include <sys/stat.h>
+#include <sys/types.h>
+
 #include <filesystem>
+#include <optional>
 
 #include "platform/file_failure.h"
 #include "platform/unique_fd.h"
@@ -85,21 +89,27 @@ class ReplacingFolder {
   // parent folder, then removes the old content. True when the new content
   // is in place; false when it could not be put there, or the parent folder
   // could not be flushed after it was (the new content is then taken out
-  // again), the target then as it was unless left() says otherwise.
+  // again), the target then as it was unless left() says otherwise (where
+  // taking the new content out failed too, it may still be in place).
   bool Commit();
   // Why the replacement did not open, or why its commit failed: the entry,
   // named as it lies in the target (never in the work folder), and the
   // reason (the system's error, or what is wrong with the entry).
   const FileFailure& failure() const { return failure_; }
   // What a replacement that did not open, or whose commit failed, left in
-  // the target's place.
+  // the target's place. Where putting the old content back failed too, it
+  // says what the target's place was then found to hold.
   enum class Left {
     // The target with its old content (for a new target: still nothing).
     kAsItWas,
-    // Taking the new content out again failed too (a card pulled between
-    // the renames): the target's place holds the new content or nothing,
-    // beside it what the next RecoverInterruptedReplacements in its folder
-    // finishes or undoes.
+    // The new content whole: the commit failed after putting it in place
+    // (the parent folder could not be flushed) and it could not be taken
+    // out again. It stays, unflushed: a power cut may still take it back.
+    kNewInPlace,
+    // Neither, or nothing could be seen (a card pulled between the
+    // renames): the target's place holds the new content or nothing, beside
+    // it what the next RecoverInterruptedReplacements in its folder finishes
+    // or undoes.
     kUnfinished,
   };
   Left left() const { return left_; }
@@ -111,17 +121,33 @@ class ReplacingFolder {
   bool PlaceNew();
   bool SwapWithTarget();
   bool SwapByTwoRenames();
+  bool RenameTwice();
   void Discard();
   // Notes the failure of the call that just failed on path; false.
   bool Fail(const std::filesystem::path& path);
-  // Notes whether a step that puts the old content back succeeded.
+  // Notes whether a step that puts the old content back succeeded; where it
+  // failed, what the target's place holds.
   void NoteUndo(bool undone);
+  Left InPlace() const;
+
+  // A folder as the device and inode that it was at the commit's start.
+  struct Identity {
+    dev_t device;
+    ino_t inode;
+    static Identity Of(const struct stat& status) { return {status.st_dev, status.st_ino}; }
+    bool Is(const struct stat& status) const {
+      return device == status.st_dev && inode == status.st_ino;
+    }
+  };
 
   std::filesystem::path target_;
   std::filesystem::path work_;
   Swap swap_;
   FileFailure failure_;
   Left left_ = Left::kAsItWas;
+  // The target's parent folder and old content as the commit found them.
+  std::optional<Identity> parent_;
+  std::optional<Identity> old_;
   // Held on the work folder from its making until it is in place or removed.
   UniqueFd lock_;
 };

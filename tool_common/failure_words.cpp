@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <string_view>
+#include <utility>
 
 #include "platform/cp932.h"
 #include "tool_common/fixed_text.h"
@@ -36,6 +37,62 @@ std::optional<std::string_view> EntryNoun(const std::error_code& error) {
   return std::nullopt;
 }
 
+// The common errors in the words a Japanese Windows shows them in, so that
+// a reason reads in Japanese whatever the locale; a rarer one keeps the
+// system's text. (A folder in a file's place is told as an entry.)
+std::optional<std::string_view> JapaneseErrorText(const std::error_code& error) {
+  const std::error_condition condition = error.default_error_condition();
+  if (condition.category() != std::generic_category())
+    return std::nullopt;
+  switch (condition.value()) {
+    case ENOENT:
+      return "ファイルまたはフォルダが見つかりません";
+    case EACCES:
+    case EPERM:
+      return "アクセスが拒否されました";
+    case EROFS:
+      return "読み取り専用のファイルシステムです";
+    case EIO:
+      return "入出力エラーが発生しました";
+    case ENOTDIR:
+      return "フォルダではありません";
+    case ENAMETOOLONG:
+      return "ファイル名が長すぎます";
+    case ELOOP:
+      return "シンボリックリンクの階層が多すぎます";
+    case EBUSY:
+      return "ファイルまたはフォルダが使用中です";
+    case EEXIST:
+      return "同じ名前のファイルまたはフォルダがすでにあります";
+    case EXDEV:
+      return "別のファイルシステムへは移動できません";
+    case ENOTCONN:
+      return "ドライブとの接続が切れています";
+    case ENXIO:
+    case ENODEV:
+      return "デバイスが見つかりません";
+    case EMFILE:
+    case ENFILE:
+      return "開いているファイルが多すぎます";
+    case EFBIG:
+      return "ファイルが大きすぎます";
+    default:
+      return std::nullopt;
+  }
+}
+
+// An entry in the way or wrong content as a reason of its own, without what
+// it keeps from being done.
+std::optional<std::string> EntryText(const std::error_code& error) {
+  if (error == EntryError::kBadContent)
+    return "内容が正しくありません";
+  if (error == EntryError::kMountPoint)
+    return "ほかのファイルシステムがマウントされています";
+  if (const auto noun = EntryNoun(error))
+    return std::string(*noun) + "です";
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::string DisplayPath(const std::filesystem::path& target) {
@@ -63,7 +120,13 @@ bool IsDiskFull(const std::error_code& error) {
 }
 
 std::string WriteFailureReason(const std::error_code& error) {
-  return IsDiskFull(error) ? "ディスクに空きがありません" : error.message();
+  if (IsDiskFull(error))
+    return "ディスクに空きがありません";
+  if (auto entry = EntryText(error))
+    return *std::move(entry);
+  if (const auto text = JapaneseErrorText(error))
+    return std::string(*text);
+  return error.message();
 }
 
 std::string FailureReason(const std::error_code& error, FileUse use) {

@@ -3,8 +3,8 @@
 // could not be written, read or used: the path as a message names it, and
 // why in the user's words: a full disk as such, what is wrong with an entry
 // in the way (a named pipe, a mount point, a folder where a file should be),
-// else the system's words. A message adds them below its own text
-// (FailureLines).
+// a common error in Japanese whatever the locale, else the system's words. A
+// message adds them below its own text (FailureLines).
 
 #include <filesystem>
 #include <optional>
@@ -22,8 +22,11 @@ std::string DisplayPath(const std::filesystem::path& path);
 // No space left on the device, or the user's share of it used up.
 bool IsDiskFull(const std::error_code& error);
 
-// Why a file could not be copied or written, for a message (UTF-8): a full
-// disk as "ディスクに空きがありません", any other error in the system's words.
+// Why a file could not be copied or written, as a reason of its own, for a
+// message (UTF-8): a full disk as "ディスクに空きがありません", what an entry
+// in the way is ("名前付きパイプです"), a common error (a missing file, access
+// denied, a read-only file system, an I/O error, ...) in Japanese whatever
+// the locale, a rarer one in the system's words.
 std::string WriteFailureReason(const std::error_code& error);
 
 // What the failed file was for: written (a store) or read (a card read).
@@ -31,8 +34,8 @@ enum class FileUse { kWritten, kRead };
 
 // Why, for a message (UTF-8): "ディスクに空きがありません" for a full disk,
 // what the entry is for an EntryError or a folder in a file's place (that it
-// cannot be saved, or read), a file not there for a read, any other error in
-// the system's words (WriteFailureReason).
+// cannot be saved, or read), a file not there for a read, any other error as
+// WriteFailureReason says it.
 std::string FailureReason(const std::error_code& error, FileUse use = FileUse::kWritten);
 
 // What a failure message adds below its own text (code page 932): a line

@@ -14,7 +14,9 @@
 #include "platform/testing/folder_contents.h"
 #include "platform/testing/scoped_env.h"
 #include "platform/testing/small_file_system.h"
+#include "platform/testing/stuck_folder.h"
 #include "platform/testing/temp_dir.h"
+#include "platform/testing/without_exchange.h"
 
 namespace fieldkit {
 namespace {
@@ -481,6 +483,61 @@ TEST(CardFolderBatch, PutsEverySetInPlaceTogetherOrNone) {
   EXPECT_EQ(cardFiles(settei), written);
   EXPECT_EQ(testing_support::EntryNames(dir / "card/TALVO/QRM910"),
             std::vector<std::string>{"SETTEI"});
+}
+
+// Two faults in one batch's commit: the card folder's flush fails after the
+// new sets are in place and putting the earlier ones back fails too. Where
+// the new sets are whole in the folder's place the batch is written; where
+// neither are (the second rename of a FAT card's swap failed), it says so.
+TEST(CardFolderBatch, AFailedUndoIsToldByWhatTheFolderHolds) {
+  using testing_support::StuckEntries;
+  const struct {
+    const char* what;
+    bool twoRenames;  // as on a FAT card
+    const char* step;
+    bool committed;
+    platform::ReplacingFolder::Left left;  // when not
+    const char* dept;                      // in the folder's place right after
+  } cases[] = {
+      {"the flush fails, so does the exchange back", false, "swapped", true,
+       platform::ReplacingFolder::Left::kAsItWas, "\x0A\x0B"},
+      {"the second rename fails, so does putting the old back", true, "old set aside", false,
+       platform::ReplacingFolder::Left::kUnfinished, kGone},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const TempDir dir;
+    const fs::path settei = dir / "card/TALVO/QRM910/SETTEI";
+    ASSERT_TRUE(testing_support::WriteFolderContents(
+        settei, {{"Dept.FDS", "old header"}, {"Dept.DAT", "old"}}));
+    ASSERT_TRUE(testing_support::WriteFolderContents(
+        dir / "pc", {{"Dept.fds", kHeader}, {"Dept.dat", "0A0B"}}));
+    bool committed = !c.committed;
+    platform::ReplacingFolder::Left left = platform::ReplacingFolder::Left::kAsItWas;
+    bool stuck = false;
+    const auto write = [&] {
+      testing_support::ScopedFolderStuckAtStep folder(settei.parent_path(), c.step);
+      CardFolderBatch batch(settei);
+      committed = batch.Put(dir / "pc/Dept", "Dept") && batch.Commit();
+      left = batch.left();
+      folder.Release();
+      stuck = folder.stuck();
+    };
+    if (c.twoRenames) {
+      if (!testing_support::RunWithoutExchange(write))
+        GTEST_SKIP() << "the exchange of two folders cannot be refused here";
+    } else {
+      write();
+    }
+    if (!stuck)
+      GTEST_SKIP() << "the folder cannot be made to fail here";
+    EXPECT_EQ(committed, c.committed);
+    if (!committed) {
+      EXPECT_EQ(left, c.left);
+    }
+    const std::string dept = dir.Read("card/TALVO/QRM910/SETTEI/Dept.DAT");
+    EXPECT_EQ(dept == "<missing>" ? kGone : dept, c.dept);
+  }
 }
 
 // A write to the card cut between the two renames of its swap (a FAT card

@@ -24,7 +24,8 @@ bool WriteSwapCutBetweenRenames(const fs::path& target, const FolderTree& fresh,
       return false;
   }
   return fs::create_directories(swap.fresh, error) && fs::create_directories(swap.old, error) &&
-         WriteFolderContents(swap.fresh, fresh) && WriteFolderContents(swap.old, old);
+         WriteFolderContents(swap.fresh, fresh) && WriteFolderContents(swap.old, old) &&
+         replacement::NoteSwapTarget(target, error);
 }
 
 }  // namespace testing_support

@@ -21,8 +21,9 @@ struct SwapFolders {
 SwapFolders SwapFoldersOf(const std::filesystem::path& target);
 
 // Makes the swap of target cut between its renames: fresh in the new work
-// folder, old in the other, after removing target and both work folders.
-// False when an entry cannot be made.
+// folder, old in the other (with the note of the target's name where their
+// names are shortened), after removing target and both work folders. False
+// when an entry cannot be made.
 bool WriteSwapCutBetweenRenames(const std::filesystem::path& target, const FolderTree& fresh,
                                 const FolderTree& old);
 

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,6 +26,7 @@
 #include "platform/testing/permission_scopes.h"
 #include "platform/testing/small_file_system.h"
 #include "platform/testing/step_action.h"
+#include "platform/testing/stuck_folder.h"
 #include "platform/testing/temp_dir.h"
 
 namespace platform {
@@ -33,6 +35,7 @@ namespace {
 namespace fs = std::filesystem;
 using testing_support::EntryNames;
 using testing_support::kMountKinds;
+using testing_support::MountKind;
 using testing_support::PermissionBits;
 using testing_support::ReplacementWorkNames;
 using testing_support::ScopedFolderMount;
@@ -466,6 +469,9 @@ TEST(ReplacingFolder, ACardPulledAtAnyStepIsToldAsItWasOnlyWhenItIs) {
       if (left) {
         EXPECT_EQ(*left == ReplacingFolder::Left::kAsItWas, onCard == kOld)
             << "told " << (*left == ReplacingFolder::Left::kAsItWas ? "as it was" : "unfinished");
+        if (*left == ReplacingFolder::Left::kNewInPlace) {
+          EXPECT_EQ(onCard, kNew);
+        }
         sawAsItWas = sawAsItWas || *left == ReplacingFolder::Left::kAsItWas;
         sawUnfinished = sawUnfinished || *left == ReplacingFolder::Left::kUnfinished;
       } else {
@@ -505,6 +511,97 @@ TEST(ReplacingFolder, ASecondRenameThatFailsPutsTheOldFolderBack) {
   EXPECT_EQ(folder.failure().error, std::errc::no_such_file_or_directory);
   EXPECT_EQ(Contents(dir / "DATA/09_30"), kOld);
   EXPECT_EQ(EntryNames(dir / "DATA"), std::vector<std::string>{"09_30"});
+}
+
+// Two faults in one commit, in each order they can come in: the commit fails
+// after the new content is in place (its folder cannot be flushed, or the
+// second rename fails), and putting the old content back fails too. What
+// the commit then says it left is what the folder holds: the new content
+// whole in its place, or neither whole there, which the next recovery
+// finishes or undoes. One fault alone is undone.
+TEST(ReplacingFolder, AFailedUndoSaysWhatIsInTheFoldersPlace) {
+  using testing_support::StuckEntries;
+  using Left = ReplacingFolder::Left;
+  const Tree kNewOnly = {{"A.DAT", "new a"}, {"D.DAT", "new d"}};
+  const struct {
+    const char* what;
+    Swap swap;
+    bool replacing;
+    const char* step;  // where the folder starts to fail
+    StuckEntries stuck;
+    bool oldMounted;  // the old content's rename refused (a mount point)
+    Left left;
+    Tree placed;     // in the target's place right after
+    Tree recovered;  // after the next recovery
+  } cases[] = {
+      {"the flush fails, the exchange back does not", Swap::kExchange, true, "swapped",
+       StuckEntries::kNotFlushed, false, Left::kAsItWas, kOld, kOld},
+      {"the flush fails, the renames back do not", Swap::kTwoRenames, true, "new in place",
+       StuckEntries::kNotFlushed, false, Left::kAsItWas, kOld, kOld},
+      {"a new folder: the flush fails, so does the rename back", Swap::kExchange, false,
+       "new in place", StuckEntries::kNeitherFlushedNorRenamed, false, Left::kNewInPlace, kNewOnly,
+       kNewOnly},
+      {"the flush fails, so does the exchange back", Swap::kExchange, true, "swapped",
+       StuckEntries::kNeitherFlushedNorRenamed, false, Left::kNewInPlace, kNew, kNew},
+      {"the flush fails, so does taking the new out", Swap::kTwoRenames, true, "new in place",
+       StuckEntries::kNeitherFlushedNorRenamed, false, Left::kNewInPlace, kNew, kNew},
+      {"the flush fails, the new taken out, the old not put back",
+       Swap::kTwoRenames,
+       true,
+       "new in place",
+       StuckEntries::kNotFlushed,
+       true,
+       Left::kUnfinished,
+       {},
+       kOld},
+      {"the second rename fails, so does putting the old back",
+       Swap::kTwoRenames,
+       true,
+       "old set aside",
+       StuckEntries::kNeitherFlushedNorRenamed,
+       false,
+       Left::kUnfinished,
+       {},
+       kNew},
+  };
+  for (const auto& c : cases) {
+    for (const std::string& name : {std::string("09_30"), std::string(250, 'r')}) {
+      SCOPED_TRACE(std::string(c.what) + ", a name of " + std::to_string(name.size()) + " bytes");
+      TempDir dir;
+      const fs::path target = dir / "DATA" / name;
+      if (c.replacing) {
+        ASSERT_TRUE(WriteFolderContents(target, kOld));
+      } else {
+        dir.MakeFolder("DATA");
+      }
+      std::string whyNot;
+      std::unique_ptr<ScopedFolderMount> oldMount;
+      testing_support::ScopedFolderStuckAtStep stuck(dir / "DATA", c.step, c.stuck, [&] {
+        if (c.oldMounted) {
+          const fs::path old = SwapFoldersOf(target).old;
+          oldMount = ScopedFolderMount::Mount(MountKind::kSecondMount, old, old, whyNot);
+        }
+      });
+      ReplacingFolder folder(target, Start::kOldFiles, c.swap);
+      ASSERT_TRUE(folder.IsOpen());
+      ASSERT_TRUE(WriteWholeFile(folder.work() / "A.DAT", "new a"));
+      ASSERT_TRUE(WriteWholeFile(folder.work() / "D.DAT", "new d"));
+      DeleteFileQuietly(folder.work() / "B.DAT");
+      const bool committed = folder.Commit();
+      stuck.Release();
+      if (!stuck.stuck())
+        GTEST_SKIP() << "the folder cannot be made to fail here";
+      if (c.oldMounted && !oldMount)
+        GTEST_SKIP() << whyNot;
+      EXPECT_FALSE(committed);
+      EXPECT_EQ(folder.left(), c.left);
+      EXPECT_EQ(Contents(target), c.placed);
+      oldMount.reset();
+      RecoverInterruptedReplacements(dir / "DATA");
+      EXPECT_EQ(Contents(target), c.recovered);
+      EXPECT_EQ(EntryNames(dir / "DATA"), std::vector<std::string>{name});
+    }
+  }
 }
 
 // Hand-made states of a swap by two renames that a stopped program left, as

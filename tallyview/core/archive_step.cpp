@@ -83,7 +83,9 @@ bool StoreReading(TallyviewSession& session, const fs::path& sources, const fs::
     failure = {folder.TargetPathOf(converted.path), converted.error};
     return false;
   }
-  if (folder.Commit())
+  // The new reading whole in its place, though what failed after could not
+  // take it out again, is stored.
+  if (folder.Commit() || folder.left() == platform::ReplacingFolder::Left::kNewInPlace)
     return true;
   failure = folder.failure();
   return false;

@@ -25,8 +25,12 @@ enum class ArchiveOutcome {
 // cannot be made or flushed into its parent, a register file cannot be copied
 // or a report file cannot be written. The reading folder is replaced whole: a
 // failure, or the program stopped at any moment, leaves the stored reading as
-// it was (none, and no folder made for it, on a first fetch); an overwrite
-// keeps the files of the stored reading that the step does not write.
+// it was (none, and no folder made for it, on a first fetch), but for a
+// failure after the new reading was put in place that could not take it out
+// again either: the new reading whole is then kStored, and where neither is
+// whole in its place (a disk pulled), the next listing or store finishes or
+// undoes the replacement. An overwrite keeps the files of the stored reading
+// that the step does not write.
 ArchiveOutcome ArchiveReading(TallyviewSession& session);
 // The same, failure then naming the file of a kFailed and saying why: the
 // fetched clock or options that could not be read or hold no usable record,

@@ -10,6 +10,7 @@
 #include <QChartView>
 #include <QGraphicsLayout>
 #include <QGraphicsTextItem>
+#include <QKeyEvent>
 #include <QLegend>
 #include <QPieSeries>
 #include <QPieSlice>
@@ -20,6 +21,7 @@
 
 #include "tallyview/screens/chart_text.h"
 #include "tool_common/qt/cp932_qstring.h"
+#include "tool_common/qt/focus_shown.h"
 #include "tool_common/qt/form_fonts.h"
 #include "tool_common/window_geometry.h"
 
@@ -117,16 +119,42 @@ SeriesColours ColoursOf(const QChart& chart) {
   return colours;
 }
 
+// A chart scrolls nothing itself: the keys that scroll go on to the client
+// area round it, so that they bring its parts into view on a small screen.
+class ChartView : public QChartView {
+ public:
+  using QChartView::QChartView;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    switch (event->key()) {
+      case Qt::Key_Left:
+      case Qt::Key_Right:
+      case Qt::Key_Up:
+      case Qt::Key_Down:
+      case Qt::Key_PageUp:
+      case Qt::Key_PageDown:
+        event->ignore();
+        return;
+      default:
+        QChartView::keyPressEvent(event);
+    }
+  }
+};
+
 }  // namespace
 
 SalesChart::SalesChart(ColourChooser chooser, QWidget* parent)
-    : QWidget(parent), chooser_(std::move(chooser)), view_(new QChartView(this)) {
+    : QWidget(parent), chooser_(std::move(chooser)), view_(new ChartView(this)) {
   auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(0, 0, 0, 0);
+  // Room for the ring that shows the focus.
+  layout->setContentsMargins(tool::kFocusRingWidth, tool::kFocusRingWidth, tool::kFocusRingWidth,
+                             tool::kFocusRingWidth);
   layout->addWidget(view_);
-  // No key works a chart (a double-click recolours a series): no Tab stop
-  // that would show nothing.
-  view_->setFocusPolicy(Qt::NoFocus);
+  // Tab stops at the chart, which brings it into view in a client area that
+  // scrolls; a click leaves the focus where it is, so that the two clicks
+  // of a double-click (which recolours a series) land where they aimed.
+  view_->setFocusPolicy(Qt::TabFocus);
   view_->setRenderHint(QPainter::Antialiasing);
   view_->chart()->setFont(tool::DesignFont(tool::DesignFace::kProportionalGothic, 9));
 }
@@ -377,6 +405,8 @@ bool SalesChart::Recolour(int series) {
 std::unique_ptr<SalesChart> SalesChart::LaidOutFor(const QSize& size) const {
   auto copy = std::make_unique<SalesChart>(nullptr, nullptr);
   copy->setAttribute(Qt::WA_DontShowOnScreen);
+  // On paper no ring shows the focus: the chart takes the whole room.
+  copy->layout()->setContentsMargins(0, 0, 0, 0);
   copy->resize(size);
   // The view sizes its chart only when it is shown.
   copy->show();

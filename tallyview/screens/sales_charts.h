@@ -3,7 +3,8 @@
 // page or top-ten pies, filled at once from what the viewer's logic stages
 // (no events run in the middle, so no click can rebuild a chart being
 // filled). A double-click on a series recolours it with a colour the user
-// picks.
+// picks. Tab stops at a chart (ringed by the focus), and the keys that
+// scroll go on to the area round it.
 
 #include <QWidget>
 #include <functional>

@@ -1,5 +1,6 @@
 #include "tallyview/screens/viewer.h"
 
+#include <QChartView>
 #include <QEvent>
 #include <QFrame>
 #include <QHeaderView>
@@ -7,6 +8,7 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTableView>
+#include <algorithm>
 
 #include "tallyview/screens/sales_backdrop.h"
 #include "tallyview/screens/sales_grid_model.h"
@@ -204,6 +206,8 @@ const std::array<SalesChart*, 2>& Viewer::Charts() {
           [this](const QColor& current) { return navigator().ChooseColour(current); }, fraGrid_);
       chart->setVisible(false);
     }
+    // Tab stops at the charts where it stops at the grid in the list.
+    tool::ChainTabOrder({flexSales_, chSales_[0]->view(), chSales_[1]->view(), cmdShowList_});
     PlaceCharts();
   }
   return chSales_;
@@ -244,6 +248,7 @@ void Viewer::ShowState() {
       chart->setVisible(controls.charts);
   }
   labelTitle_->setText(tool::FromCp932(logic_.title()));
+  PlaceTitle();
   statusBar()->showMessage(tool::FromCp932(logic_.status()));
 }
 
@@ -273,9 +278,7 @@ void Viewer::Arrange() {
   cmdNextPage_->move(frameWidth - cmdNextPage_->width() - inner, TwipsPixels(120));
   cmdRange_->move(frameWidth - cmdRange_->width() - inner, TwipsPixels(120));
   cmdDept_->move(cmdRange_->x() - cmdDept_->width() - TwipsPixels(120), TwipsPixels(120));
-  labelTitle_->setGeometry(cmdPrevPage_->x() + cmdPrevPage_->width(), TwipsPixels(120),
-                           std::max(0, cmdDept_->x() - cmdPrevPage_->x() - cmdPrevPage_->width()),
-                           cmdPrevPage_->height());
+  PlaceTitle();
   const int dateTop = TwipsPixels(120) + cmdPrevPage_->height() + TwipsPixels(60);
   lblEcrTime_->move(frameWidth - lblEcrTime_->width() - inner, dateTop);
   lblEcrDate_->move(lblEcrTime_->x() - lblEcrDate_->width() - TwipsPixels(120), dateTop);
@@ -285,6 +288,19 @@ void Viewer::Arrange() {
   flexSales_->setGeometry(inner, top, width, height);
   if (chSales_[0])
     PlaceCharts();
+}
+
+void Viewer::PlaceTitle() {
+  // From the page button at the left to the first button at the right that
+  // shows: the charts' titles ("（上位10件）", the page) are the longer.
+  const int left = cmdPrevPage_->x() + cmdPrevPage_->width();
+  int right = fraGrid_->width() - TwipsPixels(240);
+  for (const QPushButton* button : {cmdDept_, cmdRange_, cmdNextPage_}) {
+    if (button->isVisibleTo(fraGrid_))
+      right = std::min(right, button->x());
+  }
+  labelTitle_->setGeometry(left, TwipsPixels(120), std::max(0, right - left),
+                           cmdPrevPage_->height());
 }
 
 void Viewer::PlaceCharts() {

@@ -64,6 +64,8 @@ class Viewer : public SalesMainForm {
   // needed: a list alone builds none.
   const std::array<SalesChart*, 2>& Charts();
   void PlaceCharts();
+  // LabelTitle across the room the frame's top row leaves it.
+  void PlaceTitle();
   // ArrangeViewer.
   void Arrange();
   void Run(void (ViewerLogic::*action)());

@@ -15,9 +15,6 @@ namespace tool {
 
 namespace {
 
-// How far the ring stands out of the view's edges, in pixels.
-constexpr int kRingWidth = 2;
-
 // A ring round a view (a list, a grid, a page of text): a sibling of the
 // view, stacked just under it, so that only its part outside the view's
 // edges shows. It follows the view's place and showing.
@@ -76,9 +73,10 @@ class FocusRing : public QWidget {
     }
     if (parentWidget() != parent)
       setParent(parent);
-    setGeometry(view_->geometry().adjusted(-kRingWidth, -kRingWidth, kRingWidth, kRingWidth));
-    setMask(QRegion(rect()).subtracted(
-        QRegion(rect().adjusted(kRingWidth, kRingWidth, -kRingWidth, -kRingWidth))));
+    setGeometry(view_->geometry().adjusted(-kFocusRingWidth, -kFocusRingWidth, kFocusRingWidth,
+                                           kFocusRingWidth));
+    setMask(QRegion(rect()).subtracted(QRegion(
+        rect().adjusted(kFocusRingWidth, kFocusRingWidth, -kFocusRingWidth, -kFocusRingWidth))));
     stackUnder(view_);
     show();
     update();

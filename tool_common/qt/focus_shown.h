@@ -9,6 +9,10 @@
 
 namespace tool {
 
+// How far the ring round a view stands out of its edges, in pixels: a view
+// that fills a widget of its own leaves it that much room there.
+inline constexpr int kFocusRingWidth = 2;
+
 // From now on every window draws its focus frames from its showing, and the
 // list, grid or page of text (a view that scrolls) that has the focus is
 // ringed in the colour of the selection, outside its edges. Installed once

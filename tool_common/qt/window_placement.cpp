@@ -1,17 +1,21 @@
 #include "tool_common/qt/window_placement.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QDialog>
 #include <QEvent>
+#include <QItemSelectionModel>
 #include <QLayout>
 #include <QMainWindow>
 #include <QPointer>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
+#include <memory>
 
 #include "platform/qt/application_filter.h"
 #include "tool_common/qt/form_geometry.h"
@@ -54,8 +58,39 @@ class KeptFocus {
   QPointer<QWidget> focused_;
 };
 
+// The part of a list's or grid's current cell that its view shows, in
+// client's coordinates; empty without one.
+QRect ShownCurrentCell(const QAbstractItemView& view, const QWidget& client) {
+  const QModelIndex current = view.currentIndex();
+  if (!current.isValid())
+    return {};
+  const QRect cell = view.visualRect(current).intersected(view.viewport()->rect());
+  if (cell.isEmpty())
+    return {};
+  return {view.viewport()->mapTo(&client, cell.topLeft()), cell.size()};
+}
+
+// A scroll bar's value that shows the stretch from start to end (before
+// end) of the contents, scrolled as little as it takes: the room round it,
+// from roomStart to roomEnd, where that fits the page, else its start.
+int ValueShowing(const QScrollBar& bar, int page, int start, int end, int roomStart, int roomEnd) {
+  if (roomEnd - roomStart <= page) {
+    start = roomStart;
+    end = roomEnd;
+  }
+  int value = bar.value();
+  if (end > value + page)
+    value = end - page;
+  if (start < value)
+    value = start;
+  return value;
+}
+
 // The client area of a window too large for its screen, in a scroll area of
-// the room there is.
+// the room there is. The control that takes the focus is scrolled into
+// view, whole where it fits; a list's or grid's current cell stays in view
+// while the list has the focus, whatever moves it: the list scrolls it to
+// its own edge, which can lie past the area's.
 class ClientScroll : public QScrollArea {
  public:
   explicit ClientScroll(QWidget* client) {
@@ -66,10 +101,69 @@ class ClientScroll : public QScrollArea {
     setWidget(client);
     client->resize(size);
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-      if (now && widget() && widget()->isAncestorOf(now))
-        ensureWidgetVisible(now);
+      const bool mine = now && widget() && widget()->isAncestorOf(now);
+      if (mine)
+        ShowControl(*now);
+      Follow(mine ? qobject_cast<QAbstractItemView*>(now) : nullptr);
     });
   }
+
+ private:
+  // How much of a list round its current cell is shown with it, in pixels
+  // (the column's header above the first row, say).
+  static constexpr int kCellMargin = 40;
+
+  // The place where the control's text cursor is (ensureWidgetVisible),
+  // and the whole control where it fits.
+  void ShowControl(QWidget& control) {
+    ensureWidgetVisible(&control);
+    const QRect whole(control.mapTo(widget(), QPoint(0, 0)), control.size());
+    if (whole.width() <= viewport()->width() && whole.height() <= viewport()->height())
+      Show(whole, whole);
+  }
+
+  // Keeps view's current cell in view from now on; null for none.
+  void Follow(QAbstractItemView* view) {
+    following_.reset();
+    if (!view)
+      return;
+    following_ = std::make_unique<QObject>();
+    const auto show = [this, target = QPointer<QAbstractItemView>(view)] {
+      if (target)
+        ShowCurrentCell(*target);
+    };
+    // Its own scrolling moves the cell, and a move within its rows changes
+    // the cell without scrolling.
+    connect(view->verticalScrollBar(), &QScrollBar::valueChanged, following_.get(), show);
+    connect(view->horizontalScrollBar(), &QScrollBar::valueChanged, following_.get(), show);
+    if (QItemSelectionModel* selection = view->selectionModel())
+      connect(selection, &QItemSelectionModel::currentChanged, following_.get(), show);
+    ShowCurrentCell(*view);
+  }
+
+  void ShowCurrentCell(const QAbstractItemView& view) {
+    const QRect cell = ShownCurrentCell(view, *widget());
+    if (cell.isEmpty())
+      return;
+    const QRect list(view.mapTo(widget(), QPoint(0, 0)), view.size());
+    Show(cell, cell.adjusted(-kCellMargin, -kCellMargin, kCellMargin, kCellMargin) & list);
+  }
+
+  // Scrolls as little as it takes to show part (of the client area) whole,
+  // with the room round it where that fits too; nothing where it shows.
+  void Show(const QRect& part, const QRect& room) {
+    if (QRect(-widget()->pos(), viewport()->size()).contains(part))
+      return;
+    horizontalScrollBar()->setValue(ValueShowing(*horizontalScrollBar(), viewport()->width(),
+                                                 part.left(), part.right() + 1, room.left(),
+                                                 room.right() + 1));
+    verticalScrollBar()->setValue(ValueShowing(*verticalScrollBar(), viewport()->height(),
+                                               part.top(), part.bottom() + 1, room.top(),
+                                               room.bottom() + 1));
+  }
+
+  // The owner of the connections to the list followed.
+  std::unique_ptr<QObject> following_;
 };
 
 // A main window's client area (its central widget) moved into a scroll

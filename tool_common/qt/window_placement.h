@@ -15,14 +15,15 @@ namespace tool {
 // and centred on the free area of its screen where it fits. A window of a
 // fixed size that does not fit is cut to that area, its title bar and edges
 // on the screen, and its client area scrolls: the control that takes the
-// focus is scrolled into view, and the one the window gave the focus before
-// it showed keeps it.
+// focus is scrolled into view (whole where it fits), a list's or grid's
+// current entry stays in view while it has the focus, whatever moves it,
+// and the control the window gave the focus before it showed keeps it.
 void OpenOnScreen(QMainWindow& window);
 
 // A resizable main window whose client area (its central widget) needs
 // least pixels to hold its controls: in a window made smaller, or opened on
-// a screen too small, the client area keeps that size and scrolls, the
-// control that takes the focus scrolled into view; in a larger window it
+// a screen too small, the client area keeps that size and scrolls as a cut
+// window's does (OpenOnScreen), the focus kept in view; in a larger window it
 // takes the window's room. The window itself has no least size of its own,
 // so that it fits the screen's free area.
 void KeepLeastClientArea(QMainWindow& window, QSize least);

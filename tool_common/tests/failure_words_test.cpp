@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <clocale>
+#include <string>
 
+#include "platform/cp932.h"
 #include "tool_common/fixed_text.h"
 
 namespace tool {
@@ -16,10 +19,27 @@ const std::error_code kFolder = std::make_error_code(std::errc::is_a_directory);
 const std::error_code kMissing = std::make_error_code(std::errc::no_such_file_or_directory);
 const std::error_code kDenied = std::make_error_code(std::errc::permission_denied);
 
+std::error_code Errno(int value) {
+  return {value, std::generic_category()};
+}
+
+// The C locale for one scope: the system's texts of errors are English there.
+class ScopedCLocale {
+ public:
+  ScopedCLocale() : saved_(std::setlocale(LC_ALL, nullptr)) { std::setlocale(LC_ALL, "C"); }
+  ~ScopedCLocale() { std::setlocale(LC_ALL, saved_.c_str()); }
+  ScopedCLocale(const ScopedCLocale&) = delete;
+  ScopedCLocale& operator=(const ScopedCLocale&) = delete;
+
+ private:
+  const std::string saved_;
+};
+
 // Why a store or a card read failed, as the user reads it: a full disk as
 // such, what an entry in the way is, a file missing for a read, else the
-// system's words.
+// error's own words (in Japanese for a common one).
 TEST(FailureWords, SayWhyInTheUsersWords) {
+  const ScopedCLocale locale;
   const struct {
     std::error_code error;
     FileUse use;
@@ -35,8 +55,8 @@ TEST(FailureWords, SayWhyInTheUsersWords) {
       {EntryError::kLinkBack, FileUse::kWritten, "上のフォルダを指すリンクのため保存できません"},
       {EntryError::kBadContent, FileUse::kWritten, "内容が正しくありません"},
       {kFolder, FileUse::kWritten, "ファイルではなくフォルダのため保存できません"},
-      {kDenied, FileUse::kWritten, kDenied.message()},
-      {kMissing, FileUse::kWritten, kMissing.message()},
+      {kDenied, FileUse::kWritten, "アクセスが拒否されました"},
+      {kMissing, FileUse::kWritten, "ファイルまたはフォルダが見つかりません"},
       {kMissing, FileUse::kRead, "ファイルがありません"},
       {kFolder, FileUse::kRead, "ファイルではなくフォルダのため読み込めません"},
       {EntryError::kMountPoint, FileUse::kRead,
@@ -47,7 +67,8 @@ TEST(FailureWords, SayWhyInTheUsersWords) {
       {EntryError::kLinkBack, FileUse::kRead, "上のフォルダを指すリンクのため読み込めません"},
       {EntryError::kBadContent, FileUse::kRead, "内容が正しくありません"},
       {kDiskFull, FileUse::kRead, "ディスクに空きがありません"},
-      {kDenied, FileUse::kRead, kDenied.message()},
+      {kDenied, FileUse::kRead, "アクセスが拒否されました"},
+      {Errno(EIO), FileUse::kRead, "入出力エラーが発生しました"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.error.message() + (c.use == FileUse::kRead ? " (read)" : " (written)"));
@@ -55,16 +76,56 @@ TEST(FailureWords, SayWhyInTheUsersWords) {
   }
 }
 
-// A copy or write outside stored data (the installer's) tells a full disk as
-// such and anything else, an entry in the way too, in the system's words.
-TEST(FailureWords, AWriteOutsideStoredDataTellsOnlyAFullDiskInTheUsersWords) {
+// The common errors read in Japanese whatever the locale, as a Japanese
+// Windows words them, in code page 932 too; a rare one keeps the system's
+// text. An entry in the way is what it is, for a copy that tells it without
+// the words of a store (the installer's).
+TEST(FailureWords, TellTheCommonErrorsInJapaneseUnderTheCLocale) {
+  const ScopedCLocale locale;
+  const struct {
+    std::error_code error;
+    std::string reason;
+  } cases[] = {
+      {Errno(ENOSPC), "ディスクに空きがありません"},
+      {Errno(EDQUOT), "ディスクに空きがありません"},
+      {Errno(ENOENT), "ファイルまたはフォルダが見つかりません"},
+      {Errno(EACCES), "アクセスが拒否されました"},
+      {Errno(EPERM), "アクセスが拒否されました"},
+      {Errno(EROFS), "読み取り専用のファイルシステムです"},
+      {Errno(EIO), "入出力エラーが発生しました"},
+      {Errno(ENOTDIR), "フォルダではありません"},
+      {Errno(EISDIR), "ファイルではなくフォルダです"},
+      {Errno(ENAMETOOLONG), "ファイル名が長すぎます"},
+      {Errno(ELOOP), "シンボリックリンクの階層が多すぎます"},
+      {Errno(EBUSY), "ファイルまたはフォルダが使用中です"},
+      {Errno(EEXIST), "同じ名前のファイルまたはフォルダがすでにあります"},
+      {Errno(EXDEV), "別のファイルシステムへは移動できません"},
+      {Errno(ENOTCONN), "ドライブとの接続が切れています"},
+      {Errno(ENXIO), "デバイスが見つかりません"},
+      {Errno(ENODEV), "デバイスが見つかりません"},
+      {Errno(EMFILE), "開いているファイルが多すぎます"},
+      {Errno(ENFILE), "開いているファイルが多すぎます"},
+      {Errno(EFBIG), "ファイルが大きすぎます"},
+      // As the standard library's file calls report them.
+      {{EACCES, std::system_category()}, "アクセスが拒否されました"},
+      {EntryError::kMountPoint, "ほかのファイルシステムがマウントされています"},
+      {EntryError::kNamedPipe, "名前付きパイプです"},
+      {EntryError::kSocket, "ソケットです"},
+      {EntryError::kDevice, "デバイスファイルです"},
+      {EntryError::kLinkBack, "上のフォルダを指すリンクです"},
+      {EntryError::kBadContent, "内容が正しくありません"},
+      // A rare one, in the system's words.
+      {Errno(EMLINK), "Too many links"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.error.message());
+    EXPECT_EQ(WriteFailureReason(c.error), c.reason);
+    EXPECT_TRUE(platform::Utf8ToCp932(c.reason).has_value());
+  }
   EXPECT_TRUE(IsDiskFull(kDiskFull));
-  EXPECT_TRUE(IsDiskFull({EDQUOT, std::generic_category()}));
+  EXPECT_TRUE(IsDiskFull(Errno(EDQUOT)));
   EXPECT_FALSE(IsDiskFull(kDenied));
   EXPECT_FALSE(IsDiskFull({}));
-  EXPECT_EQ(WriteFailureReason(kDiskFull), "ディスクに空きがありません");
-  for (const std::error_code& other : {kDenied, kFolder, make_error_code(EntryError::kSocket)})
-    EXPECT_EQ(WriteFailureReason(other), other.message());
 }
 
 TEST(FailureWords, AddTheFileAndTheReasonAsTwoLinesOnlyWhenKnown) {
@@ -73,6 +134,11 @@ TEST(FailureWords, AddTheFileAndTheReasonAsTwoLinesOnlyWhenKnown) {
             FixedText("\n/data/日計.csv\nディスクに空きがありません"));
   EXPECT_EQ(FailureLines({"/card/Dept.DAT", kMissing}, FileUse::kRead),
             FixedText("\n/card/Dept.DAT\nファイルがありません"));
+  {
+    const ScopedCLocale locale;
+    EXPECT_EQ(FailureLines({"/media/card/LOGO", Errno(EROFS)}),
+              FixedText("\n/media/card/LOGO\n読み取り専用のファイルシステムです"));
+  }
   // A character that code page 932 cannot carry shows as "?".
   EXPECT_EQ(FailureLines({"/data/\xF0\x9F\x98\x80.csv", EntryError::kSocket}),
             "\n/data/?.csv\n" + FixedText("ソケットのため保存できません"));

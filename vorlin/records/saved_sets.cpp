@@ -173,12 +173,17 @@ std::optional<std::string> SavedSets::EncodeDataSet(const fs::path& setFolder) c
         return notSavedInSet({folder.work() / file, error});
     }
   }
-  if (!folder.Commit()) {
-    return folder.left() == platform::ReplacingFolder::Left::kAsItWas
-               ? notSaved(folder.failure())
-               : unfinished(folder.failure());
+  if (folder.Commit())
+    return std::nullopt;
+  switch (folder.left()) {
+    case platform::ReplacingFolder::Left::kAsItWas:
+      return notSaved(folder.failure());
+    case platform::ReplacingFolder::Left::kNewInPlace:
+      return std::nullopt;  // the new set whole in its place: saved
+    case platform::ReplacingFolder::Left::kUnfinished:
+      break;
   }
-  return std::nullopt;
+  return unfinished(folder.failure());
 }
 
 bool SavedSets::SaveCurrentSet() {

@@ -42,8 +42,11 @@ class SavedSets {
   // EncodeDataSet: every data set file of DataDir (not the ".opt") into
   // setFolder, each replacing a file of its name there; the folder's other
   // files stay. The folder is replaced whole: nullopt when every file was
-  // saved, else what went wrong (a message, code page 932: its first line,
-  // then the file and why where they are known) with the folder as it was.
+  // saved (the new set whole in the folder's place, also where the commit
+  // failed after it was put there and could not take it out again), else
+  // what went wrong (a message, code page 932: its first line, then the file
+  // and why where they are known), which says whether the folder is as it
+  // was or left between its two sets.
   std::optional<std::string> EncodeDataSet(const std::filesystem::path& setFolder) const;
 
   // SaveCurrentSet: EncodeDataSet into the user's set; false after a message

@@ -326,7 +326,7 @@ TEST_F(LogoSavingTest, AFailedSaveSaysSoAndLeavesNoLogoBehind) {
   const Case cases[] = {
       {"the render cannot be written",
        [](LogoSavingTest& t, LogoToSave&) { t.canvas.fails = true; },
-       failed + canvasFile + "\n" + std::make_error_code(std::errc::io_error).message()},
+       failed + canvasFile + "\n入出力エラーが発生しました"},
       {"the render is no picture",
        [](LogoSavingTest& t, LogoToSave&) { t.canvas.canvas = "not a bitmap"; },
        failed + canvasFile + "\n" + tool::FailureReason(platform::EntryError::kBadContent)},

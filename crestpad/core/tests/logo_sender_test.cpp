@@ -264,9 +264,8 @@ TEST_F(LogoToCardTest, ACardWithoutTheLogosFolderGetsTheCopyFailure) {
   const testing_support::ScopedEnv drives("QRM910_DRIVES", drive.string());
   EXPECT_FALSE(staged.sender->SaveToCard(SavedLogo(LogoType::kStoreName)));
   EXPECT_EQ(staged.ui.messages(),
-            std::vector<MessageBox>{CardNotWritten(
-                drive / "TALVO/QRM910/TENMEI",
-                std::make_error_code(std::errc::no_such_file_or_directory).message())});
+            std::vector<MessageBox>{CardNotWritten(drive / "TALVO/QRM910/TENMEI",
+                                                   "ファイルまたはフォルダが見つかりません")});
   ExpectNoTempDataSet();
 }
 

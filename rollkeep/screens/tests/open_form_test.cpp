@@ -221,7 +221,7 @@ TEST_F(OpenFormCardTest, AnImportWhoseArchiveWriteFailsShowsItsMessageAndKeepsTh
   EXPECT_EQ(suite.ui.messages()[1],
             (MessageBox{FixedText("電子ジャーナルをパソコンに保存できませんでした。\n") +
                             suite.path().string() + "DATA/Rollkeep/2403.LNK\n" +
-                            std::make_error_code(std::errc::file_too_large).message(),
+                            FixedText("ファイルが大きすぎます"),
                         FixedText("ロールキープ"), MessageButtons::kOk, MessageIcon::kError}));
   EXPECT_TRUE(navigator.handOvers.empty());
 }

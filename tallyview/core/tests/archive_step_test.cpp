@@ -8,9 +8,12 @@
 #include <map>
 
 #include "data/testing/sales_day_sets.h"
+#include "platform/replacing_folder.h"
 #include "platform/testing/file_size_limit.h"
 #include "platform/testing/folder_contents.h"
 #include "platform/testing/permission_scopes.h"
+#include "platform/testing/stuck_folder.h"
+#include "platform/testing/without_exchange.h"
 #include "tallyview/core/tests/sales_fixture.h"
 
 namespace tallyview {
@@ -204,6 +207,67 @@ TEST_F(ArchiveStepTest, FailsWhereAFolderOfTheReadingCannotBeFlushed) {
     }
     EXPECT_EQ(Contents("DATA/Sales-Report"), before);
     EXPECT_TRUE(ui_.calls().empty());
+  }
+}
+
+// Two faults in one store, in each order they can come in (platform's
+// ReplacingFolder::left): the day folder's flush fails after the new reading
+// is in place, or the second rename of its swap fails, and putting the
+// stored reading back fails too. The new reading whole in its place is
+// stored; where neither is whole in its place the store failed, and the next
+// listing of the day finishes it. One fault alone keeps the stored reading.
+TEST_F(ArchiveStepTest, AStoreWhoseUndoFailsIsToldByWhatTheReadingFolderHolds) {
+  using testing_support::StuckEntries;
+  const std::string newHourly = Stored("09:00,12,30,45.60\n00:00,0,0,0.00\n");
+  const struct {
+    const char* what;
+    bool twoRenames;  // as on a file system that cannot exchange two folders
+    const char* step;
+    StuckEntries stuck;
+    ArchiveOutcome outcome;
+    bool newInPlace;       // the new reading whole in its place right after
+    bool newAfterListing;  // and after the next listing of the day
+  } cases[] = {
+      {"the flush fails alone", false, "swapped", StuckEntries::kNotFlushed,
+       ArchiveOutcome::kFailed, false, false},
+      {"the flush fails, so does the exchange back", false, "swapped",
+       StuckEntries::kNeitherFlushedNorRenamed, ArchiveOutcome::kStored, true, true},
+      {"the flush fails, so does taking the new reading out", true, "new in place",
+       StuckEntries::kNeitherFlushedNorRenamed, ArchiveOutcome::kStored, true, true},
+      {"the second rename fails, so does putting the stored one back", true, "old set aside",
+       StuckEntries::kNeitherFlushedNorRenamed, ArchiveOutcome::kFailed, false, true},
+  };
+  const fs::path day = (app_.path() / kReading).parent_path();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    StoredReadings(true);
+    Fetched(SampleReading());
+    ui_.QueueAnswer(Answer::kYes);
+    ArchiveOutcome outcome = ArchiveOutcome::kDeclined;
+    bool stuck = false;
+    const auto store = [&] {
+      testing_support::ScopedFolderStuckAtStep folder(day, c.step, c.stuck);
+      outcome = ArchiveReading(session_);
+      folder.Release();
+      stuck = folder.stuck();
+    };
+    if (c.twoRenames) {
+      if (!testing_support::RunWithoutExchange(store))
+        GTEST_SKIP() << "the exchange of two folders cannot be refused here";
+    } else {
+      store();
+    }
+    if (!stuck)
+      GTEST_SKIP() << "the folder cannot be made to fail here";
+    EXPECT_EQ(outcome, c.outcome);
+    const std::string hourly = std::string(kReading) + "/HourlyX1.csv";
+    if (c.newInPlace) {
+      EXPECT_EQ(Read(hourly), newHourly);
+    }
+    platform::RecoverInterruptedReplacements(day);
+    EXPECT_EQ(Read(hourly), c.newAfterListing ? newHourly : "old");
+    EXPECT_EQ(Read(std::string(kReading) + "/note.txt"), "mine");
+    EXPECT_EQ(testing_support::EntryNames(day), std::vector<std::string>{"09_05"});
   }
 }
 

@@ -410,10 +410,12 @@ TEST_F(ReportWindowsTest, TabGoesRoundTheViewersControlsAndTheArrowsRoundTheCell
   EXPECT_EQ(grid.currentIndex(), grid.model()->index(1, 1));
 }
 
-// In the charts every Tab stop shows the focus, and Return on a chart button
-// switches the charts however often it is pressed.
-TEST_F(ReportWindowsTest, ReturnSwitchesTheChartsAndEveryTabStopIsAButton) {
+// In the charts every Tab stop shows the focus (a button, or a chart ringed),
+// and Return on a chart button switches the charts however often it is
+// pressed.
+TEST_F(ReportWindowsTest, ReturnSwitchesTheChartsAndEveryTabStopShowsTheFocus) {
   tool::PressFocusedButtonsOnReturn();
+  tool::ShowTheFocusAlways();
   Viewer* viewer = ShowViewer(ReportKind::kHourly);
   ASSERT_TRUE(viewer);
   viewer->activateWindow();
@@ -430,6 +432,11 @@ TEST_F(ReportWindowsTest, ReturnSwitchesTheChartsAndEveryTabStopIsAButton) {
   EXPECT_EQ(viewer->logic().showMode(), ShowMode::kBars);
 
   for (QWidget* stop : tool::testing::TabRound()) {
+    if (stop == viewer->chart(0)->view() || stop == viewer->chart(1)->view()) {
+      ASSERT_TRUE(tool::testing::TabTo(*stop));
+      EXPECT_TRUE(tool::testing::FocusDrawn(*stop));
+      continue;
+    }
     EXPECT_TRUE(qobject_cast<QPushButton*>(stop))
         << "a Tab stop that shows nothing: " << stop->metaObject()->className();
   }

@@ -139,10 +139,10 @@ TEST_F(SalesFormTest, AReadingThatCannotBeArchivedIsToldAndTheWindowStays) {
   fake.Supply("mtimtbl.dat", day_.front().parts[0]);  // nothing else arrives
   SalesFormLogic logic(navigator);
   EXPECT_FALSE(logic.ChooseSource(SalesSource::kRegister));
-  EXPECT_EQ(suite.ui.messages(),
-            std::vector<MessageBox>{
-                NotSaved("\n" + (suite.path() / "TEMP/mopttbl.dat").string() + "\n" +
-                         std::make_error_code(std::errc::no_such_file_or_directory).message())});
+  EXPECT_EQ(
+      suite.ui.messages(),
+      std::vector<MessageBox>{NotSaved("\n" + (suite.path() / "TEMP/mopttbl.dat").string() + "\n" +
+                                       FixedText("ファイルまたはフォルダが見つかりません"))});
   EXPECT_TRUE(navigator.handOvers().empty());
   EXPECT_FALSE(fs::exists(suite.path() / "DATA/Sales-Report/2024")) << "no options, no folder";
 }

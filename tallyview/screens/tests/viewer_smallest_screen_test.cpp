@@ -1,23 +1,39 @@
 // The viewer on the smallest screen: 800 x 600 pixels shown at 1.5 times the
 // size (this program's environment), 533 x 400 of room, less than its
 // controls need. It opens on the screen, cut to it, its client area
-// scrolling so that Tab brings each control into view.
+// scrolling so that Tab brings each control into view, the grid's current
+// cell follows the keys and every text of the charts comes into view by the
+// keyboard.
 #include <gtest/gtest.h>
 
+#include <QAbstractScrollArea>
 #include <QApplication>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QGraphicsSimpleTextItem>
+#include <QGraphicsTextItem>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTest>
+#include <QTextDocument>
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "tallyview/screens/testing/report_viewer_test.h"
+#include "tallyview/screens/testing/stored_reading.h"
 #include "tallyview/screens/viewer.h"
+#include "tool_common/qt/focus_shown.h"
+#include "tool_common/qt/testing/focus_drawn.h"
 #include "tool_common/qt/testing/keys.h"
+#include "tool_common/qt/testing/whole_text_check.h"
 
 namespace tallyview {
 namespace {
@@ -33,8 +49,76 @@ class ViewerOnTheSmallestScreenTest : public testing::ReportViewerTest {
     return place.intersected(window.centralWidget()->geometry());
   }
 
+  // The client area's scroll area (the window is cut to the screen).
+  static QAbstractScrollArea* ClientScroll(const Viewer& viewer) {
+    return qobject_cast<QAbstractScrollArea*>(viewer.centralWidget());
+  }
+
+  // What of the client area shows, in the window's coordinates.
+  static QRect ShownRoom(const Viewer& viewer) {
+    const QWidget& room = *ClientScroll(viewer)->viewport();
+    return {room.mapTo(&viewer, QPoint(0, 0)), room.size()};
+  }
+
+  // Whether the grid's current cell shows: whole in the grid and in what of
+  // the client area shows.
+  static ::testing::AssertionResult CurrentCellShown(const Viewer& viewer) {
+    const QTableView& grid = *viewer.grid();
+    const QModelIndex current = grid.currentIndex();
+    if (!current.isValid())
+      return ::testing::AssertionFailure() << "no current cell";
+    const QRect cell = grid.visualRect(current);
+    const QRect place(grid.viewport()->mapTo(&viewer, cell.topLeft()), cell.size());
+    const QRect room = ShownRoom(viewer);
+    if (grid.viewport()->rect().contains(cell) && room.contains(place))
+      return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure()
+           << "row " << current.row() << " column " << current.column() << " at y " << place.top()
+           << ".." << place.bottom() << ", x " << place.left() << ".." << place.right()
+           << "; the client area shows y " << room.top() << ".." << room.bottom() << ", x "
+           << room.left() << ".." << room.right();
+  }
+
   const QRect free_ = QGuiApplication::primaryScreen()->availableGeometry();
 };
+
+// A text a chart draws (a number or a name of an axis, an entry of the
+// legend, the title), where it stands in the chart's scene.
+struct ChartText {
+  int chart;
+  QString text;
+  QRectF scenePlace;
+};
+
+std::vector<ChartText> TextsOf(Viewer& viewer) {
+  std::vector<ChartText> texts;
+  for (const int c : {0, 1}) {
+    for (const QGraphicsItem* item : viewer.chart(c)->view()->scene()->items()) {
+      if (!item->isVisible())
+        continue;
+      if (const auto* text = dynamic_cast<const QGraphicsTextItem*>(item)) {
+        // Without the blank margin round it.
+        const qreal margin = text->document()->documentMargin();
+        const QRectF place = text->sceneBoundingRect().adjusted(margin, margin, -margin, -margin);
+        if (!text->toPlainText().isEmpty())
+          texts.push_back({c, text->toPlainText(), place});
+      } else if (const auto* simple = dynamic_cast<const QGraphicsSimpleTextItem*>(item)) {
+        if (!simple->text().isEmpty())
+          texts.push_back({c, simple->text(), simple->sceneBoundingRect()});
+      }
+    }
+  }
+  return texts;
+}
+
+// Whether the text shows whole in its chart and in what of the client area
+// shows.
+bool Shown(Viewer& viewer, const QRect& room, const ChartText& text) {
+  const QChartView& view = *viewer.chart(text.chart)->view();
+  const QRect inView = view.mapFromScene(text.scenePlace).boundingRect();
+  const QRect place(view.viewport()->mapTo(&viewer, inView.topLeft()), inView.size());
+  return view.viewport()->rect().contains(inView) && room.contains(place);
+}
 
 TEST_F(ViewerOnTheSmallestScreenTest, TheViewerFitsTheScreenAndTabBringsEachControlIntoView) {
   ASSERT_EQ(free_.size(), QSize(533, 400));
@@ -86,6 +170,182 @@ TEST_F(ViewerOnTheSmallestScreenTest, TheViewerFitsTheScreenAndTabBringsEachCont
     EXPECT_GE(viewer->chart(c)->height(), 120);
     EXPECT_GE(viewer->chart(c)->width(), 300);
   }
+}
+
+// The grid is taller than the room the window has: it scrolls its current
+// row to its own bottom, below the window's edge, and the client area
+// follows the current cell whatever moves it.
+TEST_F(ViewerOnTheSmallestScreenTest, TheGridsCurrentCellStaysInViewAsTheKeysMoveIt) {
+  Viewer* viewer = ShowViewer(ReportKind::kPlu);
+  ASSERT_TRUE(viewer);
+  ASSERT_TRUE(tool::testing::MakeActive(*viewer));
+  ASSERT_TRUE(ClientScroll(*viewer)) << "cut to the screen";
+  ASSERT_TRUE(tool::testing::TabTo(*viewer->grid()));
+  ASSERT_GT(ClientScroll(*viewer)->verticalScrollBar()->maximum(), 0) << "the grid passes its edge";
+  struct Move {
+    const char* what;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    int times;
+  };
+  const Move moves[] = {
+      {"Ctrl+Home", Qt::Key_Home, Qt::ControlModifier, 1},
+      {"Down", Qt::Key_Down, Qt::NoModifier, 14},
+      {"PageDown", Qt::Key_PageDown, Qt::NoModifier, 2},
+      {"Ctrl+End", Qt::Key_End, Qt::ControlModifier, 1},
+      {"Home", Qt::Key_Home, Qt::NoModifier, 1},
+      {"PageUp", Qt::Key_PageUp, Qt::NoModifier, 2},
+      {"Right", Qt::Key_Right, Qt::NoModifier, 6},
+  };
+  for (const Move& move : moves) {
+    for (int time = 1; time <= move.times; ++time) {
+      SCOPED_TRACE(std::string(move.what) + " " + std::to_string(time));
+      ASSERT_TRUE(tool::testing::TypeKey(move.key, move.modifiers));
+      EXPECT_TRUE(CurrentCellShown(*viewer));
+    }
+  }
+  // A search: the code typed in the first column takes the cell to its row.
+  ASSERT_TRUE(tool::testing::TypeKey(Qt::Key_End, Qt::ControlModifier));
+  ASSERT_TRUE(tool::testing::TypeKey(Qt::Key_Home));
+  QTest::keyClicks(viewer->grid(), QStringLiteral("64"));
+  EXPECT_EQ(viewer->grid()->currentIndex().row(), 63);
+  EXPECT_TRUE(CurrentCellShown(*viewer));
+}
+
+// Tab stops at each chart, which shows it whole, ringed, in the client area
+// scrolled to its left: every number and name of its axes, every entry of
+// its legend and its title come into view by the keyboard, on the bars'
+// first page (前へ disabled) and on the pies alike. The chart's arrow keys
+// scroll the client area.
+TEST_F(ViewerOnTheSmallestScreenTest, EveryTextOfTheChartsComesIntoViewByTheKeyboard) {
+  tool::ShowTheFocusAlways();
+  // Beside the PLUs (bars in pages), eight departments: their pies'
+  // legends hold every entry in this room.
+  std::string departments;
+  for (int i = 1; i <= 8; ++i) {
+    departments += std::to_string(i) + ",\"部門名称" + std::to_string(i) + "\"," +
+                   std::to_string(i) + ".000," + std::to_string(i * 1000) +
+                   ".00,12.34,\" ＋部門\"\n";
+  }
+  testing::StoreReading(suite.path(), "2024/03/15/09_30", testing::kClockOf20240315,
+                        {{"DeptX1.csv", departments}});
+  struct Case {
+    const char* what;
+    ReportKind kind;
+    QPushButton* (Viewer::*view)() const;
+  };
+  for (const Case& c : {Case{"the PLUs' bars", ReportKind::kPlu, &Viewer::graph1Button},
+                        Case{"the departments' pies", ReportKind::kDept, &Viewer::graph2Button}}) {
+    SCOPED_TRACE(c.what);
+    Viewer* viewer = ShowViewer(c.kind);
+    ASSERT_TRUE(viewer);
+    ASSERT_TRUE(tool::testing::MakeActive(*viewer));
+    QPushButton* view = (viewer->*c.view)();
+    ASSERT_TRUE(tool::testing::TabTo(*view));
+    ASSERT_TRUE(tool::testing::TypeKey(Qt::Key_Space));
+    ASSERT_TRUE(viewer->chart(0)->isVisible());
+    if (view == viewer->graph1Button()) {
+      EXPECT_FALSE(viewer->prevPageButton()->isEnabled()) << "the first page";
+    }
+    for (const int c : {0, 1})
+      ASSERT_TRUE(viewer->chart(c)->LegendShowsEveryEntry()) << "chart " << c;
+    const std::vector<ChartText> texts = TextsOf(*viewer);
+    // At least the eight entries of each pie's legend and the titles.
+    ASSERT_GE(texts.size(), 18u);
+    std::vector<bool> seen(texts.size(), false);
+    const std::vector<QWidget*> round = tool::testing::TabRound();
+    for (QWidget* stop : round) {
+      ASSERT_TRUE(tool::testing::TabTo(*stop));
+      for (std::size_t t = 0; t < texts.size(); ++t)
+        seen[t] = seen[t] || Shown(*viewer, ShownRoom(*viewer), texts[t]);
+    }
+    for (std::size_t t = 0; t < texts.size(); ++t)
+      EXPECT_TRUE(seen[t]) << "chart " << texts[t].chart << ": " << texts[t].text.toStdString();
+
+    // The charts stand in the grid's place in the Tab order, before the
+    // buttons at the right.
+    const auto after = [&round](const QWidget* control) -> QWidget* {
+      const auto at = std::find(round.begin(), round.end(), control);
+      return at == round.end() ? nullptr : at + 1 == round.end() ? round.front() : *(at + 1);
+    };
+    EXPECT_EQ(after(viewer->chart(0)->view()), viewer->chart(1)->view());
+    EXPECT_EQ(after(viewer->chart(1)->view()), viewer->listButton());
+
+    QChartView& chart = *viewer->chart(0)->view();
+    ASSERT_TRUE(tool::testing::TabTo(chart));
+    EXPECT_TRUE(tool::testing::FocusDrawn(chart));
+    for (QScrollBar* bar : {ClientScroll(*viewer)->horizontalScrollBar(),
+                            ClientScroll(*viewer)->verticalScrollBar()}) {
+      const bool across = bar == ClientScroll(*viewer)->horizontalScrollBar();
+      SCOPED_TRACE(across ? "Left and Right" : "Up and Down");
+      ASSERT_GT(bar->maximum(), 0) << "the client area scrolls";
+      bar->setValue(0);
+      ASSERT_TRUE(tool::testing::TypeKey(across ? Qt::Key_Right : Qt::Key_Down));
+      EXPECT_GT(bar->value(), 0);
+      ASSERT_TRUE(tool::testing::TypeKey(across ? Qt::Key_Left : Qt::Key_Up));
+      EXPECT_EQ(bar->value(), 0);
+      EXPECT_EQ(QApplication::focusWidget(), &chart);
+    }
+    viewer->backButton()->click();
+    Settle();
+  }
+}
+
+// The title above the grid or the charts shows whole in each view, the
+// charts' longer ones too ("（上位10件）", the page), and Tab brings it into
+// view.
+TEST_F(ViewerOnTheSmallestScreenTest, EachViewsTitleShowsWholeAndComesIntoViewByTheKeyboard) {
+  Viewer* viewer = ShowViewer(ReportKind::kPlu);
+  ASSERT_TRUE(viewer);
+  ASSERT_TRUE(tool::testing::MakeActive(*viewer));
+  for (QPushButton* view : {viewer->graph1Button(), viewer->graph2Button(), viewer->listButton()}) {
+    ASSERT_TRUE(tool::testing::TabTo(*view));
+    ASSERT_TRUE(tool::testing::TypeKey(Qt::Key_Space));
+    const QLabel& title = *viewer->title();
+    SCOPED_TRACE(title.text().toStdString());
+    EXPECT_EQ(tool::testing::ClippedTexts(*viewer), std::vector<std::string>{});
+    bool shown = false;
+    for (QWidget* stop : tool::testing::TabRound()) {
+      ASSERT_TRUE(tool::testing::TabTo(*stop));
+      shown = shown ||
+              ShownRoom(*viewer).contains(QRect(title.mapTo(viewer, QPoint(0, 0)), title.size()));
+    }
+    EXPECT_TRUE(shown);
+  }
+}
+
+// The mouse works the charts as before: a click leaves the focus and the
+// client area where they are (a chart takes the focus by Tab alone), so
+// that the second click of a double-click lands on the bar the first did,
+// and the double-click recolours the bars.
+TEST_F(ViewerOnTheSmallestScreenTest, ADoubleClickOnABarRecoloursItWhereverTheClientAreaStands) {
+  navigator.SetColourChooser([](const QColor&) { return QColor(Qt::red); });
+  Viewer* viewer = ShowViewer(ReportKind::kPlu);
+  ASSERT_TRUE(viewer);
+  ASSERT_TRUE(tool::testing::MakeActive(*viewer));
+  ASSERT_TRUE(tool::testing::TabTo(*viewer->graph1Button()));
+  ASSERT_TRUE(tool::testing::TypeKey(Qt::Key_Space));
+  QWidget* focused = QApplication::focusWidget();
+  QScrollBar& across = *ClientScroll(*viewer)->horizontalScrollBar();
+  ASSERT_GT(across.value(), 0) << "scrolled to the buttons at the right";
+  const int scrolled = across.value();
+  QChartView& view = *viewer->chart(0)->view();
+  auto* bars = qobject_cast<QBarSeries*>(view.chart()->series().value(0));
+  ASSERT_TRUE(bars);
+  const QBarSet& set = *bars->barSets().value(0);
+  // The middle of the first bar that stands in view.
+  std::optional<QPoint> target;
+  for (int bar = 0; bar < set.count() && !target; ++bar) {
+    const QPointF middle = view.chart()->mapToPosition(QPointF(bar, set.at(bar) / 2), bars);
+    const QPoint inView = view.mapFromScene(view.chart()->mapToScene(middle));
+    if (set.at(bar) > 0 && ShownRoom(*viewer).contains(view.viewport()->mapTo(viewer, inView)))
+      target = inView;
+  }
+  ASSERT_TRUE(target);
+  QTest::mouseDClick(view.viewport(), Qt::LeftButton, {}, *target);
+  EXPECT_EQ(viewer->chart(0)->SeriesColour(0), QColor(Qt::red));
+  EXPECT_EQ(QApplication::focusWidget(), focused);
+  EXPECT_EQ(across.value(), scrolled);
 }
 
 }  // namespace

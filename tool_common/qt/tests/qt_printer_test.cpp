@@ -19,6 +19,7 @@
 #include <deque>
 
 #include "platform/files.h"
+#include "platform/testing/folder_contents.h"
 #include "platform/testing/scoped_env.h"
 #include "platform/testing/temp_dir.h"
 #include "tool_common/fixed_text.h"
@@ -218,6 +219,43 @@ TEST(QtPrinter, ADocumentNamesItsPdfFileAlsoOneThatCannotBeWritten) {
   ASSERT_NE(start.document, nullptr);
   EXPECT_EQ(start.file, dir / "written.pdf");
   EXPECT_TRUE(start.document->EndDocument());
+}
+
+// A PDF file whose name is as long as a name may be, printed again and
+// again (each print takes a new temporary name beside the file): every print
+// is written whole into the file, and nothing is left beside it.
+TEST(QtPrinter, APdfFileOfEveryNameLengthIsPrinted) {
+  std::vector<std::string> names;
+  for (const std::size_t length : {100, 235, 236, 250, 255}) {
+    std::string name(length - 4, 'p');
+    names.push_back(name + ".pdf");
+  }
+  std::string japanese;
+  while (japanese.size() + 3 + 4 <= 255)
+    japanese += "売";
+  names.push_back(japanese + ".pdf");
+  for (const std::string& name : names) {
+    SCOPED_TRACE(std::to_string(name.size()) + " bytes");
+    const testing_support::TempDir dir;
+    const testing_support::ScopedEnv pdf(kPrintPdfVariable, (dir / name).string());
+    QtPrinter printer;
+    for (int print = 0; print < 3; ++print) {
+      SCOPED_TRACE(print);
+      const DocumentStart start = printer.StartDocument("t", {});
+      ASSERT_NE(start.document, nullptr);
+      const std::string text = "print " + std::to_string(print);
+      start.document->PrintText(0, 0, text);
+      EXPECT_TRUE(start.document->EndDocument());
+      // Read under a short name: pdftotext writes its text beside the file.
+      const testing_support::TempDir reading;
+      std::filesystem::copy_file(dir / name, reading / "printed.pdf");
+      const auto pages = testing::PdfPages(reading / "printed.pdf");
+      ASSERT_TRUE(pages);
+      ASSERT_EQ(pages->size(), 1u);
+      EXPECT_NE((*pages)[0].find(text), std::string::npos);
+    }
+    EXPECT_EQ(testing_support::EntryNames(dir.path()), std::vector<std::string>{name});
+  }
 }
 
 // What a document would be printed on, and how it would measure, told

@@ -7,13 +7,19 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QHBoxLayout>
+#include <QListWidget>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QTableWidget>
 #include <QTest>
 #include <functional>
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "tool_common/fixed_text.h"
 #include "tool_common/qt/main_form.h"
@@ -223,6 +229,77 @@ TEST_F(SmallScreenTest, AWindowCutToTheScreenKeepsTheFocusWhereItWasGiven) {
   ASSERT_TRUE(testing::MakeActive(*dialog));
   ASSERT_NE(dialog->layout(), nullptr) << "cut to the screen";
   EXPECT_EQ(QApplication::focusWidget(), box);
+}
+
+// A list or a grid in a window cut to the screen, taller than the room the
+// window has, scrolls its current entry to its own edge, past the window's:
+// the client area follows the entry, whatever moves it.
+TEST_F(SmallScreenTest, AListsCurrentEntryStaysInViewWhateverMovesIt) {
+  struct Case {
+    const char* what;
+    std::function<QAbstractItemView*(QWidget* parent)> make;
+  };
+  const Case cases[] = {
+      {"a grid",
+       [](QWidget* parent) {
+         auto* grid = new QTableWidget(200, 8, parent);
+         for (int row = 0; row < grid->rowCount(); ++row) {
+           for (int column = 0; column < grid->columnCount(); ++column)
+             grid->setItem(row, column,
+                           new QTableWidgetItem(QStringLiteral("%1-%2").arg(row).arg(column)));
+         }
+         return grid;
+       }},
+      {"a list",
+       [](QWidget* parent) {
+         auto* list = new QListWidget(parent);
+         for (int row = 0; row < 200; ++row)
+           list->addItem(QStringLiteral("%1-0").arg(row));
+         return list;
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    DesignedForm form(host_, QSize(800, 600));
+    QAbstractItemView* list = c.make(form.client());
+    list->setGeometry(120, 16, 560, 568);
+    list->setFocus();
+    Open(form);
+    auto* area = qobject_cast<QScrollArea*>(form.centralWidget());
+    ASSERT_TRUE(area) << "cut to the screen";
+    ASSERT_EQ(QApplication::focusWidget(), list);
+    // The current entry's place, whole in the list and in the client area
+    // as it shows.
+    const auto shown = [&] {
+      const QRect entry = list->visualRect(list->currentIndex());
+      const QRect place(list->viewport()->mapTo(&form, entry.topLeft()), entry.size());
+      const QRect room(area->viewport()->mapTo(&form, QPoint(0, 0)), area->viewport()->size());
+      return list->viewport()->rect().contains(entry) && room.contains(place);
+    };
+    const std::vector<std::pair<std::string, std::function<void()>>> moves = {
+        {"Ctrl+End", [] { testing::TypeKey(Qt::Key_End, Qt::ControlModifier); }},
+        {"Ctrl+Home", [] { testing::TypeKey(Qt::Key_Home, Qt::ControlModifier); }},
+        {"Down", [] { testing::TypeKey(Qt::Key_Down); }},
+        {"Down", [] { testing::TypeKey(Qt::Key_Down); }},
+        {"PageDown", [] { testing::TypeKey(Qt::Key_PageDown); }},
+        {"PageDown", [] { testing::TypeKey(Qt::Key_PageDown); }},
+        {"Up", [] { testing::TypeKey(Qt::Key_Up); }},
+        {"End", [] { testing::TypeKey(Qt::Key_End); }},
+        {"a search", [] { QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("15-")); }},
+        {"a move by the program", [list] { list->setCurrentIndex(list->model()->index(120, 0)); }},
+    };
+    for (const auto& [what, move] : moves) {
+      SCOPED_TRACE(what);
+      move();
+      EXPECT_TRUE(shown()) << list->currentIndex().row() << ", " << list->currentIndex().column();
+    }
+    // Down through every row, the entry in view at each.
+    testing::TypeKey(Qt::Key_Home, Qt::ControlModifier);
+    for (int row = 1; row < 40; ++row) {
+      testing::TypeKey(Qt::Key_Down);
+      ASSERT_TRUE(shown()) << "row " << row;
+    }
+  }
 }
 
 }  // namespace

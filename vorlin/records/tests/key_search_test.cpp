@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/testing/file_size_limit.h"
 #include "tool_common/fixed_text.h"
 #include "tool_common/testing/message_lines.h"
 #include "vorlin/records/tests/record_fixture.h"
@@ -198,28 +199,42 @@ TEST_F(KeySearchTest, EveryRecordFileOfTheItemTakesTheNewRecordAtTheSamePlace) {
   EXPECT_EQ(session.records.count, 5);
 }
 
+// An insertion that cannot be written (a file grown beyond the size the
+// system allows, the key file already replaced) leaves every file as it was and
+// names the file and why. A data file whose name is as long as a name may be
+// takes the new record as any other once there is room.
 TEST_F(KeySearchTest, AnInsertionThatCannotBeWrittenLeavesEveryFileAsItWas) {
   app.WriteText("Mes_Text.ini",
                 "[Warning Message]\nmes5=保存できませんでした。\n[Warning Title]\nmes10=警告\n");
-  // No replacement can be created beside a file whose name leaves no room for it.
   const std::string longName(248, 'S');
   WriteHeader(longName, HeaderHex(2, 0, 100, {1}));
-  WriteData(longName, "A1B2C3");
+  // Larger than the size allowed below, which the key file fits in.
+  const std::string sideData = "A1B2C3" + std::string(8192, 'F');
+  WriteData(longName, sideData);
   const std::string keyData = Records({"00101111", "00202222", "00303333"});
   UseKeyFile(keyData, {{longName, "02"}});
 
-  EXPECT_EQ(keys().InsertNewRecord(25), InsertResult::kWriteFailed);
+  {
+    const testing_support::ScopedFileSizeLimit limit(4096);
+    EXPECT_EQ(keys().InsertNewRecord(25), InsertResult::kWriteFailed);
+  }
   EXPECT_EQ(ReadData("Key"), keyData);
-  EXPECT_EQ(ReadData(longName), "A1B2C3");
+  EXPECT_EQ(ReadData(longName), sideData);
   EXPECT_EQ(session.records.currentRecord, 1);
   EXPECT_EQ(session.records.count, 3);
   EXPECT_EQ(session.records.buffers[0], "00101111");
   ASSERT_EQ(ui.messages().size(), 1u);
   // The file it could not replace, and why.
-  EXPECT_EQ(tool::testing::FailureMessageMismatch(
-                ui.messages()[0].text, {"保存できませんでした。"}, app.paths().dataDir,
-                std::make_error_code(std::errc::filename_too_long).message()),
+  EXPECT_EQ(tool::testing::FailureMessageMismatch(ui.messages()[0].text, {"保存できませんでした。"},
+                                                  app.paths().dataDir, "ファイルが大きすぎます"),
             "");
+  EXPECT_EQ(tool::testing::MessageLines(ui.messages()[0].text)[1],
+            (app.paths().dataDir / (longName + ".dat")).string());
+
+  ASSERT_EQ(keys().InsertNewRecord(25), InsertResult::kInserted);
+  EXPECT_EQ(ReadData("Key"), Records({"00101111", "00202222", "00251111", "00303333"}));
+  EXPECT_EQ(ReadData(longName).size(), sideData.size() + 2);
+  EXPECT_EQ(session.records.currentRecord, 3);
 }
 
 TEST_F(KeySearchTest, RefusesCodesAndScreensItCannotInsertFor) {

@@ -13,6 +13,8 @@
 #include "platform/testing/folder_contents.h"
 #include "platform/testing/folder_mount.h"
 #include "platform/testing/step_action.h"
+#include "platform/testing/stuck_folder.h"
+#include "platform/testing/without_exchange.h"
 #include "tool_common/failure_words.h"
 #include "tool_common/fixed_text.h"
 #include "tool_common/testing/message_lines.h"
@@ -103,7 +105,7 @@ TEST_F(SavedSetsTest, SavingWithoutTheSetFolderReportsAFailure) {
 TEST_F(SavedSetsTest, ASaveThatFailsPartWayLeavesTheSavedSetAsItWas) {
   const std::string setFolder = (app_.path() / "DATA/Vorlin/CUR-data").string();
   const std::string big(2000, 'D');  // beyond the room of the cases that limit it
-  const std::string tooLarge = std::make_error_code(std::errc::file_too_large).message();
+  const std::string tooLarge = "ファイルが大きすぎます";
   struct Case {
     const char* what;
     rlim_t room;  // the largest file that can be written, 0 for any
@@ -263,6 +265,78 @@ TEST_F(SavedSetsTest, ASaveThatCannotPutTheOldSetBackSaysSoAndTheNextRestoreFini
   EXPECT_TRUE(sets_.RestoreCurrentSet());
   EXPECT_EQ(app_.Read("DATA/PLU.dat"), "0102");
   EXPECT_EQ(WorkEntries(), std::vector<std::string>{});
+}
+
+// Two faults in one save, in each order they can come in (platform's
+// ReplacingFolder::left): the set folder's flush fails after the new set is
+// in place, or its second rename fails, and putting the old set back fails
+// too. The new set whole in its place is a save done; only where neither set
+// is whole in its place does the message say so, and the next restore
+// finishes the save. One fault alone leaves the old set as it was.
+TEST_F(SavedSetsTest, ASaveWhoseUndoFailsIsToldByWhatTheSetFolderHolds) {
+  using testing_support::StuckEntries;
+  const std::string notSaved =
+      "パソコンに保存できませんでした。前に保存した設定データは元のままです。";
+  const std::string unfinished =
+      "パソコンに保存できませんでした。前に保存した設定データは入れ替えの途中のため、"
+      "そろっていません。";
+  const struct {
+    const char* what;
+    bool twoRenames;  // as on a file system that cannot exchange two folders
+    const char* step;
+    StuckEntries stuck;
+    bool saved;
+    std::string firstLine;  // of the message, none for ""
+    const char* plu;        // what the set's PLU holds after the next restore
+  } cases[] = {
+      {"the flush fails alone", false, "swapped", StuckEntries::kNotFlushed, false, notSaved,
+       "old plu"},
+      {"the flush fails, so does the exchange back", false, "swapped",
+       StuckEntries::kNeitherFlushedNorRenamed, true, "", "0102"},
+      {"the flush fails, so does taking the new set out", true, "new in place",
+       StuckEntries::kNeitherFlushedNorRenamed, true, "", "0102"},
+      {"the second rename fails, so does putting the old set back", true, "old set aside",
+       StuckEntries::kNeitherFlushedNorRenamed, false, unfinished, "0102"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(app_.path() / "DATA/Vorlin/CUR-data");
+    app_.WriteScrambled("DATA/Vorlin/CUR-data/PLU.dat", "old plu");
+    app_.WriteRaw("DATA/PLU.dat", "0102");
+    ui_.ClearCalls();
+    bool saved = !c.saved;
+    bool stuck = false;
+    const auto save = [&] {
+      testing_support::ScopedFolderStuckAtStep folder(app_.path() / "DATA/Vorlin", c.step, c.stuck);
+      saved = sets_.SaveCurrentSet();
+      folder.Release();
+      stuck = folder.stuck();
+    };
+    if (c.twoRenames) {
+      if (!testing_support::RunWithoutExchange(save))
+        GTEST_SKIP() << "the exchange of two folders cannot be refused here";
+    } else {
+      save();
+    }
+    if (!stuck)
+      GTEST_SKIP() << "the folder cannot be made to fail here";
+    EXPECT_EQ(saved, c.saved);
+    if (c.firstLine.empty()) {
+      EXPECT_TRUE(ui_.messages().empty());
+    } else {
+      ASSERT_EQ(ui_.messages().size(), 1u);
+      EXPECT_EQ(tool::testing::MessageLines(ui_.messages()[0].text)[0],
+                tool::FixedText(c.firstLine));
+    }
+    if (c.saved) {
+      EXPECT_EQ(Unscrambled("DATA/Vorlin/CUR-data/PLU.dat"), "0102") << "the new set in place";
+    }
+    app_.WriteRaw("DATA/PLU.dat", "changed since");
+    Select({"PLU"});
+    EXPECT_TRUE(sets_.RestoreCurrentSet());
+    EXPECT_EQ(app_.Read("DATA/PLU.dat"), c.plu);
+    EXPECT_EQ(WorkEntries(), std::vector<std::string>{});
+  }
 }
 
 TEST_F(SavedSetsTest, RestoringDecodesTheSelectedItemsOverDataDir) {

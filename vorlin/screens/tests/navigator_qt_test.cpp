@@ -473,10 +473,8 @@ TEST_F(WindowsTest, AFailedSaveOnTheWayOutKeepsTheHomeCardAndTheEdit) {
                                      "パソコンに保存できませんでした。前に保存した設定データは"
                                      "元のままです。\n") +
                                  savedSet.string() + "\n";
-      EXPECT_TRUE(shown[1].text ==
-                      saidAs + std::make_error_code(std::errc::permission_denied).message() ||
-                  shown[1].text ==
-                      saidAs + std::make_error_code(std::errc::read_only_file_system).message())
+      EXPECT_TRUE(shown[1].text == saidAs + FixedText("アクセスが拒否されました") ||
+                  shown[1].text == saidAs + FixedText("読み取り専用のファイルシステムです"))
           << shown[1].text;
       EXPECT_EQ(storedPrice(), 777) << closeBox;
       EXPECT_FALSE(platform::IsFile(savedSet / "Plu.dat"));
