@@ -22,7 +22,10 @@ namespace tallyview {
 // Below 6 points a legend entry or a bar's name could no longer be read.
 inline constexpr int kSmallestChartTextPixels = 8;
 
-// The texts a chart's legend holds, one for each entry, shown or not.
+// The texts a chart's legend holds, one for each entry, shown or not. Qt
+// keeps them among the legend's graphics items and names them nowhere: the
+// fitting here finds them so, and so do the tests that read what a legend
+// draws.
 std::vector<const QGraphicsItem*> LegendTextItems(const QLegend& legend);
 
 // Whether every entry of the chart's legend is drawn whole, as set, within

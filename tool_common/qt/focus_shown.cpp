@@ -3,9 +3,10 @@
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QEvent>
+#include <QFocusFrame>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPointer>
-#include <QRegion>
 #include <QWidget>
 #include <memory>
 
@@ -15,74 +16,28 @@ namespace tool {
 
 namespace {
 
-// A ring round a view (a list, a grid, a page of text): a sibling of the
-// view, stacked just under it, so that only its part outside the view's
-// edges shows. It follows the view's place and showing.
-class FocusRing : public QWidget {
+// A ring round a view (a list, a grid, a page of text), outside its edges.
+// Qt's focus frame follows the view (its place, size, stacking under it,
+// showing and window); only its paint is our own: the styles of this
+// platform draw nothing in it (macOS's alone does).
+class FocusRing : public QFocusFrame {
  public:
-  explicit FocusRing(QWidget* parent) : QWidget(parent) {
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    setAttribute(Qt::WA_NoChildEventsForParent);
-    setFocusPolicy(Qt::NoFocus);
-  }
-
-  // Rings view; null for none.
-  void Follow(QAbstractScrollArea* view) {
-    if (view_ == view)
-      return;
-    if (view_)
-      view_->removeEventFilter(this);
-    view_ = view;
-    if (view_)
-      view_->installEventFilter(this);
-    Place();
-  }
+  using QFocusFrame::QFocusFrame;
 
  protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched == view_) {
-      switch (event->type()) {
-        case QEvent::Move:
-        case QEvent::Resize:
-        case QEvent::Show:
-        case QEvent::Hide:
-        case QEvent::ParentChange:
-        case QEvent::ZOrderChange:
-          Place();
-          break;
-        default:
-          break;
-      }
-    }
-    return false;
-  }
-
   void paintEvent(QPaintEvent*) override {
-    if (!view_)
+    const QWidget* view = widget();
+    if (!view)
       return;
+    const QRect inner(view->parentWidget()->mapTo(parentWidget(), view->pos()) - pos(),
+                      view->size());
+    QPainterPath ring;
+    ring.addRect(QRectF(
+        inner.adjusted(-kFocusRingWidth, -kFocusRingWidth, kFocusRingWidth, kFocusRingWidth)));
+    ring.addRect(QRectF(inner));
     QPainter painter(this);
-    painter.fillRect(rect(), view_->palette().color(QPalette::Active, QPalette::Highlight));
+    painter.fillPath(ring, view->palette().color(QPalette::Active, QPalette::Highlight));
   }
-
- private:
-  void Place() {
-    QWidget* parent = view_ ? view_->parentWidget() : nullptr;
-    if (!parent || view_->isHidden()) {
-      hide();
-      return;
-    }
-    if (parentWidget() != parent)
-      setParent(parent);
-    setGeometry(view_->geometry().adjusted(-kFocusRingWidth, -kFocusRingWidth, kFocusRingWidth,
-                                           kFocusRingWidth));
-    setMask(QRegion(rect()).subtracted(QRegion(
-        rect().adjusted(kFocusRingWidth, kFocusRingWidth, -kFocusRingWidth, -kFocusRingWidth))));
-    stackUnder(view_);
-    show();
-    update();
-  }
-
-  QPointer<QAbstractScrollArea> view_;
 };
 
 // Sets every window to draw its focus frames as it shows, and again as a
@@ -115,13 +70,13 @@ class FocusShown : public QObject {
       view = nullptr;
     if (!view) {
       if (ring_)
-        ring_->Follow(nullptr);
+        ring_->setWidget(nullptr);
       return;
     }
     // The ring goes with the window it stood in.
     if (!ring_)
       ring_ = new FocusRing(view->parentWidget());
-    ring_->Follow(view);
+    ring_->setWidget(view);
   }
 
   QPointer<FocusRing> ring_;

@@ -9,8 +9,9 @@
 
 namespace tool {
 
-// How far the ring round a view stands out of its edges, in pixels: a view
-// that fills a widget of its own leaves it that much room there.
+// How far the ring round a view stands out of its edges, in pixels (within
+// Qt's focus frame, which the style stands out as far): a view that fills a
+// widget of its own leaves it that much room there.
 inline constexpr int kFocusRingWidth = 2;
 
 // From now on every window draws its focus frames from its showing, and the
