@@ -5,6 +5,7 @@
 #include "tool_common/qt/double_click.h"
 #include "tool_common/qt/first_window_report.h"
 #include "tool_common/qt/focus_shown.h"
+#include "tool_common/qt/menu_bar_escape.h"
 #include "tool_common/qt/return_key.h"
 #include "tool_common/qt/termination_signals.h"
 #include "tool_common/qt/window_placement.h"
@@ -16,6 +17,7 @@ ToolApplication::ToolApplication(int argc, char** argv)
   platform::InstallJapaneseTranslations();
   PressFocusedButtonsOnReturn();
   ShowTheFocusAlways();
+  LeaveTheMenuBarOnEscape();
   FitDialogsToScreen();
   DropDoubleClicksBegunElsewhere();
   QApplication::setQuitOnLastWindowClosed(false);
