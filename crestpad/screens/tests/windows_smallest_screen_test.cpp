@@ -43,7 +43,8 @@ TEST_F(StartWindowShownAgainTest, BackFromTheEditorTheFocusIsOnTheChoiceThatOpen
   Settle();
   auto* editor = Shown<CrestpadMainForm>();
   ASSERT_TRUE(editor);
-  ASSERT_TRUE(tool::testing::TabTo(*editor->backButton()));
+  // The style controls follow each text row that Tab passes.
+  ASSERT_TRUE(tool::testing::TabTo(*editor->backButton(), 80));
   tool::testing::TypeKey(Qt::Key_Space);
   Settle();
 
