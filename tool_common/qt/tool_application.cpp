@@ -1,6 +1,7 @@
 #include "tool_common/qt/tool_application.h"
 
 #include "platform/qt/japanese_translations.h"
+#include "platform/qt/plain_message_boxes.h"
 #include "tool_common/launch.h"
 #include "tool_common/qt/double_click.h"
 #include "tool_common/qt/first_window_report.h"
@@ -15,6 +16,7 @@ namespace tool {
 ToolApplication::ToolApplication(int argc, char** argv)
     : arguments_(ArgumentsOf(argc, argv)), application_(qtArgc_, argv) {
   platform::InstallJapaneseTranslations();
+  platform::ShowMessageBoxTextsPlain();
   PressFocusedButtonsOnReturn();
   ShowTheFocusAlways();
   LeaveTheMenuBarOnEscape();
