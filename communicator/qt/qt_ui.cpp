@@ -2,6 +2,7 @@
 
 #include "communicator/qt/progress_dialog.h"
 #include "platform/qt/japanese_translations.h"
+#include "platform/qt/plain_message_boxes.h"
 
 namespace communicator {
 
@@ -15,6 +16,7 @@ void QtCommunicatorUi::EnsureApplication() {
     return;
   application_ = std::make_unique<QApplication>(argc_, argv_);
   platform::InstallJapaneseTranslations();
+  platform::ShowMessageBoxTextsPlain();
 }
 
 void QtCommunicatorUi::ShowMessage(const ResultMessage& message) {

@@ -19,6 +19,16 @@ MainForm::MainForm(MainFormHost& host)
   setCentralWidget(client_);
   auto* help = new QShortcut(QKeySequence::HelpContents, this);
   QObject::connect(help, &QShortcut::activated, this, [this] { host_.ShowHelpFile(); });
+  QObject::connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+    if (now && client_->isAncestorOf(now))
+      lastFocused_ = now;
+  });
+}
+
+QWidget* MainForm::lastFocused() const {
+  if (QWidget* focused = focusWidget(); focused && client_->isAncestorOf(focused))
+    return focused;
+  return lastFocused_;
 }
 
 void MainForm::FitClient(QSize pixels) {
@@ -70,10 +80,16 @@ void MainWindowSwitch::HandOver(const std::function<std::unique_ptr<MainForm>()>
   if (beginFormSwitch_)
     beginFormSwitch_();
   std::unique_ptr<MainForm> window = build();
-  if (current_)
+  if (current_) {
+    if (window)
+      focusOnReturn_.Leave(*current_, *window);
     current_->hide();
-  if (window)
+  }
+  if (window) {
     window->show();
+    if (current_)
+      focusOnReturn_.Return(*window, *current_);
+  }
   Unload();
   current_ = std::move(window);
   if (!current_)

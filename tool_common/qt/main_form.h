@@ -6,8 +6,11 @@
 // keeps one MainWindowSwitch.
 
 #include <QMainWindow>
+#include <QPointer>
 #include <functional>
 #include <memory>
+
+#include "tool_common/qt/focus_on_return.h"
 
 namespace tool {
 
@@ -34,6 +37,10 @@ class MainForm : public QMainWindow {
   // The client area (below a menu bar): the controls' parent, in whose
   // pixels the designed places count.
   QWidget* client() const { return client_; }
+  // The control of the client area that has the focus, or had it last: an
+  // action that disables the window while it runs takes the focus away.
+  // Null before any had it.
+  QWidget* lastFocused() const;
 
   // A close of the window: byUser for its close box or system menu, which
   // asks the window first (CloseRequested); false when the window stays.
@@ -51,6 +58,7 @@ class MainForm : public QMainWindow {
  private:
   MainFormHost& host_;
   QWidget* client_;
+  QPointer<QWidget> lastFocused_;
   bool centred_ = false;
 };
 
@@ -68,7 +76,9 @@ class MainWindowSwitch {
   // Shows the first window; without one the program ends.
   void Start(std::unique_ptr<MainForm> first);
   // BeginFormSwitch, the next window built and shown, and the current one
-  // unloaded; a next window that is not built ends the program.
+  // unloaded; a next window that is not built ends the program. A window
+  // shown on the way back to one of its kind gets the focus where the user
+  // left that one (FocusOnReturn).
   void HandOver(const std::function<std::unique_ptr<MainForm>()>& build);
   // The unload of the current window: hidden, destroyed once its event has
   // been handled, and the session's unload.
@@ -96,6 +106,7 @@ class MainWindowSwitch {
   std::function<void()> beginFormSwitch_;
   std::function<bool()> cleanUpOnUnload_;
   std::unique_ptr<MainForm> current_;
+  FocusOnReturn focusOnReturn_;
   std::function<void()> onEnd_;
   bool ended_ = false;
 };

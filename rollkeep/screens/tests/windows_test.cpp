@@ -92,7 +92,10 @@ TEST_F(WindowsTest, ThePcSourceOpensTheViewerAndItsBackButtonTheStartWindowAgain
   EXPECT_FALSE(suite.Has("mes_text.ini"));
 }
 
-TEST_F(WindowsTest, TabReachesTheSourcesInTurnShownRedAndSpaceFetches) {
+// Back from the viewer, the start window has the focus on the source that
+// opened it, drawn.
+TEST_F(WindowsTest, TabReachesTheSourcesInTurnShownRedSpaceFetchesAndBackFocusesTheSource) {
+  tool::ShowTheFocusAlways();
   navigator.Start();
   OpenForm* form = Start();
   ASSERT_NE(form, nullptr);
@@ -103,6 +106,15 @@ TEST_F(WindowsTest, TabReachesTheSourcesInTurnShownRedAndSpaceFetches) {
   tool::testing::TypeKey(Qt::Key_Space);
   ASSERT_NE(Viewer(), nullptr);
   EXPECT_TRUE(Viewer()->isVisible());
+
+  ASSERT_TRUE(tool::testing::MakeActive(*Viewer()));
+  ASSERT_TRUE(tool::testing::TabTo(*Viewer()->backButton()));
+  tool::testing::TypeKey(Qt::Key_Space);
+  form = Start();
+  ASSERT_NE(form, nullptr);
+  ASSERT_TRUE(tool::testing::MakeActive(*form));
+  EXPECT_EQ(QApplication::focusWidget(), form->sourceLabel(2));
+  EXPECT_TRUE(tool::testing::FocusDrawn(*form->sourceLabel(2)));
 }
 
 // The banner runs unbroken over the viewer's width, with one rule below it;

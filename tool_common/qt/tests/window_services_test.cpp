@@ -17,6 +17,7 @@
 #include <sstream>
 
 #include "platform/process.h"
+#include "platform/qt/plain_message_boxes.h"
 #include "platform/testing/scoped_env.h"
 #include "platform/testing/temp_dir.h"
 #include "platform/testing/wait_for_exit.h"
@@ -145,6 +146,85 @@ TEST(QtUiServices, TheFileDialogsReadJapaneseOnAnyDesktop) {
       }
     }
   }
+}
+
+// Qt's own boxes in the file and folder dialogs show a typed or listed name
+// whole, its tag kept and nothing struck through or bold, in a tool program.
+TEST(QtUiServices, TheFileDialogsOwnBoxesShowNamesAsTheyAre) {
+  const testing_support::TempDir dir;
+  const std::filesystem::path folder = dir.MakeFolder("pictures");
+  dir.Write("pictures/<B>logo.bmp", "BM");
+  const std::filesystem::path results = dir.MakeFolder("boxes");
+  const testing_support::ScopedEnv platform("QT_QPA_PLATFORM", "offscreen");
+  auto program =
+      platform::ChildProcess::Start(QRM910_FILE_DIALOG_BOXES, {folder.string(), results.string()});
+  ASSERT_TRUE(program);
+  EXPECT_EQ(testing_support::WaitForExit(*program), 0);
+
+  struct Box {
+    const char* name;
+    const char* shown;
+  };
+  const Box boxes[] = {
+      {"file_not_found",
+       "<S>abc.bmp\n"
+       "ファイルが見つかりません。\n"
+       "正しいファイル名が入力されているかを確認してください。"},
+      {"folder_not_found",
+       "<S>missing\n"
+       "フォルダが見つかりません。\n"
+       "正しいフォルダ名が入力されているかを確認してください。"},
+      {"delete", "'<B>logo.bmp' を本当に削除しますか?"},
+  };
+  for (const Box& box : boxes) {
+    SCOPED_TRACE(box.name);
+    ASSERT_TRUE(std::filesystem::exists(results / box.name)) << "the box never came";
+    EXPECT_EQ(dir.Read(std::string("boxes/") + box.name), box.shown);
+  }
+  // The question was answered no.
+  EXPECT_TRUE(std::filesystem::exists(folder / "<B>logo.bmp"));
+}
+
+// A box in Qt's automatic format shows its texts as plain text, laid out as
+// a box given plain text from the start; an informative text given after a
+// box's plain setting shows plain too; one set to rich text keeps it.
+TEST(QtUiServices, BoxesInQtsAutomaticFormatShowTheirTextsPlain) {
+  platform::ShowMessageBoxTextsPlain();
+  const auto label = [](const QMessageBox& box, const char* name) {
+    return testing::ShownText(*box.findChild<QLabel*>(QString::fromLatin1(name)));
+  };
+  const QString longName = QStringLiteral("/home/shop/<S>") + QString(60, QChar(0x58F2)) + ".bmp";
+  const QString informative = QStringLiteral("<U>%1\n次の行").arg(longName);
+  const QString texts[] = {
+      QStringLiteral("<S>abc.bmp\n"
+                     "ファイルが見つかりません。\n"
+                     "正しいファイル名が入力されているかを確認してください。"),
+      QStringLiteral("'%1' を本当に削除しますか?").arg(longName),
+  };
+  for (const QString& text : texts) {
+    SCOPED_TRACE(text.toStdString());
+    QMessageBox automatic(QMessageBox::Warning, QStringLiteral("t"), text, QMessageBox::Ok);
+    automatic.setInformativeText(informative);
+    QMessageBox plain(QMessageBox::Warning, QStringLiteral("t"), QString(), QMessageBox::Ok);
+    plain.setTextFormat(Qt::PlainText);
+    plain.setText(text);
+    plain.setInformativeText(informative);
+    automatic.show();
+    plain.show();
+    for (const QMessageBox* box : {&automatic, &plain}) {
+      EXPECT_EQ(label(*box, "qt_msgbox_label"), text);
+      EXPECT_EQ(label(*box, "qt_msgbox_informativelabel"), informative);
+    }
+    EXPECT_EQ(automatic.size(), plain.size());
+    EXPECT_EQ(automatic.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))->wordWrap(),
+              plain.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))->wordWrap());
+  }
+  QMessageBox rich(QMessageBox::Information, QStringLiteral("t"), QString(), QMessageBox::Ok);
+  rich.setTextFormat(Qt::RichText);
+  rich.setText(QStringLiteral("<b>太字</b>"));
+  rich.show();
+  EXPECT_EQ(rich.textFormat(), Qt::RichText);
+  EXPECT_EQ(label(rich, "qt_msgbox_label"), QStringLiteral("太字"));
 }
 
 TEST(QtUiServices, BuildsTheBoxTheToolsAskFor) {

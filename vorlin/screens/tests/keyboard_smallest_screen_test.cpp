@@ -1,0 +1,157 @@
+// The keyboard in the programming tool's windows on the smallest screen:
+// 800 x 600 pixels shown at 1.5 times the size (this program's
+// environment), where the windows are cut to the screen. Escape in a menu
+// of the menu bar gives the keyboard back to the control that had it, in
+// every window with a menu bar; the home card shown again after the record
+// list has the focus on the control it was left by.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <functional>
+
+#include "tool_common/qt/focus_shown.h"
+#include "tool_common/qt/menu_bar_escape.h"
+#include "tool_common/qt/testing/focus_drawn.h"
+#include "tool_common/qt/testing/keys.h"
+#include "vorlin/screens/msg_edit_form.h"
+#include "vorlin/screens/select_file_form.h"
+#include "vorlin/screens/start_form.h"
+#include "vorlin/screens/template_form.h"
+#include "vorlin/screens/testing/plu_records.h"
+#include "vorlin/screens/testing/screen_test.h"
+#include "vorlin/screens/tmp_list_form.h"
+
+namespace vorlin {
+namespace {
+
+using tool::testing::TypeKey;
+
+class KeyboardTest : public testing::WindowTest {
+ protected:
+  KeyboardTest() {
+    tool::ShowTheFocusAlways();
+    tool::LeaveTheMenuBarOnEscape();
+  }
+
+  // The home card on PLU and the receipt messages, fetched from their
+  // initial values in the data-source window.
+  StartForm* OpenHomeCard() {
+    navigator.Start();
+    auto* select = dynamic_cast<SelectFileForm*>(navigator.current());
+    if (!select)
+      return nullptr;
+    for (const int row : {1, 5})
+      select->fileList()->item(row)->setCheckState(Qt::Checked);
+    QTest::mouseClick(select->sourceLabel(3), Qt::LeftButton);
+    Settle();
+    return Shown<StartForm>();
+  }
+
+  // The window the navigator shows, made active; null when it is another.
+  template <typename Window>
+  Window* Shown() {
+    auto* window = dynamic_cast<Window*>(navigator.current());
+    return window && tool::testing::MakeActive(*window) ? window : nullptr;
+  }
+
+  // Tab to the control, then space presses it.
+  static bool PressByKeyboard(QWidget& control) {
+    if (!tool::testing::TabTo(control))
+      return false;
+    TypeKey(Qt::Key_Space);
+    Settle();
+    return true;
+  }
+};
+
+TEST_F(KeyboardTest, TheScreenIsThe800By600OneAtOneAndAHalf) {
+  EXPECT_EQ(QGuiApplication::primaryScreen()->availableGeometry().size(), QSize(533, 400));
+}
+
+// In each window with a menu bar: Alt and the menu's key open it, Escape
+// closes it, and the control that had the focus has it again, drawn; Tab
+// goes on from it.
+TEST_F(KeyboardTest, EscapeInAMenuGivesTheKeyboardBackToTheControlInEveryWindowWithAMenuBar) {
+  suite.OpenInitialValues({"PLU", "MesText"});
+  testing::PluSet({10, 20, 30}).WriteHex(suite.path() / "DATA");
+  struct Case {
+    const char* what;
+    // The window shown, and the control in it that has the focus.
+    std::function<QWidget*()> open;
+    Qt::Key menuKey;
+  };
+  const Case cases[] = {
+      {"the home card",
+       [&]() -> QWidget* {
+         StartForm* home = OpenHomeCard();
+         return home && tool::testing::TabTo(*home->nextButton()) ? home->nextButton() : nullptr;
+       },
+       Qt::Key_H},
+      {"the record list",
+       [&]() -> QWidget* {
+         suite.PrepareScreen("PLU List", "PLU List");
+         navigator.HandOver(MainWindow::kRecordList);
+         auto* list = Shown<TmpListForm>();
+         return list ? list->grid() : nullptr;
+       },
+       Qt::Key_E},
+      {"the record editor",
+       [&]() -> QWidget* {
+         suite.PrepareScreen("PLU List", "PLU Item");
+         navigator.HandOver(MainWindow::kRecordEditor);
+         auto* editor = Shown<Template>();
+         return editor && tool::testing::TabTo(*editor->inputOf(1)) ? editor->inputOf(1) : nullptr;
+       },
+       Qt::Key_E},
+      {"the message-line editor (レシートヘッダー)",
+       [&]() -> QWidget* {
+         suite.PrepareScreen("MesText Header", "MesText Header");
+         navigator.HandOver(MainWindow::kMessageEditor);
+         auto* editor = Shown<MsgEditForm>();
+         return editor && tool::testing::TabTo(*editor->lineOf(2)) ? editor->lineOf(2) : nullptr;
+       },
+       Qt::Key_E},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QWidget* control = c.open();
+    ASSERT_TRUE(control);
+    ASSERT_EQ(QApplication::focusWidget(), control);
+    TypeKey(c.menuKey, Qt::AltModifier);
+    ASSERT_TRUE(qobject_cast<QMenu*>(QApplication::activePopupWidget())) << "the menu opened";
+    TypeKey(Qt::Key_Escape);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    ASSERT_EQ(QApplication::focusWidget(), control);
+    EXPECT_TRUE(tool::testing::FocusDrawn(*control));
+    TypeKey(Qt::Key_Tab);
+    EXPECT_NE(QApplication::focusWidget(), control) << "Tab goes on";
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+  }
+}
+
+// The home card shown again after the record list's 戻る: the focus on >>,
+// which opened the list, not on the card's first control, and drawn.
+TEST_F(KeyboardTest, TheHomeCardShownAgainAfterTheRecordListHasTheFocusOnTheControlLeft) {
+  StartForm* home = OpenHomeCard();
+  ASSERT_TRUE(home);
+  ASSERT_EQ(QApplication::focusWidget(), home->listItem()) << "first shown, on its first control";
+  ASSERT_EQ(home->listItem()->currentRow(), 0);  // ＰＬＵの設定
+  ASSERT_TRUE(PressByKeyboard(*home->nextButton()));
+  auto* list = Shown<TmpListForm>();
+  ASSERT_TRUE(list);
+  ASSERT_TRUE(PressByKeyboard(*list->backButton()));
+  home = Shown<StartForm>();
+  ASSERT_TRUE(home);
+  EXPECT_EQ(QApplication::focusWidget(), home->nextButton());
+  EXPECT_TRUE(tool::testing::FocusDrawn(*home->nextButton()));
+}
+
+}  // namespace
+}  // namespace vorlin
