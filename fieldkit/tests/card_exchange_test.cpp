@@ -4,6 +4,7 @@
 
 #include <cctype>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,7 +17,6 @@
 #include "platform/testing/small_file_system.h"
 #include "platform/testing/stuck_folder.h"
 #include "platform/testing/temp_dir.h"
-#include "platform/testing/without_exchange.h"
 
 namespace fieldkit {
 namespace {
@@ -514,23 +514,18 @@ TEST(CardFolderBatch, AFailedUndoIsToldByWhatTheFolderHolds) {
         dir / "pc", {{"Dept.fds", kHeader}, {"Dept.dat", "0A0B"}}));
     bool committed = !c.committed;
     platform::ReplacingFolder::Left left = platform::ReplacingFolder::Left::kAsItWas;
-    bool stuck = false;
-    const auto write = [&] {
-      testing_support::ScopedFolderStuckAtStep folder(settei.parent_path(), c.step);
-      CardFolderBatch batch(settei);
-      committed = batch.Put(dir / "pc/Dept", "Dept") && batch.Commit();
-      left = batch.left();
-      folder.Release();
-      stuck = folder.stuck();
-    };
-    if (c.twoRenames) {
-      if (!testing_support::RunWithoutExchange(write))
-        GTEST_SKIP() << "the exchange of two folders cannot be refused here";
-    } else {
-      write();
-    }
-    if (!stuck)
-      GTEST_SKIP() << "the folder cannot be made to fail here";
+    // Gone only once the folder is given back, as after a card put back.
+    std::optional<CardFolderBatch> batch;
+    const testing_support::StuckRun run = testing_support::RunWithFolderStuck(
+        settei.parent_path(), c.step, testing_support::StuckEntries::kNeitherFlushedNorRenamed,
+        c.twoRenames, [&] {
+          batch.emplace(settei);
+          committed = batch->Put(dir / "pc/Dept", "Dept") && batch->Commit();
+          left = batch->left();
+        });
+    batch.reset();
+    if (run != testing_support::StuckRun::kStuck)
+      GTEST_SKIP() << testing_support::WhyNotStuck(run);
     EXPECT_EQ(committed, c.committed);
     if (!committed) {
       EXPECT_EQ(left, c.left);

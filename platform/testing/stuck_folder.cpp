@@ -4,6 +4,8 @@
 
 #include <utility>
 
+#include "platform/testing/without_exchange.h"
+
 namespace testing_support {
 
 ScopedFolderStuckAtStep::ScopedFolderStuckAtStep(std::filesystem::path folder, std::string step,
@@ -23,6 +25,30 @@ ScopedFolderStuckAtStep::ScopedFolderStuckAtStep(std::filesystem::path folder, s
     if (alsoThen_)
       alsoThen_();
   });
+}
+
+StuckRun RunWithFolderStuck(const std::filesystem::path& folder, const std::string& step,
+                            StuckEntries stuck, bool twoRenames,
+                            const std::function<void()>& work) {
+  bool stuckThen = false;
+  const auto run = [&] {
+    ScopedFolderStuckAtStep scope(folder, step, stuck);
+    work();
+    scope.Release();
+    stuckThen = scope.stuck();
+  };
+  if (twoRenames) {
+    if (!RunWithoutExchange(run))
+      return StuckRun::kExchangeKept;
+  } else {
+    run();
+  }
+  return stuckThen ? StuckRun::kStuck : StuckRun::kNeverStuck;
+}
+
+const char* WhyNotStuck(StuckRun run) {
+  return run == StuckRun::kExchangeKept ? "the exchange of two folders cannot be refused here"
+                                        : "the folder cannot be made to fail here";
 }
 
 }  // namespace testing_support

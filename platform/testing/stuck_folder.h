@@ -52,4 +52,20 @@ class ScopedFolderStuckAtStep {
   std::optional<ScopedStepAction> action_;
 };
 
+// How work ran with a folder stuck from a step on.
+enum class StuckRun {
+  kStuck,         // the step came and the folder failed as asked
+  kNeverStuck,    // the folder could not be made to fail here
+  kExchangeKept,  // the exchange of two folders could not be refused here
+};
+
+// Runs work with folder stuck from step on (ScopedFolderStuckAtStep), and,
+// where twoRenames asks, as on a card that cannot exchange two folders
+// (RunWithoutExchange); the folder is given back as soon as work returns.
+StuckRun RunWithFolderStuck(const std::filesystem::path& folder, const std::string& step,
+                            StuckEntries stuck, bool twoRenames, const std::function<void()>& work);
+
+// Why a test skips a run that was not stuck.
+const char* WhyNotStuck(StuckRun run);
+
 }  // namespace testing_support

@@ -13,7 +13,6 @@
 #include "platform/testing/folder_contents.h"
 #include "platform/testing/permission_scopes.h"
 #include "platform/testing/stuck_folder.h"
-#include "platform/testing/without_exchange.h"
 #include "tallyview/core/tests/sales_fixture.h"
 
 namespace tallyview {
@@ -244,21 +243,10 @@ TEST_F(ArchiveStepTest, AStoreWhoseUndoFailsIsToldByWhatTheReadingFolderHolds) {
     Fetched(SampleReading());
     ui_.QueueAnswer(Answer::kYes);
     ArchiveOutcome outcome = ArchiveOutcome::kDeclined;
-    bool stuck = false;
-    const auto store = [&] {
-      testing_support::ScopedFolderStuckAtStep folder(day, c.step, c.stuck);
-      outcome = ArchiveReading(session_);
-      folder.Release();
-      stuck = folder.stuck();
-    };
-    if (c.twoRenames) {
-      if (!testing_support::RunWithoutExchange(store))
-        GTEST_SKIP() << "the exchange of two folders cannot be refused here";
-    } else {
-      store();
-    }
-    if (!stuck)
-      GTEST_SKIP() << "the folder cannot be made to fail here";
+    const testing_support::StuckRun run = testing_support::RunWithFolderStuck(
+        day, c.step, c.stuck, c.twoRenames, [&] { outcome = ArchiveReading(session_); });
+    if (run != testing_support::StuckRun::kStuck)
+      GTEST_SKIP() << testing_support::WhyNotStuck(run);
     EXPECT_EQ(outcome, c.outcome);
     const std::string hourly = std::string(kReading) + "/HourlyX1.csv";
     if (c.newInPlace) {

@@ -14,7 +14,6 @@
 #include "platform/testing/folder_mount.h"
 #include "platform/testing/step_action.h"
 #include "platform/testing/stuck_folder.h"
-#include "platform/testing/without_exchange.h"
 #include "tool_common/failure_words.h"
 #include "tool_common/fixed_text.h"
 #include "tool_common/testing/message_lines.h"
@@ -305,21 +304,11 @@ TEST_F(SavedSetsTest, ASaveWhoseUndoFailsIsToldByWhatTheSetFolderHolds) {
     app_.WriteRaw("DATA/PLU.dat", "0102");
     ui_.ClearCalls();
     bool saved = !c.saved;
-    bool stuck = false;
-    const auto save = [&] {
-      testing_support::ScopedFolderStuckAtStep folder(app_.path() / "DATA/Vorlin", c.step, c.stuck);
-      saved = sets_.SaveCurrentSet();
-      folder.Release();
-      stuck = folder.stuck();
-    };
-    if (c.twoRenames) {
-      if (!testing_support::RunWithoutExchange(save))
-        GTEST_SKIP() << "the exchange of two folders cannot be refused here";
-    } else {
-      save();
-    }
-    if (!stuck)
-      GTEST_SKIP() << "the folder cannot be made to fail here";
+    const testing_support::StuckRun run =
+        testing_support::RunWithFolderStuck(app_.path() / "DATA/Vorlin", c.step, c.stuck,
+                                            c.twoRenames, [&] { saved = sets_.SaveCurrentSet(); });
+    if (run != testing_support::StuckRun::kStuck)
+      GTEST_SKIP() << testing_support::WhyNotStuck(run);
     EXPECT_EQ(saved, c.saved);
     if (c.firstLine.empty()) {
       EXPECT_TRUE(ui_.messages().empty());
