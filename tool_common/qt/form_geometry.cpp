@@ -1,5 +1,6 @@
 #include "tool_common/qt/form_geometry.h"
 
+#include <QGuiApplication>
 #include <QLayout>
 #include <QMainWindow>
 #include <QScreen>
