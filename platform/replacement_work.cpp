@@ -86,7 +86,9 @@ void RemoveIfAbandoned(const fs::path& path, WorkEntryKind kind) {
   struct stat status {};
   if (!fd || ::fstat(fd.get(), &status) != 0)
     return;
-  if (!(kind == WorkEntryKind::kFile ? S_ISREG(status.st_mode) : S_ISDIR(status.st_mode)))
+  const std::error_code otherKind = kind == WorkEntryKind::kFile ? NotAFileError(status.st_mode)
+                                                                 : NotAFolderError(status.st_mode);
+  if (otherKind)
     return;
   if (::flock(fd.get(), LOCK_EX | LOCK_NB) != 0 || !StillNames(fd.get(), path))
     return;
