@@ -421,15 +421,17 @@ TEST(Files, AWholeFileWriteRefusesAnEntryThatIsNoFileAtOnce) {
           const testing_support::ScopedDeadline deadline(what);
           EXPECT_FALSE(write.write(named, failure));
         }
-        if (write.told != Told::kNothing)
+        if (write.told != Told::kNothing) {
           EXPECT_EQ(failure.error, kind.error);
+        }
         if (write.told == Told::kFileAndWhy) {
           EXPECT_EQ(failure.path, named);
           EXPECT_EQ(failure.linkTarget, throughALink ? entry : fs::path());
         }
         EXPECT_TRUE(testing_support::IsStillInTheWay(entry, kind));
-        if (throughALink)
+        if (throughALink) {
           EXPECT_EQ(fs::read_symlink(named), entry);
+        }
       }
     }
   }
