@@ -75,10 +75,11 @@ DAYSHEET_API DaysheetDC* GetConfPrinterDC(DaysheetDevMode* devMode, char* device
 DAYSHEET_API int32_t PrintNippo(DaysheetDC* printerDc, const char* readingFolder);
 
 // The PDF file into which the last PrintNippo on the device context printed, or
-// the file it could not read or write (NIPPO_ERR_FILE): its path, in code page
-// 932 text, into file (size bytes, the NUL included; cut without splitting a
-// double-byte character). Returns the path's whole length in bytes without the
-// NUL, so that a result of size or more asks for a larger buffer; 0 when that
+// the file it could not read or write (NIPPO_ERR_FILE): its path in code page
+// 932 text (a PDF file that could not be written through its link with where
+// the link leads, "...（リンク先：/dev/null）"), into file (size bytes, the NUL
+// included; cut without splitting a double-byte character). Returns the path's whole length in
+// bytes without the NUL, so that a result of size or more asks for a larger buffer; 0 when that
 // print wrote no file (a printer, or no print yet) or printerDc is null.
 DAYSHEET_API int32_t GetNippoFile(DaysheetDC* printerDc, char* file, int32_t size);
 

@@ -41,11 +41,11 @@ int32_t CopyOut(const std::string& text, char* buffer, int32_t size) {
 }
 
 // The PDF file could not be written: noted with why, named as it lies on
-// disk where the failure names it.
+// disk where the failure names it (and where its link leads).
 int32_t Unwritten(DaysheetDC& printerDc, const platform::FileFailure& failure) {
   printerDc.failure = failure;
   if (!failure.path.empty())
-    printerDc.file = tool::NarrowPath(failure.path);
+    printerDc.file = tool::FailedFileText(failure);
   return NIPPO_ERR_FILE;
 }
 

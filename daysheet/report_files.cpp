@@ -1,22 +1,19 @@
 #include "daysheet/report_files.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 
 #include "platform/cp932.h"
-#include "platform/paths.h"
+#include "platform/files.h"
 
 namespace daysheet {
 
 std::optional<TextLineReader> TextLineReader::Open(const std::filesystem::path& file) {
-  // Not blocking on a pipe: what is no regular file is no file to read.
-  platform::UniqueFd fd(
-      ::open(platform::ResolveCase(file).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
-  struct stat status {};
-  if (!fd || ::fstat(fd.get(), &status) != 0 || !S_ISREG(status.st_mode))
+  // Not blocking on a pipe: what is no file is no file to read.
+  platform::FileFailure ignored;
+  platform::UniqueFd fd = platform::OpenFile(file, platform::FileAccess::kRead, ignored);
+  if (!fd)
     return std::nullopt;
   return TextLineReader(std::move(fd));
 }

@@ -222,7 +222,7 @@ bool ScrambleFile(const fs::path& source, const fs::path& output, const DesKey& 
                   platform::FileFailure& failure) {
   platform::FileReader reader(source);
   if (!reader.IsOpen()) {
-    failure = platform::FailureAt(source);
+    failure = reader.failure();
     return false;
   }
   platform::ReplacingFileWriter writer(output, flush);

@@ -4,6 +4,9 @@
 
 #include <cerrno>
 #include <string>
+#include <utility>
+
+#include "platform/replacement_work.h"
 
 namespace platform {
 
@@ -42,22 +45,42 @@ std::error_code make_error_code(EntryError error) {
   return {static_cast<int>(error), EntryErrorCategory()};
 }
 
-std::error_code EntryKindError(unsigned mode) {
+std::error_code NotAFileError(unsigned mode) {
+  if (S_ISREG(mode))
+    return {};
+  if (S_ISDIR(mode))
+    return std::make_error_code(std::errc::is_a_directory);
   if (S_ISFIFO(mode))
     return EntryError::kNamedPipe;
   if (S_ISSOCK(mode))
     return EntryError::kSocket;
   if (S_ISCHR(mode) || S_ISBLK(mode))
     return EntryError::kDevice;
-  return std::make_error_code(std::errc::not_a_directory);
+  return std::make_error_code(std::errc::too_many_symbolic_link_levels);
 }
 
-std::error_code NoFileError(unsigned mode) {
+std::error_code NotAFolderError(unsigned mode) {
   if (S_ISDIR(mode))
-    return std::make_error_code(std::errc::is_a_directory);
-  if (S_ISREG(mode) || S_ISLNK(mode))
     return {};
-  return EntryKindError(mode);
+  if (S_ISREG(mode) || S_ISLNK(mode))
+    return std::make_error_code(std::errc::not_a_directory);
+  return NotAFileError(mode);
+}
+
+std::filesystem::path LinkTargetOf(const std::filesystem::path& path) {
+  struct stat status {};
+  if (::lstat(path.c_str(), &status) != 0 || !S_ISLNK(status.st_mode))
+    return {};
+  return replacement::FollowLinks(path).value_or(std::filesystem::path());
+}
+
+std::optional<FileFailure> NotAFileAt(const std::filesystem::path& path) {
+  struct stat status {};
+  if (::stat(path.c_str(), &status) != 0)
+    return std::nullopt;
+  if (const std::error_code error = NotAFileError(status.st_mode))
+    return FileFailure{path, error, LinkTargetOf(path)};
+  return std::nullopt;
 }
 
 std::error_code LastError() {
@@ -69,13 +92,14 @@ FileFailure FailureAt(const std::filesystem::path& path) {
 }
 
 FileFailure ReadFailureAt(const std::filesystem::path& path) {
-  const std::error_code failed = LastError();
+  FileFailure failure{path, LastError()};
   struct stat status {};
   if (::stat(path.c_str(), &status) != 0)
-    return FailureAt(path);
-  if (const std::error_code kind = NoFileError(status.st_mode))
-    return {path, kind};
-  return {path, failed};
+    failure.error = LastError();  // nothing there, or no way to it
+  else if (const std::error_code kind = NotAFileError(status.st_mode))
+    failure.error = kind;
+  failure.linkTarget = LinkTargetOf(path);
+  return failure;
 }
 
 }  // namespace platform

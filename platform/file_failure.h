@@ -9,6 +9,7 @@
 //     ... failure.path, failure.error ...
 
 #include <filesystem>
+#include <optional>
 #include <system_error>
 #include <type_traits>
 
@@ -36,19 +37,37 @@ std::error_code make_error_code(EntryError error);
 struct FileFailure {
   std::filesystem::path path;  // the entry that failed, as the user knows it
   std::error_code error;       // why: the system's error, or an EntryError
+  // Where path leads when it is a symbolic link and the entry at its end
+  // failed (/dev/null for a link to it); empty otherwise.
+  std::filesystem::path linkTarget{};
 
   // Whether a failure is known.
   explicit operator bool() const { return static_cast<bool>(error); }
 };
 
-// Why an entry of this kind (st_mode) is no file or folder of stored data:
-// a named pipe, a socket or a device file as such, else not_a_directory.
-std::error_code EntryKindError(unsigned mode);
+// The one answer to "is this entry a file" (and "a folder"), for every
+// reader, writer and removal of the suite.
+//
+// Why an entry of this kind (st_mode, its link followed) is no file to read
+// or write: a folder as is_a_directory, a named pipe, a socket or a device
+// file as such (EntryError); no error for a file. A link itself (a mode
+// that lstat gave) is none either: too_many_symbolic_link_levels, as an
+// open that does not follow links tells it.
+std::error_code NotAFileError(unsigned mode);
 
-// Why an entry of this kind (st_mode) cannot be read or replaced as a file:
-// a folder as is_a_directory, a named pipe, a socket or a device file as
-// EntryKindError; no error for a file or a link.
-std::error_code NoFileError(unsigned mode);
+// Why an entry of this kind (st_mode) is no folder: a file as
+// not_a_directory, a named pipe, a socket or a device file as such; no
+// error for a folder.
+std::error_code NotAFolderError(unsigned mode);
+
+// Where the symbolic link at path finally leads (links to links followed,
+// each name found without regard to case); empty when path is no link.
+std::filesystem::path LinkTargetOf(const std::filesystem::path& path);
+
+// The failure of path (as the user knows it) when what stands there, its
+// link followed, is no file (NotAFileError), naming where its link leads;
+// nullopt for a file, or where nothing is there.
+std::optional<FileFailure> NotAFileAt(const std::filesystem::path& path);
 
 // The error of the system call that just failed; an I/O error where it left
 // none.
@@ -58,9 +77,9 @@ std::error_code LastError();
 FileFailure FailureAt(const std::filesystem::path& path);
 
 // The failure of a file read that just failed on path, or that found no file
-// there: what is in its place where that is the reason (a folder as
-// is_a_directory, a named pipe, socket or device file as EntryKindError),
-// nothing there as such, else the error of the call that failed.
+// there: what is in its place where that is the reason (NotAFileAt),
+// nothing there as such, else the error of the call that failed; named
+// with where its link leads.
 FileFailure ReadFailureAt(const std::filesystem::path& path);
 
 }  // namespace platform

@@ -18,27 +18,84 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// A named pipe, a socket or a device file: an entry that a file written in
-// its place would silently take the place of, and that is no one's to take.
-bool IsSpecialEntry(mode_t mode) {
-  return S_ISFIFO(mode) || S_ISSOCK(mode) || S_ISCHR(mode) || S_ISBLK(mode);
+int OpenFlags(FileAccess access) {
+  switch (access) {
+    case FileAccess::kRead:
+      return O_RDONLY;
+    case FileAccess::kWrite:
+      return O_WRONLY | O_CREAT | O_TRUNC;
+    case FileAccess::kAppend:
+      return O_WRONLY | O_CREAT | O_APPEND;
+    case FileAccess::kReadWrite:
+      return O_RDWR | O_CREAT;
+  }
+  return O_RDONLY;
 }
 
-bool WriteWithFlags(const fs::path& path, std::string_view content, int flags,
-                    std::error_code& error) {
-  UniqueFd fd(::open(ResolveCase(path).c_str(), flags | O_WRONLY | O_CLOEXEC, 0644));
-  if (fd && replacement::WriteAll(fd.get(), content) && fd.Reset())
+// A file or a link (never what it names) is ours to remove; whatever else
+// has the name is not, and why.
+std::error_code NotRemovableError(mode_t mode) {
+  return S_ISLNK(mode) ? std::error_code() : NotAFileError(mode);
+}
+
+bool WriteWithAccess(const fs::path& path, std::string_view content, FileAccess access,
+                     FileFailure& failure) {
+  UniqueFd fd = OpenFile(path, access, failure);
+  if (!fd)
+    return false;
+  if (replacement::WriteAll(fd.get(), content) && fd.Reset())
     return true;
-  error = LastError();
+  const std::error_code error = LastError();
+  const fs::path onDisk = ResolveCase(path);
+  failure = {onDisk, error, LinkTargetOf(onDisk)};
   return false;
 }
 
 }  // namespace
 
+UniqueFd OpenFile(const fs::path& path, FileAccess access, FileFailure& failure) {
+  const fs::path onDisk = ResolveCase(path);
+  // Looked at before it is opened: opening a device may do something of its
+  // own, and a named pipe would wait for its other end.
+  if (std::optional<FileFailure> refused = NotAFileAt(onDisk)) {
+    failure = *std::move(refused);
+    return UniqueFd();
+  }
+  // Without waiting, and never taking a terminal as the program's own,
+  // should one come in between.
+  UniqueFd fd(::open(onDisk.c_str(), OpenFlags(access) | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0644));
+  struct stat status {};
+  if (!fd || ::fstat(fd.get(), &status) != 0) {
+    // A named pipe or socket that came in between fails the open (ENXIO):
+    // told as what it is.
+    const int error = errno;
+    const FileFailure failed = FailureAt(onDisk);
+    failure = NotAFileAt(onDisk).value_or(failed);
+    failure.linkTarget = LinkTargetOf(onDisk);
+    errno = error;  // still there for a caller that asks errno why
+    return UniqueFd();
+  }
+  if (const std::error_code kind = NotAFileError(status.st_mode)) {
+    failure = {onDisk, kind, LinkTargetOf(onDisk)};
+    return UniqueFd();
+  }
+  const int flags = ::fcntl(fd.get(), F_GETFL);
+  if (flags != -1)
+    ::fcntl(fd.get(), F_SETFL, flags & ~O_NONBLOCK);
+  return fd;
+}
+
 std::optional<std::string> ReadWholeFile(const fs::path& path) {
+  FileFailure ignored;
+  return ReadWholeFile(path, ignored);
+}
+
+std::optional<std::string> ReadWholeFile(const fs::path& path, FileFailure& failure) {
   FileReader reader(path);
-  if (!reader.IsOpen())
+  if (!reader.IsOpen()) {
+    failure = reader.failure();
     return std::nullopt;
+  }
   std::string content;
   // Room for the whole file at once; a file that grows meanwhile still
   // reads to its end.
@@ -47,8 +104,13 @@ std::optional<std::string> ReadWholeFile(const fs::path& path) {
   char buffer[65536];
   while (true) {
     const auto got = reader.Read(buffer);
-    if (!got)
+    if (!got) {
+      const int error = errno;
+      const fs::path onDisk = ResolveCase(path);
+      errno = error;
+      failure = ReadFailureAt(onDisk);
       return std::nullopt;
+    }
     content.append(buffer, *got);
     if (*got < sizeof buffer)
       break;
@@ -56,21 +118,7 @@ std::optional<std::string> ReadWholeFile(const fs::path& path) {
   return content;
 }
 
-FileReader::FileReader(const fs::path& path)
-    : fd_(::open(ResolveCase(path).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)) {
-  // Opened without waiting, so that a named pipe or socket in a file's place
-  // cannot hold the program until some writer comes: such an entry is no file
-  // to read, nor is a device file (one may never end). Anything else reads as
-  // it would have.
-  struct stat status {};
-  if (!fd_.valid() || ::fstat(fd_.get(), &status) != 0 || IsSpecialEntry(status.st_mode)) {
-    fd_ = UniqueFd();
-    return;
-  }
-  const int flags = ::fcntl(fd_.get(), F_GETFL);
-  if (flags != -1)
-    ::fcntl(fd_.get(), F_SETFL, flags & ~O_NONBLOCK);
-}
+FileReader::FileReader(const fs::path& path) : fd_(OpenFile(path, FileAccess::kRead, failure_)) {}
 
 std::optional<std::uint64_t> FileReader::Size() const {
   struct stat status {};
@@ -98,26 +146,24 @@ std::optional<std::size_t> FileReader::Read(std::span<char> bytes) {
 }
 
 bool WriteWholeFile(const fs::path& path, std::string_view content) {
-  std::error_code ignored;
+  FileFailure ignored;
   return WriteWholeFile(path, content, ignored);
 }
 
 bool WriteWholeFile(const fs::path& path, std::string_view content, std::error_code& error) {
-  error.clear();
-  return WriteWithFlags(path, content, O_CREAT | O_TRUNC, error);
+  FileFailure failure;
+  const bool written = WriteWholeFile(path, content, failure);
+  error = failure.error;
+  return written;
 }
 
 bool WriteWholeFile(const fs::path& path, std::string_view content, FileFailure& failure) {
-  std::error_code error;
-  if (WriteWholeFile(path, content, error))
-    return true;
-  failure = {ResolveCase(path), error};
-  return false;
+  return WriteWithAccess(path, content, FileAccess::kWrite, failure);
 }
 
 bool AppendToFile(const fs::path& path, std::string_view content) {
-  std::error_code ignored;
-  return WriteWithFlags(path, content, O_CREAT | O_APPEND, ignored);
+  FileFailure ignored;
+  return WriteWithAccess(path, content, FileAccess::kAppend, ignored);
 }
 
 bool ReplaceFileAtomically(const fs::path& path, std::string_view content) {
@@ -134,18 +180,19 @@ bool ReplaceFileAtomically(const fs::path& path, std::string_view content, FileF
 }
 
 ReplacingFileWriter::ReplacingFileWriter(const fs::path& target, ReplaceFlush flush)
-    : flush_(flush) {
-  const std::optional<fs::path> resolved = replacement::FollowLinks(target);
+    : named_(ResolveCase(target)), flush_(flush) {
+  const std::optional<fs::path> resolved = replacement::FollowLinks(named_);
   if (!resolved) {
-    failure_ = {target, std::make_error_code(std::errc::too_many_symbolic_link_levels)};
+    failure_ = {named_, std::make_error_code(std::errc::too_many_symbolic_link_levels)};
     return;
   }
   target_ = *resolved;
   struct stat existing {};
   const bool replacing = ::lstat(target_.c_str(), &existing) == 0;
   // Nothing is written for a target that no file can replace.
-  if (const std::error_code kind = replacing ? NoFileError(existing.st_mode) : std::error_code()) {
-    failure_ = {target_, kind};
+  if (const std::error_code kind =
+          replacing ? NotAFileError(existing.st_mode) : std::error_code()) {
+    failure_ = TargetFailure(kind);
     return;
   }
   RemoveReplacementLeftovers(target_.parent_path(), WorkEntryKind::kFile);
@@ -155,7 +202,7 @@ ReplacingFileWriter::ReplacingFileWriter(const fs::path& target, ReplaceFlush fl
   std::error_code error;
   std::optional<replacement::WorkEntry> work = replacement::CreateWorkFile(target_, mode, error);
   if (!work) {
-    failure_ = {target_, error};
+    failure_ = TargetFailure(error);
     return;
   }
   temporary_ = std::move(work->path);
@@ -168,7 +215,7 @@ ReplacingFileWriter::~ReplacingFileWriter() {
 }
 
 bool ReplacingFileWriter::Write(std::string_view bytes) {
-  return fd_.valid() && (replacement::WriteAll(fd_.get(), bytes) || Fail(target_));
+  return fd_.valid() && (replacement::WriteAll(fd_.get(), bytes) || FailOnTarget());
 }
 
 bool ReplacingFileWriter::WriteAt(std::uint64_t offset, std::string_view bytes) {
@@ -180,7 +227,7 @@ bool ReplacingFileWriter::WriteAt(std::uint64_t offset, std::string_view bytes) 
     if (written < 0) {
       if (errno == EINTR)
         continue;
-      return Fail(target_);
+      return FailOnTarget();
     }
     bytes.remove_prefix(static_cast<std::size_t>(written));
     offset += static_cast<std::uint64_t>(written);
@@ -200,30 +247,32 @@ bool ReplacingFileWriter::Commit() {
   const bool replacing = ::lstat(target_.c_str(), &existing) == 0;
   const bool flush =
       flush_ == ReplaceFlush::kAlways || (flush_ == ReplaceFlush::kOverAFile && replacing);
-  const bool special = replacing && IsSpecialEntry(existing.st_mode);
-  if (special)
-    failure_ = {target_, EntryKindError(existing.st_mode)};
-  const bool ok = !special && (!replacing || replacement::TakeOwnerAndMode(fd_.get(), existing)) &&
+  // What came in the target's place meanwhile and is no file stays.
+  const std::error_code kind = replacing ? NotAFileError(existing.st_mode) : std::error_code();
+  if (kind)
+    failure_ = TargetFailure(kind);
+  const bool ok = !kind && (!replacing || replacement::TakeOwnerAndMode(fd_.get(), existing)) &&
                   (!flush || ::fsync(fd_.get()) == 0) && fd_.Reset();
   if (ok)
     replacement::Step("file written");
   else
-    Fail(target_);
+    FailOnTarget();
   fd_.Reset();
   // Exchanged with the old file, which then waits under the temporary name
   // until the folder is flushed: a folder that cannot be flushed gets it back.
   const bool exchanged =
-      ok && replacing && S_ISREG(existing.st_mode) &&
+      ok && replacing &&
       ::renameat2(AT_FDCWD, temporary_.c_str(), AT_FDCWD, target_.c_str(), RENAME_EXCHANGE) == 0;
   if (!exchanged && (!ok || ::rename(temporary_.c_str(), target_.c_str()) != 0)) {
-    Fail(target_);
+    FailOnTarget();
     ::unlink(temporary_.c_str());
     lock_.Reset();
     return false;
   }
   replacement::Step("file renamed");
   // The new name outlives a power cut only once the folder is flushed.
-  const bool placed = !flush || FlushFolder(target_.parent_path()) || Fail(target_.parent_path());
+  const bool placed =
+      !flush || FlushFolder(target_.parent_path()) || Fail(FailureAt(target_.parent_path()));
   if (!placed) {
     if (exchanged)
       ::renameat2(AT_FDCWD, temporary_.c_str(), AT_FDCWD, target_.c_str(), RENAME_EXCHANGE);
@@ -236,9 +285,17 @@ bool ReplacingFileWriter::Commit() {
   return placed;
 }
 
-bool ReplacingFileWriter::Fail(const fs::path& path) {
+FileFailure ReplacingFileWriter::TargetFailure(std::error_code error) const {
+  return {named_, error, named_ == target_ ? fs::path() : target_};
+}
+
+bool ReplacingFileWriter::FailOnTarget() {
+  return Fail(TargetFailure(LastError()));
+}
+
+bool ReplacingFileWriter::Fail(FileFailure failure) {
   if (!failure_)
-    failure_ = FailureAt(path);
+    failure_ = std::move(failure);
   return false;
 }
 
@@ -254,7 +311,7 @@ void DeleteFileQuietly(const fs::path& path) {
   const fs::path target = ResolveCase(path);
   struct stat status {};
   // Only a file or a link is ours to remove; whatever else has the name stays.
-  if (::lstat(target.c_str(), &status) == 0 && !NoFileError(status.st_mode))
+  if (::lstat(target.c_str(), &status) == 0 && !NotRemovableError(status.st_mode))
     ::unlink(target.c_str());
 }
 
@@ -282,7 +339,7 @@ std::vector<FileFailure> DeleteFileInEveryCase(const fs::path& path) {
     if (::lstat(file.c_str(), &status) != 0)
       continue;
     // Not a file of ours to remove: the name stays taken.
-    if (const std::error_code kind = NoFileError(status.st_mode)) {
+    if (const std::error_code kind = NotRemovableError(status.st_mode)) {
       left.push_back({file, kind});
       continue;
     }
@@ -298,8 +355,8 @@ bool FlushFolder(const fs::path& folder) {
 }
 
 bool IsFile(const fs::path& path) {
-  std::error_code ec;
-  return fs::is_regular_file(ResolveCase(path), ec);
+  struct stat status {};
+  return ::stat(ResolveCase(path).c_str(), &status) == 0 && !NotAFileError(status.st_mode);
 }
 
 bool IsFolder(const fs::path& path) {
@@ -320,13 +377,8 @@ bool CopyWholeFile(const fs::path& from, const fs::path& to, std::error_code& er
 }
 
 bool CopyWholeFile(const fs::path& from, const fs::path& to, FileFailure& failure) {
-  errno = 0;
-  const auto content = ReadWholeFile(from);
-  if (!content) {
-    failure = FailureAt(ResolveCase(from));
-    return false;
-  }
-  return WriteWholeFile(to, *content, failure);
+  const auto content = ReadWholeFile(from, failure);
+  return content && WriteWholeFile(to, *content, failure);
 }
 
 }  // namespace platform

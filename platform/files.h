@@ -16,16 +16,36 @@
 
 namespace platform {
 
+// How OpenFile opens a file.
+enum class FileAccess {
+  kRead,
+  kWrite,      // created, or emptied
+  kAppend,     // created, or written on at its end
+  kReadWrite,  // created, or kept as it is
+};
+
+// Opens the file at path (found without regard to case, its link followed)
+// and never waits: what stands there and is no file (a folder, a named pipe,
+// a socket, a device file) is refused at once, unopened, and so is one that
+// takes its place while it is opened. Invalid when refused or when the
+// open failed, failure then naming path (and where its link leads) and
+// saying why (NotAFileError, else the system's error).
+UniqueFd OpenFile(const std::filesystem::path& path, FileAccess access, FileFailure& failure);
+
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path);
+// The same, failure then naming the file and saying why.
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, FileFailure& failure);
 
 // A file read from its start a piece at a time, for files too big to hold whole.
 class FileReader {
  public:
   explicit FileReader(const std::filesystem::path& path);
 
-  // False when the file could not be opened for reading (a named pipe, a
-  // socket or a device file in its place is none).
+  // False when the file could not be opened for reading (OpenFile: a
+  // folder, a named pipe, a socket or a device file in its place is none).
   bool IsOpen() const { return fd_.valid(); }
+  // Why it is not open.
+  const FileFailure& failure() const { return failure_; }
   // The file's size as it is now (it may still change); nullopt when unknown.
   std::optional<std::uint64_t> Size() const;
   // Fills bytes from the file and returns how many were read: fewer only at
@@ -33,19 +53,26 @@ class FileReader {
   std::optional<std::size_t> Read(std::span<char> bytes);
 
  private:
+  FileFailure failure_;
   UniqueFd fd_;
 };
 
 // Creates or empties the file and writes content; false when any byte failed.
+// A link there is followed; what is no file there (a named pipe, a socket, a
+// device file, a folder) is refused at once and nothing is written
+// (OpenFile).
 bool WriteWholeFile(const std::filesystem::path& path, std::string_view content);
-// The same, error then saying why (a full disk as no_space_on_device).
+// The same, error then saying why (a full disk as no_space_on_device, an
+// entry in the way as NotAFileError).
 bool WriteWholeFile(const std::filesystem::path& path, std::string_view content,
                     std::error_code& error);
-// The same, failure then naming path (as it lies on disk) and saying why.
+// The same, failure then naming path (as it lies on disk, and where its link
+// leads) and saying why.
 bool WriteWholeFile(const std::filesystem::path& path, std::string_view content,
                     FileFailure& failure);
 
-// Appends content; false when the file cannot be opened or written.
+// Appends content; false when the file cannot be opened (as WriteWholeFile)
+// or written.
 bool AppendToFile(const std::filesystem::path& path, std::string_view content);
 
 // Writes content beside the target and renames it into place, so readers see
@@ -86,9 +113,9 @@ class ReplacingFileWriter {
   ReplacingFileWriter& operator=(const ReplacingFileWriter&) = delete;
 
   // False when the temporary file could not be created, the target is a
-  // loop of links, or what is at the target is no file: a folder, or a named
-  // pipe, a socket or a device file, which no write ever takes the place of
-  // (one that comes before the commit fails it).
+  // loop of links, or what is at the target is no file (NotAFileError): a
+  // folder, or a named pipe, a socket or a device file, which no write ever
+  // takes the place of (one that comes before the commit fails it).
   bool IsOpen() const { return fd_.valid(); }
   bool Write(std::string_view bytes);
   // Overwrites bytes already written, from offset on; the end of the file
@@ -102,18 +129,24 @@ class ReplacingFileWriter {
   // unflushed, and a power cut may take it back.
   bool Commit();
   // Why the writer is not open, or why the first write or the commit that
-  // failed did: the target (or its folder, where that could not be flushed)
-  // and the system's error (a full disk as no_space_on_device, a folder in
-  // the target's place as is_a_directory), or what the entry at the target
-  // is (EntryKindError).
+  // failed did: the target as it was named (with where its link leads), or
+  // its folder where that could not be flushed, and the system's error (a
+  // full disk as no_space_on_device), or what the entry at the target is
+  // (NotAFileError: a folder as is_a_directory).
   const FileFailure& failure() const { return failure_; }
 
  private:
   void Discard();
-  // Notes the failure of the call that just failed on path (the first one
-  // noted stays); false.
-  bool Fail(const std::filesystem::path& path);
+  // A failure on the target: named as the user knows it, with where its
+  // link leads.
+  FileFailure TargetFailure(std::error_code error) const;
+  // Notes the failure (the first one noted stays); false.
+  bool Fail(FileFailure failure);
+  // Notes the failure of the call that just failed on the target; false.
+  bool FailOnTarget();
 
+  // The target as it was named (its case found), and the file it names.
+  std::filesystem::path named_;
   std::filesystem::path target_;
   std::filesystem::path temporary_;
   ReplaceFlush flush_;
@@ -132,8 +165,8 @@ void DeleteFileQuietly(const std::filesystem::path& path);
 // regard to ASCII case (a folder may hold "error.txt" and "ERROR.TXT" at
 // once), so that no lookup finds one afterwards. What is still there under
 // the name, in name order, each with why: an entry that is no file, which is
-// never removed (a folder as is_a_directory, a named pipe, socket or device
-// file as EntryKindError), and a file that could not be removed (the
+// never removed (NotAFileError: a folder as is_a_directory, a named pipe,
+// socket or device file as such), and a file that could not be removed (the
 // removal's error).
 std::vector<FileFailure> DeleteFileInEveryCase(const std::filesystem::path& path);
 
@@ -141,6 +174,7 @@ std::vector<FileFailure> DeleteFileInEveryCase(const std::filesystem::path& path
 // device, so that they outlive a power cut; false when that failed.
 bool FlushFolder(const std::filesystem::path& folder);
 
+// Whether a file (NotAFileError) or a folder stands at path, its link followed.
 bool IsFile(const std::filesystem::path& path);
 bool IsFolder(const std::filesystem::path& path);
 

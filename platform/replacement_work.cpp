@@ -186,7 +186,9 @@ void RemoveIfAbandoned(const fs::path& path, WorkEntryKind kind) {
   struct stat status {};
   if (!fd || ::fstat(fd.get(), &status) != 0)
     return;
-  if (!(kind == WorkEntryKind::kFile ? S_ISREG(status.st_mode) : S_ISDIR(status.st_mode)))
+  const std::error_code otherKind = kind == WorkEntryKind::kFile ? NotAFileError(status.st_mode)
+                                                                 : NotAFolderError(status.st_mode);
+  if (otherKind)
     return;
   if (::flock(fd.get(), LOCK_EX | LOCK_NB) != 0 || !StillNames(fd.get(), path))
     return;
@@ -288,7 +290,7 @@ bool NoteSwapTarget(const fs::path& target, std::error_code& error) {
   struct stat earlier {};
   if (::lstat(note.c_str(), &earlier) == 0) {
     if (!S_ISREG(earlier.st_mode)) {
-      error = EntryKindError(earlier.st_mode);
+      error = NotAFileError(earlier.st_mode);
       return false;
     }
     ::unlink(note.c_str());

@@ -16,6 +16,7 @@
 
 #include "platform/files.h"
 #include "platform/mount_points.h"
+#include "platform/paths.h"
 #include "platform/replacement_work.h"
 
 namespace platform {
@@ -127,7 +128,7 @@ bool CopyEntries(const fs::path& from, const fs::path& to, FolderChain& chain,
       return false;
     }
     const fs::path copy = to / name;
-    if (S_ISREG(status.st_mode)) {
+    if (!NotAFileError(status.st_mode)) {
       if (!CopyFile(source, copy, failure))
         return false;
     } else if (S_ISDIR(status.st_mode)) {
@@ -151,7 +152,7 @@ bool CopyEntries(const fs::path& from, const fs::path& to, FolderChain& chain,
         return false;
       }
     } else {
-      failure = {source, EntryKindError(status.st_mode)};
+      failure = {source, NotAFileError(status.st_mode)};
       return false;
     }
     replacement::Step("copied");
@@ -206,7 +207,7 @@ bool SyncTree(const fs::path& folder, FileFailure& failure) {
     if (S_ISDIR(status->st_mode)) {
       if (!SyncTree(entry->path(), failure))
         return false;
-    } else if (S_ISREG(status->st_mode)) {
+    } else if (!NotAFileError(status->st_mode)) {
       const UniqueFd fd(::open(entry->path().c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
       if (!fd || ::fsync(fd.get()) != 0) {
         failure = FailureAt(entry->path());
@@ -296,8 +297,9 @@ bool InsideWorkFolder(const fs::path& path) {
 
 }  // namespace
 
-ReplacingFolder::ReplacingFolder(const fs::path& target, Start start, Swap swap) : swap_(swap) {
-  const std::optional<fs::path> resolved = replacement::FollowLinks(target);
+ReplacingFolder::ReplacingFolder(const fs::path& target, Start start, Swap swap)
+    : named_(ResolveCase(target)), swap_(swap) {
+  const std::optional<fs::path> resolved = replacement::FollowLinks(named_);
   if (!resolved) {
     failure_ = {target, std::make_error_code(std::errc::too_many_symbolic_link_levels)};
     return;
@@ -309,8 +311,9 @@ ReplacingFolder::ReplacingFolder(const fs::path& target, Start start, Swap swap)
   target_ = *resolved;
   RecoverInterruptedReplacements(target_.parent_path());
   const auto existing = StatusOf(target_);
-  if (existing && !S_ISDIR(existing->st_mode)) {
-    failure_ = {target_, EntryKindError(existing->st_mode)};
+  if (const std::error_code kind =
+          existing ? NotAFolderError(existing->st_mode) : std::error_code()) {
+    failure_ = NotAFolderFailure(kind);
     return;
   }
   // Nothing on another file system is taken into the copy, nor moved aside
@@ -365,9 +368,10 @@ bool ReplacingFolder::Commit() {
   old_.reset();
   if (existing)
     old_ = Identity::Of(*existing);
-  bool ready = !existing || S_ISDIR(existing->st_mode);
-  if (!ready)
-    failure_ = {target_, EntryKindError(existing->st_mode)};
+  const std::error_code kind = existing ? NotAFolderError(existing->st_mode) : std::error_code();
+  bool ready = !kind;
+  if (kind)
+    failure_ = NotAFolderFailure(kind);
   if (ready && existing && !replacement::TakeOwnerAndMode(lock_.get(), *existing))
     ready = Fail(target_);
   if (ready) {
@@ -481,6 +485,10 @@ bool ReplacingFolder::RenameTwice() {
   DropWorkFolder(old, target_);
   replacement::Step("old removed");
   return true;
+}
+
+FileFailure ReplacingFolder::NotAFolderFailure(std::error_code kind) const {
+  return {named_, kind, named_ == target_ ? fs::path() : target_};
 }
 
 bool ReplacingFolder::Fail(const fs::path& path) {

@@ -125,6 +125,9 @@ class ReplacingFolder {
   void Discard();
   // Notes the failure of the call that just failed on path; false.
   bool Fail(const std::filesystem::path& path);
+  // The target refused as no folder (kind): named as the user knows it, with
+  // where its link leads.
+  FileFailure NotAFolderFailure(std::error_code kind) const;
   // Notes whether a step that puts the old content back succeeded; where it
   // failed, what the target's place holds.
   void NoteUndo(bool undone);
@@ -140,6 +143,8 @@ class ReplacingFolder {
     }
   };
 
+  // The target as it was named (its case found), and the folder it names.
+  std::filesystem::path named_;
   std::filesystem::path target_;
   std::filesystem::path work_;
   Swap swap_;

@@ -27,6 +27,9 @@ class UniqueFd {
   bool valid() const { return fd_ >= 0; }
   explicit operator bool() const { return valid(); }
 
+  // Gives the descriptor up unclosed (to a FILE that takes it over).
+  int Release() { return std::exchange(fd_, -1); }
+
   // Closes now; false when the close reported an error (it may flush).
   bool Reset() {
     const int fd = std::exchange(fd_, -1);

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/paths.h"
 #include "rasterly/byte_source.h"
 #include "rasterly/conversion.h"
 #include "rasterly/masked_copy.h"
@@ -20,7 +21,8 @@ bool CopyBitmapFile(const fs::path& source, const fs::path& destination, MakeCop
                     platform::FileFailure& failure) {
   auto file = FileSource::Open(source);
   if (!file) {
-    failure = platform::FailureAt(source);
+    // What stands there, where that is why (a named pipe is no picture).
+    failure = platform::ReadFailureAt(platform::ResolveCase(source));
     return false;
   }
   const std::optional<std::string> copy = makeCopy(*file);

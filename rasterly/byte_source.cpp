@@ -1,12 +1,13 @@
 #include "rasterly/byte_source.h"
 
+#include <stdio.h>
 #include <sys/stat.h>
 
 #include <algorithm>
 #include <cstring>
 #include <limits>
 
-#include "platform/paths.h"
+#include "platform/files.h"
 
 namespace rasterly {
 
@@ -26,14 +27,16 @@ bool MemorySource::Seek(uint64_t offset) {
 }
 
 std::optional<FileSource> FileSource::Open(const std::filesystem::path& path) {
-  std::FILE* file = std::fopen(platform::ResolveCase(path).c_str(), "rbe");
+  // Never waits on a named pipe: what is no file is no picture.
+  platform::FileFailure ignored;
+  platform::UniqueFd fd = platform::OpenFile(path, platform::FileAccess::kRead, ignored);
+  struct stat info {};
+  if (!fd || ::fstat(fd.get(), &info) != 0 || info.st_size < 0)
+    return std::nullopt;
+  std::FILE* file = ::fdopen(fd.get(), "rb");
   if (!file)
     return std::nullopt;
-  struct stat info {};
-  if (::fstat(::fileno(file), &info) != 0 || !S_ISREG(info.st_mode)) {
-    std::fclose(file);
-    return std::nullopt;
-  }
+  fd.Release();
   return FileSource(file, static_cast<uint64_t>(info.st_size));
 }
 

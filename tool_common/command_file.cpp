@@ -20,7 +20,8 @@ std::size_t LongestProgramFolderBytes(const ToolProfile& profile) {
   return kMaxConnectionLineBytes - around;
 }
 
-bool WriteCommandFile(const std::filesystem::path& file, std::span<const std::string> lines) {
+bool WriteCommandFile(const std::filesystem::path& file, std::span<const std::string> lines,
+                      platform::FileFailure& failure) {
   std::string text;
   for (const std::string& line : lines) {
     // A line break inside a line would make the communicator read two lines.
@@ -29,7 +30,7 @@ bool WriteCommandFile(const std::filesystem::path& file, std::span<const std::st
     text += line;
     text += "\r\n";
   }
-  return platform::WriteWholeFile(file, text);
+  return platform::WriteWholeFile(file, text, failure);
 }
 
 }  // namespace tool

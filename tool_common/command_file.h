@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 
+#include "platform/file_failure.h"
 #include "tool_common/tool_paths.h"
 
 namespace tool {
@@ -24,8 +25,12 @@ std::optional<std::string> ConnectionLine(const ToolPaths& paths);
 // separator) whose connection line still fits the communicator's.
 std::size_t LongestProgramFolderBytes(const ToolProfile& profile);
 
-// Replaces file with the lines, each ended by CR LF. False on any failure;
-// the caller then starts no communicator.
-bool WriteCommandFile(const std::filesystem::path& file, std::span<const std::string> lines);
+// Writes file anew with the lines, each ended by CR LF. False on any
+// failure, failure then naming the file and why where the write failed
+// (what stands at its name and is no file, a named pipe among them, is
+// refused at once: platform::WriteWholeFile); the caller then starts no
+// communicator and says so (CommunicatorRun::ShowCommandFileFailure).
+bool WriteCommandFile(const std::filesystem::path& file, std::span<const std::string> lines,
+                      platform::FileFailure& failure);
 
 }  // namespace tool

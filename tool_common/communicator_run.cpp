@@ -127,6 +127,13 @@ void CommunicatorRun::DeleteCommandFile() const {
   platform::DeleteFileQuietly(CommandFilePath());
 }
 
+void CommunicatorRun::ShowCommandFileFailure(const platform::FileFailure& failure) const {
+  const std::string where = failure ? FailureLines(failure) : "\n" + DisplayPath(CommandFilePath());
+  ui_.ShowMessage(
+      {FixedText("通信用のコマンドファイルを書き込めないため、レジスタと通信できません。") + where,
+       FixedText(catalogue_.profile().fixedTitle), MessageButtons::kOk, MessageIcon::kError});
+}
+
 void CommunicatorRun::ShowError(std::string text) {
   ui_.ShowMessage(
       {std::move(text), catalogue_.MessageTitle(), MessageButtons::kOk, MessageIcon::kError});

@@ -59,6 +59,10 @@ class CommunicatorRun {
   bool CheckCommunicatorResult();
   // DeleteCommandFile: before a new command file is written.
   void DeleteCommandFile() const;
+  // ShowCommandFileFailure: the command file could not be written, so no run
+  // starts: the user is told, the file named and, where failure knows it,
+  // why (an entry in the way, such as a named pipe, as what it is).
+  void ShowCommandFileFailure(const platform::FileFailure& failure) const;
 
  private:
   void ShowError(std::string text);

@@ -142,10 +142,17 @@ std::string FailureReason(const std::error_code& error, FileUse use) {
   return WriteFailureReason(error);
 }
 
+std::string FailedFileText(const platform::FileFailure& failure) {
+  std::string text = DisplayPath(failure.path);
+  if (!failure.linkTarget.empty())
+    text += FixedText("（リンク先：") + DisplayPath(failure.linkTarget) + FixedText("）");
+  return text;
+}
+
 std::string FailureLines(const platform::FileFailure& failure, FileUse use) {
   if (!failure)
     return {};
-  return "\n" + DisplayPath(failure.path) + "\n" + FixedText(FailureReason(failure.error, use));
+  return "\n" + FailedFileText(failure) + "\n" + FixedText(FailureReason(failure.error, use));
 }
 
 std::optional<std::string> WhatTheEntryIs(const std::error_code& error) {

@@ -38,9 +38,14 @@ enum class FileUse { kWritten, kRead };
 // WriteFailureReason says it.
 std::string FailureReason(const std::error_code& error, FileUse use = FileUse::kWritten);
 
+// The file of a failure for a message (code page 932): its path as the user
+// knows it, and where its link leads when the entry at the link's end failed
+// ("…/2403.LNK（リンク先：/dev/null）").
+std::string FailedFileText(const platform::FileFailure& failure);
+
 // What a failure message adds below its own text (code page 932): a line
-// with the file, then a line with the reason; nothing when no failure is
-// known.
+// with the file (FailedFileText), then a line with the reason; nothing when
+// no failure is known.
 std::string FailureLines(const platform::FileFailure& failure, FileUse use = FileUse::kWritten);
 
 // What an entry that is no file is, as a sentence of its own (UTF-8), for a

@@ -64,7 +64,7 @@ std::string UnwrittenPdfMessage(std::string_view file, std::string_view reason) 
 }
 
 std::string UnwrittenPdfMessage(const platform::FileFailure& failure) {
-  return UnwrittenPdfMessage(failure.path.empty() ? std::string() : DisplayPath(failure.path),
+  return UnwrittenPdfMessage(failure.path.empty() ? std::string() : FailedFileText(failure),
                              failure ? FixedText(FailureReason(failure.error)) : std::string());
 }
 

@@ -1,6 +1,5 @@
 #include "crestpad/core/logo_saving.h"
 
-#include <cerrno>
 #include <vector>
 
 #include "crestpad/core/layout_file.h"
@@ -134,12 +133,9 @@ bool LogoSaving::WriteSavedLogo(const fs::path& picture, const fs::path& layout,
   // Each file is flushed and renamed into place before the next is written,
   // the layout last: after a power cut a layout is there only with its
   // picture and graphic copy whole.
-  errno = 0;
-  const auto pictureBytes = platform::ReadWholeFile(picture);
-  if (!pictureBytes) {
-    failure = platform::FailureAt(picture);
+  const auto pictureBytes = platform::ReadWholeFile(picture, failure);
+  if (!pictureBytes)
     return false;
-  }
   if (!platform::ReplaceFileAtomically(PictureOf(layout), *pictureBytes, failure))
     return false;
   const fs::path graphicCopy = GraphicCopyOf(layout);

@@ -43,7 +43,14 @@ LogoSender::LogoSender(const CrestpadSession& session, tool::ProcessWaiter& wait
 
 bool LogoSender::SendToRegister(const fs::path& picture) {
   const TempDataSet cleanUp(*this);
-  if (!PrepareDataSet(picture) || !WriteLogoCommandFile() || !run_.RunCommunicator())
+  if (!PrepareDataSet(picture))
+    return false;
+  platform::FileFailure commandFailure;
+  if (!WriteLogoCommandFile(commandFailure)) {
+    run_.ShowCommandFileFailure(commandFailure);
+    return false;
+  }
+  if (!run_.RunCommunicator())
     return false;
   session_.ui().ShowMessage({tool::FixedText("正しく送信できました。"),
                              tool::FixedText(session_.profile().fixedTitle),
@@ -64,12 +71,17 @@ bool LogoSender::PrepareDataSet(const fs::path& picture) {
   if (tool::NarrowPath(picture).empty()) {
     const bool bitmap = platform::EqualsIgnoringAsciiCase(picture.extension().string(), ".bmp");
     converted = WithSuffix(TempBase(), bitmap ? "_pict.bmp" : "_pict.pcx");
-    std::error_code error;
-    if (!platform::CopyWholeFile(picture, converted, error)) {
+    platform::FileFailure failure;
+    if (!platform::CopyWholeFile(picture, converted, failure)) {
       // The conversion would take a full disk for a picture it cannot read.
-      if (tool::IsDiskFull(error)) {
+      if (tool::IsDiskFull(failure.error)) {
         platform::DeleteFileQuietly(converted);
         ShowNoRoomForCopy(converted);
+        return false;
+      }
+      // Nor is the copy's name taken by what is no file (a named pipe).
+      if (failure.path == platform::ResolveCase(converted) && tool::WhatTheEntryIs(failure.error)) {
+        ShowCopyRefused(failure);
         return false;
       }
       converted = picture;  // the conversion then says it cannot read it
@@ -90,6 +102,13 @@ void LogoSender::ShowNoRoomForCopy(const fs::path& copy) const {
        tool::FixedText("送信エラー"), tool::MessageButtons::kOk, tool::MessageIcon::kWarning});
 }
 
+void LogoSender::ShowCopyRefused(const platform::FileFailure& failure) const {
+  session_.ui().ShowMessage({tool::FixedText("画像をTempフォルダにコピーできませんでした。") +
+                                 tool::FailureLines(failure),
+                             tool::FixedText("送信エラー"), tool::MessageButtons::kOk,
+                             tool::MessageIcon::kWarning});
+}
+
 fs::path LogoSender::TempBase() const {
   return session_.paths().tempDir / std::string(session_.logo().logoFileBase);
 }
@@ -103,14 +122,14 @@ bool LogoSender::DecodeLogoHeader() const {
   return true;
 }
 
-bool LogoSender::WriteLogoCommandFile() const {
+bool LogoSender::WriteLogoCommandFile(platform::FileFailure& failure) const {
   run_.DeleteCommandFile();
   const auto connection = tool::ConnectionLine(session_.paths());
   const std::string base = tool::NarrowPath(TempBase());
   if (!connection || base.empty())
     return false;
   const std::string lines[] = {*connection, "/10-00/;" + base};
-  return tool::WriteCommandFile(run_.CommandFilePath(), lines);
+  return tool::WriteCommandFile(run_.CommandFilePath(), lines, failure);
 }
 
 bool LogoSender::WriteLogoToSdCard() {

@@ -24,7 +24,8 @@ class LogoSender {
 
   // "レジスタへ送信": convert, header, command file, communicator run, each
   // only after the one before succeeded; "正しく送信できました。" when all did.
-  // Every failure has shown its own message (none when the user cancelled).
+  // Every failure has shown its own message (none when the user cancelled),
+  // a command file that cannot be written too.
   bool SendToRegister(const std::filesystem::path& picture);
   // "SDカードへ保存": convert, header, card copy with its own messages.
   bool SaveToCard(const std::filesystem::path& picture);
@@ -35,8 +36,9 @@ class LogoSender {
   // DecodeLogoHeader: the logo's stored header unscrambled into TempDir.
   bool DecodeLogoHeader() const;
   // WriteLogoCommandFile: the USB connection line and the one send job;
-  // false (without a message) when the file cannot be written.
-  bool WriteLogoCommandFile() const;
+  // false (without a message) when the file cannot be written, failure then
+  // saying why where known.
+  bool WriteLogoCommandFile(platform::FileFailure& failure) const;
   // WriteLogoToSdCard: the data set to the card's TENMEI or RYOUSYU folder;
   // the card is searched anew on every call.
   bool WriteLogoToSdCard();
@@ -51,6 +53,9 @@ class LogoSender {
   bool PrepareDataSet(const std::filesystem::path& picture);
   // The picture's copy for the conversion did not fit on the disk.
   void ShowNoRoomForCopy(const std::filesystem::path& copy) const;
+  // What stands at the copy's name is no file (failure names it and says
+  // what it is): no copy is made.
+  void ShowCopyRefused(const platform::FileFailure& failure) const;
 
   const CrestpadSession& session_;
   PrintRateChecks checks_;

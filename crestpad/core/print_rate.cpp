@@ -3,9 +3,11 @@
 #include <cstdio>
 #include <system_error>
 
+#include "platform/file_failure.h"
 #include "platform/paths.h"
 #include "platform/profile.h"
 #include "rasterly/rasterly.h"
+#include "tool_common/failure_words.h"
 #include "tool_common/fixed_text.h"
 #include "tool_common/tool_paths.h"
 
@@ -99,7 +101,7 @@ bool PrintRateChecks::ConvertLogo(const fs::path& picture, const fs::path& base,
       // The library says the same when the picture reads well but its raster
       // cannot be written.
       if (Measure(picture, {}, type).result == PICT_OK)
-        ShowRasterNotWritten();
+        ShowRasterNotWritten(base);
       else
         ShowSendError(FixedText("画像データの読込みに失敗しました。"));
       return false;
@@ -124,7 +126,7 @@ bool PrintRateChecks::ConvertLogo(const fs::path& picture, const fs::path& base,
   }
   // A raster that is missing or short would reach the register as a broken logo.
   if (!RasterIsWhole(base, type)) {
-    ShowRasterNotWritten();
+    ShowRasterNotWritten(base);
     return false;
   }
   return true;
@@ -194,7 +196,14 @@ std::uintmax_t PrintRateChecks::RasterTextLength(LogoType type) const {
   return std::uintmax_t{2} * rowBytes * height;
 }
 
-void PrintRateChecks::ShowRasterNotWritten() const {
+void PrintRateChecks::ShowRasterNotWritten(const fs::path& base) const {
+  fs::path raster = base;
+  raster += ".dat";
+  if (const auto taken = platform::NotAFileAt(platform::ResolveCase(raster))) {
+    ShowSendError(FixedText("送信するロゴデータを作成できませんでした。") +
+                  tool::FailureLines(*taken));
+    return;
+  }
   ShowSendError(
       FixedText("送信するロゴデータを作成できませんでした。\r\n"
                 "Tempフォルダに書き込めるか確認してください。"));

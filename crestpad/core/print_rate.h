@@ -64,7 +64,9 @@ class PrintRateChecks {
  private:
   // "送信エラー" boxes.
   void ShowSendError(std::string text) const;
-  void ShowRasterNotWritten() const;
+  // The raster base + ".dat" is not there whole: where what stands at its
+  // name is no file (a named pipe), the message names it and says what it is.
+  void ShowRasterNotWritten(const std::filesystem::path& base) const;
 
   std::filesystem::path settingsFile_;
   tool::UiServices& ui_;

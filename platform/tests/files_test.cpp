@@ -13,6 +13,7 @@
 #include "platform/testing/file_size_limit.h"
 #include "platform/testing/folder_contents.h"
 #include "platform/testing/permission_scopes.h"
+#include "platform/testing/scoped_deadline.h"
 #include "platform/testing/small_file_system.h"
 #include "platform/testing/temp_dir.h"
 #include "platform/testing/unwritable_folder.h"
@@ -308,7 +309,8 @@ TEST(Files, AFailedReplacementOrCopyNamesTheFileAndTheReason) {
 
 // An entry in the way at the exact name a file is written to is refused and
 // named with what it is, and stays as it was, whether it was there when the
-// writer opened or came before the commit; so is one at the end of a link.
+// writer opened or came before the commit; so is one at the end of a link,
+// the failure naming the link as the user knows it and where it leads.
 TEST(Files, AReplacementRefusesAnEntryThatIsNoFileAndLeavesIt) {
   for (const testing_support::EntryInTheWay& kind : testing_support::EntriesInTheWay()) {
     for (const bool beforeTheCommit : {false, true}) {
@@ -340,19 +342,119 @@ TEST(Files, AReplacementRefusesAnEntryThatIsNoFileAndLeavesIt) {
           }
           failure = writer.failure();
         }
-        EXPECT_EQ(failure.path, entry);
+        const fs::path linkTarget = throughALink ? entry : fs::path();
+        EXPECT_EQ(failure.path, target);
+        EXPECT_EQ(failure.linkTarget, linkTarget);
         EXPECT_EQ(failure.error, kind.error);
         EXPECT_TRUE(testing_support::IsStillInTheWay(entry, kind));
         EXPECT_EQ(testing_support::ReplacementWorkNames(dir / "UserData"),
                   std::vector<std::string>{});
         // The whole-content form says the same.
         EXPECT_FALSE(ReplaceFileAtomically(target, "new content", failure));
-        EXPECT_EQ(failure.path, entry);
+        EXPECT_EQ(failure.path, target);
+        EXPECT_EQ(failure.linkTarget, linkTarget);
         EXPECT_EQ(failure.error, kind.error);
         EXPECT_TRUE(testing_support::IsStillInTheWay(entry, kind));
       }
     }
   }
+}
+
+// Every whole-file write (and every open for one) refuses at once what
+// stands at its name and is no file, a named pipe without a reader among
+// them, which a plain open would wait on for ever: nothing is written, the
+// entry stays as it was, and the failure names the file as the user knows it
+// and what it is; through a link, also where the link leads.
+TEST(Files, AWholeFileWriteRefusesAnEntryThatIsNoFileAtOnce) {
+  // What each form tells of the refusal.
+  enum class Told { kNothing, kWhy, kFileAndWhy };
+  const struct {
+    const char* name;
+    std::function<bool(const fs::path&, FileFailure&)> write;
+    Told told;
+  } writes[] = {
+      {"WriteWholeFile",
+       [](const fs::path& at, FileFailure& f) { return WriteWholeFile(at, "new", f); },
+       Told::kFileAndWhy},
+      {"WriteWholeFile, error code",
+       [](const fs::path& at, FileFailure& f) { return WriteWholeFile(at, "new", f.error); },
+       Told::kWhy},
+      {"AppendToFile", [](const fs::path& at, FileFailure&) { return AppendToFile(at, "new"); },
+       Told::kNothing},
+      {"CopyWholeFile",
+       [](const fs::path& at, FileFailure& f) {
+         const TempDir source;
+         return CopyWholeFile(source.Write("picture.bmp", "new"), at, f);
+       },
+       Told::kFileAndWhy},
+      {"OpenFile to write",
+       [](const fs::path& at, FileFailure& f) {
+         return OpenFile(at, FileAccess::kWrite, f).valid();
+       },
+       Told::kFileAndWhy},
+      {"OpenFile to read and write",
+       [](const fs::path& at, FileFailure& f) {
+         return OpenFile(at, FileAccess::kReadWrite, f).valid();
+       },
+       Told::kFileAndWhy},
+      {"OpenFile to read",
+       [](const fs::path& at, FileFailure& f) {
+         return OpenFile(at, FileAccess::kRead, f).valid();
+       },
+       Told::kFileAndWhy},
+  };
+  for (const testing_support::EntryInTheWay& kind : testing_support::EntriesInTheWay()) {
+    for (const bool throughALink : {false, true}) {
+      for (const auto& write : writes) {
+        const std::string what = std::string(write.name) + " at " + std::string(kind.name) +
+                                 (throughALink ? ", through a link" : "");
+        SCOPED_TRACE(what);
+        TempDir dir;
+        const fs::path entry = dir.MakeFolder("TEMP") / "COMMAND1.CMD";
+        const fs::path named = throughALink ? dir.MakeFolder("DATA") / "2403.LNK" : entry;
+        if (!kind.make(entry))
+          GTEST_SKIP() << "cannot make " << kind.name << " here";
+        if (throughALink)
+          fs::create_symlink(entry, named);
+        FileFailure failure;
+        {
+          const testing_support::ScopedDeadline deadline(what);
+          EXPECT_FALSE(write.write(named, failure));
+        }
+        if (write.told != Told::kNothing) {
+          EXPECT_EQ(failure.error, kind.error);
+        }
+        if (write.told == Told::kFileAndWhy) {
+          EXPECT_EQ(failure.path, named);
+          EXPECT_EQ(failure.linkTarget, throughALink ? entry : fs::path());
+        }
+        EXPECT_TRUE(testing_support::IsStillInTheWay(entry, kind));
+        if (throughALink) {
+          EXPECT_EQ(fs::read_symlink(named), entry);
+        }
+      }
+    }
+  }
+}
+
+// "ln -s /dev/null" at a file's name: the failure names the file and that
+// its link leads to a device file, whose place no write takes.
+TEST(Files, AWriteThroughALinkToADeviceNamesTheLinkAndWhereItLeads) {
+  TempDir dir;
+  const fs::path link = dir.MakeFolder("DATA") / "2403.LNK";
+  fs::create_symlink("/dev/null", link);
+  FileFailure failure;
+  EXPECT_FALSE(WriteWholeFile(dir / "DATA/2403.lnk", "new", failure));
+  EXPECT_EQ(failure.path, link);
+  EXPECT_EQ(failure.linkTarget, "/dev/null");
+  EXPECT_EQ(failure.error, EntryError::kDevice);
+  failure = {};
+  EXPECT_FALSE(ReplaceFileAtomically(link, "new", failure));
+  EXPECT_EQ(failure.path, link);
+  EXPECT_EQ(failure.linkTarget, "/dev/null");
+  EXPECT_EQ(failure.error, EntryError::kDevice);
+  EXPECT_EQ(fs::read_symlink(link), "/dev/null");
+  EXPECT_EQ(EntryNames(dir / "DATA"), std::vector<std::string>{"2403.LNK"});
 }
 
 // A month archive linked elsewhere goes on receiving the records there, and a

@@ -373,6 +373,42 @@ TEST(ReplacingFolder, AnEntryThatIsNoFileFolderOrLinkIsRefusedAndNamed) {
   }
 }
 
+// What stands at the folder's own name and is no folder is refused and left
+// as it was, named as the user knows it: through a link, also where the link
+// leads.
+TEST(ReplacingFolder, ATargetThatIsNoFolderIsRefusedAndNamedWithWhereItsLinkLeads) {
+  struct Case {
+    std::string_view name;
+    bool (*make)(const fs::path& at);
+    std::error_code error;
+  };
+  std::vector<Case> cases = {{"a file",
+                              [](const fs::path& at) { return WriteWholeFile(at, "the user's"); },
+                              std::make_error_code(std::errc::not_a_directory)}};
+  for (const testing_support::EntryInTheWay& entry : testing_support::EntriesInTheWay()) {
+    if (entry.type != S_IFDIR)
+      cases.push_back({entry.name, entry.make, entry.error});
+  }
+  for (const Case& c : cases) {
+    for (const bool throughALink : {false, true}) {
+      SCOPED_TRACE(std::string(c.name) + (throughALink ? ", through a link" : ""));
+      TempDir dir;
+      const fs::path entry = dir.MakeFolder("elsewhere") / "CUR-data";
+      const fs::path target = throughALink ? dir.MakeFolder("DATA") / "CUR-data" : entry;
+      if (!c.make(entry))
+        GTEST_SKIP() << "cannot make " << c.name << " here";
+      if (throughALink)
+        fs::create_symlink(entry, target);
+      ReplacingFolder folder(target);
+      EXPECT_FALSE(folder.IsOpen());
+      EXPECT_EQ(folder.failure().path, target);
+      EXPECT_EQ(folder.failure().linkTarget, throughALink ? entry : fs::path());
+      EXPECT_EQ(folder.failure().error, c.error);
+      EXPECT_EQ(EntryNames(entry.parent_path()), std::vector<std::string>{"CUR-data"});
+    }
+  }
+}
+
 // Runs work in a child process that is killed at the step-th step of a
 // replacement; true when it was killed, false when it finished first.
 bool KilledAt(int step, const std::function<bool()>& work) {

@@ -1,11 +1,11 @@
 #include "portwire/forms/file_io.h"
 
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
 
+#include "platform/files.h"
 #include "platform/paths.h"
 
 namespace portwire {
@@ -31,7 +31,8 @@ std::optional<std::filesystem::path> CallerPath(const char* cp932Path) {
 InputFile::InputFile(platform::UniqueFd fd) : fd_(std::move(fd)), buffer_(kBufferSize) {}
 
 std::optional<InputFile> InputFile::Open(const std::filesystem::path& path) {
-  platform::UniqueFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  platform::FileFailure ignored;
+  platform::UniqueFd fd = platform::OpenFile(path, platform::FileAccess::kRead, ignored);
   if (!fd)
     return std::nullopt;
   return InputFile(std::move(fd));
@@ -109,7 +110,8 @@ OutputFile::OutputFile(platform::UniqueFd fd) : fd_(std::move(fd)) {
 }
 
 std::optional<OutputFile> OutputFile::Create(const std::filesystem::path& path) {
-  platform::UniqueFd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+  platform::FileFailure ignored;
+  platform::UniqueFd fd = platform::OpenFile(path, platform::FileAccess::kWrite, ignored);
   if (!fd)
     return std::nullopt;
   return OutputFile(std::move(fd));

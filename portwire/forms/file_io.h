@@ -19,6 +19,8 @@ namespace portwire {
 std::optional<std::filesystem::path> CallerPath(const char* cp932Path);
 std::optional<std::filesystem::path> CallerPath(std::string_view cp932Path);
 
+// Both open without waiting: a named pipe, a socket, a device file or a
+// folder in a file's place is refused at once (platform::OpenFile).
 class InputFile {
  public:
   static std::optional<InputFile> Open(const std::filesystem::path& path);

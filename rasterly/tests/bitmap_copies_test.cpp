@@ -2,13 +2,18 @@
 // or one-bit PCX, and the thinning with the 29 mask patterns; a compressed one-bit picture,
 // which neither the copies nor the conversion can read.
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <bit>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "platform/testing/entries_in_the_way.h"
+#include "platform/testing/scoped_deadline.h"
+#include "rasterly/bitmap_copies.h"
 #include "rasterly/tests/conversion_fixture.h"
 #include "rasterly/tests/test_pictures.h"
 
@@ -236,6 +241,60 @@ TEST_F(CopyMonoBitmapTest, AFailedWriteLeavesNoFile) {
   ASSERT_EQ(::symlink("/dev/full", full.c_str()), 0);
   EXPECT_EQ(Copy(source, full), PICT_FAILED);
   EXPECT_FALSE(fs::exists(fs::symlink_status(full)));
+}
+
+// What stands at a copy's name and is no file (a named pipe without a
+// reader, a socket, a device file, a folder) is refused at once and left as
+// it was; the C++ form names it and says what it is. A named pipe in the
+// source's place is no picture either, and is not waited on.
+TEST_F(CopyMonoBitmapTest, EachCopyRefusesAtOnceWhatIsNoFileAtItsNames) {
+  const std::string source = File("source.bmp", MonoBmp(Sample()));
+  const struct {
+    const char* name;
+    std::function<bool(const fs::path& at, platform::FileFailure&)> copy;
+  } copies[] = {
+      {"CopyMonoBitmap",
+       [&](const fs::path& at, platform::FileFailure&) {
+         return CopyMonoBitmap(source.c_str(), at.c_str()) == 0;
+       }},
+      {"CopyMaskedBitmap",
+       [&](const fs::path& at, platform::FileFailure&) {
+         return CopyMaskedBitmap(source.c_str(), at.c_str(), 3) == 0;
+       }},
+      {"CopyMonoBitmapFile",
+       [&](const fs::path& at, platform::FileFailure& failure) {
+         return rasterly::CopyMonoBitmapFile(source, at, failure);
+       }},
+      {"CopyMaskedBitmapFile",
+       [&](const fs::path& at, platform::FileFailure& failure) {
+         return rasterly::CopyMaskedBitmapFile(source, at, 3, failure);
+       }},
+  };
+  for (const testing_support::EntryInTheWay& kind : testing_support::EntriesInTheWay()) {
+    for (const auto& copy : copies) {
+      const std::string what = std::string(copy.name) + " onto " + std::string(kind.name);
+      SCOPED_TRACE(what);
+      const fs::path at = PathOf("work.bmp");
+      if (!kind.make(at))
+        GTEST_SKIP() << "cannot make " << kind.name << " here";
+      platform::FileFailure failure;
+      {
+        const testing_support::ScopedDeadline deadline(what);
+        EXPECT_FALSE(copy.copy(at, failure));
+      }
+      if (std::string_view(copy.name).ends_with("File")) {
+        EXPECT_EQ(failure.path, at);
+        EXPECT_EQ(failure.error, kind.error);
+      }
+      EXPECT_TRUE(testing_support::IsStillInTheWay(at, kind));
+      fs::remove_all(at);
+    }
+  }
+  const std::string pipe = PathOf("pipe.bmp");
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+  const testing_support::ScopedDeadline deadline("a copy of a named pipe");
+  EXPECT_EQ(Copy(pipe, PathOf("copy.bmp")), PICT_FAILED);
+  EXPECT_FALSE(temp_.Exists("copy.bmp"));
 }
 
 // Rows 0 to 3 of each pattern (bottom rows first) and the dots each clears of 256.

@@ -1,6 +1,7 @@
 // PictConvert: the readers' result codes, the raster and its file, the pad
 // shifts and the print rates and peaks, worked out by hand.
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -8,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/testing/entries_in_the_way.h"
+#include "platform/testing/scoped_deadline.h"
 #include "platform/testing/scoped_env.h"
 #include "rasterly/tests/conversion_fixture.h"
 #include "rasterly/tests/test_pictures.h"
@@ -332,13 +335,41 @@ TEST_F(PictConvertTest, ARasterFileThatCannotBeWrittenIsAFailure) {
   EXPECT_EQ(noFolder.result, PICT_ERR_READ);
   ExpectZeroOutputs(noFolder);
 
-  // A device that takes no byte: the file is created and the writing fails.
+  // A link to a device that takes no byte: refused, and the link goes.
   const std::string base = PathOf("full");
   ASSERT_EQ(::symlink("/dev/full", (base + ".dat").c_str()), 0);
   const Measurement full = Convert(picture, base.c_str());
   EXPECT_EQ(full.result, PICT_ERR_READ);
   ExpectZeroOutputs(full);
   EXPECT_FALSE(fs::exists(fs::symlink_status(base + ".dat")));
+}
+
+// What stands at the raster file's name and is no file (a named pipe
+// without a reader, a socket, a device file, a folder) is refused at once and
+// left as it was; a named pipe in the picture's place is not waited on.
+TEST_F(PictConvertTest, WhatIsNoFileAtTheRastersOrThePicturesNameIsRefusedAtOnce) {
+  const std::string picture = File("logo.bmp", MonoBmp(Sample()));
+  const std::string base = PathOf("mlgitbl");
+  ASSERT_EQ(Convert(picture, base.c_str()).result, PICT_OK);
+  fs::remove(base + ".dat");
+  for (const testing_support::EntryInTheWay& kind : testing_support::EntriesInTheWay()) {
+    SCOPED_TRACE(kind.name);
+    if (!kind.make(base + ".dat"))
+      GTEST_SKIP() << "cannot make " << kind.name << " here";
+    {
+      const testing_support::ScopedDeadline deadline("a raster onto " + std::string(kind.name));
+      const Measurement m = Convert(picture, base.c_str());
+      EXPECT_EQ(m.result, PICT_ERR_READ);
+      ExpectZeroOutputs(m);
+    }
+    EXPECT_TRUE(testing_support::IsStillInTheWay(base + ".dat", kind));
+    fs::remove_all(base + ".dat");
+  }
+  const std::string pipe = PathOf("pipe.bmp");
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+  const testing_support::ScopedDeadline deadline("a named pipe converted");
+  EXPECT_EQ(Convert(pipe, base.c_str()).result, PICT_ERR_READ);
+  EXPECT_FALSE(fs::exists(base + ".dat"));
 }
 
 TEST_F(PictConvertTest, BackslashPathsAndASettingsFileInTheProgramFolder) {

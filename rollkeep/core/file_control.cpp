@@ -180,9 +180,9 @@ std::string ArchiveName(int year, unsigned month) {
   return name;
 }
 
-bool WriteDescriptor(const fs::path& path) {
+bool WriteDescriptor(const fs::path& path, platform::FileFailure& failure) {
   platform::DeleteFileQuietly(path);
-  return platform::WriteWholeFile(path, kDescriptorText);
+  return platform::WriteWholeFile(path, kDescriptorText, failure);
 }
 
 FileControl::FileControl(fs::path tempDir, fs::path dataDir)

@@ -31,8 +31,10 @@ inline constexpr int32_t kLineLimit = 35000;
 // ArchiveName: "YYMM" of the archive file of a month ("0703" for March 2007).
 std::string ArchiveName(int year, unsigned month);
 
-// WriteDescriptor: the layout header text written to path; false on a file error.
-bool WriteDescriptor(const std::filesystem::path& path);
+// WriteDescriptor: the layout header text written to path; false on a file
+// error, failure then naming the file and why (what stands at its name and
+// is no file, a named pipe among them, is refused at once).
+bool WriteDescriptor(const std::filesystem::path& path, platform::FileFailure& failure);
 
 // Where a received journal turned out damaged: a record whose length cannot
 // be read or whose text lines are not 48 upper-case hexadecimal characters

@@ -27,11 +27,11 @@ std::optional<std::vector<std::string>> JournalCommandLines(const tool::ToolPath
 }
 
 bool WriteJournalCommand(const tool::ToolPaths& paths, const tool::CommunicatorRun& communicator,
-                         JournalJob job) {
+                         JournalJob job, platform::FileFailure& failure) {
   communicator.DeleteCommandFile();
   platform::DeleteFileQuietly(paths.tempDir / "PORVENT.LOG");
   const auto lines = JournalCommandLines(paths, job);
-  return lines && tool::WriteCommandFile(communicator.CommandFilePath(), *lines);
+  return lines && tool::WriteCommandFile(communicator.CommandFilePath(), *lines, failure);
 }
 
 }  // namespace rollkeep

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/file_failure.h"
 #include "tool_common/communicator_run.h"
 #include "tool_common/tool_paths.h"
 
@@ -27,8 +28,9 @@ std::optional<std::vector<std::string>> JournalCommandLines(const tool::ToolPath
 
 // WriteReadJournalCommand, WritePrintJournalCommand and
 // WriteClearJournalCommand: TEMP/COMMAND1.CMD written anew; false on any
-// failure, without a message.
+// failure, without a message, failure then saying why where known
+// (tool::WriteCommandFile).
 bool WriteJournalCommand(const tool::ToolPaths& paths, const tool::CommunicatorRun& communicator,
-                         JournalJob job);
+                         JournalJob job, platform::FileFailure& failure);
 
 }  // namespace rollkeep

@@ -1,8 +1,10 @@
 #include "rollkeep/core/journal_io.h"
 
+#include <stdio.h>
+
 #include <algorithm>
 
-#include "platform/paths.h"
+#include "platform/files.h"
 
 namespace rollkeep {
 namespace {
@@ -11,11 +13,22 @@ namespace {
 constexpr std::size_t kFlushBytes = 1 << 15;
 constexpr std::size_t kReadBufferBytes = 1 << 16;
 
+// Never waits on a named pipe: what is no file is no journal to read
+// (platform::OpenFile).
+std::FILE* OpenForReading(const std::filesystem::path& file) {
+  platform::FileFailure ignored;
+  platform::UniqueFd fd = platform::OpenFile(file, platform::FileAccess::kRead, ignored);
+  std::FILE* stream = fd ? ::fdopen(fd.get(), "rb") : nullptr;
+  if (stream)
+    fd.Release();
+  return stream;
+}
+
 }  // namespace
 
 JournalReader::JournalReader(const std::filesystem::path& file)
     : buffer_(std::make_unique_for_overwrite<char[]>(kReadBufferBytes)),
-      file_(std::fopen(platform::ResolveCase(file).c_str(), "rbe")) {
+      file_(OpenForReading(file)) {
   if (file_)
     std::setvbuf(file_.get(), buffer_.get(), _IOFBF, kReadBufferBytes);
 }

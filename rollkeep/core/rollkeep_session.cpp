@@ -39,16 +39,12 @@ std::unique_ptr<RollkeepSession> RollkeepSession::Start(std::span<const std::str
   return session;
 }
 
-bool RollkeepSession::WriteCommand(JournalJob job) {
-  return WriteJournalCommand(paths_, communicator, job);
+bool RollkeepSession::WriteCommand(JournalJob job, platform::FileFailure& failure) {
+  return WriteJournalCommand(paths_, communicator, job, failure);
 }
 
-void RollkeepSession::ShowCommandFileError() {
-  ui_.ShowMessage({tool::FixedText("通信用のコマンドファイルを書き込めないため、"
-                                   "レジスタと通信できません。\n") +
-                       tool::NarrowPath(communicator.CommandFilePath()),
-                   tool::FixedText(profile().fixedTitle), tool::MessageButtons::kOk,
-                   tool::MessageIcon::kError});
+void RollkeepSession::ShowCommandFileError(const platform::FileFailure& failure) const {
+  communicator.ShowCommandFileFailure(failure);
 }
 
 bool RollkeepSession::ReadJournalFromSdCard() {

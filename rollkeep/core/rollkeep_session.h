@@ -44,11 +44,12 @@ class RollkeepSession {
   RollkeepSession(const RollkeepSession&) = delete;
   RollkeepSession& operator=(const RollkeepSession&) = delete;
 
-  // The command file of a job written anew; false, with no message, on failure.
-  bool WriteCommand(JournalJob job);
-  // A command file that could not be written, shown so that no run starts on
-  // an old one.
-  void ShowCommandFileError();
+  // The command file of a job written anew; false, with no message, on
+  // failure, failure then saying why where known.
+  bool WriteCommand(JournalJob job, platform::FileFailure& failure);
+  // A command file that could not be written (failure: why), shown so that
+  // no run starts on an old one.
+  void ShowCommandFileError(const platform::FileFailure& failure) const;
   // ReadJournalFromSdCard: the card's JOURNAL/EJFILE copied to TEMP/EJFILE,
   // with the drive choice when the card is not found and the site allows it;
   // the card's messages shown. True when copied.

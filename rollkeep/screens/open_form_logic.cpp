@@ -47,14 +47,16 @@ bool OpenFormLogic::Fetch(JournalSource source) {
 bool OpenFormLogic::Receive(JournalSource source) {
   RollkeepSession& session = navigator_.session();
   switch (source) {
-    case JournalSource::kRegister:
-      if (!session.WriteCommand(JournalJob::kRead)) {
-        session.ShowCommandFileError();
+    case JournalSource::kRegister: {
+      platform::FileFailure failure;
+      if (!session.WriteCommand(JournalJob::kRead, failure)) {
+        session.ShowCommandFileError(failure);
         return false;
       }
       if (!session.communicator.RunCommunicator())
         return false;
       break;
+    }
     case JournalSource::kSdCard:
       if (!session.ReadJournalFromSdCard())
         return false;

@@ -2,6 +2,7 @@
 
 #include "platform/files.h"
 #include "rollkeep/core/journal_dates.h"
+#include "tool_common/failure_words.h"
 #include "tool_common/fixed_text.h"
 #include "tool_common/tool_paths.h"
 
@@ -138,18 +139,25 @@ void RollkeepFormLogic::Print() {
   if (!transfersEnabled_ || !CheckLineLimit())
     return;
   RollkeepSession& session = navigator_.session();
+  platform::FileFailure descriptorFailure;
+  platform::FileFailure commandFailure;
+  bool described = false;
   bool written = false;
   {
     tool::BusyPointer busy(navigator_.ui());
-    if (!platform::IsFile(session.files.JournalPath()) ||
-        !WriteDescriptor(session.files.DescriptorPath()))
+    if (!platform::IsFile(session.files.JournalPath()))
       return;
-    written = session.WriteCommand(JournalJob::kPrint);
+    described = WriteDescriptor(session.files.DescriptorPath(), descriptorFailure);
+    written = described && session.WriteCommand(JournalJob::kPrint, commandFailure);
+  }
+  if (!described) {
+    ShowDescriptorFailure(descriptorFailure);
+    return;
   }
   const DisabledWindow disabled(navigator_);
   // A run on an older command file could do another job: none starts.
   if (!written) {
-    session.ShowCommandFileError();
+    session.ShowCommandFileError(commandFailure);
     return;
   }
   session.communicator.RunCommunicator();
@@ -160,8 +168,12 @@ void RollkeepFormLogic::WriteToCard() {
     return;
   RollkeepSession& session = navigator_.session();
   const DisabledWindow disabled(navigator_);
-  if (WriteDescriptor(session.files.DescriptorPath()))
-    session.WriteJournalToSdCard();
+  platform::FileFailure failure;
+  if (!WriteDescriptor(session.files.DescriptorPath(), failure)) {
+    ShowDescriptorFailure(failure);
+    return;
+  }
+  session.WriteJournalToSdCard();
 }
 
 void RollkeepFormLogic::Clear() {
@@ -171,17 +183,26 @@ void RollkeepFormLogic::Clear() {
                           tool::MessageButtons::kYesNo) != tool::Answer::kYes)
     return;
   RollkeepSession& session = navigator_.session();
+  platform::FileFailure failure;
   bool written = false;
   {
     tool::BusyPointer busy(navigator_.ui());
-    written = session.WriteCommand(JournalJob::kClear);
+    written = session.WriteCommand(JournalJob::kClear, failure);
   }
   // An older command file could print or read instead: no run starts.
   if (!written) {
-    session.ShowCommandFileError();
+    session.ShowCommandFileError(failure);
     return;
   }
   session.communicator.RunCommunicator();
+}
+
+void RollkeepFormLogic::ShowDescriptorFailure(const platform::FileFailure& failure) {
+  navigator_.ui().ShowMessage(
+      {tool::FixedText("電子ジャーナルを送るためのファイルを書き込めないため、中止しました。") +
+           tool::FailureLines(failure),
+       navigator_.catalogue().GetMessage(kWarningTitle, kViewerTitle), tool::MessageButtons::kOk,
+       tool::MessageIcon::kError});
 }
 
 void RollkeepFormLogic::Unload() {

@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/file_failure.h"
 #include "rollkeep/screens/navigator.h"
 
 namespace rollkeep {
@@ -79,6 +80,9 @@ class RollkeepFormLogic {
   void ShowPage();
   // The line limit of print and card write; false after its message.
   bool CheckLineLimit();
+  // Tells that the journal's layout header could not be written for a print
+  // or card write, naming it and saying why; nothing is sent.
+  void ShowDescriptorFailure(const platform::FileFailure& failure);
   std::chrono::year_month_day BoxDate(int index) const;
 
   Navigator& navigator_;

@@ -52,15 +52,20 @@ Acquisition::Acquisition(TallyviewSession& session, tool::ProcessWaiter& waiter,
       card_(session.catalogue(), session.ui(), chooser) {}
 
 bool Acquisition::ReadSalesFromRegister() {
-  return WriteSalesCommandFile() && RunCommunicatorJob();
+  platform::FileFailure failure;
+  if (!WriteSalesCommandFile(failure)) {
+    communicator_.ShowCommandFileFailure(failure);
+    return false;
+  }
+  return RunCommunicatorJob();
 }
 
-bool Acquisition::WriteSalesCommandFile() {
+bool Acquisition::WriteSalesCommandFile(platform::FileFailure& failure) {
   const fs::path& temp = session_.paths().tempDir;
   tool::DeleteMatchingFiles(temp, "*.cmd");
   platform::DeleteFileQuietly(temp / "PORVENT.LOG");
   const std::optional<std::vector<std::string>> lines = SalesCommandLines(session_.paths());
-  return lines && tool::WriteCommandFile(communicator_.CommandFilePath(), *lines);
+  return lines && tool::WriteCommandFile(communicator_.CommandFilePath(), *lines, failure);
 }
 
 bool Acquisition::RunCommunicatorJob() {

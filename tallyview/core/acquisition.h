@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/file_failure.h"
 #include "tallyview/core/tallyview_session.h"
 #include "tool_common/communicator_run.h"
 #include "tool_common/process_wait.h"
@@ -41,12 +42,13 @@ class Acquisition {
   Acquisition(const Acquisition&) = delete;
   Acquisition& operator=(const Acquisition&) = delete;
 
-  // ReadSalesFromRegister: the command file written and the communicator run.
+  // ReadSalesFromRegister: the command file written and the communicator run;
+  // a command file that cannot be written is told, and no run starts.
   bool ReadSalesFromRegister();
   // WriteSalesCommandFile: every TEMP/*.cmd and the communicator's log of the
   // last run deleted, then COMMAND1.cmd written; false, with no message, when
-  // it could not be written.
-  bool WriteSalesCommandFile();
+  // it could not be written, failure then saying why where known.
+  bool WriteSalesCommandFile(platform::FileFailure& failure);
   // RunCommunicatorJob: ClearTempDataFiles, then the communicator run.
   bool RunCommunicatorJob();
   // ClearTempDataFiles: every data set of TEMP/ (*.dat, *.001 to *.255, *.fds).

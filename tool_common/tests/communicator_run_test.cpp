@@ -281,12 +281,37 @@ TEST(CommandFile, WritesTheLinesWithCrLf) {
   EXPECT_EQ(*connection, "USB,N920J001," + (app.path() / "TEMP/PORVENT.LOG").string());
 
   const std::array<std::string, 2> lines = {*connection, "/32-01/0700/"};
-  EXPECT_TRUE(WriteCommandFile(app.path() / "TEMP/COMMAND1.CMD", lines));
+  platform::FileFailure failure;
+  EXPECT_TRUE(WriteCommandFile(app.path() / "TEMP/COMMAND1.CMD", lines, failure));
   EXPECT_EQ(app.Read("TEMP/COMMAND1.CMD"), *connection + "\r\n/32-01/0700/\r\n");
 
   const std::array<std::string, 1> broken = {"/10-00/;a\r\nRS,1"};
-  EXPECT_FALSE(WriteCommandFile(app.path() / "TEMP/COMMAND1.CMD", broken));
-  EXPECT_FALSE(WriteCommandFile(app.path() / "NoFolder/COMMAND1.CMD", lines));
+  EXPECT_FALSE(WriteCommandFile(app.path() / "TEMP/COMMAND1.CMD", broken, failure));
+  EXPECT_FALSE(failure) << "nothing on disk failed";
+  EXPECT_FALSE(WriteCommandFile(app.path() / "NoFolder/COMMAND1.CMD", lines, failure));
+  EXPECT_EQ(failure.path, app.path() / "NoFolder/COMMAND1.CMD");
+  EXPECT_EQ(failure.error, std::errc::no_such_file_or_directory);
+}
+
+// A command file that could not be written is told with the file and why,
+// or with the file alone where nothing on disk failed (a line that would
+// break in two).
+TEST(CommandFile, AFailureIsToldWithTheFileAndWhy) {
+  ToolRun tool(kRollkeepProfile);
+  const ProgramFolder& app = tool.app;
+  const ScriptedUi& ui = tool.ui;
+  const CommunicatorRun& run = tool.run;
+  const std::string own =
+      FixedText("通信用のコマンドファイルを書き込めないため、レジスタと通信できません。\n");
+  run.ShowCommandFileFailure({app.path() / "TEMP/COMMAND1.CMD", platform::EntryError::kNamedPipe});
+  run.ShowCommandFileFailure({});
+  EXPECT_EQ(ui.messages(),
+            (std::vector<MessageBox>{
+                {own + (app.path() / "TEMP/COMMAND1.CMD").string() + "\n" +
+                     FixedText("名前付きパイプのため保存できません"),
+                 FixedText("ロールキープ"), MessageButtons::kOk, MessageIcon::kError},
+                {own + (app.path() / "TEMP/COMMAND1.CMD").string(), FixedText("ロールキープ"),
+                 MessageButtons::kOk, MessageIcon::kError}}));
 }
 
 }  // namespace

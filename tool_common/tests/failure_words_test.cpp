@@ -144,6 +144,17 @@ TEST(FailureWords, AddTheFileAndTheReasonAsTwoLinesOnlyWhenKnown) {
             "\n/data/?.csv\n" + FixedText("ソケットのため保存できません"));
 }
 
+// A file reached through a link is named as the user knows it, then where
+// the link leads.
+TEST(FailureWords, NameAFileReachedThroughALinkWithWhereTheLinkLeads) {
+  const platform::FileFailure linked{"/home/shop/日報.pdf", EntryError::kDevice, "/dev/null"};
+  EXPECT_EQ(FailedFileText(linked), FixedText("/home/shop/日報.pdf（リンク先：/dev/null）"));
+  EXPECT_EQ(FailureLines(linked), FixedText("\n/home/shop/日報.pdf（リンク先：/dev/null）\n"
+                                            "デバイスファイルのため保存できません"));
+  EXPECT_EQ(FailedFileText({"/home/shop/日報.pdf", EntryError::kDevice}),
+            FixedText("/home/shop/日報.pdf"));
+}
+
 TEST(FailureWords, APathShowsInCodePage932EachCharacterItCannotCarryAsAQuestionMark) {
   EXPECT_EQ(DisplayPath("/home/shop/売上"), FixedText("/home/shop/売上"));
   EXPECT_EQ(DisplayPath("/home/zofi\xC4\x85/売上"), FixedText("/home/zofi?/売上"));

@@ -8,10 +8,11 @@ namespace vorlin {
 namespace {
 
 bool WriteJobCommandFile(const DefinitionTables& tables, const tool::ToolPaths& paths,
-                         const tool::CommunicatorRun& communicator, JobDirection direction) {
+                         const tool::CommunicatorRun& communicator, JobDirection direction,
+                         platform::FileFailure& failure) {
   communicator.DeleteCommandFile();
   const auto lines = CommandLines(tables, paths, direction);
-  return lines && tool::WriteCommandFile(communicator.CommandFilePath(), *lines);
+  return lines && tool::WriteCommandFile(communicator.CommandFilePath(), *lines, failure);
 }
 
 }  // namespace
@@ -38,13 +39,15 @@ std::optional<std::vector<std::string>> CommandLines(const DefinitionTables& tab
 }
 
 bool WriteReceiveCommandFile(const DefinitionTables& tables, const tool::ToolPaths& paths,
-                             const tool::CommunicatorRun& communicator) {
-  return WriteJobCommandFile(tables, paths, communicator, JobDirection::kReceive);
+                             const tool::CommunicatorRun& communicator,
+                             platform::FileFailure& failure) {
+  return WriteJobCommandFile(tables, paths, communicator, JobDirection::kReceive, failure);
 }
 
 bool WriteSendCommandFile(const DefinitionTables& tables, const tool::ToolPaths& paths,
-                          const tool::CommunicatorRun& communicator) {
-  return WriteJobCommandFile(tables, paths, communicator, JobDirection::kSend);
+                          const tool::CommunicatorRun& communicator,
+                          platform::FileFailure& failure) {
+  return WriteJobCommandFile(tables, paths, communicator, JobDirection::kSend, failure);
 }
 
 }  // namespace vorlin

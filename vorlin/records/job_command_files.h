@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/file_failure.h"
 #include "tool_common/communicator_run.h"
 #include "tool_common/tool_paths.h"
 #include "vorlin/records/definition_tables.h"
@@ -24,10 +25,13 @@ std::optional<std::vector<std::string>> CommandLines(const DefinitionTables& tab
                                                      JobDirection direction);
 
 // WriteReceiveCommandFile and WriteSendCommandFile: the old command file
-// deleted and the new one written; false, with no message, on any failure.
+// deleted and the new one written; false, with no message, on any failure,
+// failure then saying why where known (tool::WriteCommandFile).
 bool WriteReceiveCommandFile(const DefinitionTables& tables, const tool::ToolPaths& paths,
-                             const tool::CommunicatorRun& communicator);
+                             const tool::CommunicatorRun& communicator,
+                             platform::FileFailure& failure);
 bool WriteSendCommandFile(const DefinitionTables& tables, const tool::ToolPaths& paths,
-                          const tool::CommunicatorRun& communicator);
+                          const tool::CommunicatorRun& communicator,
+                          platform::FileFailure& failure);
 
 }  // namespace vorlin

@@ -1,6 +1,5 @@
 #include "vorlin/records/record_file.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -9,40 +8,22 @@
 #include <limits>
 
 #include "platform/file_failure.h"
+#include "platform/files.h"
 #include "platform/paths.h"
 
 namespace vorlin {
 namespace {
 
-class OpenFile {
- public:
-  // Never waits: a named pipe in a data file's place opens at once and is
-  // then refused as no regular file.
-  OpenFile(const std::filesystem::path& path, int flags)
-      : fd_(::open(platform::ResolveCase(path).c_str(), flags | O_CLOEXEC | O_NONBLOCK, 0644)) {}
-  ~OpenFile() {
-    if (fd_ >= 0)
-      ::close(fd_);
-  }
-  OpenFile(const OpenFile&) = delete;
-  OpenFile& operator=(const OpenFile&) = delete;
-
-  bool valid() const { return fd_ >= 0; }
-  int fd() const { return fd_; }
-  // Closes now; false when the close reports a failure.
-  bool Close() {
-    const int fd = fd_;
-    fd_ = -1;
-    return ::close(fd) == 0;
-  }
-
- private:
-  int fd_;
-};
+// Opened without waiting: a named pipe, a socket or a device file in a data
+// file's place is refused at once as no file (platform::OpenFile).
+platform::UniqueFd OpenForReading(const std::filesystem::path& path) {
+  platform::FileFailure ignored;
+  return platform::OpenFile(path, platform::FileAccess::kRead, ignored);
+}
 
 std::optional<uint64_t> SizeOf(int fd) {
   struct stat status {};
-  if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode))
+  if (::fstat(fd, &status) != 0 || status.st_size < 0)
     return std::nullopt;
   return static_cast<uint64_t>(status.st_size);
 }
@@ -65,33 +46,26 @@ bool WriteAllAt(int fd, std::string_view text, uint64_t offset) {
 // become "0".
 bool WriteWithZeros(const std::filesystem::path& path, uint64_t fillFrom, uint64_t offset,
                     std::string_view text, platform::FileFailure& failure) {
+  platform::UniqueFd file = platform::OpenFile(path, platform::FileAccess::kReadWrite, failure);
+  if (!file)
+    return false;
   const std::filesystem::path onDisk = platform::ResolveCase(path);
-  OpenFile file(onDisk, O_RDWR | O_CREAT);
-  if (!file.valid()) {
+  const std::optional<uint64_t> size = SizeOf(file.get());
+  if (!size) {
     failure = platform::FailureAt(onDisk);
     return false;
   }
-  struct stat status {};
-  if (::fstat(file.fd(), &status) != 0) {
-    failure = platform::FailureAt(onDisk);
-    return false;
-  }
-  if (!S_ISREG(status.st_mode)) {
-    failure = {onDisk, platform::EntryKindError(status.st_mode)};
-    return false;
-  }
-  const auto size = static_cast<uint64_t>(status.st_size);
   bool written = true;
   const std::string zeros(65536, '0');
-  for (uint64_t at = std::min(fillFrom, size); written && at < offset; at += zeros.size()) {
+  for (uint64_t at = std::min(fillFrom, *size); written && at < offset; at += zeros.size()) {
     const uint64_t gap = offset - at;
     written = WriteAllAt(
-        file.fd(), std::string_view(zeros).substr(0, std::min<uint64_t>(gap, zeros.size())), at);
+        file.get(), std::string_view(zeros).substr(0, std::min<uint64_t>(gap, zeros.size())), at);
   }
-  written = written && WriteAllAt(file.fd(), text, offset);
+  written = written && WriteAllAt(file.get(), text, offset);
   if (!written)
     failure = platform::FailureAt(onDisk);
-  if (!file.Close()) {
+  if (!file.Reset()) {
     if (written)
       failure = platform::FailureAt(onDisk);
     return false;
@@ -111,18 +85,18 @@ std::optional<std::filesystem::path> DataSetFilePath(const std::filesystem::path
 }
 
 std::optional<uint64_t> DataFileChars(const std::filesystem::path& path) {
-  const OpenFile file(path, O_RDONLY);
-  if (!file.valid())
+  const platform::UniqueFd file = OpenForReading(path);
+  if (!file)
     return std::nullopt;
-  return SizeOf(file.fd());
+  return SizeOf(file.get());
 }
 
 std::optional<std::string> ReadDataChars(const std::filesystem::path& path, uint64_t offset,
                                          std::size_t count) {
-  const OpenFile file(path, O_RDONLY);
-  if (!file.valid())
+  const platform::UniqueFd file = OpenForReading(path);
+  if (!file)
     return std::nullopt;
-  const auto size = SizeOf(file.fd());
+  const auto size = SizeOf(file.get());
   if (!size)
     return std::nullopt;
   if (offset >= *size)
@@ -132,7 +106,7 @@ std::optional<std::string> ReadDataChars(const std::filesystem::path& path, uint
   std::size_t got = 0;
   while (got < text.size()) {
     const ssize_t n =
-        ::pread(file.fd(), text.data() + got, text.size() - got, static_cast<off_t>(offset + got));
+        ::pread(file.get(), text.data() + got, text.size() - got, static_cast<off_t>(offset + got));
     if (n < 0) {
       if (errno == EINTR)
         continue;

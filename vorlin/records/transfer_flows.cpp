@@ -32,8 +32,11 @@ bool TransferFlows::Open(DataSource source) {
 }
 
 bool TransferFlows::OpenFromRegister() {
-  if (!WriteReceiveCommandFile(session_.tables, session_.paths(), communicator_))
+  platform::FileFailure failure;
+  if (!WriteReceiveCommandFile(session_.tables, session_.paths(), communicator_, failure)) {
+    communicator_.ShowCommandFileFailure(failure);
     return false;
+  }
   return FinishOpen(RunReceiveJob());
 }
 
@@ -59,8 +62,11 @@ bool TransferFlows::FinishOpen(bool fetched) {
 }
 
 bool TransferFlows::SendToRegister() {
-  if (!WriteSendCommandFile(session_.tables, session_.paths(), communicator_))
+  platform::FileFailure failure;
+  if (!WriteSendCommandFile(session_.tables, session_.paths(), communicator_, failure)) {
+    communicator_.ShowCommandFileFailure(failure);
     return false;
+  }
   const tool::TextCatalogue& catalogue = session_.catalogue();
   while (!RunSendJob()) {
     const tool::Answer answer = session_.ui().Ask(

@@ -28,8 +28,9 @@ class TransferFlows {
   // restored, the items whose first data file did not arrive deselected and
   // the screens linked to the selected items.
   bool Open(DataSource source);
-  // From the register: the receive command file written, DataDir emptied and
-  // the communicator run.
+  // From the register: the receive command file written (one that cannot
+  // be is told, and nothing is fetched), DataDir emptied and the
+  // communicator run.
   bool OpenFromRegister();
   // From the set saved on the PC, decoded over what DataDir holds.
   bool OpenFromPcSet();
@@ -38,7 +39,8 @@ class TransferFlows {
   // From the shipped initial values, decoded over what DataDir holds.
   bool OpenFromInitialSet();
 
-  // SendToRegister: the send command file written and the communicator run;
+  // SendToRegister: the send command file written (one that cannot be is
+  // told, and nothing is sent) and the communicator run;
   // after a failed run the user is asked whether to send again, and each Yes
   // runs the communicator once more on the same command file.
   bool SendToRegister();

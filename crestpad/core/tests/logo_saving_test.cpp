@@ -17,6 +17,7 @@
 #include "platform/paths.h"
 #include "platform/testing/entries_in_the_way.h"
 #include "platform/testing/killed_at_step.h"
+#include "platform/testing/scoped_deadline.h"
 #include "platform/testing/scoped_env.h"
 #include "platform/testing/small_file_system.h"
 #include "platform/testing/temp_dir.h"
@@ -378,6 +379,41 @@ TEST_F(LogoSavingTest, AnEntryThatIsNoFileUnderALogoNameIsToldAndLeft) {
       EXPECT_FALSE(platform::IsFile(Folder() / "logo0002.sav"));
       fs::remove_all(folder / name);
       platform::DeleteFileQuietly(staged.session->logoStoreDir() / "num.dat");
+      staged.ui.ClearCalls();
+    }
+  }
+}
+
+// The work pictures of a save (the render, its one-bit copy, the thinned
+// copy, each written whole): what stands at one's name and is no file, a
+// named pipe without a reader among them, is refused at once; the save names
+// it, says what it is and leaves it as it was.
+TEST_F(LogoSavingTest, AnEntryThatIsNoFileAtAWorkPicturesNameIsRefusedAtOnce) {
+  const struct {
+    const char* what;
+    fs::path at;
+  } pictures[] = {
+      {"the render", platform::ResolveCase(saving.CanvasPicture())},
+      {"its one-bit copy", platform::ResolveCase(saving.WorkPicture())},
+      {"the thinned copy", platform::ResolveCase(saving.ThinnedPicture())},
+  };
+  for (const testing_support::EntryInTheWay& kind : testing_support::EntriesInTheWay()) {
+    for (const auto& picture : pictures) {
+      const std::string what = std::string(kind.name) + " at " + picture.what;
+      SCOPED_TRACE(what);
+      // Over the limits, so that a thinned copy is made too.
+      canvas.canvas = rasterly_test::MonoBmp(NeedsMaskThree());
+      if (!kind.make(picture.at))
+        GTEST_SKIP() << "cannot make " << kind.name << " here";
+      {
+        const testing_support::ScopedDeadline deadline(what);
+        EXPECT_EQ(Save(Logo()), SaveResult::kFailed);
+      }
+      ExpectOneMessage("ロゴの作成に失敗しました。\n" + picture.at.string() + "\n" +
+                       tool::FailureReason(kind.error));
+      EXPECT_TRUE(testing_support::IsStillInTheWay(picture.at, kind));
+      EXPECT_FALSE(platform::IsFile(Folder() / "logo0002.sav"));
+      fs::remove_all(picture.at);
       staged.ui.ClearCalls();
     }
   }

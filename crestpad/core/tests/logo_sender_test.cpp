@@ -18,10 +18,14 @@
 #include "data/testing/register_data.h"
 #include "platform/files.h"
 #include "platform/testing/cut_swap.h"
+#include "platform/testing/entries_in_the_way.h"
 #include "platform/testing/folder_contents.h"
+#include "platform/testing/scoped_deadline.h"
 #include "platform/testing/scoped_env.h"
 #include "platform/testing/small_file_system.h"
+#include "tool_common/failure_words.h"
 #include "tool_common/fixed_text.h"
+#include "tool_common/testing/command_file_refusal.h"
 #include "tool_common/testing/fake_communicator.h"
 #include "tool_common/testing/message_lines.h"
 
@@ -218,11 +222,59 @@ TEST_F(LogoSenderTest, AFailedOrCancelledRunShowsItsMessageAndLeavesNoDataSet) {
   ExpectNoTempDataSet();
 }
 
-TEST_F(LogoSenderTest, ACommandFileThatCannotBeWrittenStartsNothingAndSaysNothing) {
+// A named pipe (or a socket, a device file, a folder) at the command file's
+// name is refused at once, told with the file and why, and nothing is sent.
+TEST_F(LogoSenderTest, WhatIsNoFileAtTheCommandFilesNameIsRefusedAtOnceAndNothingIsSent) {
   const FakeCommunicator communicator(staged.app);
-  fs::create_directories(staged.path() / "TEMP/COMMAND1.CMD/in the way");
-  EXPECT_FALSE(staged.sender->SendToRegister(SavedLogo(LogoType::kStoreName)));
-  EXPECT_TRUE(staged.ui.messages().empty());
+  const fs::path logo = SavedLogo(LogoType::kStoreName);
+  EXPECT_EQ(tool::testing::CommandFileRefusalMismatches(
+                staged.ui, communicator, staged.path() / "TEMP/COMMAND1.CMD", "クレストパッド",
+                [&] {
+                  EXPECT_FALSE(staged.sender->SendToRegister(logo));
+                  ExpectNoTempDataSet();
+                }),
+            std::vector<std::string>{});
+}
+
+// What stands at the name of the logo's data file in TEMP/ (the raster the
+// library writes) or of the picture's copy that the library reads, and is no
+// file, is refused at once: the send says which and why, starts nothing, and
+// leaves the entry as it was.
+TEST_F(LogoSenderTest, WhatIsNoFileAtTheDataFilesOrThePictureCopysNameIsRefusedAtOnce) {
+  const FakeCommunicator communicator(staged.app);
+  picture.FillRows(0, 3);
+  const fs::path plain =
+      staged.app.WriteRaw("DATA/crestpad/logo/logo0003.bmp", rasterly_test::MonoBmp(picture));
+  const fs::path unnamed = staged.app.WriteRaw("DATA/crestpad/logo/logo\xF0\x9F\x98\x80.BMP",
+                                               rasterly_test::MonoBmp(picture));
+  const struct {
+    const char* name;
+    fs::path picture;
+    const char* own;
+  } cases[] = {
+      {"mlgitbl.dat", plain, "送信するロゴデータを作成できませんでした。"},
+      {"mlgitbl_pict.bmp", unnamed, "画像をTempフォルダにコピーできませんでした。"},
+  };
+  for (const auto& c : cases) {
+    for (const testing_support::EntryInTheWay& kind : testing_support::EntriesInTheWay()) {
+      SCOPED_TRACE(std::string(kind.name) + " at " + c.name);
+      const fs::path at = staged.path() / "TEMP" / c.name;
+      if (!kind.make(at))
+        GTEST_SKIP() << "cannot make " << kind.name << " here";
+      staged.ui.ClearCalls();
+      {
+        const testing_support::ScopedDeadline deadline(std::string(kind.name) + " at " + c.name);
+        EXPECT_FALSE(staged.sender->SendToRegister(c.picture));
+      }
+      EXPECT_EQ(staged.ui.messages(),
+                (std::vector<MessageBox>{{FixedText(c.own) + "\n" + at.string() + "\n" +
+                                              FixedText(tool::FailureReason(kind.error)),
+                                          FixedText("送信エラー"), MessageButtons::kOk,
+                                          MessageIcon::kWarning}}));
+      EXPECT_TRUE(testing_support::IsStillInTheWay(at, kind));
+      fs::remove_all(at);
+    }
+  }
   EXPECT_TRUE(communicator.Runs().empty());
   ExpectNoTempDataSet();
 }

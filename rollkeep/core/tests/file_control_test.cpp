@@ -310,9 +310,12 @@ TEST(WriteDescriptor, ReplacesTheFileWithTheFixedHeader) {
   const testing_support::TempDir folder;
   const auto path =
       folder.Write("EJFILE.FDS", "0100006400000001010A0E0102030405060708090A0B0C0D0E0F");
-  ASSERT_TRUE(WriteDescriptor(path));
+  platform::FileFailure failure;
+  ASSERT_TRUE(WriteDescriptor(path, failure));
   EXPECT_EQ(folder.Read("EJFILE.FDS"), "A000FFFF000000010100180000000000000000000000000000");
-  EXPECT_FALSE(WriteDescriptor(folder / "missing/EJFILE.FDS"));
+  EXPECT_FALSE(WriteDescriptor(folder / "missing/EJFILE.FDS", failure));
+  EXPECT_EQ(failure.path, folder / "missing/EJFILE.FDS");
+  EXPECT_EQ(failure.error, std::errc::no_such_file_or_directory);
 }
 
 }  // namespace

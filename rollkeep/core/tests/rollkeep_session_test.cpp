@@ -67,7 +67,8 @@ TEST(JournalCommands, AreWrittenByteForByteAndReplaceTheLastRunsFiles) {
   for (const auto& [job, jobLine] : cases) {
     app.app.WriteRaw("TEMP/PORVENT.LOG", "the last run's log");
     app.app.WriteRaw("TEMP/COMMAND1.CMD", std::string(500, 'x'));
-    ASSERT_TRUE(app.session->WriteCommand(job));
+    platform::FileFailure failure;
+    ASSERT_TRUE(app.session->WriteCommand(job, failure));
     EXPECT_EQ(app.Read("TEMP/COMMAND1.CMD"), connection + jobLine);
     EXPECT_FALSE(app.Has("TEMP/PORVENT.LOG"));
   }
@@ -76,7 +77,9 @@ TEST(JournalCommands, AreWrittenByteForByteAndReplaceTheLastRunsFiles) {
 TEST(JournalCommands, FailWithoutATempFolder) {
   StagedRollkeep app;
   std::filesystem::remove_all(app.path() / "TEMP");
-  EXPECT_FALSE(app.session->WriteCommand(JournalJob::kClear));
+  platform::FileFailure failure;
+  EXPECT_FALSE(app.session->WriteCommand(JournalJob::kClear, failure));
+  EXPECT_EQ(failure.error, std::errc::no_such_file_or_directory);
   EXPECT_TRUE(app.ui.messages().empty());
 }
 

@@ -4,6 +4,7 @@
 #include "rollkeep/screens/open_form_logic.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <functional>
@@ -15,6 +16,7 @@
 #include "platform/testing/entries_in_the_way.h"
 #include "platform/testing/file_size_limit.h"
 #include "platform/testing/folder_contents.h"
+#include "platform/testing/scoped_deadline.h"
 #include "platform/testing/scoped_env.h"
 #include "platform/testing/small_file_system.h"
 #include "platform/testing/temp_dir.h"
@@ -22,6 +24,7 @@
 #include "rollkeep/screens/testing/screen_test.h"
 #include "tool_common/failure_words.h"
 #include "tool_common/fixed_text.h"
+#include "tool_common/testing/command_file_refusal.h"
 #include "tool_common/testing/message_lines.h"
 
 namespace rollkeep {
@@ -113,18 +116,15 @@ TEST_F(OpenFormTest, AFailedRunOrCommandFileKeepsTheWindowAndTheArchive) {
             FixedText("レジスタとＵＳＢで接続できませんでした。"
                       "ＵＳＢケーブルとレジスタの電源を確認してください。"));
 
-  // A command file that cannot be written starts no run; the user is told which.
+  // A command file that cannot be written starts no run; the user is told
+  // which and why, at once for a named pipe at its name too.
   fs::remove(suite.path() / "TEMP/COMMAND1.CMD");
-  fs::create_directory(suite.path() / "TEMP/COMMAND1.CMD");
   suite.ui.ClearCalls();
-  EXPECT_FALSE(logic.Fetch(JournalSource::kRegister));
+  EXPECT_EQ(tool::testing::CommandFileRefusalMismatches(
+                suite.ui, communicator, suite.path() / "TEMP/COMMAND1.CMD", "ロールキープ",
+                [&] { EXPECT_FALSE(logic.Fetch(JournalSource::kRegister)); }),
+            std::vector<std::string>{});
   EXPECT_EQ(communicator.Runs().size(), 1u);
-  EXPECT_EQ(suite.ui.messages(),
-            (std::vector<MessageBox>{{FixedText("通信用のコマンドファイルを書き込めないため、"
-                                                "レジスタと通信できません。\n") +
-                                          Temp() + "COMMAND1.CMD",
-                                      FixedText("ロールキープ"), MessageButtons::kOk,
-                                      MessageIcon::kError}}));
 
   EXPECT_TRUE(navigator.handOvers.empty());
   EXPECT_FALSE(suite.Has("DATA/Rollkeep/2403.LNK"));
@@ -248,6 +248,42 @@ TEST_F(OpenFormCardTest, AnEntryThatIsNoFileAtAnArchivesNameIsRefusedAndLeft) {
     EXPECT_TRUE(testing_support::IsStillInTheWay(archive, entry));
     EXPECT_EQ(testing_support::EntryNames(archive.parent_path()),
               std::vector<std::string>{"2403.LNK"});
+    EXPECT_TRUE(navigator.handOvers.empty());
+  }
+}
+
+// A month archive linked to what is no file ("ln -s /dev/null 2403.LNK", or
+// a link to a named pipe, which would wait for a reader for ever) is refused
+// at once, named as the user knows it and where its link leads; the link
+// stays as it was.
+TEST_F(OpenFormCardTest, AnArchiveLinkedToWhatIsNoFileIsRefusedNamingTheLinkAndWhereItLeads) {
+  const std::vector<register_model::JournalEntry> received{Entry(2024, 3, 30, 9, 12, 99)};
+  register_data::JournalSet(received).WriteCard(CardJournal(), register_data::kJournalBase);
+  const fs::path archive = suite.path() / "DATA/Rollkeep/2403.LNK";
+  const testing_support::TempDir users;
+  const fs::path pipe = users / "2403.LNK";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+  const struct {
+    fs::path leadsTo;
+    platform::EntryError is;
+  } cases[] = {{"/dev/null", platform::EntryError::kDevice},
+               {pipe, platform::EntryError::kNamedPipe}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.leadsTo.string());
+    fs::remove_all(archive);
+    fs::create_symlink(c.leadsTo, archive);
+    suite.ui.ClearCalls();
+    {
+      const testing_support::ScopedDeadline deadline("an archive linked to " + c.leadsTo.string());
+      EXPECT_FALSE(logic.Fetch(JournalSource::kSdCard));
+    }
+    ASSERT_EQ(suite.ui.messages().size(), 2u);  // the card's "read", then the failure
+    EXPECT_EQ(suite.ui.messages()[1],
+              (MessageBox{FixedText("電子ジャーナルをパソコンに保存できませんでした。\n") +
+                              archive.string() + FixedText("（リンク先：") + c.leadsTo.string() +
+                              FixedText("）\n") + FixedText(tool::FailureReason(c.is)),
+                          FixedText("ロールキープ"), MessageButtons::kOk, MessageIcon::kError}));
+    EXPECT_EQ(fs::read_symlink(archive), c.leadsTo);
     EXPECT_TRUE(navigator.handOvers.empty());
   }
 }

@@ -11,11 +11,16 @@
 #include "data/testing/journal_data.h"
 #include "platform/cp932.h"
 #include "platform/files.h"
+#include "platform/testing/entries_in_the_way.h"
+#include "platform/testing/folder_contents.h"
+#include "platform/testing/scoped_deadline.h"
 #include "platform/testing/scoped_env.h"
 #include "platform/testing/temp_dir.h"
 #include "rollkeep/core/testing/journal_files.h"
 #include "rollkeep/screens/testing/screen_test.h"
+#include "tool_common/failure_words.h"
 #include "tool_common/fixed_text.h"
+#include "tool_common/testing/command_file_refusal.h"
 
 namespace rollkeep {
 namespace {
@@ -234,7 +239,8 @@ TEST_F(RollkeepFormTest, PrintAndClearStartNoRunWhenTheCommandFileCannotBeWritte
   fs::create_directory(suite.path() / "TEMP/COMMAND1.CMD");
   const MessageBox writeError{
       FixedText("通信用のコマンドファイルを書き込めないため、レジスタと通信できません。\n") +
-          Temp() + "COMMAND1.CMD",
+          Temp() + "COMMAND1.CMD\n" +
+          FixedText(tool::FailureReason(std::make_error_code(std::errc::is_a_directory))),
       FixedText("ロールキープ"), MessageButtons::kOk, MessageIcon::kError};
 
   logic.Print();
@@ -245,6 +251,59 @@ TEST_F(RollkeepFormTest, PrintAndClearStartNoRunWhenTheCommandFileCannotBeWritte
   ASSERT_EQ(messages.size(), 3u);
   EXPECT_EQ(messages[0], writeError);
   EXPECT_EQ(messages[2], writeError);
+  EXPECT_FALSE(suite.ui.busy());
+}
+
+// A named pipe (or a socket, a device file, a folder) at the command file's
+// name is refused at once, told with the file and why, and no run starts.
+TEST_F(RollkeepFormTest, PrintAndClearRefuseAtOnceWhatIsNoFileAtTheCommandFilesName) {
+  Archive("2403", {Entry(2024, 3, 30, 10, 0, 1)});
+  ASSERT_TRUE(ViewRange("2024/03/30", "2024/03/30"));
+  const fs::path commandFile = suite.path() / "TEMP/COMMAND1.CMD";
+  EXPECT_EQ(tool::testing::CommandFileRefusalMismatches(suite.ui, communicator, commandFile,
+                                                        "ロールキープ", [&] { logic.Print(); }),
+            std::vector<std::string>{});
+  EXPECT_EQ(tool::testing::CommandFileRefusalMismatches(suite.ui, communicator, commandFile,
+                                                        "ロールキープ",
+                                                        [&] {
+                                                          suite.ui.QueueAnswer(tool::Answer::kYes);
+                                                          logic.Clear();
+                                                        }),
+            std::vector<std::string>{});
+  EXPECT_FALSE(suite.ui.busy());
+}
+
+// The journal's layout header that a print or card write needs: what stands
+// at its name and is no file is refused at once and told with the file and
+// why; nothing is sent and the entry stays as it was.
+TEST_F(RollkeepFormTest, PrintAndCardWriteRefuseAtOnceWhatIsNoFileAtTheHeadersName) {
+  const testing_support::TempDir card;
+  const testing_support::ScopedEnv drives("QRM910_DRIVES", card.path().string());
+  card.MakeFolder("TALVO/QRM910/JOURNAL");
+  Archive("2403", {Entry(2024, 3, 30, 10, 0, 1)});
+  ASSERT_TRUE(ViewRange("2024/03/30", "2024/03/30"));
+  const fs::path header = suite.path() / "TEMP/EJFILE.FDS";
+  const std::string own =
+      FixedText("電子ジャーナルを送るためのファイルを書き込めないため、中止しました。");
+  for (const testing_support::EntryInTheWay& kind : testing_support::EntriesInTheWay()) {
+    SCOPED_TRACE(kind.name);
+    fs::remove_all(header);
+    if (!kind.make(header))
+      GTEST_SKIP() << "cannot make " << kind.name << " here";
+    const MessageBox refused{
+        own + "\n" + header.string() + "\n" + FixedText(tool::FailureReason(kind.error)),
+        FixedText("ロールキープ"), MessageButtons::kOk, MessageIcon::kError};
+    suite.ui.ClearCalls();
+    {
+      const testing_support::ScopedDeadline deadline(std::string(kind.name) + " at EJFILE.FDS");
+      logic.Print();
+      logic.WriteToCard();
+    }
+    EXPECT_EQ(suite.ui.messages(), (std::vector<MessageBox>{refused, refused}));
+    EXPECT_TRUE(testing_support::IsStillInTheWay(header, kind));
+  }
+  EXPECT_TRUE(communicator.Runs().empty());
+  EXPECT_EQ(testing_support::EntryNames(card / "TALVO/QRM910/JOURNAL"), std::vector<std::string>{});
   EXPECT_FALSE(suite.ui.busy());
 }
 

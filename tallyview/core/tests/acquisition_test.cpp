@@ -12,6 +12,7 @@
 #include "platform/files.h"
 #include "tallyview/core/tests/sales_fixture.h"
 #include "tool_common/failure_words.h"
+#include "tool_common/testing/command_file_refusal.h"
 #include "tool_common/testing/fake_communicator.h"
 #include "tool_common/testing/scripted_drive_chooser.h"
 
@@ -108,12 +109,28 @@ TEST_F(AcquisitionTest, AFailedRunLeavesNoDataSetOfAnEarlierFetch) {
   EXPECT_EQ(fake.Runs().size(), 2u);
 }
 
+// A command file that cannot be written starts no run, and says which and why.
 TEST_F(AcquisitionTest, WithoutACommandFileTheCommunicatorIsNotStarted) {
   FakeCommunicator fake(app_);
   fs::remove_all(app_.path() / "TEMP");
   EXPECT_FALSE(acquisition_.ReadSalesFromRegister());
   EXPECT_TRUE(fake.Runs().empty());
-  EXPECT_TRUE(ui_.calls().empty());
+  EXPECT_EQ(ui_.messages(),
+            std::vector<tool::MessageBox>{Box(
+                "通信用のコマンドファイルを書き込めないため、レジスタと通信できません。\n" +
+                    Path("TEMP/COMMAND1.cmd") + "\n" +
+                    tool::FailureReason(std::make_error_code(std::errc::no_such_file_or_directory)),
+                "タリービュー")});
+}
+
+// A named pipe (or a socket, a device file, a folder) at the command file's
+// name is refused at once, told with the file and why, and no run starts.
+TEST_F(AcquisitionTest, WhatIsNoFileAtTheCommandFilesNameIsRefusedAtOnce) {
+  const FakeCommunicator fake(app_);
+  EXPECT_EQ(tool::testing::CommandFileRefusalMismatches(
+                ui_, fake, app_.path() / "TEMP/COMMAND1.cmd", "タリービュー",
+                [&] { EXPECT_FALSE(acquisition_.ReadSalesFromRegister()); }),
+            std::vector<std::string>{});
 }
 
 class CardAcquisitionTest : public AcquisitionTest {

@@ -3,11 +3,13 @@
 #include "tallyview/core/csv_export.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <map>
 
 #include "platform/testing/entries_in_the_way.h"
+#include "platform/testing/scoped_deadline.h"
 
 #include "tallyview/core/archive_step.h"
 #include "tallyview/core/tests/sales_fixture.h"
@@ -130,6 +132,36 @@ TEST_F(CsvExportTest, AnEntryThatIsNoFileAtTheExportsNameIsRefusedAndLeft) {
     notWritten.text += "\n" + tool::FixedText(tool::FailureReason(entry.error));
     EXPECT_EQ(ui_.messages(), std::vector<tool::MessageBox>{notWritten});
     EXPECT_TRUE(testing_support::IsStillInTheWay(target, entry));
+    EXPECT_EQ(Files("UserData"), std::vector<std::string>{"200512140905取引日計.csv"});
+  }
+}
+
+// An export linked to what is no file (the user's "ln -s /dev/null", or a
+// link to a named pipe) is refused at once, named as the user knows it and
+// where its link leads; the link stays as it was.
+TEST_F(CsvExportTest, AnExportLinkedToWhatIsNoFileNamesTheLinkAndWhereItLeads) {
+  const fs::path pipe = app_.path() / "pipe";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+  const struct {
+    fs::path leadsTo;
+    platform::EntryError is;
+  } cases[] = {{"/dev/null", platform::EntryError::kDevice},
+               {pipe, platform::EntryError::kNamedPipe}};
+  const fs::path target = app_.path() / "UserData/200512140905取引日計.csv";
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.leadsTo.string());
+    fs::remove(target);
+    fs::create_symlink(c.leadsTo, target);
+    ui_.ClearCalls();
+    {
+      const testing_support::ScopedDeadline deadline("an export linked to " + c.leadsTo.string());
+      EXPECT_FALSE(export_.ExportReportCsv(ReportKind::kTrans, 1));
+    }
+    tool::MessageBox notWritten = Failure("ファイルを書き込めません。", target);
+    notWritten.text += tool::FixedText("（リンク先：") + c.leadsTo.string() +
+                       tool::FixedText("）\n") + tool::FixedText(tool::FailureReason(c.is));
+    EXPECT_EQ(ui_.messages(), std::vector<tool::MessageBox>{notWritten});
+    EXPECT_EQ(fs::read_symlink(target), c.leadsTo);
     EXPECT_EQ(Files("UserData"), std::vector<std::string>{"200512140905取引日計.csv"});
   }
 }

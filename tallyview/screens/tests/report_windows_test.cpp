@@ -3,6 +3,7 @@
 // installation: whole texts, the hand-overs between them, and printing into
 // a PDF file read back with pdftotext.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QAbstractItemModel>
 #include <QApplication>
@@ -25,6 +26,7 @@
 #include "data/testing/staged_installation.h"
 #include "platform/cp932.h"
 #include "platform/files.h"
+#include "platform/testing/scoped_deadline.h"
 #include "platform/testing/scoped_env.h"
 #include "platform/testing/temp_dir.h"
 #include "tallyview/screens/filter_dialogs.h"
@@ -36,6 +38,7 @@
 #include "tallyview/screens/testing/report_viewer_test.h"
 #include "tallyview/screens/testing/stored_reading.h"
 #include "tallyview/screens/viewer.h"
+#include "tool_common/failure_words.h"
 #include "tool_common/fixed_text.h"
 #include "tool_common/print_pages.h"
 #include "tool_common/qt/focus_shown.h"
@@ -580,6 +583,55 @@ TEST_F(PrintToPdfTest, ADailyReportIntoAFileThatCannotBeWrittenNamesIt) {
             tool::UnwrittenPdfMessage(
                 platform::FileFailure{file, std::make_error_code(std::errc::not_a_directory)}));
   EXPECT_FALSE(std::filesystem::exists(printout_.file()));
+}
+
+// A PDF file linked to what is no file (the user's "ln -s /dev/null", or a
+// link to a named pipe) is refused at once, by the daily report through the
+// library as by a listing: told with the file as the user named it and
+// where its link leads; the link stays as it was.
+TEST_F(PrintToPdfTest, APdfFileLinkedToWhatIsNoFileNamesTheLinkAndWhereItLeads) {
+  register_data::CopyFromSuite({"libdaysheet.so", "libfieldkit.so"}, suite.path());
+  const std::filesystem::path pipe = printout_.folder() / "pipe";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+  const std::filesystem::path file = printout_.folder() / "日報.pdf";
+  const testing_support::ScopedEnv linked(tool::kPrintPdfVariable, file.string());
+  const struct {
+    std::filesystem::path leadsTo;
+    platform::EntryError is;
+  } cases[] = {{"/dev/null", platform::EntryError::kDevice},
+               {pipe, platform::EntryError::kNamedPipe}};
+  ASSERT_TRUE(Show<ReportMenu>(SalesWindow::kReportMenu));
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.leadsTo.string());
+    std::filesystem::remove(file);
+    std::filesystem::create_symlink(c.leadsTo, file);
+    const std::string refused =
+        tool::FixedText("PDFファイルを書き込めないため、印刷できませんでした。\n") +
+        tool::DisplayPath(file) + tool::FixedText("（リンク先：") + tool::DisplayPath(c.leadsTo) +
+        tool::FixedText("）\n") + tool::FixedText(tool::FailureReason(c.is));
+    suite.ui.ClearCalls();
+    {
+      const testing_support::ScopedDeadline deadline("a PDF file linked to " + c.leadsTo.string());
+      auto* menu = dynamic_cast<ReportMenu*>(navigator.current());
+      ASSERT_TRUE(menu);
+      PressInPrintWindow(&PrintWindow::printButton);
+      QTest::mouseClick(menu->dailyReportButton(), Qt::LeftButton);
+      Settle();
+      menu = dynamic_cast<ReportMenu*>(navigator.current());
+      ASSERT_TRUE(menu);
+      QTest::mouseClick(menu->viewButton(ReportKind::kDept, 1), Qt::LeftButton);
+      Settle();
+      auto* viewer = dynamic_cast<Viewer*>(navigator.current());
+      ASSERT_TRUE(viewer);
+      Print(*viewer);
+      viewer->backButton()->click();
+      Settle();
+    }
+    ASSERT_EQ(suite.ui.messages().size(), 2u);
+    EXPECT_EQ(suite.ui.messages()[0].text, refused) << "the daily report";
+    EXPECT_EQ(suite.ui.messages()[1].text, refused) << "the listing";
+    EXPECT_EQ(std::filesystem::read_symlink(file), c.leadsTo);
+  }
 }
 
 // Every print of the sales tool into a PDF file on a disk without room for

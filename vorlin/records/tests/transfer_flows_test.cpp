@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include "tool_common/failure_words.h"
+#include "tool_common/testing/command_file_refusal.h"
 #include "tool_common/testing/fake_communicator.h"
 #include "vorlin/records/tests/transfer_fixture.h"
 
@@ -72,6 +73,7 @@ TEST_F(TransferFlowsTest, AFailedRegisterFetchLeavesDataDirEmpty) {
   EXPECT_TRUE(ui_.messages().empty()) << "a cancelled run shows nothing";
 }
 
+// A command file that cannot be written starts no run, and says which and why.
 TEST_F(TransferFlowsTest, WithoutACommandFileNothingIsFetched) {
   Select({"PLU"});
   app_.WriteRaw("DATA/PLU.dat", "old");
@@ -81,7 +83,31 @@ TEST_F(TransferFlowsTest, WithoutACommandFileNothingIsFetched) {
   EXPECT_FALSE(flows_.OpenFromRegister());
   EXPECT_TRUE(fake.Runs().empty());
   EXPECT_EQ(DataFiles(), std::vector<std::string>{"PLU.dat"});
-  EXPECT_TRUE(ui_.calls().empty());
+  EXPECT_EQ(ui_.messages(),
+            std::vector<MessageBox>{Box(
+                "通信用のコマンドファイルを書き込めないため、レジスタと通信できません。\n" +
+                    Path("TEMP/COMMAND1.CMD") + "\n" +
+                    tool::FailureReason(std::make_error_code(std::errc::no_such_file_or_directory)),
+                "ヴォルリン")});
+}
+
+// A named pipe (or a socket, a device file, a folder) at the command file's
+// name is refused at once, told with the file and why, and nothing is
+// fetched or sent.
+TEST_F(TransferFlowsTest, WhatIsNoFileAtTheCommandFilesNameIsRefusedAtOnce) {
+  Select({"PLU"});
+  app_.WriteRaw("DATA/PLU.dat", "old");
+  const FakeCommunicator fake(app_);
+  const fs::path commandFile = app_.path() / "TEMP/COMMAND1.CMD";
+  EXPECT_EQ(
+      tool::testing::CommandFileRefusalMismatches(ui_, fake, commandFile, "ヴォルリン",
+                                                  [&] { EXPECT_FALSE(flows_.OpenFromRegister()); }),
+      std::vector<std::string>{});
+  EXPECT_EQ(DataFiles(), std::vector<std::string>{"PLU.dat"});
+  EXPECT_EQ(
+      tool::testing::CommandFileRefusalMismatches(ui_, fake, commandFile, "ヴォルリン",
+                                                  [&] { EXPECT_FALSE(flows_.SendToRegister()); }),
+      std::vector<std::string>{});
 }
 
 TEST_F(TransferFlowsTest, SendingRetriesOnTheSameCommandFile) {
