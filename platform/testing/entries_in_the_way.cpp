@@ -75,4 +75,11 @@ bool IsStillInTheWay(const fs::path& at, const EntryInTheWay& kind) {
   return content == kFileInTheFolderContent;
 }
 
+std::vector<LinkedAway> LinksToWhatIsNoFile(const fs::path& folder) {
+  const fs::path pipe = folder / "pipe";
+  if (::mkfifo(pipe.c_str(), 0644) != 0)
+    return {};
+  return {{"/dev/null", platform::EntryError::kDevice}, {pipe, platform::EntryError::kNamedPipe}};
+}
+
 }  // namespace testing_support

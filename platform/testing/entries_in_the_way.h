@@ -9,6 +9,7 @@
 #include <span>
 #include <string_view>
 #include <system_error>
+#include <vector>
 
 namespace testing_support {
 
@@ -31,5 +32,14 @@ inline constexpr std::string_view kFileInTheFolderContent = "the user's";
 // Whether the entry at the path is still of the kind made (not followed if a
 // link), and a folder still holds its file.
 bool IsStillInTheWay(const std::filesystem::path& at, const EntryInTheWay& kind);
+
+// Where a symbolic link the user made at a file's name may lead that is no
+// file: the device /dev/null, and a named pipe made in folder (which must
+// exist). For tables of cases; empty where the pipe cannot be made.
+struct LinkedAway {
+  std::filesystem::path leadsTo;
+  std::error_code error;  // what the stores say the entry is
+};
+std::vector<LinkedAway> LinksToWhatIsNoFile(const std::filesystem::path& folder);
 
 }  // namespace testing_support

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <string_view>
 
+#include "platform/files.h"
 #include "platform/replacement_work.h"
 
 namespace testing_support {
@@ -41,6 +42,19 @@ StepRun RunKilledAtStep(int step, const std::function<bool()>& work) {
   if (WIFSIGNALED(status))
     return StepRun::kKilled;
   return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? StepRun::kFinished : StepRun::kFailed;
+}
+
+void LeaveTemporaryFilesOf(const std::filesystem::path& first,
+                           const std::filesystem::path& second) {
+  const pid_t child = ::fork();
+  if (child == 0) {
+    platform::ReplacingFileWriter one(first);
+    platform::ReplacingFileWriter other(second);
+    [[maybe_unused]] const bool written = one.Write("half") && other.Write("half");
+    ::raise(SIGKILL);
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
 }
 
 }  // namespace testing_support

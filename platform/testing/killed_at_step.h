@@ -4,6 +4,7 @@
 // stopped at that moment would be: tests walk the steps one by one and look
 // at what each kill left.
 
+#include <filesystem>
 #include <functional>
 
 namespace testing_support {
@@ -15,5 +16,9 @@ enum class StepRun {
 };
 
 StepRun RunKilledAtStep(int step, const std::function<bool()>& work);
+
+// Writers of first and second in a child process killed before they commit,
+// which leaves their temporary files beside the targets.
+void LeaveTemporaryFilesOf(const std::filesystem::path& first, const std::filesystem::path& second);
 
 }  // namespace testing_support

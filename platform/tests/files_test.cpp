@@ -1,9 +1,7 @@
 #include "platform/files.h"
 
 #include <gtest/gtest.h>
-#include <signal.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <algorithm>
 #include <functional>
@@ -12,6 +10,7 @@
 #include "platform/testing/entries_in_the_way.h"
 #include "platform/testing/file_size_limit.h"
 #include "platform/testing/folder_contents.h"
+#include "platform/testing/killed_at_step.h"
 #include "platform/testing/permission_scopes.h"
 #include "platform/testing/scoped_deadline.h"
 #include "platform/testing/small_file_system.h"
@@ -23,22 +22,9 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing_support::EntryNames;
+using testing_support::LeaveTemporaryFilesOf;
 using testing_support::PermissionBits;
 using testing_support::TempDir;
-
-// Writers in a process that is killed before they commit, leaving their
-// temporary files beside the targets.
-void LeaveTemporaryFilesOf(const fs::path& first, const fs::path& second) {
-  const pid_t child = ::fork();
-  if (child == 0) {
-    ReplacingFileWriter one(first);
-    ReplacingFileWriter other(second);
-    [[maybe_unused]] const bool written = one.Write("half") && other.Write("half");
-    ::raise(SIGKILL);
-  }
-  int status = 0;
-  ::waitpid(child, &status, 0);
-}
 
 TEST(Files, ReadWriteAndAppendWholeFiles) {
   TempDir dir;

@@ -3,8 +3,6 @@
 // every clean-up of leftovers, and keep two long names with the same
 // beginning apart; names of ordinary lengths stay whole.
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -167,15 +165,7 @@ TEST(LongNames, TemporaryFilesOfKilledWritersWithLongNamesGo) {
   const std::string shared(240, 'p');
   const fs::path first = folder / (shared + std::string(15, 'a'));
   const fs::path second = folder / (shared + std::string(15, 'b'));
-  const pid_t child = ::fork();
-  if (child == 0) {
-    ReplacingFileWriter one(first);
-    ReplacingFileWriter other(second);
-    [[maybe_unused]] const bool written = one.Write("half") && other.Write("half");
-    ::raise(SIGKILL);
-  }
-  int status = 0;
-  ::waitpid(child, &status, 0);
+  testing_support::LeaveTemporaryFilesOf(first, second);
   ASSERT_EQ(ReplacementWorkNames(folder).size(), 2u);
 
   ASSERT_TRUE(ReplaceFileAtomically(folder / "report.pdf", "whole"));

@@ -4,7 +4,6 @@
 #include "rollkeep/screens/open_form_logic.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <filesystem>
 #include <functional>
@@ -261,13 +260,8 @@ TEST_F(OpenFormCardTest, AnArchiveLinkedToWhatIsNoFileIsRefusedNamingTheLinkAndW
   register_data::JournalSet(received).WriteCard(CardJournal(), register_data::kJournalBase);
   const fs::path archive = suite.path() / "DATA/Rollkeep/2403.LNK";
   const testing_support::TempDir users;
-  const fs::path pipe = users / "2403.LNK";
-  ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
-  const struct {
-    fs::path leadsTo;
-    platform::EntryError is;
-  } cases[] = {{"/dev/null", platform::EntryError::kDevice},
-               {pipe, platform::EntryError::kNamedPipe}};
+  const auto cases = testing_support::LinksToWhatIsNoFile(users.path());
+  ASSERT_FALSE(cases.empty());
   for (const auto& c : cases) {
     SCOPED_TRACE(c.leadsTo.string());
     fs::remove_all(archive);
@@ -281,7 +275,7 @@ TEST_F(OpenFormCardTest, AnArchiveLinkedToWhatIsNoFileIsRefusedNamingTheLinkAndW
     EXPECT_EQ(suite.ui.messages()[1],
               (MessageBox{FixedText("電子ジャーナルをパソコンに保存できませんでした。\n") +
                               archive.string() + FixedText("（リンク先：") + c.leadsTo.string() +
-                              FixedText("）\n") + FixedText(tool::FailureReason(c.is)),
+                              FixedText("）\n") + FixedText(tool::FailureReason(c.error)),
                           FixedText("ロールキープ"), MessageButtons::kOk, MessageIcon::kError}));
     EXPECT_EQ(fs::read_symlink(archive), c.leadsTo);
     EXPECT_TRUE(navigator.handOvers.empty());

@@ -3,7 +3,6 @@
 #include "tallyview/core/csv_export.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <filesystem>
 #include <map>
@@ -140,13 +139,8 @@ TEST_F(CsvExportTest, AnEntryThatIsNoFileAtTheExportsNameIsRefusedAndLeft) {
 // link to a named pipe) is refused at once, named as the user knows it and
 // where its link leads; the link stays as it was.
 TEST_F(CsvExportTest, AnExportLinkedToWhatIsNoFileNamesTheLinkAndWhereItLeads) {
-  const fs::path pipe = app_.path() / "pipe";
-  ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
-  const struct {
-    fs::path leadsTo;
-    platform::EntryError is;
-  } cases[] = {{"/dev/null", platform::EntryError::kDevice},
-               {pipe, platform::EntryError::kNamedPipe}};
+  const auto cases = testing_support::LinksToWhatIsNoFile(app_.path());
+  ASSERT_FALSE(cases.empty());
   const fs::path target = app_.path() / "UserData/200512140905取引日計.csv";
   for (const auto& c : cases) {
     SCOPED_TRACE(c.leadsTo.string());
@@ -159,7 +153,7 @@ TEST_F(CsvExportTest, AnExportLinkedToWhatIsNoFileNamesTheLinkAndWhereItLeads) {
     }
     tool::MessageBox notWritten = Failure("ファイルを書き込めません。", target);
     notWritten.text += tool::FixedText("（リンク先：") + c.leadsTo.string() +
-                       tool::FixedText("）\n") + tool::FixedText(tool::FailureReason(c.is));
+                       tool::FixedText("）\n") + tool::FixedText(tool::FailureReason(c.error));
     EXPECT_EQ(ui_.messages(), std::vector<tool::MessageBox>{notWritten});
     EXPECT_EQ(fs::read_symlink(target), c.leadsTo);
     EXPECT_EQ(Files("UserData"), std::vector<std::string>{"200512140905取引日計.csv"});

@@ -3,7 +3,6 @@
 // installation: whole texts, the hand-overs between them, and printing into
 // a PDF file read back with pdftotext.
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <QAbstractItemModel>
 #include <QApplication>
@@ -26,6 +25,7 @@
 #include "data/testing/staged_installation.h"
 #include "platform/cp932.h"
 #include "platform/files.h"
+#include "platform/testing/entries_in_the_way.h"
 #include "platform/testing/scoped_deadline.h"
 #include "platform/testing/scoped_env.h"
 #include "platform/testing/temp_dir.h"
@@ -591,15 +591,10 @@ TEST_F(PrintToPdfTest, ADailyReportIntoAFileThatCannotBeWrittenNamesIt) {
 // where its link leads; the link stays as it was.
 TEST_F(PrintToPdfTest, APdfFileLinkedToWhatIsNoFileNamesTheLinkAndWhereItLeads) {
   register_data::CopyFromSuite({"libdaysheet.so", "libfieldkit.so"}, suite.path());
-  const std::filesystem::path pipe = printout_.folder() / "pipe";
-  ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+  const auto cases = testing_support::LinksToWhatIsNoFile(printout_.folder().path());
+  ASSERT_FALSE(cases.empty());
   const std::filesystem::path file = printout_.folder() / "日報.pdf";
   const testing_support::ScopedEnv linked(tool::kPrintPdfVariable, file.string());
-  const struct {
-    std::filesystem::path leadsTo;
-    platform::EntryError is;
-  } cases[] = {{"/dev/null", platform::EntryError::kDevice},
-               {pipe, platform::EntryError::kNamedPipe}};
   ASSERT_TRUE(Show<ReportMenu>(SalesWindow::kReportMenu));
   for (const auto& c : cases) {
     SCOPED_TRACE(c.leadsTo.string());
@@ -608,7 +603,7 @@ TEST_F(PrintToPdfTest, APdfFileLinkedToWhatIsNoFileNamesTheLinkAndWhereItLeads) 
     const std::string refused =
         tool::FixedText("PDFファイルを書き込めないため、印刷できませんでした。\n") +
         tool::DisplayPath(file) + tool::FixedText("（リンク先：") + tool::DisplayPath(c.leadsTo) +
-        tool::FixedText("）\n") + tool::FixedText(tool::FailureReason(c.is));
+        tool::FixedText("）\n") + tool::FixedText(tool::FailureReason(c.error));
     suite.ui.ClearCalls();
     {
       const testing_support::ScopedDeadline deadline("a PDF file linked to " + c.leadsTo.string());

@@ -16,16 +16,11 @@
 #include "tool_common/qt/focus_shown.h"
 #include "tool_common/qt/main_form.h"
 #include "tool_common/qt/testing/focus_drawn.h"
+#include "tool_common/qt/testing/idle_host.h"
 #include "tool_common/qt/testing/keys.h"
 
 namespace tool {
 namespace {
-
-class Host : public MainFormHost {
- public:
-  void Closed(MainForm&) override {}
-  void ShowHelpFile() override {}
-};
 
 // What a window does as it is built, before it shows.
 using Building = std::function<void(std::array<QPushButton*, 3>&)>;
@@ -87,7 +82,7 @@ class FocusOnReturnTest : public ::testing::Test {
     return -1;
   }
 
-  Host host_;
+  testing::IdleHost host_;
   MainWindowSwitch windows_;
 };
 

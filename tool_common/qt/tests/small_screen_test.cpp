@@ -26,17 +26,12 @@
 #include "tool_common/qt/printer_setup_dialog.h"
 #include "tool_common/qt/qt_ui_services.h"
 #include "tool_common/qt/sel_sd_drv_form.h"
+#include "tool_common/qt/testing/idle_host.h"
 #include "tool_common/qt/testing/keys.h"
 #include "tool_common/qt/window_placement.h"
 
 namespace tool {
 namespace {
-
-class Host : public MainFormHost {
- public:
-  void Closed(MainForm&) override {}
-  void ShowHelpFile() override {}
-};
 
 // A tool's window as designed: a menu bar, a button at the top left of the
 // client area and one at its bottom right.
@@ -72,7 +67,7 @@ class SmallScreenTest : public ::testing::Test {
   }
 
   const QRect free_ = QGuiApplication::primaryScreen()->availableGeometry();
-  Host host_;
+  testing::IdleHost host_;
 };
 
 TEST_F(SmallScreenTest, TheScreenIsThe1024By768OneAtOneAndAHalf) {
