@@ -58,7 +58,7 @@ TEST_F(SelectorLabelTest, SpaceReturnAndEnterPressItOnceEachHeldWithNoModifier) 
       {Qt::Key_A, {}, false, 0},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(QTest::toString(QKeySequence(c.key | c.modifiers)));
+    SCOPED_TRACE(QKeySequence(c.key | c.modifiers).toString().toStdString());
     ASSERT_TRUE(label_->hasFocus());
     presses_ = 0;
     // A repeat is what a key held down sends after its first press.
