@@ -83,21 +83,10 @@ StartForm::StartForm(QtNavigator& navigator) : MainForm(navigator), logic_(navig
 
   listItem_->installEventFilter(this);
   listItem_->viewport()->installEventFilter(this);
-  // A screen that did not open leaves the card as it was, its list shown.
-  const auto showListUnlessLeft = [this] {
-    if (!logic_.left())
-      listItem_->show();
-  };
-  const auto click = [this, showListUnlessLeft] {
-    logic_.Click();
-    showListUnlessLeft();
-  };
+  const auto click = [this] { logic_.Click(); };
   connect(listItem_, &QListWidget::currentRowChanged, this, click);
   connect(listItem_, &QListWidget::clicked, this, click);
-  connect(command4_, &QPushButton::clicked, this, [this, showListUnlessLeft] {
-    logic_.Next(listItem_->currentRow());
-    showListUnlessLeft();
-  });
+  connect(command4_, &QPushButton::clicked, this, [this] { logic_.Next(listItem_->currentRow()); });
   connect(cmdEcr_, &QPushButton::clicked, this, [this] { logic_.ToRegister(); });
   connect(cmdPc_, &QPushButton::clicked, this, [this] { logic_.ToPc(); });
   connect(cmdSdCard_, &QPushButton::clicked, this, [this] { logic_.ToSdCard(); });
@@ -124,12 +113,10 @@ bool StartForm::eventFilter(QObject* watched, QEvent* event) {
     logic_.MousePress(index.isValid() ? index.row() : listItem_->currentRow());
   } else if (watched == listItem_ && event->type() == QEvent::KeyPress) {
     const auto* key = static_cast<QKeyEvent*>(event);
-    // Qt::Key_Space is the key code of Space, 32.
-    if (logic_.KeyDown(key->key(), listItem_->currentRow())) {
-      // Space only chooses the row for the next click; it opens nothing.
-      listItem_->hide();
+    // Qt::Key_Space is the key code of Space, 32. Space only chooses the
+    // row; the list stays as it is, with the focus.
+    if (logic_.KeyDown(key->key(), listItem_->currentRow()))
       return true;
-    }
   }
   return MainForm::eventFilter(watched, event);
 }

@@ -47,7 +47,8 @@ class StartFormLogic {
   void Click();
   // A key pressed in the list: Space chooses the selected row and lets the
   // next click open it; any other key blocks the click that follows, so that
-  // the arrow keys open nothing. True when the list is to hide (Space).
+  // the arrow keys open nothing. True for Space, which the list then leaves
+  // alone (its own search for a row would move the selection).
   bool KeyDown(int key, int selectedRow);
   // ">>": opens the selected row; nothing for an empty list.
   void Next(int selectedRow);

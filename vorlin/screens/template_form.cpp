@@ -117,14 +117,15 @@ bool Template::ListEvent(int control, EditorListBox& list, QEvent* event) {
       return !logic_.ListKeyPress(control, code);
     }
     case QEvent::FocusIn:
-      if (!tool::IsUserFocusMove(static_cast<QFocusEvent*>(event)->reason()))
+      if (!tool::IsUserFocusMove(*static_cast<QFocusEvent*>(event)))
         return false;
       list.SetFocusColour(true);
       logic_.FocusIn(control, ClipboardHasText());
       ShowMenuStates();
       return false;
     case QEvent::FocusOut:
-      if (!tool::IsUserFocusMove(static_cast<QFocusEvent*>(event)->reason()))
+      // Its own list dropping down is no leaving.
+      if (!tool::IsUserFocusMove(*static_cast<QFocusEvent*>(event)))
         return false;
       list.SetFocusColour(false);
       logic_.FocusOut(control);

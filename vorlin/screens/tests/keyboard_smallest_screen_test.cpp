@@ -3,10 +3,14 @@
 // environment), where the windows are cut to the screen. Escape in a menu
 // of the menu bar gives the keyboard back to the control that had it, in
 // every window with a menu bar; the home card shown again after the record
-// list has the focus on the control it was left by.
+// list has the focus on the control it was left by; Space in the home
+// card's list chooses a row and leaves the list where it is; a drop-down
+// list of the record editor keeps its focus colour through its list
+// dropping down.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
@@ -151,6 +155,68 @@ TEST_F(KeyboardTest, TheHomeCardShownAgainAfterTheRecordListHasTheFocusOnTheCont
   ASSERT_TRUE(home);
   EXPECT_EQ(QApplication::focusWidget(), home->nextButton());
   EXPECT_TRUE(tool::testing::FocusDrawn(*home->nextButton()));
+}
+
+// Space in the home card's list chooses the highlighted row and opens
+// nothing: the list stays shown with the focus and in the Tab order, and
+// >> opens the row chosen.
+TEST_F(KeyboardTest, SpaceInTheHomeCardsListChoosesARowAndKeepsTheList) {
+  StartForm* home = OpenHomeCard();
+  ASSERT_TRUE(home);
+  QListWidget* list = home->listItem();
+  ASSERT_EQ(list->count(), 3);
+  ASSERT_TRUE(tool::testing::TabTo(*home->backButton()));
+  TypeKey(Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), list) << "from 戻る on to the list";
+  TypeKey(Qt::Key_Down);
+  TypeKey(Qt::Key_Down);
+  TypeKey(Qt::Key_Space);
+  Settle();
+  ASSERT_EQ(navigator.current(), home) << "nothing opened";
+  EXPECT_TRUE(list->isVisible());
+  EXPECT_EQ(QApplication::focusWidget(), list);
+  EXPECT_TRUE(tool::testing::FocusDrawn(*list));
+  EXPECT_EQ(list->currentRow(), 2);
+  // Tab goes on from the list and comes back to it.
+  TypeKey(Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), home->nextButton());
+  ASSERT_TRUE(tool::testing::TabTo(*home->backButton()));
+  TypeKey(Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), list) << "Tab skips no list";
+  ASSERT_TRUE(PressByKeyboard(*home->nextButton()));
+  EXPECT_NE(navigator.current(), home);
+  EXPECT_EQ(suite.session->screens.currentScreen, "MesText Footer");
+}
+
+// A drop-down list of the record editor opened by Alt+Down and closed by
+// Escape: the list still has the focus and its colour, and loses the colour
+// when Tab leaves it.
+TEST_F(KeyboardTest, ADropDownListKeepsItsFocusColourWhileItsListIsDown) {
+  suite.OpenInitialValues({"PLU"});
+  suite.PrepareScreen("PLU List", "PLU Item");
+  navigator.HandOver(MainWindow::kRecordEditor);
+  auto* editor = Shown<Template>();
+  ASSERT_TRUE(editor);
+  auto* openPrice = qobject_cast<QComboBox*>(editor->inputOf(4));
+  ASSERT_TRUE(openPrice);
+  const auto colour = [openPrice] { return openPrice->palette().color(QPalette::Button); };
+  const QColor focused(0x00, 0xFF, 0xFF);
+  ASSERT_TRUE(tool::testing::TabTo(*openPrice));
+  ASSERT_EQ(colour(), focused);
+  TypeKey(Qt::Key_Down, Qt::AltModifier);
+  ASSERT_TRUE(QApplication::activePopupWidget()) << "the list dropped down";
+  EXPECT_EQ(colour(), focused);
+  TypeKey(Qt::Key_Escape);
+  Settle();
+  EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+  // The desktop gives the window back its activation with the popup gone;
+  // this platform leaves that to the test.
+  ASSERT_TRUE(tool::testing::MakeActive(*editor));
+  ASSERT_EQ(QApplication::focusWidget(), openPrice);
+  EXPECT_EQ(colour(), focused);
+  TypeKey(Qt::Key_Tab);
+  EXPECT_NE(QApplication::focusWidget(), openPrice);
+  EXPECT_EQ(colour(), QColor(Qt::white));
 }
 
 }  // namespace

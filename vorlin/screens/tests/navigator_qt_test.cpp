@@ -349,7 +349,9 @@ TEST_F(WindowsTest, SpaceInTheHomeCardsListChoosesARowWithoutOpeningIt) {
   QListWidget* list = home->listItem();
   ChooseSecondRowBySpace(*home);
   EXPECT_EQ(navigator.current(), home) << "nothing opened";
-  EXPECT_FALSE(list->isVisible());
+  EXPECT_TRUE(list->isVisible());
+  EXPECT_EQ(QApplication::focusWidget(), list);
+  EXPECT_EQ(list->currentRow(), 1);
   home->nextButton()->click();
   Settle();
   EXPECT_NE(navigator.current(), home);
@@ -357,14 +359,13 @@ TEST_F(WindowsTest, SpaceInTheHomeCardsListChoosesARowWithoutOpeningIt) {
 }
 
 // A row chosen by Space whose screen cannot be read: the card stays, its
-// list shown again.
+// list shown.
 TEST_F(WindowsTest, AHomeCardRowThatCannotOpenLeavesTheListShown) {
   StartForm* home = OpenHomeCard({1, 5});  // PLU and the receipt messages
   ASSERT_TRUE(home);
   ASSERT_TRUE(suite.SetDefinition("MesText Header", "size", "560,0"));
   QListWidget* list = home->listItem();
   ChooseSecondRowBySpace(*home);
-  ASSERT_FALSE(list->isVisible());
   home->nextButton()->click();
   Settle();
   EXPECT_EQ(navigator.current(), home);

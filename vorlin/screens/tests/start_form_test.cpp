@@ -112,7 +112,7 @@ TEST_F(StartFormTest, AClickOpensTheRowButArrowKeysDoNot) {
   }
   ScriptedNavigator second(*suite.session, *suite.flows);
   StartFormLogic logic(second);
-  EXPECT_TRUE(logic.KeyDown(kSpace, 3));  // the list hides
+  EXPECT_TRUE(logic.KeyDown(kSpace, 3));  // taken from the list
   logic.Click();
   EXPECT_EQ(second.handOvers(), std::vector<MainWindow>{MainWindow::kMessageEditor});
   EXPECT_EQ(suite.session->screens.currentScreen, "MesText Footer");
