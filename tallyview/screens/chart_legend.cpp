@@ -49,11 +49,38 @@ void PlaceLegendBelow(QChart& chart, const QFont& font) {
     legend->setGeometry(QRectF(area.left(), area.bottom() - height, area.width(), height));
     legend->layout()->activate();
   };
+  // Where each text stands within the legend.
+  const auto textPlaces = [legend] {
+    std::vector<QPointF> places;
+    for (const QGraphicsItem* text : LegendTextItems(*legend))
+      places.push_back(text->scenePos() - legend->geometry().topLeft());
+    return places;
+  };
+  const auto samePlace = [](const QPointF& a, const QPointF& b) {
+    return std::abs(a.x() - b.x()) < 0.5 && std::abs(a.y() - b.y()) < 0.5;
+  };
   placeAt(most);
+  const std::vector<QPointF> full = textPlaces();
   qreal used = 0;
   for (const QGraphicsItem* text : LegendTextItems(*legend))
     used = std::max(used, text->sceneBoundingRect().bottom() - legend->geometry().top());
-  const qreal height = std::min(most, std::ceil(used) + 4);
+  // The least height that keeps the rows: Qt ends a column a row early
+  // where the legend is not a row taller than its texts. A taller legend
+  // keeps at least the rows of a shorter one.
+  const auto keepsRows = [&](qreal height) {
+    placeAt(height);
+    const std::vector<QPointF> places = textPlaces();
+    return std::equal(places.begin(), places.end(), full.begin(), full.end(), samePlace);
+  };
+  qreal tooShort = std::min(most, std::ceil(used) + 4) - 1;
+  qreal height = most;
+  while (height - tooShort > 1) {
+    const qreal middle = std::floor((tooShort + height) / 2);
+    if (keepsRows(middle))
+      height = middle;
+    else
+      tooShort = middle;
+  }
   placeAt(height);
   const qreal title =
       chart.title().isEmpty() ? 0 : std::ceil(QFontMetricsF(chart.titleFont()).height()) + 4;
@@ -157,6 +184,48 @@ void PieLegend::Fit(QChart& chart) const {
   }
   LabelSlices(chart);
   PlaceLegendBeside(chart, smallest);
+}
+
+int PieLegend::LeastHeight(QChart& chart, int width, int from) const {
+  const QSizeF size = chart.size();
+  // A larger font needs more room: where the entries show in some font,
+  // they show in the smallest.
+  QFont smallest = chart.font();
+  smallest.setPixelSize(kSmallestChartTextPixels);
+  LabelSlices(chart);
+  const auto showsAt = [&](int height) {
+    chart.resize(width, height);
+    for (void (*place)(QChart&, const QFont&) : {&PlaceLegendBeside, &PlaceLegendBelow}) {
+      place(chart, smallest);
+      if (ShowsEveryLegendEntry(chart))
+        return true;
+    }
+    return false;
+  };
+  int least = from;
+  if (!showsAt(from)) {
+    // Doubled to a height where it shows, then halved back to the least
+    // such height.
+    int hides = std::max(from, 1);
+    int shows = std::min(2 * hides, kTallestChartPixels);
+    while (shows > hides && !showsAt(shows)) {
+      hides = shows;
+      shows = std::min(2 * shows, kTallestChartPixels);
+    }
+    if (shows > hides) {
+      while (shows - hides > 1) {
+        const int middle = hides + (shows - hides) / 2;
+        if (showsAt(middle))
+          shows = middle;
+        else
+          hides = middle;
+      }
+      least = shows;
+    }
+  }
+  chart.resize(size);
+  Fit(chart);
+  return least;
 }
 
 void PieLegend::LabelSlices(QChart& chart, const QFontMetrics* metrics, int nameWidth) const {

@@ -22,6 +22,9 @@ namespace tallyview {
 // Below 6 points a legend entry or a bar's name could no longer be read.
 inline constexpr int kSmallestChartTextPixels = 8;
 
+// No chart is made taller than this for its legend: taller than any screen.
+inline constexpr int kTallestChartPixels = 2048;
+
 // The texts a chart's legend holds, one for each entry, shown or not. Qt
 // keeps them among the legend's graphics items and names them nowhere: the
 // fitting here finds them so, and so do the tests that read what a legend
@@ -54,6 +57,12 @@ class PieLegend {
   // marked "…", the figures whole. Where even that leaves an entry out,
   // ShowsEveryLegendEntry tells.
   void Fit(QChart& chart) const;
+
+  // The least height, from from up, at which a chart of that width shows
+  // every entry with its name whole, beside the pie or below it (from where
+  // no height up to kTallestChartPixels does). The chart is left at its own
+  // size, its legend fitted to it.
+  int LeastHeight(QChart& chart, int width, int from) const;
 
  private:
   // Each slice's legend entry: its name, shortened to nameWidth pixels of

@@ -168,6 +168,7 @@ int SalesChart::legendPixelSize() const {
 }
 
 void SalesChart::Install(QChart* chart) {
+  leastHeight_ = {};
   QChart* old = view_->chart();
   view_->setChart(chart);
   delete old;
@@ -290,6 +291,21 @@ void SalesChart::FitBarNames() {
       return;
     font.setPixelSize(font.pixelSize() - 1);
   }
+}
+
+int SalesChart::LeastHeight(int width, int from) {
+  if (!pie_)
+    return from;
+  if (leastHeight_.width != width || leastHeight_.from != from) {
+    // The view within the ring that shows the focus.
+    const QMargins ring = layout()->contentsMargins();
+    const int across = ring.left() + ring.right();
+    const int down = ring.top() + ring.bottom();
+    QChart& chart = *view_->chart();
+    chart.resize(view_->size());
+    leastHeight_ = {width, from, pieLegend_.LeastHeight(chart, width - across, from - down) + down};
+  }
+  return leastHeight_.least;
 }
 
 bool SalesChart::ShowsEveryText() const {

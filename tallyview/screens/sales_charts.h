@@ -43,6 +43,10 @@ class SalesChart : public QWidget {
   std::optional<ChartPicture> PictureFor(const QSize& size) const;
   // The copy of the chart that PictureFor draws, laid out for the room.
   std::unique_ptr<SalesChart> LaidOutFor(const QSize& size) const;
+  // The least height, from from up, at which the chart, of that width,
+  // shows each entry of a pie's legend with its name whole (from for bars,
+  // and where no height does).
+  int LeastHeight(int width, int from);
   // Whether every text shows whole: each bar's name under its bar, beside
   // the next, and each entry of the legend.
   bool ShowsEveryText() const;
@@ -83,6 +87,12 @@ class SalesChart : public QWidget {
   bool pie_ = false;
   // A pie's legend: its slices' names and figures.
   PieLegend pieLegend_;
+  // The last LeastHeight asked for, and its answer.
+  struct {
+    int width = -1;
+    int from = -1;
+    int least = 0;
+  } leastHeight_;
 };
 
 }  // namespace tallyview

@@ -179,6 +179,9 @@ void Viewer::Run(void (ViewerLogic::*action)()) {
   if (redraw)
     ShowCharts();
   ShowState();
+  // The pies may need a taller client area than the list and the bars.
+  if (logic_.showMode() != before)
+    Arrange();
 }
 
 void Viewer::RunView(void (ViewerLogic::*action)(), QPushButton* pressed,
@@ -261,33 +264,52 @@ bool Viewer::eventFilter(QObject* watched, QEvent* event) {
 
 void Viewer::Arrange() {
   const int w = client()->width();
-  const int h = client()->height();
   const int buttonWidth = cmdShowGraph1_->width();
+  const int frameWidth = std::max(TwipsPixels(4800), w - TwipsPixels(720) - buttonWidth);
+  const int inner = TwipsPixels(240);
+  const int dateTop = TwipsPixels(120) + cmdPrevPage_->height() + TwipsPixels(60);
+  const int top = dateTop + lblEcrTime_->height() + TwipsPixels(60);
+  const int width = frameWidth - 2 * inner;
+  // The grid's room below the frame's top row at that client height.
+  const auto roomBelow = [top](int clientHeight) {
+    return std::max(
+        0, std::max(TwipsPixels(3600), clientHeight - TwipsPixels(480)) - TwipsPixels(240) - top);
+  };
+  KeepRoomForCharts(width, roomBelow(kLeastClientArea.height()) / 2, top + TwipsPixels(720));
+
+  const int h = client()->height();
   const int buttonLeft = w - buttonWidth - TwipsPixels(240);
   for (QPushButton* button : {cmdShowList_, cmdShowGraph1_, cmdShowGraph2_, cmdPrint_, cmdOutCsv_,
                               cmdOpenFolder_, cmdBack_})
     button->move(buttonLeft, button->y());
   cmdBack_->move(buttonLeft, h - TwipsPixels(1065));
   image1_->move(w - image1_->width() - TwipsPixels(480), h - TwipsPixels(1665));
-  const int frameWidth = std::max(TwipsPixels(4800), w - TwipsPixels(720) - buttonWidth);
   const int frameHeight = std::max(TwipsPixels(3600), h - TwipsPixels(480));
   fraGrid_->setGeometry(TwipsPixels(240), TwipsPixels(240), frameWidth, frameHeight);
 
-  const int inner = TwipsPixels(240);
   cmdPrevPage_->move(inner, TwipsPixels(120));
   cmdNextPage_->move(frameWidth - cmdNextPage_->width() - inner, TwipsPixels(120));
   cmdRange_->move(frameWidth - cmdRange_->width() - inner, TwipsPixels(120));
   cmdDept_->move(cmdRange_->x() - cmdDept_->width() - TwipsPixels(120), TwipsPixels(120));
   PlaceTitle();
-  const int dateTop = TwipsPixels(120) + cmdPrevPage_->height() + TwipsPixels(60);
   lblEcrTime_->move(frameWidth - lblEcrTime_->width() - inner, dateTop);
   lblEcrDate_->move(lblEcrTime_->x() - lblEcrDate_->width() - TwipsPixels(120), dateTop);
-  const int top = dateTop + lblEcrTime_->height() + TwipsPixels(60);
-  const int width = frameWidth - 2 * inner;
-  const int height = std::max(0, frameHeight - TwipsPixels(240) - top);
-  flexSales_->setGeometry(inner, top, width, height);
+  flexSales_->setGeometry(inner, top, width, roomBelow(h));
   if (chSales_[0])
     PlaceCharts();
+}
+
+void Viewer::KeepRoomForCharts(int width, int half, int aroundCharts) {
+  int least = kLeastClientArea.height();
+  if (logic_.showMode() == ShowMode::kPies && chSales_[0]) {
+    int height = half;
+    for (SalesChart* chart : chSales_)
+      height = std::max(height, chart->LeastHeight(width, half));
+    least = std::max(least, 2 * height + aroundCharts);
+  }
+  // The client area's least height (tool::KeepLeastClientArea): it scrolls
+  // where the window has less room.
+  client()->setMinimumHeight(least);
 }
 
 void Viewer::PlaceTitle() {

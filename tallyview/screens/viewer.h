@@ -68,6 +68,12 @@ class Viewer : public SalesMainForm {
   void PlaceTitle();
   // ArrangeViewer.
   void Arrange();
+  // The client area's least height: the designed one, and in the pies one
+  // in which each of the two charts (of that width, stacked in the grid's
+  // place) is at least half high and as high as its legend needs to show
+  // every entry with its name whole (chart_legend.h), with aroundCharts of
+  // the client area above and below them.
+  void KeepRoomForCharts(int width, int half, int aroundCharts);
   void Run(void (ViewerLogic::*action)());
   // A view button's action; the button hides itself, and the focus it had
   // goes to the first of next that shows.

@@ -18,6 +18,7 @@
 
 #include "tallyview/core/testing/chart_samples.h"
 #include "tallyview/screens/chart_text.h"
+#include "tool_common/fixed_text.h"
 #include "tool_common/qt/cp932_qstring.h"
 #include "tool_common/qt/form_fonts.h"
 
@@ -115,6 +116,51 @@ TEST_F(ChartLegendTest, APieLegendWithNoRoomBesideThePieGoesBelowItNamesWhole) {
     EXPECT_EQ(SliceLabels(chart), WholeLabels(11));
     EXPECT_LE(chart.plotArea().bottom(), legend.geometry().top() + 1);
   }
+}
+
+// Below the pie, the legend takes no more height than its rows need, but
+// keeps as many rows as it has at its full height (half the chart's): with
+// one row fewer, eleven entries would take a column more than the width
+// holds.
+TEST_F(ChartLegendTest, APieLegendBelowThePieKeepsItsRowsWhereItTakesLessHeight) {
+  ChartData data;
+  data.valueCaption = tool::FixedText("数量");
+  for (int i = 1; i <= 11; ++i) {
+    data.labels.push_back("PLU" + std::to_string(100 + i));
+    data.values.push_back(1300 - i);
+  }
+  data.decimals = 2;
+  for (const QSize size : {QSize(500, 163), QSize(560, 150), QSize(600, 163)}) {
+    SCOPED_TRACE(size.width());
+    QChart& chart = FittedPie(data, size);
+    QLegend& legend = *chart.legend();
+    EXPECT_FALSE(legend.isAttachedToChart());
+    EXPECT_TRUE(ShowsEveryLegendEntry(chart));
+    EXPECT_EQ(SliceLabels(chart), WholeLabels(11));
+    EXPECT_LE(legend.geometry().height(), size.height() / 2);
+    EXPECT_LE(chart.plotArea().bottom(), legend.geometry().top() + 1);
+  }
+}
+
+// The least height at which a chart shows every entry with its name whole:
+// the legend fitted there shows them all whole, a pixel lower it does not;
+// a chart that is high enough keeps its height, and one too narrow for an
+// entry at any height too.
+TEST_F(ChartLegendTest, ThePiesLeastHeightIsTheLeastThatShowsEveryNameWhole) {
+  QChart& chart = FittedPie(testing::PieOfLongNames(), {500, 100});
+  const auto wholeAt = [&](int height) {
+    chart.resize(500, height);
+    legend_.Fit(chart);
+    return ShowsEveryLegendEntry(chart) && SliceLabels(chart) == WholeLabels(11);
+  };
+  const int least = legend_.LeastHeight(chart, 500, 100);
+  EXPECT_EQ(chart.size(), QSizeF(500, 100)) << "left at its size";
+  ASSERT_GT(least, 100);
+  EXPECT_LT(least, kTallestChartPixels);
+  EXPECT_TRUE(wholeAt(least));
+  EXPECT_FALSE(wholeAt(least - 1));
+  EXPECT_EQ(legend_.LeastHeight(chart, 500, least + 50), least + 50);
+  EXPECT_EQ(legend_.LeastHeight(chart, 150, 100), 100);
 }
 
 // Only where below in the smallest font has no room either are the names

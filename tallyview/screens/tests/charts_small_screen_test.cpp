@@ -1,6 +1,6 @@
-// The viewer's bar charts on a small screen: 1024 x 768 pixels shown at 1.5
+// The viewer's charts on a small screen: 1024 x 768 pixels shown at 1.5
 // times the size (this program's environment). The value axes show their
-// numbers whole, as at the normal size.
+// numbers whole, as at the normal size, and the pies' legends every entry.
 #include <gtest/gtest.h>
 
 #include <QBarSeries>
@@ -14,9 +14,12 @@
 #include <QTest>
 #include <QValueAxis>
 #include <set>
+#include <vector>
 
+#include "tallyview/core/chart_data.h"
 #include "tallyview/screens/testing/report_viewer_test.h"
 #include "tallyview/screens/viewer.h"
+#include "tool_common/qt/cp932_qstring.h"
 
 namespace tallyview {
 namespace {
@@ -71,6 +74,28 @@ TEST_F(ChartsOnASmallScreenTest, TheValueAxesShowTheirNumbersWhole) {
     for (int bar = 0; bar < bars->barSets().value(0)->count(); ++bar) {
       EXPECT_GE(bars->barSets().value(0)->at(bar), axis->min());
       EXPECT_LE(bars->barSets().value(0)->at(bar), axis->max());
+    }
+  }
+}
+
+// Each entry of both pies' legends, the top ten PLUs and 「その他」, is drawn
+// whole, its name too.
+TEST_F(ChartsOnASmallScreenTest, ThePiesLegendsShowEveryEntryWhole) {
+  Viewer* viewer = ShowViewer(ReportKind::kPlu);
+  ASSERT_TRUE(viewer);
+  viewer->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(viewer));
+  QTest::mouseClick(viewer->graph2Button(), Qt::LeftButton);
+  for (const int c : {0, 1}) {
+    SCOPED_TRACE(c == 0 ? "the quantities" : "the amounts");
+    const SalesChart& chart = *viewer->chart(c);
+    EXPECT_TRUE(chart.LegendShowsEveryEntry());
+    const std::set<QString> drawn = DrawnTexts(chart);
+    const std::vector<PieLegendEntry> entries = PieLegendEntries(viewer->logic().charts()[c]);
+    ASSERT_EQ(entries.size(), 11u);
+    for (const PieLegendEntry& entry : entries) {
+      const QString label = tool::FromCp932(entry.name) + tool::FromCp932(entry.figures);
+      EXPECT_TRUE(drawn.contains(label)) << label.toStdString();
     }
   }
 }

@@ -23,13 +23,17 @@
 #include <QTest>
 #include <QTextDocument>
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "tallyview/core/chart_data.h"
+#include "tallyview/screens/chart_legend.h"
 #include "tallyview/screens/testing/report_viewer_test.h"
 #include "tallyview/screens/testing/stored_reading.h"
 #include "tallyview/screens/viewer.h"
+#include "tool_common/qt/cp932_qstring.h"
 #include "tool_common/qt/focus_shown.h"
 #include "tool_common/qt/testing/focus_drawn.h"
 #include "tool_common/qt/testing/keys.h"
@@ -37,6 +41,38 @@
 
 namespace tallyview {
 namespace {
+
+// Each legend entry of a pie as the viewer's logic stages it, name and
+// figures whole, and the text the legend draws it in: null where it draws
+// none, or only a shortened or hidden one, or one its legend cuts off.
+struct LegendEntry {
+  int chart;
+  QString label;
+  const QGraphicsItem* drawn;
+};
+
+std::vector<LegendEntry> LegendEntriesOf(Viewer& viewer) {
+  std::vector<LegendEntry> entries;
+  for (const int c : {0, 1}) {
+    const QChart& chart = *viewer.chart(c)->view()->chart();
+    // What of the legend shows within the chart, a pixel of rounding allowed.
+    const QRectF legend =
+        chart.legend()->sceneBoundingRect().intersected(chart.sceneBoundingRect());
+    const std::vector<const QGraphicsItem*> texts = LegendTextItems(*chart.legend());
+    for (const PieLegendEntry& entry : PieLegendEntries(viewer.logic().charts()[c])) {
+      const QString label = tool::FromCp932(entry.name) + tool::FromCp932(entry.figures);
+      const QGraphicsItem* drawn = nullptr;
+      for (const QGraphicsItem* text : texts) {
+        const auto* rich = dynamic_cast<const QGraphicsTextItem*>(text);
+        if (rich && rich->isVisible() && rich->toPlainText() == label &&
+            legend.adjusted(-1, -1, 1, 1).contains(rich->sceneBoundingRect()))
+          drawn = text;
+      }
+      entries.push_back({c, label, drawn});
+    }
+  }
+  return entries;
+}
 
 class ViewerOnTheSmallestScreenTest : public testing::ReportViewerTest {
  protected:
@@ -77,6 +113,37 @@ class ViewerOnTheSmallestScreenTest : public testing::ReportViewerTest {
            << ".." << place.bottom() << ", x " << place.left() << ".." << place.right()
            << "; the client area shows y " << room.top() << ".." << room.bottom() << ", x "
            << room.left() << ".." << room.right();
+  }
+
+  // Whether the text shows whole in its chart's view and in what of the
+  // client area shows.
+  static bool EntryShown(Viewer& viewer, const LegendEntry& entry) {
+    const QChartView& view = *viewer.chart(entry.chart)->view();
+    const QRect inView = view.mapFromScene(entry.drawn->sceneBoundingRect()).boundingRect();
+    const QRect place(view.viewport()->mapTo(&viewer, inView.topLeft()), inView.size());
+    return view.viewport()->rect().contains(inView) && ShownRoom(viewer).contains(place);
+  }
+
+  // With the focus on a chart: look at each place its arrow keys scroll the
+  // client area to, row by row from the top left.
+  static void LookEverywhereTheArrowsScroll(Viewer& viewer, const std::function<void()>& look) {
+    QScrollBar& across = *ClientScroll(viewer)->horizontalScrollBar();
+    QScrollBar& down = *ClientScroll(viewer)->verticalScrollBar();
+    const auto moved = [](Qt::Key key, const QScrollBar& bar) {
+      const int before = bar.value();
+      return tool::testing::TypeKey(key) && bar.value() != before;
+    };
+    while (moved(Qt::Key_Left, across)) {
+    }
+    while (moved(Qt::Key_Up, down)) {
+    }
+    do {
+      do {
+        look();
+      } while (moved(Qt::Key_Right, across));
+      while (moved(Qt::Key_Left, across)) {
+      }
+    } while (moved(Qt::Key_Down, down));
   }
 
   const QRect free_ = QGuiApplication::primaryScreen()->availableGeometry();
@@ -285,6 +352,68 @@ TEST_F(ViewerOnTheSmallestScreenTest, EveryTextOfTheChartsComesIntoViewByTheKeyb
       ASSERT_TRUE(tool::testing::TypeKey(across ? Qt::Key_Left : Qt::Key_Up));
       EXPECT_EQ(bar->value(), 0);
       EXPECT_EQ(QApplication::focusWidget(), &chart);
+    }
+    viewer->backButton()->click();
+    Settle();
+  }
+}
+
+// The pies of the top ten and 「その他」 of 130 PLUs, and of twelve
+// departments: each legend entry, its name and figures, is drawn whole in
+// its legend, and comes into view at a stop of Tab or by a chart's arrow
+// keys, so that the user reads every one.
+TEST_F(ViewerOnTheSmallestScreenTest, EveryLegendEntryOfThePiesIsDrawnWholeAndComesIntoView) {
+  tool::ShowTheFocusAlways();
+  std::string departments;
+  for (int i = 1; i <= 12; ++i) {
+    departments += std::to_string(i) + ",\"部門名称" + std::to_string(i) + "\"," +
+                   std::to_string(i * 7) + ".000," + std::to_string(i * 123457) +
+                   ".89,12.34,\" ＋部門\"\n";
+  }
+  testing::StoreReading(suite.path(), "2024/03/15/09_30", testing::kClockOf20240315,
+                        {{"DeptX1.csv", departments}});
+  for (const ReportKind kind : {ReportKind::kPlu, ReportKind::kDept}) {
+    SCOPED_TRACE(std::string(ReportKindName(kind)));
+    Viewer* viewer = ShowViewer(kind);
+    ASSERT_TRUE(viewer);
+    ASSERT_TRUE(tool::testing::MakeActive(*viewer));
+    Settle();
+    const int listHeight = viewer->client()->height();
+    ASSERT_TRUE(tool::testing::TabTo(*viewer->graph2Button()));
+    ASSERT_TRUE(tool::testing::TypeKey(Qt::Key_Space));
+    ASSERT_TRUE(viewer->chart(0)->isVisible());
+    const std::vector<LegendEntry> entries = LegendEntriesOf(*viewer);
+    ASSERT_EQ(entries.size(), 22u) << "the top ten and the others, twice";
+    bool drawnWhole = true;
+    for (const LegendEntry& entry : entries) {
+      EXPECT_TRUE(entry.drawn) << "chart " << entry.chart << ": " << entry.label.toStdString();
+      drawnWhole = drawnWhole && entry.drawn;
+    }
+    ASSERT_TRUE(drawnWhole);
+    EXPECT_EQ(entries[10].label.left(3), QStringLiteral("その他"));
+
+    std::vector<bool> seen(entries.size(), false);
+    const auto look = [&] {
+      for (std::size_t e = 0; e < entries.size(); ++e)
+        seen[e] = seen[e] || EntryShown(*viewer, entries[e]);
+    };
+    for (QWidget* stop : tool::testing::TabRound()) {
+      ASSERT_TRUE(tool::testing::TabTo(*stop));
+      look();
+      for (const int c : {0, 1}) {
+        if (stop == viewer->chart(c)->view())
+          LookEverywhereTheArrowsScroll(*viewer, look);
+      }
+    }
+    for (std::size_t e = 0; e < entries.size(); ++e) {
+      EXPECT_TRUE(seen[e]) << "chart " << entries[e].chart << ": "
+                           << entries[e].label.toStdString();
+    }
+    // The list and the bars keep the client area they had.
+    for (QPushButton* view : {viewer->listButton(), viewer->graph1Button()}) {
+      view->click();
+      Settle();
+      EXPECT_EQ(viewer->client()->height(), listHeight);
     }
     viewer->backButton()->click();
     Settle();
