@@ -1,6 +1,7 @@
 #include "tool_common/qt/window_placement.h"
 
 #include <QAbstractItemView>
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QDialog>
 #include <QEvent>
@@ -119,7 +120,8 @@ class BroughtAlong : public QObject {
 // view, whole where it fits, nearest the area's start, so that the labels
 // left of it and the headings above come along (with the parts it brings
 // along, where they fit too); one larger than the room shows from its own
-// start, the place of its text cursor in view. A click scrolls only as far
+// start, the place of its text cursor in view, and a page that scrolls
+// itself its end once its own scrolling reaches it. A click scrolls only as far
 // as it takes, the control under the pointer kept there. A list's or
 // grid's current cell stays in view while the list has the focus, whatever
 // moves it: the list scrolls it to its own edge, which can lie past the
@@ -139,7 +141,7 @@ class ClientScroll : public QScrollArea {
       const bool mine = now && widget() && widget()->isAncestorOf(now);
       if (mine)
         ShowControl(*now);
-      Follow(mine ? qobject_cast<QAbstractItemView*>(now) : nullptr);
+      Follow(mine ? now : nullptr);
     });
   }
 
@@ -161,10 +163,7 @@ class ClientScroll : public QScrollArea {
   static constexpr int kCellMargin = 40;
 
   void ShowControl(QWidget& control) {
-    // With the ring that shows the focus round it.
-    const QRect whole = PlaceOf(control).adjusted(-kFocusRingWidth, -kFocusRingWidth,
-                                                  kFocusRingWidth, kFocusRingWidth) &
-                        widget()->rect();
+    const QRect whole = RingedPlaceOf(control);
     // A click: the control stays under the pointer where it shows whole,
     // and one larger than the room where it stands.
     if (QGuiApplication::mouseButtons() != Qt::NoButton) {
@@ -200,23 +199,63 @@ class ClientScroll : public QScrollArea {
     return {control.mapTo(widget(), QPoint(0, 0)), control.size()};
   }
 
-  // Keeps view's current cell in view from now on; null for none.
-  void Follow(QAbstractItemView* view) {
+  // The same with the ring that shows the focus round it.
+  QRect RingedPlaceOf(const QWidget& control) const {
+    return PlaceOf(control).adjusted(-kFocusRingWidth, -kFocusRingWidth, kFocusRingWidth,
+                                     kFocusRingWidth) &
+           widget()->rect();
+  }
+
+  // Keeps in view, from now on, the current cell of a list or grid that
+  // has the focus, or the ends of a page larger than the room as its own
+  // scrolling reaches them; null for none.
+  void Follow(QWidget* control) {
     following_.reset();
-    if (!view)
+    if (!control)
       return;
     following_ = std::make_unique<QObject>();
-    const auto show = [this, target = QPointer<QAbstractItemView>(view)] {
-      if (target)
-        ShowCurrentCell(*target);
-    };
-    // Its own scrolling moves the cell, and a move within its rows changes
-    // the cell without scrolling.
-    connect(view->verticalScrollBar(), &QScrollBar::valueChanged, following_.get(), show);
-    connect(view->horizontalScrollBar(), &QScrollBar::valueChanged, following_.get(), show);
-    if (QItemSelectionModel* selection = view->selectionModel())
-      connect(selection, &QItemSelectionModel::currentChanged, following_.get(), show);
-    ShowCurrentCell(*view);
+    if (auto* view = qobject_cast<QAbstractItemView*>(control)) {
+      const auto show = [this, target = QPointer<QAbstractItemView>(view)] {
+        if (target)
+          ShowCurrentCell(*target);
+      };
+      // Its own scrolling moves the cell, and a move within its rows
+      // changes the cell without scrolling.
+      connect(view->verticalScrollBar(), &QScrollBar::valueChanged, following_.get(), show);
+      connect(view->horizontalScrollBar(), &QScrollBar::valueChanged, following_.get(), show);
+      if (QItemSelectionModel* selection = view->selectionModel())
+        connect(selection, &QItemSelectionModel::currentChanged, following_.get(), show);
+      ShowCurrentCell(*view);
+    } else if (auto* page = qobject_cast<QAbstractScrollArea*>(control)) {
+      for (const Qt::Orientation along : {Qt::Horizontal, Qt::Vertical}) {
+        QScrollBar* own =
+            along == Qt::Horizontal ? page->horizontalScrollBar() : page->verticalScrollBar();
+        connect(own, &QScrollBar::valueChanged, following_.get(),
+                [this, along, target = QPointer<QAbstractScrollArea>(page)] {
+                  if (target)
+                    ShowPageEnd(*target, along);
+                });
+      }
+    }
+  }
+
+  // A page larger than the room shows from its start; its own scrolling at
+  // its end shows its end, so that its last lines come into view too, and
+  // back at its start its start again.
+  void ShowPageEnd(const QAbstractScrollArea& page, Qt::Orientation along) {
+    const bool across = along == Qt::Horizontal;
+    const QScrollBar& own = across ? *page.horizontalScrollBar() : *page.verticalScrollBar();
+    QScrollBar& area = across ? *horizontalScrollBar() : *verticalScrollBar();
+    const QRect whole = RingedPlaceOf(page);
+    const int start = across ? whole.left() : whole.top();
+    const int end = across ? whole.right() + 1 : whole.bottom() + 1;
+    const int room = across ? viewport()->width() : viewport()->height();
+    if (end - start <= room || own.minimum() == own.maximum())
+      return;
+    if (own.value() == own.maximum())
+      area.setValue(end - room);
+    else if (own.value() == own.minimum())
+      area.setValue(start);
   }
 
   void ShowCurrentCell(const QAbstractItemView& view) {

@@ -19,7 +19,9 @@ namespace tool {
 // focus is scrolled into view, whole where it fits, and of the places that
 // show it the one nearest the area's start (left, top), so that the labels
 // left of it and the headings above come along; a control larger than the
-// room shows from its own start (left, top), its text cursor in view. A
+// room shows from its own start (left, top), its text cursor in view, and
+// a page of text (or a list) that scrolls itself its end (right, bottom)
+// once its own scrolling reaches it, its start again back at its start. A
 // click scrolls only as far as it takes to show the control (one larger
 // than the room stays where it stands, under the pointer). A list's or
 // grid's current entry stays in view while it has the focus, whatever moves

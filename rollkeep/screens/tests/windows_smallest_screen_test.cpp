@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <string>
 #include <vector>
@@ -50,7 +51,8 @@ class ViewerOnTheSmallestScreenTest : public testing::WindowTest {
 
 // Tab from the viewer's first control: every text of it comes whole into
 // view at some stop, and the journal's page, focused, shows from its start
-// as much as the room holds, so that it is read by the keyboard.
+// as much as the room holds, and its end at the end of its own scrolling,
+// so that it is read by the keyboard.
 TEST_F(ViewerOnTheSmallestScreenTest, TabBringsEveryTextAndThePagesStartIntoView) {
   tool::ShowTheFocusAlways();
   RollkeepForm* viewer = ShowAPage();
@@ -74,6 +76,13 @@ TEST_F(ViewerOnTheSmallestScreenTest, TabBringsEveryTextAndThePagesStartIntoView
   EXPECT_TRUE(room.contains(place.topRight())) << "its whole width";
   EXPECT_EQ((room & place).height(), room.height() - tool::kFocusRingWidth)
       << "as much as the room holds, the ring above it";
+
+  // At the page's own end, its last lines.
+  ASSERT_TRUE(tool::testing::TypeKey(Qt::Key_End));
+  ASSERT_EQ(page.verticalScrollBar()->value(), page.verticalScrollBar()->maximum());
+  const QRect atEnd(page.mapTo(viewer, QPoint(0, 0)), page.size());
+  EXPECT_TRUE(room.contains(atEnd.bottomLeft()));
+  EXPECT_TRUE(room.contains(atEnd.bottomRight()));
 }
 
 }  // namespace

@@ -161,7 +161,8 @@ TEST_F(SmallestScreenTest, TheFocusBringsTheLabelsLeftOfItAndTheHeadingsAboveItI
 }
 
 // A read-only page larger than the room, focused, shows from its start as
-// much as the room holds: its first lines can be read by the keyboard.
+// much as the room holds, and its end once its own scrolling reaches it:
+// its first lines and its last can be read by the keyboard.
 TEST_F(SmallestScreenTest, AFocusedPageLargerThanTheRoomShowsFromItsStart) {
   ASSERT_TRUE(opened_);
   ASSERT_TRUE(Area()) << "cut to the screen";
@@ -175,6 +176,18 @@ TEST_F(SmallestScreenTest, AFocusedPageLargerThanTheRoomShowsFromItsStart) {
   const QPoint ring(kFocusRingWidth, kFocusRingWidth);
   EXPECT_EQ(place.topLeft(), Room().topLeft() + ring);
   EXPECT_EQ(Room().bottomRight(), (place & Room()).bottomRight());
+
+  // Its own scrolling at its end (End in a page that is only read) shows
+  // its end, its last lines; back at its start, its start.
+  ASSERT_TRUE(testing::TypeKey(Qt::Key_End));
+  ASSERT_EQ(page.verticalScrollBar()->value(), page.verticalScrollBar()->maximum());
+  const QRect atEnd(page.mapTo(&editor_, QPoint(0, 0)), page.size());
+  EXPECT_EQ(atEnd.bottom() + kFocusRingWidth, Room().bottom());
+  EXPECT_EQ(atEnd.left() - kFocusRingWidth, Room().left()) << "across, it stays";
+  ASSERT_TRUE(testing::TypeKey(Qt::Key_Home));
+  ASSERT_EQ(page.verticalScrollBar()->value(), 0);
+  const QRect atStart(page.mapTo(&editor_, QPoint(0, 0)), page.size());
+  EXPECT_EQ(atStart.topLeft(), Room().topLeft() + ring);
 }
 
 // A click leaves the area where it stands when the control shows whole, so
