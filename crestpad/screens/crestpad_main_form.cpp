@@ -26,6 +26,7 @@
 #include "tool_common/qt/form_geometry.h"
 #include "tool_common/qt/picture_button.h"
 #include "tool_common/qt/tab_order.h"
+#include "tool_common/qt/window_placement.h"
 
 namespace crestpad {
 
@@ -158,8 +159,8 @@ void CrestpadMainForm::BuildControls() {
   imageU_ = StyleToggle(area, TextStyleToggle::kUnderline, TwipsRect(4680, 8160, 375, 375));
 
   // The canvas.
-  PlacedLabel(area, QStringLiteral("ロゴデータ表示"), font, Qt::black,
-              TwipsRect(6360, 720, 1335, 255));
+  QLabel* canvasCaption = PlacedLabel(area, QStringLiteral("ロゴデータ表示"), font, Qt::black,
+                                      TwipsRect(6360, 720, 1335, 255));
   picture2_ = new LogoCanvas(
       logic_, logic_.view(), logic_.itemTool(), CanvasGround::kSample, [this] { ShowLogic(); },
       area);
@@ -171,6 +172,11 @@ void CrestpadMainForm::BuildControls() {
       PlacedButton(area, QStringLiteral("拡大２倍"), font, TwipsRect(6840, 4560, 1455, 375));
   cmdZoom_ =
       PlacedButton(area, QStringLiteral("拡大１.５倍"), font, TwipsRect(8760, 4560, 1455, 375));
+  // On a small screen the zoom buttons below the logo bring it into view.
+  for (QPushButton* zoom : {cmdZoom2_, cmdZoom_}) {
+    tool::BringAlongIntoView(*zoom, *canvasCaption);
+    tool::BringAlongIntoView(*zoom, *picture2_);
+  }
 
   PlacedHeading(area, QStringLiteral("印刷密度の確認"), font, HeadingGround(),
                 TwipsRect(6000, 5160, 5295, 255));

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <initializer_list>
 
 #include "tool_common/qt/captions.h"
 #include "tool_common/qt/cp932_qstring.h"
@@ -11,6 +12,7 @@
 #include "tool_common/qt/form_fonts.h"
 #include "tool_common/qt/form_geometry.h"
 #include "tool_common/qt/form_labels.h"
+#include "tool_common/qt/window_placement.h"
 #include "tool_common/window_geometry.h"
 
 namespace rollkeep {
@@ -120,6 +122,10 @@ RollkeepForm::RollkeepForm(QtNavigator& navigator) : MainForm(navigator), logic_
   text1_->setLineWrapMode(QPlainTextEdit::NoWrap);
   text1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   text1_->setGeometry(TwipsRect(7080, 1440 + kPanelDrop, 4215, 7095 - kPanelDrop));
+  // On a small screen 表示 brings what it shows of the page into view: the
+  // count of rows and the page number over the page.
+  for (QWidget* shown : std::initializer_list<QWidget*>{label5_, labelRow_, labelPage_})
+    tool::BringAlongIntoView(*okBtn_, *shown);
 
   // The load.
   const tool::TextCatalogue& catalogue = navigator.catalogue();

@@ -8,6 +8,7 @@
 #include <QSize>
 
 class QMainWindow;
+class QWidget;
 
 namespace tool {
 
@@ -15,10 +16,29 @@ namespace tool {
 // and centred on the free area of its screen where it fits. A window of a
 // fixed size that does not fit is cut to that area, its title bar and edges
 // on the screen, and its client area scrolls: the control that takes the
-// focus is scrolled into view (whole where it fits), a list's or grid's
-// current entry stays in view while it has the focus, whatever moves it,
-// and the control the window gave the focus before it showed keeps it.
+// focus is scrolled into view, whole where it fits, and of the places that
+// show it the one nearest the area's start (left, top), so that the labels
+// left of it and the headings above come along; a control larger than the
+// room shows from its own start (left, top), its text cursor in view, and
+// a page of text (or a list) that scrolls itself its end (right, bottom)
+// once its own scrolling reaches it, its start again back at its start. A
+// click scrolls only as far as it takes to show the control (one larger
+// than the room stays where it stands, under the pointer). A list's or
+// grid's current entry stays in view while it has the focus, whatever moves
+// it, and the control the window gave the focus before it showed keeps it.
+// The keys the focused control leaves scroll the area: the arrows and the
+// page keys a step and a page, Home to its start and End to its end, so
+// that what no control brings into view (a picture's texts far from every
+// control) comes into view by the keyboard too.
 void OpenOnScreen(QMainWindow& window);
+
+// In a client area that scrolls (OpenOnScreen, KeepLeastClientArea,
+// FitDialogsToScreen), the focus on control brings part into view with it,
+// where the two fit the room together: a picture or a text, no focus stop,
+// right of or below the controls beside it, that the place nearest the
+// area's start would not show. Kept while control lives; every part given
+// comes along.
+void BringAlongIntoView(QWidget& control, QWidget& part);
 
 // A resizable main window whose client area (its central widget) needs
 // least pixels to hold its controls: in a window made smaller, or opened on

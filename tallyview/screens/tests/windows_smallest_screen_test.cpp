@@ -1,14 +1,17 @@
 // The sales tool's main windows shown again on the smallest screen: 800 x
 // 600 pixels shown at 1.5 times the size (this program's environment),
 // where they are cut to the screen. A window the user comes back to has the
-// focus on the control it was left by, drawn, not on its first control.
+// focus on the control it was left by, drawn, not on its first control; Tab
+// brings every text of a window into view.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <algorithm>
 #include <functional>
+#include <vector>
 
 #include "tallyview/screens/reading_chooser.h"
 #include "tallyview/screens/report_menu.h"
@@ -18,6 +21,7 @@
 #include "tool_common/qt/focus_shown.h"
 #include "tool_common/qt/testing/focus_drawn.h"
 #include "tool_common/qt/testing/keys.h"
+#include "tool_common/qt/testing/shown_in_window.h"
 
 namespace tallyview {
 namespace {
@@ -99,6 +103,45 @@ TEST_F(WindowsShownAgainTest, AWindowShownAgainHasTheFocusOnTheControlItWasLeftB
     ASSERT_TRUE(left);
     EXPECT_EQ(QApplication::focusWidget(), left);
     EXPECT_TRUE(tool::testing::FocusDrawn(*left));
+  }
+}
+
+// Each window cut to the screen: Tab from its first control brings every
+// text of it whole into view at some stop, the heading and the hint above
+// the reading's lists and the report kinds left of the View buttons too;
+// the band's texts, which no control stands beside, come into view by
+// Home, End and PageUp.
+using WindowsOnTheSmallestScreenTest = WindowsShownAgainTest;
+
+TEST_F(WindowsOnTheSmallestScreenTest, TabAndTheScrollKeysBringEveryTextOfTheWindowsIntoView) {
+  const std::vector<QString> band = {QStringLiteral("タリービュー"), QStringLiteral("QR-M910")};
+  struct Case {
+    const char* what;
+    // The window shown, and its 戻る.
+    std::function<SalesMainForm*()> show;
+    std::function<QPushButton*()> back;
+  };
+  const Case cases[] = {
+      {"the reading chooser", [this] { return Show<ReadingChooser>(SalesWindow::kReadingChooser); },
+       [this] { return dynamic_cast<ReadingChooser&>(*navigator.current()).backButton(); }},
+      {"the report menu", [this] { return Show<ReportMenu>(SalesWindow::kReportMenu); },
+       [this] { return dynamic_cast<ReportMenu&>(*navigator.current()).backButton(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SalesMainForm* window = c.show();
+    ASSERT_TRUE(window && tool::testing::MakeActive(*window));
+    ASSERT_NE(window->centralWidget(), window->client()) << "cut to the screen";
+    const std::vector<tool::testing::ReadPart> texts =
+        tool::testing::LabelTexts(*window->client(), band);
+    ASSERT_GE(texts.size(), 2u);
+    EXPECT_EQ(tool::testing::NeverShownByTab(texts), "");
+    ASSERT_TRUE(tool::testing::TabTo(*c.back()));
+    for (const tool::testing::ReadPart& text : tool::testing::LabelTexts(*window->client())) {
+      if (std::find(band.begin(), band.end(), text.name) != band.end()) {
+        EXPECT_TRUE(tool::testing::ShownByScrollKeys(text)) << text.name.toStdString();
+      }
+    }
   }
 }
 

@@ -6,7 +6,7 @@
 // list has the focus on the control it was left by; Space in the home
 // card's list chooses a row and leaves the list where it is; a drop-down
 // list of the record editor keeps its focus colour through its list
-// dropping down.
+// dropping down; Tab brings every text of the editors into view.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -19,11 +19,13 @@
 #include <QScreen>
 #include <QTest>
 #include <functional>
+#include <vector>
 
 #include "tool_common/qt/focus_shown.h"
 #include "tool_common/qt/menu_bar_escape.h"
 #include "tool_common/qt/testing/focus_drawn.h"
 #include "tool_common/qt/testing/keys.h"
+#include "tool_common/qt/testing/shown_in_window.h"
 #include "vorlin/screens/msg_edit_form.h"
 #include "vorlin/screens/select_file_form.h"
 #include "vorlin/screens/start_form.h"
@@ -217,6 +219,34 @@ TEST_F(KeyboardTest, ADropDownListKeepsItsFocusColourWhileItsListIsDown) {
   TypeKey(Qt::Key_Tab);
   EXPECT_NE(QApplication::focusWidget(), openPrice);
   EXPECT_EQ(colour(), QColor(Qt::white));
+}
+
+// Each editor cut to the screen: Tab from its first control brings every
+// text of it whole into view at some stop, the labels left of the fields
+// and the title above them too.
+TEST_F(KeyboardTest, TabBringsEveryTextOfTheEditorsIntoView) {
+  suite.OpenInitialValues({"Department", "PLU", "MesText"});
+  struct Case {
+    const char* entry;
+    const char* screen;
+    MainWindow editor;
+  };
+  const Case cases[] = {
+      {"Department List", "Department Item", MainWindow::kRecordEditor},
+      {"PLU List", "PLU Item", MainWindow::kRecordEditor},
+      {"MesText Header", "MesText Header", MainWindow::kMessageEditor},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.screen);
+    suite.PrepareScreen(c.entry, c.screen);
+    navigator.HandOver(c.editor);
+    auto* editor = dynamic_cast<MainForm*>(navigator.current());
+    ASSERT_TRUE(editor && tool::testing::MakeActive(*editor));
+    ASSERT_NE(editor->centralWidget(), editor->client()) << "cut to the screen";
+    const std::vector<tool::testing::ReadPart> texts = tool::testing::LabelTexts(*editor->client());
+    ASSERT_GE(texts.size(), 4u);
+    EXPECT_EQ(tool::testing::NeverShownByTab(texts), "");
+  }
 }
 
 }  // namespace

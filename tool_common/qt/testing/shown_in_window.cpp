@@ -1,0 +1,92 @@
+#include "tool_common/qt/testing/shown_in_window.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QScrollArea>
+#include <QStyle>
+#include <QWidget>
+#include <algorithm>
+#include <climits>
+
+#include "tool_common/qt/testing/keys.h"
+
+namespace tool::testing {
+
+ReadPart TextOf(const QLabel& label) {
+  const QRect room = label.contentsRect().adjusted(label.margin(), label.margin(), -label.margin(),
+                                                   -label.margin());
+  if (!label.pixmap().isNull()) {
+    const QSize picture = label.pixmap().deviceIndependentSize().toSize();
+    return {QStringLiteral("a picture"), &label,
+            QStyle::alignedRect(label.layoutDirection(), label.alignment(), picture, room)};
+  }
+  const QSize text = label.wordWrap() ? label.fontMetrics()
+                                            .boundingRect(QRect(0, 0, room.width(), INT_MAX),
+                                                          Qt::TextWordWrap, label.text())
+                                            .size()
+                                      : label.fontMetrics().size(0, label.text());
+  return {label.text(), &label,
+          QStyle::alignedRect(label.layoutDirection(), label.alignment(),
+                              text.boundedTo(room.size()), room)};
+}
+
+ReadPart Whole(const QWidget& widget, const QString& name) {
+  return {name, &widget, widget.rect()};
+}
+
+std::vector<ReadPart> LabelTexts(const QWidget& widget, const std::vector<QString>& apart) {
+  std::vector<ReadPart> texts;
+  for (const QLabel* label : widget.findChildren<QLabel*>()) {
+    if (label->isVisible() && !label->text().isEmpty() &&
+        std::find(apart.begin(), apart.end(), label->text()) == apart.end())
+      texts.push_back(TextOf(*label));
+  }
+  return texts;
+}
+
+bool ShownWhole(const ReadPart& part) {
+  if (!part.widget->isVisible())
+    return false;
+  const QWidget& window = *part.widget->window();
+  const QRect place(part.widget->mapTo(&window, part.place.topLeft()), part.place.size());
+  QRect room = window.rect();
+  for (const QWidget* above = part.widget->parentWidget(); above && above != &window;
+       above = above->parentWidget()) {
+    if (const auto* area = qobject_cast<const QScrollArea*>(above)) {
+      room &= QRect(area->viewport()->mapTo(&window, QPoint(0, 0)), area->viewport()->size());
+    }
+  }
+  return room.contains(place);
+}
+
+bool ShownByScrollKeys(const ReadPart& part) {
+  if (!TypeKey(Qt::Key_Home) || ShownWhole(part))
+    return ShownWhole(part);
+  TypeKey(Qt::Key_End);
+  for (int pages = 0; pages < 10 && !ShownWhole(part); ++pages)
+    TypeKey(Qt::Key_PageUp);
+  return ShownWhole(part);
+}
+
+std::string NeverShownByTab(const std::vector<ReadPart>& parts, int limit) {
+  std::vector<bool> seen(parts.size(), false);
+  const auto look = [&] {
+    for (std::size_t p = 0; p < parts.size(); ++p)
+      seen[p] = seen[p] || ShownWhole(parts[p]);
+  };
+  QWidget* first = QApplication::focusWidget();
+  look();
+  for (int tabs = 0; first && tabs < limit && TypeKey(Qt::Key_Tab); ++tabs) {
+    look();
+    if (QApplication::focusWidget() == first)
+      break;
+  }
+  std::string never;
+  for (std::size_t p = 0; p < parts.size(); ++p) {
+    if (!seen[p])
+      never += " 「" + parts[p].name.toStdString() + "」";
+  }
+  return never;
+}
+
+}  // namespace tool::testing

@@ -1,0 +1,46 @@
+#pragma once
+// What of a window the user sees: in a window cut to a small screen, the
+// part of its client area that shows where it scrolls.
+
+#include <QRect>
+#include <QString>
+#include <string>
+#include <vector>
+
+class QLabel;
+class QWidget;
+
+namespace tool::testing {
+
+// A part of a window to be read: a place in a widget, in its pixels.
+struct ReadPart {
+  QString name;
+  const QWidget* widget;
+  QRect place;
+};
+
+// A label's text as a part to be read: where it stands in the label's room
+// by its alignment (one line, as the labels the tools place show it); for a
+// label that shows a picture, the picture's place.
+ReadPart TextOf(const QLabel& label);
+// A widget (a picture) as a part to be read, whole.
+ReadPart Whole(const QWidget& widget, const QString& name);
+// The texts of the labels shown within widget (TextOf), those that read as
+// one of apart left out.
+std::vector<ReadPart> LabelTexts(const QWidget& widget, const std::vector<QString>& apart = {});
+
+// Whether the part shows whole: within its widget's window and, in a
+// client area that scrolls, within what of it shows.
+bool ShownWhole(const ReadPart& part);
+
+// The names of the parts that show whole at no stop of one round of Tab
+// from the control that has the focus (at most limit stops), each in 「」
+// after a space; empty when every part showed.
+std::string NeverShownByTab(const std::vector<ReadPart>& parts, int limit = 60);
+
+// Whether the part comes whole into view by the keys that scroll the
+// client area, the focused control leaving them: Home, else End and then
+// PageUp as often as it takes.
+bool ShownByScrollKeys(const ReadPart& part);
+
+}  // namespace tool::testing
