@@ -9,22 +9,11 @@
 #include "launcher_common/qt/artwork.h"
 #include "launcher_common/qt/focus_in_turn.h"
 #include "launcher_common/qt/picture_window.h"
+#include "launcher_common/testing/grey_pictures.h"
 #include "tool_common/qt/testing/keys.h"
 
 namespace launcher {
 namespace {
-
-tool::PictureButton::LookPictures Grey() {
-  tool::PictureButton::LookPictures pictures;
-  for (tool::PictureButton::PictureMaker& maker : pictures) {
-    maker = [] {
-      QPixmap picture(kButtonWidth, kButtonHeight);
-      picture.fill(Qt::gray);
-      return picture;
-    };
-  }
-  return pictures;
-}
 
 // Whether the whole button shows in the window's client area.
 bool Shown(const tool::PictureButton& button, const PictureWindow& window) {
@@ -39,7 +28,7 @@ TEST(SmallScreen, ThePictureWindowIsCutToTheScreenAndTabBringsTheLowestButtonInt
   std::vector<tool::PictureButton*> buttons;
   for (const int top : {241, 468}) {
     auto* button = new tool::PictureButton(window.client());
-    button->SetPictures(Grey());
+    button->SetPictures(testing::GreyPictures());
     button->SetLookChooser([](const tool::PictureButton&) { return tool::ButtonLook::kNormal; });
     button->setGeometry(405, top, kButtonWidth, kButtonHeight);
     buttons.push_back(button);

@@ -16,23 +16,12 @@
 #include "launcher_common/qt/artwork.h"
 #include "launcher_common/qt/focus_in_turn.h"
 #include "launcher_common/qt/picture_window.h"
+#include "launcher_common/testing/grey_pictures.h"
 #include "tool_common/qt/testing/keys.h"
 #include "tool_common/qt/testing/shown_in_window.h"
 
 namespace launcher {
 namespace {
-
-tool::PictureButton::LookPictures Grey() {
-  tool::PictureButton::LookPictures pictures;
-  for (tool::PictureButton::PictureMaker& maker : pictures) {
-    maker = [] {
-      QPixmap picture(kButtonWidth, kButtonHeight);
-      picture.fill(Qt::gray);
-      return picture;
-    };
-  }
-  return pictures;
-}
 
 // Where the band's white texts stand in the background: above the amber
 // line under the band.
@@ -78,7 +67,7 @@ TEST(SmallestScreen, HomeBringsTheBandOfEachLauncherIntoViewFromItsButtons) {
     std::vector<tool::PictureButton*> buttons;
     for (const int top : c.buttonTops) {
       auto* button = new tool::PictureButton(window.client());
-      button->SetPictures(Grey());
+      button->SetPictures(testing::GreyPictures());
       button->SetLookChooser([](const tool::PictureButton&) { return tool::ButtonLook::kNormal; });
       button->setGeometry(405, top, kButtonWidth, kButtonHeight);
       buttons.push_back(button);
