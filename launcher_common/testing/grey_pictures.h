@@ -1,8 +1,9 @@
 #pragma once
-// Plain grey pictures of a launcher's button, for windows under test that
-// need no artwork.
+// Plain grey launcher buttons, for windows under test that need no artwork.
 
 #include <QPixmap>
+#include <QWidget>
+#include <vector>
 
 #include "launcher_common/qt/artwork.h"
 #include "tool_common/qt/picture_button.h"
@@ -19,6 +20,21 @@ inline tool::PictureButton::LookPictures GreyPictures() {
     };
   }
   return pictures;
+}
+
+// One grey button at each top, in the column the launchers' buttons stand in;
+// the buttons are owned by `client`.
+inline std::vector<tool::PictureButton*> GreyButtonsAt(QWidget* client,
+                                                       const std::vector<int>& tops) {
+  std::vector<tool::PictureButton*> buttons;
+  for (const int top : tops) {
+    auto* button = new tool::PictureButton(client);
+    button->SetPictures(GreyPictures());
+    button->SetLookChooser([](const tool::PictureButton&) { return tool::ButtonLook::kNormal; });
+    button->setGeometry(405, top, kButtonWidth, kButtonHeight);
+    buttons.push_back(button);
+  }
+  return buttons;
 }
 
 }  // namespace launcher::testing

@@ -25,14 +25,8 @@ TEST(SmallScreen, ThePictureWindowIsCutToTheScreenAndTabBringsTheLowestButtonInt
   QPixmap background(kLauncherClientSize);
   background.fill(Qt::white);
   PictureWindow window(QStringLiteral("Menu"), background);
-  std::vector<tool::PictureButton*> buttons;
-  for (const int top : {241, 468}) {
-    auto* button = new tool::PictureButton(window.client());
-    button->SetPictures(testing::GreyPictures());
-    button->SetLookChooser([](const tool::PictureButton&) { return tool::ButtonLook::kNormal; });
-    button->setGeometry(405, top, kButtonWidth, kButtonHeight);
-    buttons.push_back(button);
-  }
+  const std::vector<tool::PictureButton*> buttons =
+      testing::GreyButtonsAt(window.client(), {241, 468});
   TakeTheFocusInTurn(buttons);
   window.show();
   window.activateWindow();

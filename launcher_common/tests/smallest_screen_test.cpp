@@ -64,14 +64,8 @@ TEST(SmallestScreen, HomeBringsTheBandOfEachLauncherIntoViewFromItsButtons) {
     const QRect band = BandTexts(*background);
     ASSERT_GT(band.width(), 200) << "the title and the subtitle";
     PictureWindow window(QStringLiteral("Menu"), QPixmap::fromImage(*background));
-    std::vector<tool::PictureButton*> buttons;
-    for (const int top : c.buttonTops) {
-      auto* button = new tool::PictureButton(window.client());
-      button->SetPictures(testing::GreyPictures());
-      button->SetLookChooser([](const tool::PictureButton&) { return tool::ButtonLook::kNormal; });
-      button->setGeometry(405, top, kButtonWidth, kButtonHeight);
-      buttons.push_back(button);
-    }
+    const std::vector<tool::PictureButton*> buttons =
+        testing::GreyButtonsAt(window.client(), c.buttonTops);
     TakeTheFocusInTurn(buttons);
     window.show();
     ASSERT_TRUE(tool::testing::MakeActive(window));
