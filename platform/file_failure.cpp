@@ -67,6 +67,11 @@ std::error_code NotAFolderError(unsigned mode) {
   return NotAFileError(mode);
 }
 
+FileFailure FailureThroughLink(const std::filesystem::path& named,
+                               const std::filesystem::path& target, std::error_code error) {
+  return {named, error, named == target ? std::filesystem::path() : target};
+}
+
 std::filesystem::path LinkTargetOf(const std::filesystem::path& path) {
   struct stat status {};
   if (::lstat(path.c_str(), &status) != 0 || !S_ISLNK(status.st_mode))

@@ -60,6 +60,12 @@ std::error_code NotAFileError(unsigned mode);
 // error for a folder.
 std::error_code NotAFolderError(unsigned mode);
 
+// The failure of the entry that named (as the user knows it) leads to,
+// target, its links followed: told by named, with target as where its link
+// leads where the two differ.
+FileFailure FailureThroughLink(const std::filesystem::path& named,
+                               const std::filesystem::path& target, std::error_code error);
+
 // Where the symbolic link at path finally leads (links to links followed,
 // each name found without regard to case); empty when path is no link.
 std::filesystem::path LinkTargetOf(const std::filesystem::path& path);

@@ -192,7 +192,7 @@ ReplacingFileWriter::ReplacingFileWriter(const fs::path& target, ReplaceFlush fl
   // Nothing is written for a target that no file can replace.
   if (const std::error_code kind =
           replacing ? NotAFileError(existing.st_mode) : std::error_code()) {
-    failure_ = TargetFailure(kind);
+    failure_ = FailureThroughLink(named_, target_, kind);
     return;
   }
   RemoveReplacementLeftovers(target_.parent_path(), WorkEntryKind::kFile);
@@ -202,7 +202,7 @@ ReplacingFileWriter::ReplacingFileWriter(const fs::path& target, ReplaceFlush fl
   std::error_code error;
   std::optional<replacement::WorkEntry> work = replacement::CreateWorkFile(target_, mode, error);
   if (!work) {
-    failure_ = TargetFailure(error);
+    failure_ = FailureThroughLink(named_, target_, error);
     return;
   }
   temporary_ = std::move(work->path);
@@ -250,7 +250,7 @@ bool ReplacingFileWriter::Commit() {
   // What came in the target's place meanwhile and is no file stays.
   const std::error_code kind = replacing ? NotAFileError(existing.st_mode) : std::error_code();
   if (kind)
-    failure_ = TargetFailure(kind);
+    failure_ = FailureThroughLink(named_, target_, kind);
   const bool ok = !kind && (!replacing || replacement::TakeOwnerAndMode(fd_.get(), existing)) &&
                   (!flush || ::fsync(fd_.get()) == 0) && fd_.Reset();
   if (ok)
@@ -285,12 +285,8 @@ bool ReplacingFileWriter::Commit() {
   return placed;
 }
 
-FileFailure ReplacingFileWriter::TargetFailure(std::error_code error) const {
-  return {named_, error, named_ == target_ ? fs::path() : target_};
-}
-
 bool ReplacingFileWriter::FailOnTarget() {
-  return Fail(TargetFailure(LastError()));
+  return Fail(FailureThroughLink(named_, target_, LastError()));
 }
 
 bool ReplacingFileWriter::Fail(FileFailure failure) {

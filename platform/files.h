@@ -137,9 +137,6 @@ class ReplacingFileWriter {
 
  private:
   void Discard();
-  // A failure on the target: named as the user knows it, with where its
-  // link leads.
-  FileFailure TargetFailure(std::error_code error) const;
   // Notes the failure (the first one noted stays); false.
   bool Fail(FileFailure failure);
   // Notes the failure of the call that just failed on the target; false.

@@ -313,7 +313,7 @@ ReplacingFolder::ReplacingFolder(const fs::path& target, Start start, Swap swap)
   const auto existing = StatusOf(target_);
   if (const std::error_code kind =
           existing ? NotAFolderError(existing->st_mode) : std::error_code()) {
-    failure_ = NotAFolderFailure(kind);
+    failure_ = FailureThroughLink(named_, target_, kind);
     return;
   }
   // Nothing on another file system is taken into the copy, nor moved aside
@@ -371,7 +371,7 @@ bool ReplacingFolder::Commit() {
   const std::error_code kind = existing ? NotAFolderError(existing->st_mode) : std::error_code();
   bool ready = !kind;
   if (kind)
-    failure_ = NotAFolderFailure(kind);
+    failure_ = FailureThroughLink(named_, target_, kind);
   if (ready && existing && !replacement::TakeOwnerAndMode(lock_.get(), *existing))
     ready = Fail(target_);
   if (ready) {
@@ -485,10 +485,6 @@ bool ReplacingFolder::RenameTwice() {
   DropWorkFolder(old, target_);
   replacement::Step("old removed");
   return true;
-}
-
-FileFailure ReplacingFolder::NotAFolderFailure(std::error_code kind) const {
-  return {named_, kind, named_ == target_ ? fs::path() : target_};
 }
 
 bool ReplacingFolder::Fail(const fs::path& path) {

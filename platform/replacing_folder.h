@@ -125,9 +125,6 @@ class ReplacingFolder {
   void Discard();
   // Notes the failure of the call that just failed on path; false.
   bool Fail(const std::filesystem::path& path);
-  // The target refused as no folder (kind): named as the user knows it, with
-  // where its link leads.
-  FileFailure NotAFolderFailure(std::error_code kind) const;
   // Notes whether a step that puts the old content back succeeded; where it
   // failed, what the target's place holds.
   void NoteUndo(bool undone);

@@ -3,7 +3,6 @@
 #include <optional>
 #include <string>
 
-#include "platform/paths.h"
 #include "rasterly/byte_source.h"
 #include "rasterly/conversion.h"
 #include "rasterly/masked_copy.h"
@@ -19,12 +18,9 @@ namespace {
 template <typename MakeCopy>
 bool CopyBitmapFile(const fs::path& source, const fs::path& destination, MakeCopy makeCopy,
                     platform::FileFailure& failure) {
-  auto file = FileSource::Open(source);
-  if (!file) {
-    // What stands there, where that is why (a named pipe is no picture).
-    failure = platform::ReadFailureAt(platform::ResolveCase(source));
+  auto file = FileSource::Open(source, failure);
+  if (!file)
     return false;
-  }
   const std::optional<std::string> copy = makeCopy(*file);
   if (!copy) {
     failure = {source, platform::EntryError::kBadContent};

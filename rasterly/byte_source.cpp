@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "platform/files.h"
+#include "platform/paths.h"
 
 namespace rasterly {
 
@@ -27,15 +28,22 @@ bool MemorySource::Seek(uint64_t offset) {
 }
 
 std::optional<FileSource> FileSource::Open(const std::filesystem::path& path) {
-  // Never waits on a named pipe: what is no file is no picture.
   platform::FileFailure ignored;
-  platform::UniqueFd fd = platform::OpenFile(path, platform::FileAccess::kRead, ignored);
+  return Open(path, ignored);
+}
+
+std::optional<FileSource> FileSource::Open(const std::filesystem::path& path,
+                                           platform::FileFailure& failure) {
+  platform::UniqueFd fd = platform::OpenFile(path, platform::FileAccess::kRead, failure);
+  if (!fd)
+    return std::nullopt;
   struct stat info {};
-  if (!fd || ::fstat(fd.get(), &info) != 0 || info.st_size < 0)
+  std::FILE* file =
+      ::fstat(fd.get(), &info) == 0 && info.st_size >= 0 ? ::fdopen(fd.get(), "rb") : nullptr;
+  if (!file) {
+    failure = platform::FailureAt(platform::ResolveCase(path));
     return std::nullopt;
-  std::FILE* file = ::fdopen(fd.get(), "rb");
-  if (!file)
-    return std::nullopt;
+  }
   fd.Release();
   return FileSource(file, static_cast<uint64_t>(info.st_size));
 }

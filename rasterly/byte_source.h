@@ -9,6 +9,8 @@
 #include <optional>
 #include <span>
 
+#include "platform/file_failure.h"
+
 namespace rasterly {
 
 class ByteSource {
@@ -38,8 +40,13 @@ class MemorySource final : public ByteSource {
 // A file read through the buffered C stream layer.
 class FileSource final : public ByteSource {
  public:
-  // Nullopt when the file (found without regard to letter case) cannot be opened.
+  // Nullopt when the file (found without regard to letter case) cannot be
+  // opened: what stands there and is no file (a named pipe) is refused at
+  // once (platform::OpenFile).
   static std::optional<FileSource> Open(const std::filesystem::path& path);
+  // The same, failure then naming the file and saying why.
+  static std::optional<FileSource> Open(const std::filesystem::path& path,
+                                        platform::FileFailure& failure);
   bool Read(std::span<uint8_t> out) override;
   bool Seek(uint64_t offset) override;
   uint64_t Size() const override { return size_; }

@@ -131,8 +131,6 @@ std::string WriteFailureReason(const std::error_code& error) {
 
 std::string FailureReason(const std::error_code& error, FileUse use) {
   const std::string cannot = use == FileUse::kRead ? "読み込めません" : "保存できません";
-  if (error == EntryError::kBadContent)
-    return "内容が正しくありません";
   if (error == EntryError::kMountPoint)
     return "ほかのファイルシステムがマウントされているため" + cannot;
   if (const auto noun = EntryNoun(error))

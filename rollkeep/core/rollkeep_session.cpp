@@ -43,10 +43,6 @@ bool RollkeepSession::WriteCommand(JournalJob job, platform::FileFailure& failur
   return WriteJournalCommand(paths_, communicator, job, failure);
 }
 
-void RollkeepSession::ShowCommandFileError(const platform::FileFailure& failure) const {
-  communicator.ShowCommandFileFailure(failure);
-}
-
 bool RollkeepSession::ReadJournalFromSdCard() {
   return CopyJournal(false);
 }

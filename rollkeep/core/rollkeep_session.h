@@ -45,11 +45,9 @@ class RollkeepSession {
   RollkeepSession& operator=(const RollkeepSession&) = delete;
 
   // The command file of a job written anew; false, with no message, on
-  // failure, failure then saying why where known.
+  // failure, failure then saying why where known (the caller tells it:
+  // communicator.ShowCommandFileFailure, so that no run starts on an old one).
   bool WriteCommand(JournalJob job, platform::FileFailure& failure);
-  // A command file that could not be written (failure: why), shown so that
-  // no run starts on an old one.
-  void ShowCommandFileError(const platform::FileFailure& failure) const;
   // ReadJournalFromSdCard: the card's JOURNAL/EJFILE copied to TEMP/EJFILE,
   // with the drive choice when the card is not found and the site allows it;
   // the card's messages shown. True when copied.

@@ -50,7 +50,7 @@ bool OpenFormLogic::Receive(JournalSource source) {
     case JournalSource::kRegister: {
       platform::FileFailure failure;
       if (!session.WriteCommand(JournalJob::kRead, failure)) {
-        session.ShowCommandFileError(failure);
+        session.communicator.ShowCommandFileFailure(failure);
         return false;
       }
       if (!session.communicator.RunCommunicator())

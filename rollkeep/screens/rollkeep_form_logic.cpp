@@ -157,7 +157,7 @@ void RollkeepFormLogic::Print() {
   const DisabledWindow disabled(navigator_);
   // A run on an older command file could do another job: none starts.
   if (!written) {
-    session.ShowCommandFileError(commandFailure);
+    session.communicator.ShowCommandFileFailure(commandFailure);
     return;
   }
   session.communicator.RunCommunicator();
@@ -191,7 +191,7 @@ void RollkeepFormLogic::Clear() {
   }
   // An older command file could print or read instead: no run starts.
   if (!written) {
-    session.ShowCommandFileError(failure);
+    session.communicator.ShowCommandFileFailure(failure);
     return;
   }
   session.communicator.RunCommunicator();
