@@ -2,15 +2,12 @@
 
 #include <QTextDocument>
 
+#include "tool_common/qt/plain_text.h"
+
 namespace tallyview {
 
 QString ChartText(const QString& text) {
-  if (text.isEmpty())
-    return text;
-  // Blanks kept as they are: rich text would draw a run of them as one, and
-  // an ideographic space as a narrow one.
-  return QStringLiteral("<span style=\"white-space:pre\">") + text.toHtmlEscaped() +
-         QStringLiteral("</span>");
+  return tool::PlainAsRichText(text);
 }
 
 QString DrawnChartText(const QString& richText) {

@@ -9,6 +9,7 @@
 #include "tool_common/qt/cp932_qstring.h"
 #include "tool_common/qt/form_geometry.h"
 #include "tool_common/qt/form_labels.h"
+#include "tool_common/qt/plain_text.h"
 
 namespace tallyview {
 

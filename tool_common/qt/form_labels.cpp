@@ -5,7 +5,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QTextDocument>
 #include <algorithm>
 
 #include "tool_common/qt/focus_reason.h"
@@ -51,15 +50,6 @@ QLabel* TransparentLabel(QWidget* parent, const QString& text, const QFont& font
   label->setGeometry(place);
   FitLabelToText(*label);
   return label;
-}
-
-void SetPlainToolTip(QWidget& widget, const QString& text) {
-  if (!Qt::mightBeRichText(text)) {
-    widget.setToolTip(text);
-    return;
-  }
-  widget.setToolTip(
-      QStringLiteral("<p style=\"white-space:pre\">%1</p>").arg(text.toHtmlEscaped()));
 }
 
 SourceLabels::SourceLabels(std::vector<QLabel*> labels, std::vector<QWidget*> background,

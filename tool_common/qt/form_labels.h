@@ -36,11 +36,6 @@ void FitLabelToText(QLabel& label);
 QLabel* TransparentLabel(QWidget* parent, const QString& text, const QFont& font,
                          const QColor& colour, const QRect& place);
 
-// The widget's tool tip showing text as it is: a tool tip reads a text that
-// looks like markup (a file named "<S>...") as markup, so such a text is
-// escaped, its lines kept.
-void SetPlainToolTip(QWidget& widget, const QString& text);
-
 // The source labels of a start window: the pointer moving over a label, or
 // over the window behind them, is reported to the window's logic, which
 // keeps the hover colours; every label then shows the colour the logic
