@@ -1,18 +1,13 @@
 #include "tool_common/qt/window_placement.h"
 
-#include <QAbstractItemView>
-#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QDialog>
 #include <QEvent>
-#include <QItemSelectionModel>
-#include <QKeyEvent>
 #include <QLayout>
 #include <QMainWindow>
 #include <QPointer>
 #include <QScreen>
 #include <QScrollArea>
-#include <QScrollBar>
 #include <QVBoxLayout>
 #include <QWidget>
 #include <QWindow>
@@ -20,7 +15,7 @@
 #include <memory>
 
 #include "platform/qt/application_filter.h"
-#include "tool_common/qt/focus_shown.h"
+#include "tool_common/qt/client_scroll.h"
 #include "tool_common/qt/form_geometry.h"
 #include "tool_common/window_geometry.h"
 
@@ -59,227 +54,6 @@ class KeptFocus {
 
  private:
   QPointer<QWidget> focused_;
-};
-
-// The part of a list's or grid's current cell that its view shows, in
-// client's coordinates; empty without one.
-QRect ShownCurrentCell(const QAbstractItemView& view, const QWidget& client) {
-  const QModelIndex current = view.currentIndex();
-  if (!current.isValid())
-    return {};
-  const QRect cell = view.visualRect(current).intersected(view.viewport()->rect());
-  if (cell.isEmpty())
-    return {};
-  return {view.viewport()->mapTo(&client, cell.topLeft()), cell.size()};
-}
-
-// A scroll bar's value that shows the stretch from start to end (before
-// end) of the contents, scrolled as little as it takes: the room round it,
-// from roomStart to roomEnd, where that fits the page, else its start.
-int ValueShowing(const QScrollBar& bar, int page, int start, int end, int roomStart, int roomEnd) {
-  if (roomEnd - roomStart <= page) {
-    start = roomStart;
-    end = roomEnd;
-  }
-  int value = bar.value();
-  if (end > value + page)
-    value = end - page;
-  if (start < value)
-    value = start;
-  return value;
-}
-
-// A scroll bar's value that shows the stretch from start to end (before
-// end) of the contents nearest their start, so that what lies before it
-// (a field's label, a heading) comes along: the room round it where that
-// fits the page; a stretch longer than the page from its own start.
-int ValueNearestStart(int page, int start, int end, int roomStart, int roomEnd) {
-  if (roomEnd - roomStart <= page) {
-    start = roomStart;
-    end = roomEnd;
-  }
-  return end - start > page ? start : std::max(0, end - page);
-}
-
-// Marks a part of the client area that comes into view with a control
-// that takes the focus (BringAlongIntoView); a child of that control.
-class BroughtAlong : public QObject {
-  Q_OBJECT
-
- public:
-  BroughtAlong(QWidget& control, QWidget& part) : QObject(&control), part_(&part) {}
-
-  QWidget* part() const { return part_; }
-
- private:
-  QPointer<QWidget> part_;
-};
-
-// The client area of a window too large for its screen, in a scroll area of
-// the room there is. The control that takes the focus is scrolled into
-// view, whole where it fits, nearest the area's start, so that the labels
-// left of it and the headings above come along (with the parts it brings
-// along, where they fit too); one larger than the room shows from its own
-// start, the place of its text cursor in view, and a page that scrolls
-// itself its end once its own scrolling reaches it. A click scrolls only as far
-// as it takes, the control under the pointer kept there. A list's or
-// grid's current cell stays in view while the list has the focus, whatever
-// moves it: the list scrolls it to its own edge, which can lie past the
-// area's. The keys the control leaves scroll the area: the arrows and the
-// page keys as in every scroll area, Home to its start and End to its end,
-// for what no control brings into view.
-class ClientScroll : public QScrollArea {
- public:
-  explicit ClientScroll(QWidget* client) {
-    setFrameShape(QFrame::NoFrame);
-    // The controls take the focus, not the area around them.
-    setFocusPolicy(Qt::NoFocus);
-    const QSize size = client->size();
-    setWidget(client);
-    client->resize(size);
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-      const bool mine = now && widget() && widget()->isAncestorOf(now);
-      if (mine)
-        ShowControl(*now);
-      Follow(mine ? now : nullptr);
-    });
-  }
-
- protected:
-  void keyPressEvent(QKeyEvent* event) override {
-    const bool home = event->key() == Qt::Key_Home;
-    if (event->modifiers() != Qt::NoModifier || !(home || event->key() == Qt::Key_End)) {
-      QScrollArea::keyPressEvent(event);
-      return;
-    }
-    for (QScrollBar* bar : {horizontalScrollBar(), verticalScrollBar()})
-      bar->setValue(home ? bar->minimum() : bar->maximum());
-    event->accept();
-  }
-
- private:
-  // How much of a list round its current cell is shown with it, in pixels
-  // (the column's header above the first row, say).
-  static constexpr int kCellMargin = 40;
-
-  void ShowControl(QWidget& control) {
-    const QRect whole = RingedPlaceOf(control);
-    // A click: the control stays under the pointer where it shows whole,
-    // and one larger than the room where it stands.
-    if (QGuiApplication::mouseButtons() != Qt::NoButton) {
-      if (whole.width() <= viewport()->width() && whole.height() <= viewport()->height())
-        Show(whole, whole);
-    } else {
-      QRect room = whole;
-      for (const BroughtAlong* along :
-           control.findChildren<BroughtAlong*>(Qt::FindDirectChildrenOnly)) {
-        if (along->part() && widget()->isAncestorOf(along->part()) &&
-            along->part()->isVisibleTo(widget()))
-          room |= PlaceOf(*along->part());
-      }
-      horizontalScrollBar()->setValue(ValueNearestStart(
-          viewport()->width(), whole.left(), whole.right() + 1, room.left(), room.right() + 1));
-      verticalScrollBar()->setValue(ValueNearestStart(
-          viewport()->height(), whole.top(), whole.bottom() + 1, room.top(), room.bottom() + 1));
-    }
-    // The place of its text cursor (in a box larger than the room); a
-    // list's current cell is followed instead.
-    if (qobject_cast<const QAbstractItemView*>(&control))
-      return;
-    const QRect cursor = control.inputMethodQuery(Qt::ImCursorRectangle).toRect() & control.rect();
-    if (!cursor.isEmpty() &&
-        cursor != control.QWidget::inputMethodQuery(Qt::ImCursorRectangle).toRect()) {
-      const QRect place(control.mapTo(widget(), cursor.topLeft()), cursor.size());
-      Show(place, place);
-    }
-  }
-
-  // A control's place in the client area.
-  QRect PlaceOf(const QWidget& control) const {
-    return {control.mapTo(widget(), QPoint(0, 0)), control.size()};
-  }
-
-  // The same with the ring that shows the focus round it.
-  QRect RingedPlaceOf(const QWidget& control) const {
-    return PlaceOf(control).adjusted(-kFocusRingWidth, -kFocusRingWidth, kFocusRingWidth,
-                                     kFocusRingWidth) &
-           widget()->rect();
-  }
-
-  // Keeps in view, from now on, the current cell of a list or grid that
-  // has the focus, or the ends of a page larger than the room as its own
-  // scrolling reaches them; null for none.
-  void Follow(QWidget* control) {
-    following_.reset();
-    if (!control)
-      return;
-    following_ = std::make_unique<QObject>();
-    if (auto* view = qobject_cast<QAbstractItemView*>(control)) {
-      const auto show = [this, target = QPointer<QAbstractItemView>(view)] {
-        if (target)
-          ShowCurrentCell(*target);
-      };
-      // Its own scrolling moves the cell, and a move within its rows
-      // changes the cell without scrolling.
-      connect(view->verticalScrollBar(), &QScrollBar::valueChanged, following_.get(), show);
-      connect(view->horizontalScrollBar(), &QScrollBar::valueChanged, following_.get(), show);
-      if (QItemSelectionModel* selection = view->selectionModel())
-        connect(selection, &QItemSelectionModel::currentChanged, following_.get(), show);
-      ShowCurrentCell(*view);
-    } else if (auto* page = qobject_cast<QAbstractScrollArea*>(control)) {
-      for (const Qt::Orientation along : {Qt::Horizontal, Qt::Vertical}) {
-        QScrollBar* own =
-            along == Qt::Horizontal ? page->horizontalScrollBar() : page->verticalScrollBar();
-        connect(own, &QScrollBar::valueChanged, following_.get(),
-                [this, along, target = QPointer<QAbstractScrollArea>(page)] {
-                  if (target)
-                    ShowPageEnd(*target, along);
-                });
-      }
-    }
-  }
-
-  // A page larger than the room shows from its start; its own scrolling at
-  // its end shows its end, so that its last lines come into view too, and
-  // back at its start its start again.
-  void ShowPageEnd(const QAbstractScrollArea& page, Qt::Orientation along) {
-    const bool across = along == Qt::Horizontal;
-    const QScrollBar& own = across ? *page.horizontalScrollBar() : *page.verticalScrollBar();
-    QScrollBar& area = across ? *horizontalScrollBar() : *verticalScrollBar();
-    const QRect whole = RingedPlaceOf(page);
-    const int start = across ? whole.left() : whole.top();
-    const int end = across ? whole.right() + 1 : whole.bottom() + 1;
-    const int room = across ? viewport()->width() : viewport()->height();
-    if (end - start <= room || own.minimum() == own.maximum())
-      return;
-    if (own.value() == own.maximum())
-      area.setValue(end - room);
-    else if (own.value() == own.minimum())
-      area.setValue(start);
-  }
-
-  void ShowCurrentCell(const QAbstractItemView& view) {
-    const QRect cell = ShownCurrentCell(view, *widget());
-    if (cell.isEmpty())
-      return;
-    Show(cell, cell.adjusted(-kCellMargin, -kCellMargin, kCellMargin, kCellMargin) & PlaceOf(view));
-  }
-
-  // Scrolls as little as it takes to show part (of the client area) whole,
-  // with the room round it where that fits too; nothing where it shows.
-  void Show(const QRect& part, const QRect& room) {
-    if (QRect(-widget()->pos(), viewport()->size()).contains(part))
-      return;
-    horizontalScrollBar()->setValue(ValueShowing(*horizontalScrollBar(), viewport()->width(),
-                                                 part.left(), part.right() + 1, room.left(),
-                                                 room.right() + 1));
-    verticalScrollBar()->setValue(ValueShowing(*verticalScrollBar(), viewport()->height(),
-                                               part.top(), part.bottom() + 1, room.top(),
-                                               room.bottom() + 1));
-  }
-
-  // The owner of the connections to the list followed.
-  std::unique_ptr<QObject> following_;
 };
 
 // A main window's client area (its central widget) moved into a scroll
@@ -502,10 +276,6 @@ void FitDialogsToScreen() {
 
 void OpenOnScreen(QMainWindow& window) {
   (new MainWindowPlacer(window))->PlaceNowAndWhenFramed();
-}
-
-void BringAlongIntoView(QWidget& control, QWidget& part) {
-  new BroughtAlong(control, part);
 }
 
 void KeepLeastClientArea(QMainWindow& window, QSize least) {
