@@ -70,7 +70,7 @@ TEST_F(ViewerOnTheSmallestScreenTest, TabBringsEveryTextAndThePagesStartIntoView
   EXPECT_EQ(tool::testing::NeverShownByTab(texts), "");
 
   ASSERT_TRUE(tool::testing::TabTo(page));
-  const QRect room(area->viewport()->mapTo(viewer, QPoint(0, 0)), area->viewport()->size());
+  const QRect room = tool::testing::ShownRoom(*viewer);
   const QRect place(page.mapTo(viewer, QPoint(0, 0)), page.size());
   EXPECT_TRUE(room.contains(place.topLeft())) << "its start";
   EXPECT_TRUE(room.contains(place.topRight())) << "its whole width";

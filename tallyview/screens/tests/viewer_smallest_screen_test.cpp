@@ -37,6 +37,7 @@
 #include "tool_common/qt/focus_shown.h"
 #include "tool_common/qt/testing/focus_drawn.h"
 #include "tool_common/qt/testing/keys.h"
+#include "tool_common/qt/testing/shown_in_window.h"
 #include "tool_common/qt/testing/whole_text_check.h"
 
 namespace tallyview {
@@ -74,6 +75,13 @@ std::vector<LegendEntry> LegendEntriesOf(Viewer& viewer) {
   return entries;
 }
 
+// Whether a place in a chart's scene shows whole in the chart's view and in
+// what of the client area shows.
+::testing::AssertionResult ShownInChart(Viewer& viewer, int chart, const QRectF& scenePlace) {
+  const QChartView& view = *viewer.chart(chart)->view();
+  return tool::testing::ShownWholeIn(view, view.mapFromScene(scenePlace).boundingRect());
+}
+
 class ViewerOnTheSmallestScreenTest : public testing::ReportViewerTest {
  protected:
   ViewerOnTheSmallestScreenTest() { ChooseAReadingOfManyPlus(); }
@@ -90,12 +98,6 @@ class ViewerOnTheSmallestScreenTest : public testing::ReportViewerTest {
     return qobject_cast<QAbstractScrollArea*>(viewer.centralWidget());
   }
 
-  // What of the client area shows, in the window's coordinates.
-  static QRect ShownRoom(const Viewer& viewer) {
-    const QWidget& room = *ClientScroll(viewer)->viewport();
-    return {room.mapTo(&viewer, QPoint(0, 0)), room.size()};
-  }
-
   // Whether the grid's current cell shows: whole in the grid and in what of
   // the client area shows.
   static ::testing::AssertionResult CurrentCellShown(const Viewer& viewer) {
@@ -103,25 +105,8 @@ class ViewerOnTheSmallestScreenTest : public testing::ReportViewerTest {
     const QModelIndex current = grid.currentIndex();
     if (!current.isValid())
       return ::testing::AssertionFailure() << "no current cell";
-    const QRect cell = grid.visualRect(current);
-    const QRect place(grid.viewport()->mapTo(&viewer, cell.topLeft()), cell.size());
-    const QRect room = ShownRoom(viewer);
-    if (grid.viewport()->rect().contains(cell) && room.contains(place))
-      return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure()
-           << "row " << current.row() << " column " << current.column() << " at y " << place.top()
-           << ".." << place.bottom() << ", x " << place.left() << ".." << place.right()
-           << "; the client area shows y " << room.top() << ".." << room.bottom() << ", x "
-           << room.left() << ".." << room.right();
-  }
-
-  // Whether the text shows whole in its chart's view and in what of the
-  // client area shows.
-  static bool EntryShown(Viewer& viewer, const LegendEntry& entry) {
-    const QChartView& view = *viewer.chart(entry.chart)->view();
-    const QRect inView = view.mapFromScene(entry.drawn->sceneBoundingRect()).boundingRect();
-    const QRect place(view.viewport()->mapTo(&viewer, inView.topLeft()), inView.size());
-    return view.viewport()->rect().contains(inView) && ShownRoom(viewer).contains(place);
+    return tool::testing::ShownWholeIn(grid, grid.visualRect(current))
+           << " (row " << current.row() << " column " << current.column() << ")";
   }
 
   // With the focus on a chart: look at each place its arrow keys scroll the
@@ -176,15 +161,6 @@ std::vector<ChartText> TextsOf(Viewer& viewer) {
     }
   }
   return texts;
-}
-
-// Whether the text shows whole in its chart and in what of the client area
-// shows.
-bool Shown(Viewer& viewer, const QRect& room, const ChartText& text) {
-  const QChartView& view = *viewer.chart(text.chart)->view();
-  const QRect inView = view.mapFromScene(text.scenePlace).boundingRect();
-  const QRect place(view.viewport()->mapTo(&viewer, inView.topLeft()), inView.size());
-  return view.viewport()->rect().contains(inView) && room.contains(place);
 }
 
 TEST_F(ViewerOnTheSmallestScreenTest, TheViewerFitsTheScreenAndTabBringsEachControlIntoView) {
@@ -324,7 +300,7 @@ TEST_F(ViewerOnTheSmallestScreenTest, EveryTextOfTheChartsComesIntoViewByTheKeyb
     for (QWidget* stop : round) {
       ASSERT_TRUE(tool::testing::TabTo(*stop));
       for (std::size_t t = 0; t < texts.size(); ++t)
-        seen[t] = seen[t] || Shown(*viewer, ShownRoom(*viewer), texts[t]);
+        seen[t] = seen[t] || ShownInChart(*viewer, texts[t].chart, texts[t].scenePlace);
     }
     for (std::size_t t = 0; t < texts.size(); ++t)
       EXPECT_TRUE(seen[t]) << "chart " << texts[t].chart << ": " << texts[t].text.toStdString();
@@ -395,7 +371,8 @@ TEST_F(ViewerOnTheSmallestScreenTest, EveryLegendEntryOfThePiesIsDrawnWholeAndCo
     std::vector<bool> seen(entries.size(), false);
     const auto look = [&] {
       for (std::size_t e = 0; e < entries.size(); ++e)
-        seen[e] = seen[e] || EntryShown(*viewer, entries[e]);
+        seen[e] = seen[e] ||
+                  ShownInChart(*viewer, entries[e].chart, entries[e].drawn->sceneBoundingRect());
     };
     for (QWidget* stop : tool::testing::TabRound()) {
       ASSERT_TRUE(tool::testing::TabTo(*stop));
@@ -436,8 +413,8 @@ TEST_F(ViewerOnTheSmallestScreenTest, EachViewsTitleShowsWholeAndComesIntoViewBy
     bool shown = false;
     for (QWidget* stop : tool::testing::TabRound()) {
       ASSERT_TRUE(tool::testing::TabTo(*stop));
-      shown = shown ||
-              ShownRoom(*viewer).contains(QRect(title.mapTo(viewer, QPoint(0, 0)), title.size()));
+      shown = shown || tool::testing::ShownRoom(*viewer).contains(
+                           QRect(title.mapTo(viewer, QPoint(0, 0)), title.size()));
     }
     EXPECT_TRUE(shown);
   }
@@ -467,7 +444,8 @@ TEST_F(ViewerOnTheSmallestScreenTest, ADoubleClickOnABarRecoloursItWhereverTheCl
   for (int bar = 0; bar < set.count() && !target; ++bar) {
     const QPointF middle = view.chart()->mapToPosition(QPointF(bar, set.at(bar) / 2), bars);
     const QPoint inView = view.mapFromScene(view.chart()->mapToScene(middle));
-    if (set.at(bar) > 0 && ShownRoom(*viewer).contains(view.viewport()->mapTo(viewer, inView)))
+    if (set.at(bar) > 0 &&
+        tool::testing::ShownRoom(*viewer).contains(view.viewport()->mapTo(viewer, inView)))
       target = inView;
   }
   ASSERT_TRUE(target);

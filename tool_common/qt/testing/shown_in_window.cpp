@@ -8,9 +8,43 @@
 #include <algorithm>
 #include <climits>
 
+#include "tool_common/qt/client_scroll.h"
 #include "tool_common/qt/testing/keys.h"
 
 namespace tool::testing {
+namespace {
+
+// What of a scroll area's viewport shows, in its window's coordinates.
+QRect ViewportRoom(const QAbstractScrollArea& area, const QWidget& window) {
+  return {area.viewport()->mapTo(&window, QPoint(0, 0)), area.viewport()->size()};
+}
+
+}  // namespace
+
+QRect ShownRoom(const QWidget& window) {
+  // The client area's scroll area stands right in the window: as its
+  // central widget or filling it.
+  for (const QScrollArea* area : window.findChildren<QScrollArea*>(Qt::FindDirectChildrenOnly)) {
+    if (dynamic_cast<const ClientScroll*>(area))
+      return ViewportRoom(*area, window);
+  }
+  return window.rect();
+}
+
+::testing::AssertionResult ShownWholeIn(const QAbstractScrollArea& view, const QRect& inViewport) {
+  const QWidget& window = *view.window();
+  const QRect place(view.viewport()->mapTo(&window, inViewport.topLeft()), inViewport.size());
+  const QRect room = ShownRoom(window);
+  if (view.viewport()->rect().contains(inViewport) && room.contains(place))
+    return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure()
+         << "at y " << place.top() << ".." << place.bottom() << ", x " << place.left() << ".."
+         << place.right() << " (y " << inViewport.top() << ".." << inViewport.bottom() << ", x "
+         << inViewport.left() << ".." << inViewport.right() << " of the view's "
+         << view.viewport()->width() << " x " << view.viewport()->height()
+         << "); the client area shows y " << room.top() << ".." << room.bottom() << ", x "
+         << room.left() << ".." << room.right();
+}
 
 ReadPart TextOf(const QLabel& label) {
   const QRect room = label.contentsRect().adjusted(label.margin(), label.margin(), -label.margin(),
@@ -49,12 +83,11 @@ bool ShownWhole(const ReadPart& part) {
     return false;
   const QWidget& window = *part.widget->window();
   const QRect place(part.widget->mapTo(&window, part.place.topLeft()), part.place.size());
-  QRect room = window.rect();
+  QRect room = ShownRoom(window);
   for (const QWidget* above = part.widget->parentWidget(); above && above != &window;
        above = above->parentWidget()) {
-    if (const auto* area = qobject_cast<const QScrollArea*>(above)) {
-      room &= QRect(area->viewport()->mapTo(&window, QPoint(0, 0)), area->viewport()->size());
-    }
+    if (const auto* area = qobject_cast<const QScrollArea*>(above))
+      room &= ViewportRoom(*area, window);
   }
   return room.contains(place);
 }

@@ -2,11 +2,14 @@
 // What of a window the user sees: in a window cut to a small screen, the
 // part of its client area that shows where it scrolls.
 
+#include <gtest/gtest.h>
+
 #include <QRect>
 #include <QString>
 #include <string>
 #include <vector>
 
+class QAbstractScrollArea;
 class QLabel;
 class QWidget;
 
@@ -28,6 +31,16 @@ ReadPart Whole(const QWidget& widget, const QString& name);
 // The texts of the labels shown within widget (TextOf), those that read as
 // one of apart left out.
 std::vector<ReadPart> LabelTexts(const QWidget& widget, const std::vector<QString>& apart = {});
+
+// What of the window's client area shows, in the window's coordinates: in a
+// window cut to its screen the part its scroll area shows, else the whole
+// window.
+QRect ShownRoom(const QWidget& window);
+
+// Whether a place in a view that scrolls (a list's entry, a chart's text,
+// in its viewport's pixels) shows whole: within the view's viewport and
+// within what of its window's client area shows. The failure tells both.
+::testing::AssertionResult ShownWholeIn(const QAbstractScrollArea& view, const QRect& inViewport);
 
 // Whether the part shows whole: within its widget's window and, in a
 // client area that scrolls, within what of it shows.

@@ -28,6 +28,7 @@
 #include "tool_common/qt/sel_sd_drv_form.h"
 #include "tool_common/qt/testing/idle_host.h"
 #include "tool_common/qt/testing/keys.h"
+#include "tool_common/qt/testing/shown_in_window.h"
 #include "tool_common/qt/window_placement.h"
 
 namespace tool {
@@ -265,11 +266,8 @@ TEST_F(SmallScreenTest, AListsCurrentEntryStaysInViewWhateverMovesIt) {
     ASSERT_EQ(QApplication::focusWidget(), list);
     // The current entry's place, whole in the list and in the client area
     // as it shows.
-    const auto shown = [&] {
-      const QRect entry = list->visualRect(list->currentIndex());
-      const QRect place(list->viewport()->mapTo(&form, entry.topLeft()), entry.size());
-      const QRect room(area->viewport()->mapTo(&form, QPoint(0, 0)), area->viewport()->size());
-      return list->viewport()->rect().contains(entry) && room.contains(place);
+    const auto shown = [list] {
+      return testing::ShownWholeIn(*list, list->visualRect(list->currentIndex()));
     };
     const std::vector<std::pair<std::string, std::function<void()>>> moves = {
         {"Ctrl+End", [] { testing::TypeKey(Qt::Key_End, Qt::ControlModifier); }},

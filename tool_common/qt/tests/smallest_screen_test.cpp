@@ -20,6 +20,7 @@
 #include "tool_common/qt/main_form.h"
 #include "tool_common/qt/testing/idle_host.h"
 #include "tool_common/qt/testing/keys.h"
+#include "tool_common/qt/testing/shown_in_window.h"
 #include "tool_common/qt/window_placement.h"
 
 namespace tool {
@@ -102,15 +103,10 @@ class SmallestScreenTest : public ::testing::Test {
 
   QScrollArea* Area() const { return qobject_cast<QScrollArea*>(editor_.centralWidget()); }
 
-  // What of the client area shows, in the window's coordinates.
-  QRect Room() const {
-    const QWidget& viewport = *Area()->viewport();
-    return {viewport.mapTo(&editor_, QPoint(0, 0)), viewport.size()};
-  }
-
   // Whether the whole widget shows.
   bool Shown(const QWidget& widget) const {
-    return Room().contains(QRect(widget.mapTo(&editor_, QPoint(0, 0)), widget.size()));
+    return testing::ShownRoom(editor_).contains(
+        QRect(widget.mapTo(&editor_, QPoint(0, 0)), widget.size()));
   }
 
   // The area scrolled to its end (right, bottom), as a control there left
@@ -167,27 +163,29 @@ TEST_F(SmallestScreenTest, AFocusedPageLargerThanTheRoomShowsFromItsStart) {
   ASSERT_TRUE(opened_);
   ASSERT_TRUE(Area()) << "cut to the screen";
   QPlainTextEdit& page = *editor_.page;
-  ASSERT_GT(page.width(), Room().width());
-  ASSERT_GT(page.height(), Room().height());
+  ASSERT_GT(page.width(), testing::ShownRoom(editor_).width());
+  ASSERT_GT(page.height(), testing::ShownRoom(editor_).height());
   ScrollToEnd();
   page.setFocus(Qt::TabFocusReason);
   // From its start, with the ring that shows the focus round it.
   const QRect place(page.mapTo(&editor_, QPoint(0, 0)), page.size());
   const QPoint ring(kFocusRingWidth, kFocusRingWidth);
-  EXPECT_EQ(place.topLeft(), Room().topLeft() + ring);
-  EXPECT_EQ(Room().bottomRight(), (place & Room()).bottomRight());
+  EXPECT_EQ(place.topLeft(), testing::ShownRoom(editor_).topLeft() + ring);
+  EXPECT_EQ(testing::ShownRoom(editor_).bottomRight(),
+            (place & testing::ShownRoom(editor_)).bottomRight());
 
   // Its own scrolling at its end (End in a page that is only read) shows
   // its end, its last lines; back at its start, its start.
   ASSERT_TRUE(testing::TypeKey(Qt::Key_End));
   ASSERT_EQ(page.verticalScrollBar()->value(), page.verticalScrollBar()->maximum());
   const QRect atEnd(page.mapTo(&editor_, QPoint(0, 0)), page.size());
-  EXPECT_EQ(atEnd.bottom() + kFocusRingWidth, Room().bottom());
-  EXPECT_EQ(atEnd.left() - kFocusRingWidth, Room().left()) << "across, it stays";
+  EXPECT_EQ(atEnd.bottom() + kFocusRingWidth, testing::ShownRoom(editor_).bottom());
+  EXPECT_EQ(atEnd.left() - kFocusRingWidth, testing::ShownRoom(editor_).left())
+      << "across, it stays";
   ASSERT_TRUE(testing::TypeKey(Qt::Key_Home));
   ASSERT_EQ(page.verticalScrollBar()->value(), 0);
   const QRect atStart(page.mapTo(&editor_, QPoint(0, 0)), page.size());
-  EXPECT_EQ(atStart.topLeft(), Room().topLeft() + ring);
+  EXPECT_EQ(atStart.topLeft(), testing::ShownRoom(editor_).topLeft() + ring);
 }
 
 // A click leaves the area where it stands when the control shows whole, so
