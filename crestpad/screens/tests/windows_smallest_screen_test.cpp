@@ -35,8 +35,7 @@ class StartWindowShownAgainTest : public testing::WindowTest {
   // The window the navigator shows, made active; null when it is another.
   template <typename Window>
   Window* Shown() {
-    auto* window = dynamic_cast<Window*>(navigator.current());
-    return window && tool::testing::MakeActive(*window) ? window : nullptr;
+    return tool::testing::ActiveAs<Window>(navigator.current());
   }
 };
 

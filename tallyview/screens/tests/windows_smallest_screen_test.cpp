@@ -36,17 +36,14 @@ class WindowsShownAgainTest : public testing::ReportViewerTest {
   // The window the navigator shows, made active; null when it is another.
   template <typename Window>
   Window* Shown() {
-    auto* window = dynamic_cast<Window*>(navigator.current());
-    return window && tool::testing::MakeActive(*window) ? window : nullptr;
+    return tool::testing::ActiveAs<Window>(navigator.current());
   }
 
-  // Tab to the control, then Space presses it.
-  static bool PressByKeyboard(QWidget* control) {
-    if (!control || !tool::testing::TabTo(*control))
-      return false;
-    tool::testing::TypeKey(Qt::Key_Space);
+  // Tab to the control, then Space presses it; the windows it closes go.
+  static bool PressByKeyboard(const QWidget* control) {
+    const bool pressed = control && tool::testing::PressByKeyboard(*control);
     Settle();
-    return true;
+    return pressed;
   }
 };
 

@@ -54,6 +54,10 @@ bool TabTo(const QWidget& control, int limit) {
   return QApplication::focusWidget() == &control;
 }
 
+bool PressByKeyboard(const QWidget& control) {
+  return TabTo(control) && TypeKey(Qt::Key_Space);
+}
+
 std::vector<QWidget*> TabRound(int limit) {
   QWidget* first = QApplication::focusWidget();
   if (!first)

@@ -18,6 +18,14 @@ namespace tool::testing {
 // activation a change it passes on.
 bool MakeActive(QWidget& window);
 
+// The window as a W, made active (MakeActive); null when it is another
+// kind or does not become active.
+template <class W>
+W* ActiveAs(QWidget* window) {
+  auto* as = dynamic_cast<W*>(window);
+  return as && MakeActive(*as) ? as : nullptr;
+}
+
 // The control with the focus once window, as the desktop makes a window
 // that shows, is active; null without a window or where it does not become
 // active.
@@ -30,6 +38,10 @@ bool TypeKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 // Tab until control has the focus, at most limit times; false when it never
 // came.
 bool TabTo(const QWidget& control, int limit = 40);
+
+// The control pressed by the keyboard: Tab until it has the focus (TabTo),
+// then Space. False when Tab never brought it.
+bool PressByKeyboard(const QWidget& control);
 
 // The controls Tab stops at, once round: the one with the focus first, then
 // those Tab goes on to until it comes back (at most limit stops).

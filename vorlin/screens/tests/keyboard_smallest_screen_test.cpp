@@ -63,17 +63,7 @@ class KeyboardTest : public testing::WindowTest {
   // The window the navigator shows, made active; null when it is another.
   template <typename Window>
   Window* Shown() {
-    auto* window = dynamic_cast<Window*>(navigator.current());
-    return window && tool::testing::MakeActive(*window) ? window : nullptr;
-  }
-
-  // Tab to the control, then space presses it.
-  static bool PressByKeyboard(QWidget& control) {
-    if (!tool::testing::TabTo(control))
-      return false;
-    TypeKey(Qt::Key_Space);
-    Settle();
-    return true;
+    return tool::testing::ActiveAs<Window>(navigator.current());
   }
 };
 
@@ -149,10 +139,12 @@ TEST_F(KeyboardTest, TheHomeCardShownAgainAfterTheRecordListHasTheFocusOnTheCont
   ASSERT_TRUE(home);
   ASSERT_EQ(QApplication::focusWidget(), home->listItem()) << "first shown, on its first control";
   ASSERT_EQ(home->listItem()->currentRow(), 0);  // ＰＬＵの設定
-  ASSERT_TRUE(PressByKeyboard(*home->nextButton()));
+  ASSERT_TRUE(tool::testing::PressByKeyboard(*home->nextButton()));
+  Settle();
   auto* list = Shown<TmpListForm>();
   ASSERT_TRUE(list);
-  ASSERT_TRUE(PressByKeyboard(*list->backButton()));
+  ASSERT_TRUE(tool::testing::PressByKeyboard(*list->backButton()));
+  Settle();
   home = Shown<StartForm>();
   ASSERT_TRUE(home);
   EXPECT_EQ(QApplication::focusWidget(), home->nextButton());
@@ -185,7 +177,8 @@ TEST_F(KeyboardTest, SpaceInTheHomeCardsListChoosesARowAndKeepsTheList) {
   ASSERT_TRUE(tool::testing::TabTo(*home->backButton()));
   TypeKey(Qt::Key_Tab);
   EXPECT_EQ(QApplication::focusWidget(), list) << "Tab skips no list";
-  ASSERT_TRUE(PressByKeyboard(*home->nextButton()));
+  ASSERT_TRUE(tool::testing::PressByKeyboard(*home->nextButton()));
+  Settle();
   EXPECT_NE(navigator.current(), home);
   EXPECT_EQ(suite.session->screens.currentScreen, "MesText Footer");
 }
