@@ -11,11 +11,15 @@
 #include <QListWidget>
 #include <QTest>
 #include <QTimer>
+#include <vector>
 
 #include "crestpad/core/testing/staged_crestpad.h"
+#include "crestpad/screens/crestpad_main_form.h"
 #include "crestpad/screens/navigator_qt.h"
 #include "crestpad/screens/navigator_windows.h"
+#include "crestpad/screens/open_form.h"
 #include "crestpad/screens/testing/scripted_navigator.h"
+#include "tool_common/qt/testing/keys.h"
 
 namespace crestpad::testing {
 
@@ -34,6 +38,30 @@ class WindowTest : public ::testing::Test {
   static void Settle() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
+  }
+
+  // The start screen's create choice (0 store-name, 1 receipt) by Tab and
+  // Return: the editor, active; null (the failure told) where the keys do
+  // not reach it.
+  CrestpadMainForm* OpenEditorByKeys(int choice) {
+    navigator.Start();
+    auto* start = dynamic_cast<OpenForm*>(navigator.current());
+    if (!start) {
+      ADD_FAILURE() << "the start screen is not shown";
+      return nullptr;
+    }
+    std::vector<QWidget*> choices;
+    for (int i = 0; i < kChoiceCount; ++i)
+      choices.push_back(start->choiceLabel(i));
+    const ::testing::AssertionResult chosen =
+        tool::testing::TabToChoice(*start, choices, static_cast<std::size_t>(choice));
+    if (!chosen) {
+      ADD_FAILURE() << chosen.message();
+      return nullptr;
+    }
+    tool::testing::TypeKey(Qt::Key_Return);
+    Settle();
+    return tool::testing::ActiveAs<CrestpadMainForm>(navigator.current());
   }
 
   StagedCrestpad staged;

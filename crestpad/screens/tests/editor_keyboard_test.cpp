@@ -65,24 +65,6 @@ class EditorKeyboardTest : public testing::WindowTest {
     tool::ShowTheFocusAlways();
   }
 
-  // The start screen's create choice (0 store-name, 1 receipt) by Tab and
-  // Return: the editor, active.
-  CrestpadMainForm* OpenEditorByKeys(int choice) {
-    navigator.Start();
-    auto* start = dynamic_cast<OpenForm*>(navigator.current());
-    if (!start)
-      return nullptr;
-    std::vector<QWidget*> choices;
-    for (int i = 0; i < kChoiceCount; ++i)
-      choices.push_back(start->choiceLabel(i));
-    EXPECT_TRUE(tool::testing::TabToChoice(*start, choices, static_cast<std::size_t>(choice)));
-    TypeKey(Qt::Key_Return);
-    auto* editor = dynamic_cast<CrestpadMainForm*>(navigator.current());
-    if (editor && !tool::testing::MakeActive(*editor))
-      return nullptr;
-    return editor;
-  }
-
   // The one layout file saved, read.
   std::optional<SavedItems> SavedLayout(int textItems) const {
     const std::vector<std::string> files = staged.SavedLogoFiles();

@@ -40,22 +40,14 @@ class StartWindowShownAgainTest : public testing::WindowTest {
 };
 
 TEST_F(StartWindowShownAgainTest, BackFromTheEditorTheFocusIsOnTheChoiceThatOpenedIt) {
-  navigator.Start();
-  auto* start = Shown<OpenForm>();
-  ASSERT_TRUE(start);
-  const std::vector<QWidget*> choices = {start->choiceLabel(0), start->choiceLabel(1),
-                                         start->choiceLabel(2), start->choiceLabel(3)};
-  ASSERT_TRUE(tool::testing::TabToChoice(*start, choices, 1));  // ◆領収証ロゴ, to create
-  tool::testing::TypeKey(Qt::Key_Return);
-  Settle();
-  auto* editor = Shown<CrestpadMainForm>();
+  auto* editor = OpenEditorByKeys(1);  // ◆領収証ロゴ, to create
   ASSERT_TRUE(editor);
   // The style controls follow each text row that Tab passes.
   ASSERT_TRUE(tool::testing::TabTo(*editor->backButton(), 80));
   tool::testing::TypeKey(Qt::Key_Space);
   Settle();
 
-  start = Shown<OpenForm>();
+  auto* start = Shown<OpenForm>();
   ASSERT_TRUE(start);
   EXPECT_EQ(QApplication::focusWidget(), start->choiceLabel(1));
   EXPECT_TRUE(tool::testing::FocusDrawn(*start->choiceLabel(1)));
@@ -101,15 +93,7 @@ void ExpectEveryPartComesIntoView(const PartsToRead& parts, QWidget& button) {
 using EditorOnTheSmallestScreenTest = StartWindowShownAgainTest;
 
 TEST_F(EditorOnTheSmallestScreenTest, TabAndTheScrollKeysBringTheLogoAndEveryTextIntoView) {
-  navigator.Start();
-  auto* start = Shown<OpenForm>();
-  ASSERT_TRUE(start);
-  const std::vector<QWidget*> choices = {start->choiceLabel(0), start->choiceLabel(1),
-                                         start->choiceLabel(2), start->choiceLabel(3)};
-  ASSERT_TRUE(tool::testing::TabToChoice(*start, choices, 1));
-  tool::testing::TypeKey(Qt::Key_Return);
-  Settle();
-  auto* editor = Shown<CrestpadMainForm>();
+  auto* editor = OpenEditorByKeys(1);
   ASSERT_TRUE(editor);
   ASSERT_NE(editor->centralWidget(), editor->client()) << "cut to the screen";
   const QString model = QStringLiteral("QR-M910");
