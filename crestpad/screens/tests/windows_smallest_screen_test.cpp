@@ -11,7 +11,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -63,14 +62,11 @@ struct PartsToRead {
 
 PartsToRead PartsOf(const tool::MainForm& window, const LogoCanvas& canvas,
                     const std::vector<QString>& bandTexts) {
-  PartsToRead parts{tool::testing::LabelTexts(*window.client(), bandTexts), {}};
+  PartsToRead parts{tool::testing::LabelTexts(*window.client(), bandTexts),
+                    tool::testing::LabelTextsAmong(*window.client(), bandTexts)};
   const auto& area = static_cast<const QAbstractScrollArea&>(*window.centralWidget());
   if (QRect(QPoint(), area.viewport()->size()).contains(canvas.rect()))
     parts.byTab.push_back(tool::testing::Whole(canvas, QStringLiteral("the logo")));
-  for (const tool::testing::ReadPart& text : tool::testing::LabelTexts(*window.client())) {
-    if (std::find(bandTexts.begin(), bandTexts.end(), text.name) != bandTexts.end())
-      parts.byScrollKeys.push_back(text);
-  }
   return parts;
 }
 
@@ -82,8 +78,7 @@ void ExpectEveryPartComesIntoView(const PartsToRead& parts, QWidget& button) {
   EXPECT_EQ(tool::testing::NeverShownByTab(parts.byTab, 90), "");
   ASSERT_FALSE(parts.byScrollKeys.empty());
   ASSERT_TRUE(tool::testing::TabTo(button, 90));
-  for (const tool::testing::ReadPart& part : parts.byScrollKeys)
-    EXPECT_TRUE(tool::testing::ShownByScrollKeys(part)) << part.name.toStdString();
+  EXPECT_EQ(tool::testing::NeverShownByScrollKeys(parts.byScrollKeys), "");
 }
 
 // The editor and its zoom views cut to the screen: Tab brings every text

@@ -9,7 +9,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
-#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -133,12 +132,11 @@ TEST_F(WindowsOnTheSmallestScreenTest, TabAndTheScrollKeysBringEveryTextOfTheWin
         tool::testing::LabelTexts(*window->client(), band);
     ASSERT_GE(texts.size(), 2u);
     EXPECT_EQ(tool::testing::NeverShownByTab(texts), "");
+    const std::vector<tool::testing::ReadPart> bandTexts =
+        tool::testing::LabelTextsAmong(*window->client(), band);
+    ASSERT_FALSE(bandTexts.empty());
     ASSERT_TRUE(tool::testing::TabTo(*c.back()));
-    for (const tool::testing::ReadPart& text : tool::testing::LabelTexts(*window->client())) {
-      if (std::find(band.begin(), band.end(), text.name) != band.end()) {
-        EXPECT_TRUE(tool::testing::ShownByScrollKeys(text)) << text.name.toStdString();
-      }
-    }
+    EXPECT_EQ(tool::testing::NeverShownByScrollKeys(bandTexts), "");
   }
 }
 

@@ -78,6 +78,14 @@ std::vector<ReadPart> LabelTexts(const QWidget& widget, const std::vector<QStrin
   return texts;
 }
 
+std::vector<ReadPart> LabelTextsAmong(const QWidget& widget, const std::vector<QString>& names) {
+  std::vector<ReadPart> texts = LabelTexts(widget);
+  std::erase_if(texts, [&names](const ReadPart& text) {
+    return std::find(names.begin(), names.end(), text.name) == names.end();
+  });
+  return texts;
+}
+
 bool ShownWhole(const ReadPart& part) {
   if (!part.widget->isVisible())
     return false;
@@ -99,6 +107,15 @@ bool ShownByScrollKeys(const ReadPart& part) {
   for (int pages = 0; pages < 10 && !ShownWhole(part); ++pages)
     TypeKey(Qt::Key_PageUp);
   return ShownWhole(part);
+}
+
+std::string NeverShownByScrollKeys(const std::vector<ReadPart>& parts) {
+  std::string never;
+  for (const ReadPart& part : parts) {
+    if (!ShownByScrollKeys(part))
+      never += " 「" + part.name.toStdString() + "」";
+  }
+  return never;
 }
 
 std::string NeverShownByTab(const std::vector<ReadPart>& parts, int limit) {

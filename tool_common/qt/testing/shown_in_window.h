@@ -31,6 +31,9 @@ ReadPart Whole(const QWidget& widget, const QString& name);
 // The texts of the labels shown within widget (TextOf), those that read as
 // one of apart left out.
 std::vector<ReadPart> LabelTexts(const QWidget& widget, const std::vector<QString>& apart = {});
+// The texts of the labels shown within widget that read as one of names:
+// those LabelTexts leaves apart (a band's, which no control stands beside).
+std::vector<ReadPart> LabelTextsAmong(const QWidget& widget, const std::vector<QString>& names);
 
 // What of the window's client area shows, in the window's coordinates: in a
 // window cut to its screen the part its scroll area shows, else the whole
@@ -55,5 +58,8 @@ std::string NeverShownByTab(const std::vector<ReadPart>& parts, int limit = 60);
 // client area, the focused control leaving them: Home, else End and then
 // PageUp as often as it takes.
 bool ShownByScrollKeys(const ReadPart& part);
+// The names of the parts that do not come into view so, each in 「」 after a
+// space; empty when every part did.
+std::string NeverShownByScrollKeys(const std::vector<ReadPart>& parts);
 
 }  // namespace tool::testing
