@@ -10,7 +10,6 @@
 #include <QChart>
 #include <QChartView>
 #include <QGraphicsRectItem>
-#include <QGraphicsSimpleTextItem>
 #include <QGraphicsTextItem>
 #include <QLabel>
 #include <QLegend>
@@ -31,6 +30,7 @@
 #include "tallyview/core/testing/chart_samples.h"
 #include "tallyview/screens/chart_text.h"
 #include "tallyview/screens/testing/report_viewer_test.h"
+#include "tallyview/screens/testing/scene_texts.h"
 #include "tallyview/screens/testing/stored_reading.h"
 #include "tallyview/screens/viewer.h"
 #include "tool_common/fixed_text.h"
@@ -647,13 +647,8 @@ TEST_F(ChartsAndPrintoutsTest, AValueThatIsNoFiniteNumberChartsAsZeroInBothViews
 // The texts the chart draws: its axes' labels among them.
 std::vector<std::string> DrawnTexts(const SalesChart& chart) {
   std::vector<std::string> texts;
-  for (const QGraphicsItem* item : chart.view()->scene()->items()) {
-    if (const auto* text = dynamic_cast<const QGraphicsTextItem*>(item); text && text->isVisible())
-      texts.push_back(text->toPlainText().toStdString());
-    if (const auto* text = dynamic_cast<const QGraphicsSimpleTextItem*>(item);
-        text && text->isVisible())
-      texts.push_back(text->text().toStdString());
-  }
+  for (const testing::SceneText& text : testing::SceneTexts(*chart.view()->scene()))
+    texts.push_back(text.text.toStdString());
   return texts;
 }
 
@@ -910,11 +905,10 @@ TEST_F(ChartsAndPrintoutsTest, TheZeroLineIsNeverLabelledWithAMinusSign) {
       ASSERT_TRUE(numbers.contains(zero)) << zero;
       // The numbers drawn upright are the ticks', the legend's caption aside.
       std::set<std::string> drawn;
-      for (const QGraphicsItem* item : chart->view()->scene()->items()) {
-        const auto* text = dynamic_cast<const QGraphicsTextItem*>(item);
-        if (text && text->isVisible() && text->rotation() == 0 && !text->toPlainText().isEmpty() &&
-            text->toPlainText() != "amount")
-          drawn.insert(text->toPlainText().toStdString());
+      for (const testing::SceneText& text : testing::SceneTexts(*chart->view()->scene())) {
+        if (dynamic_cast<const QGraphicsTextItem*>(text.item) && text.item->rotation() == 0 &&
+            !text.text.isEmpty() && text.text != "amount")
+          drawn.insert(text.text.toStdString());
       }
       EXPECT_EQ(drawn, numbers);
       EXPECT_FALSE(drawn.contains("-" + zero));

@@ -7,8 +7,6 @@
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
-#include <QGraphicsSimpleTextItem>
-#include <QGraphicsTextItem>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTest>
@@ -17,9 +15,10 @@
 #include <vector>
 
 #include "tallyview/core/chart_data.h"
+#include "tallyview/screens/chart_legend.h"
 #include "tallyview/screens/testing/report_viewer_test.h"
+#include "tallyview/screens/testing/scene_texts.h"
 #include "tallyview/screens/viewer.h"
-#include "tool_common/qt/cp932_qstring.h"
 
 namespace tallyview {
 namespace {
@@ -32,14 +31,8 @@ class ChartsOnASmallScreenTest : public testing::ReportViewerTest {
 // The texts the chart draws.
 std::set<QString> DrawnTexts(const SalesChart& chart) {
   std::set<QString> texts;
-  for (const QGraphicsItem* item : chart.view()->scene()->items()) {
-    if (!item->isVisible())
-      continue;
-    if (const auto* text = dynamic_cast<const QGraphicsTextItem*>(item))
-      texts.insert(text->toPlainText());
-    if (const auto* text = dynamic_cast<const QGraphicsSimpleTextItem*>(item))
-      texts.insert(text->text());
-  }
+  for (const testing::SceneText& text : testing::SceneTexts(*chart.view()->scene()))
+    texts.insert(text.text);
   return texts;
 }
 
@@ -91,10 +84,11 @@ TEST_F(ChartsOnASmallScreenTest, ThePiesLegendsShowEveryEntryWhole) {
     const SalesChart& chart = *viewer->chart(c);
     EXPECT_TRUE(chart.LegendShowsEveryEntry());
     const std::set<QString> drawn = DrawnTexts(chart);
-    const std::vector<PieLegendEntry> entries = PieLegendEntries(viewer->logic().charts()[c]);
-    ASSERT_EQ(entries.size(), 11u);
-    for (const PieLegendEntry& entry : entries) {
-      const QString label = tool::FromCp932(entry.name) + tool::FromCp932(entry.figures);
+    const ChartData& pie = viewer->logic().charts()[c];
+    ASSERT_EQ(pie.size(), 11u);
+    const PieLegend legend(pie);
+    for (int e = 0; e < static_cast<int>(pie.size()); ++e) {
+      const QString label = legend.Label(e);
       EXPECT_TRUE(drawn.contains(label)) << label.toStdString();
     }
   }

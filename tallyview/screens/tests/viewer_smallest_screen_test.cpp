@@ -12,7 +12,6 @@
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
-#include <QGraphicsSimpleTextItem>
 #include <QGraphicsTextItem>
 #include <QGuiApplication>
 #include <QLabel>
@@ -21,7 +20,6 @@
 #include <QScrollBar>
 #include <QTableView>
 #include <QTest>
-#include <QTextDocument>
 #include <algorithm>
 #include <functional>
 #include <optional>
@@ -31,9 +29,9 @@
 #include "tallyview/core/chart_data.h"
 #include "tallyview/screens/chart_legend.h"
 #include "tallyview/screens/testing/report_viewer_test.h"
+#include "tallyview/screens/testing/scene_texts.h"
 #include "tallyview/screens/testing/stored_reading.h"
 #include "tallyview/screens/viewer.h"
-#include "tool_common/qt/cp932_qstring.h"
 #include "tool_common/qt/focus_shown.h"
 #include "tool_common/qt/testing/focus_drawn.h"
 #include "tool_common/qt/testing/keys.h"
@@ -60,8 +58,10 @@ std::vector<LegendEntry> LegendEntriesOf(Viewer& viewer) {
     const QRectF legend =
         chart.legend()->sceneBoundingRect().intersected(chart.sceneBoundingRect());
     const std::vector<const QGraphicsItem*> texts = LegendTextItems(*chart.legend());
-    for (const PieLegendEntry& entry : PieLegendEntries(viewer.logic().charts()[c])) {
-      const QString label = tool::FromCp932(entry.name) + tool::FromCp932(entry.figures);
+    const ChartData& pie = viewer.logic().charts()[c];
+    const PieLegend wholeLabels(pie);
+    for (int e = 0; e < static_cast<int>(pie.size()); ++e) {
+      const QString label = wholeLabels.Label(e);
       const QGraphicsItem* drawn = nullptr;
       for (const QGraphicsItem* text : texts) {
         const auto* rich = dynamic_cast<const QGraphicsTextItem*>(text);
@@ -145,19 +145,9 @@ struct ChartText {
 std::vector<ChartText> TextsOf(Viewer& viewer) {
   std::vector<ChartText> texts;
   for (const int c : {0, 1}) {
-    for (const QGraphicsItem* item : viewer.chart(c)->view()->scene()->items()) {
-      if (!item->isVisible())
-        continue;
-      if (const auto* text = dynamic_cast<const QGraphicsTextItem*>(item)) {
-        // Without the blank margin round it.
-        const qreal margin = text->document()->documentMargin();
-        const QRectF place = text->sceneBoundingRect().adjusted(margin, margin, -margin, -margin);
-        if (!text->toPlainText().isEmpty())
-          texts.push_back({c, text->toPlainText(), place});
-      } else if (const auto* simple = dynamic_cast<const QGraphicsSimpleTextItem*>(item)) {
-        if (!simple->text().isEmpty())
-          texts.push_back({c, simple->text(), simple->sceneBoundingRect()});
-      }
+    for (const testing::SceneText& text : testing::SceneTexts(*viewer.chart(c)->view()->scene())) {
+      if (!text.text.isEmpty())
+        texts.push_back({c, text.text, text.scenePlace});
     }
   }
   return texts;
