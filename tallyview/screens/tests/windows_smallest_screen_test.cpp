@@ -49,53 +49,48 @@ class WindowsShownAgainTest : public testing::ReportViewerTest {
 TEST_F(WindowsShownAgainTest, AWindowShownAgainHasTheFocusOnTheControlItWasLeftBy) {
   struct Case {
     const char* what;
-    // The window shown; the control it is left by (null when the window is
-    // not shown).
-    std::function<QWidget*()> open;
+    // Shows the window.
+    std::function<void()> show;
+    // The control the window is left by, the window made active: null when
+    // the window is not shown.
+    std::function<QWidget*()> control;
     // From the window that control opens, back.
     std::function<bool()> back;
-    // The control in the window shown again.
-    std::function<QWidget*()> left;
   };
   const Case cases[] = {
       {"the first window after the reading chooser's 戻る (◆パソコンから)",
+       [this] { navigator.Start(); },
        [this]() -> QWidget* {
-         navigator.Start();
          auto* first = Shown<SalesForm>();
          return first ? first->sourceLabel(2) : nullptr;
        },
        [this] {
          auto* chooser = Shown<ReadingChooser>();
          return chooser && PressByKeyboard(chooser->backButton());
-       },
-       [this]() -> QWidget* {
-         auto* first = Shown<SalesForm>();
-         return first ? first->sourceLabel(2) : nullptr;
        }},
       {"the report menu after the viewer's 戻る (PLU 日計 表示)",
-       [this]() -> QWidget* {
+       [this] {
          navigator.HandOver(SalesWindow::kReportMenu);
          Settle();
+       },
+       [this]() -> QWidget* {
          auto* menu = Shown<ReportMenu>();
          return menu ? menu->viewButton(ReportKind::kPlu, 1) : nullptr;
        },
        [this] {
          auto* viewer = Shown<Viewer>();
          return viewer && PressByKeyboard(viewer->backButton());
-       },
-       [this]() -> QWidget* {
-         auto* menu = Shown<ReportMenu>();
-         return menu ? menu->viewButton(ReportKind::kPlu, 1) : nullptr;
        }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    QWidget* control = c.open();
+    c.show();
+    QWidget* control = c.control();
     ASSERT_TRUE(control);
     ASSERT_NE(QApplication::focusWidget(), control) << "not the window's first control";
     ASSERT_TRUE(PressByKeyboard(control));
     ASSERT_TRUE(c.back());
-    QWidget* left = c.left();
+    QWidget* left = c.control();
     ASSERT_TRUE(left);
     EXPECT_EQ(QApplication::focusWidget(), left);
     EXPECT_TRUE(tool::testing::FocusDrawn(*left));
