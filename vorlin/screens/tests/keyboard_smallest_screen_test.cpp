@@ -17,7 +17,6 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
-#include <QTest>
 #include <functional>
 #include <vector>
 
@@ -27,7 +26,6 @@
 #include "tool_common/qt/testing/keys.h"
 #include "tool_common/qt/testing/shown_in_window.h"
 #include "vorlin/screens/msg_edit_form.h"
-#include "vorlin/screens/select_file_form.h"
 #include "vorlin/screens/start_form.h"
 #include "vorlin/screens/template_form.h"
 #include "vorlin/screens/testing/plu_records.h"
@@ -47,23 +45,9 @@ class KeyboardTest : public testing::WindowTest {
   }
 
   // The home card on PLU and the receipt messages, fetched from their
-  // initial values in the data-source window.
+  // initial values in the data-source window, made active.
   StartForm* OpenHomeCard() {
-    navigator.Start();
-    auto* select = dynamic_cast<SelectFileForm*>(navigator.current());
-    if (!select)
-      return nullptr;
-    for (const int row : {1, 5})
-      select->fileList()->item(row)->setCheckState(Qt::Checked);
-    QTest::mouseClick(select->sourceLabel(3), Qt::LeftButton);
-    Settle();
-    return Shown<StartForm>();
-  }
-
-  // The window the navigator shows, made active; null when it is another.
-  template <typename Window>
-  Window* Shown() {
-    return tool::testing::ActiveAs<Window>(navigator.current());
+    return tool::testing::ActiveAs<StartForm>(WindowTest::OpenHomeCard({1, 5}));
   }
 };
 
@@ -92,25 +76,20 @@ TEST_F(KeyboardTest, EscapeInAMenuGivesTheKeyboardBackToTheControlInEveryWindowW
        Qt::Key_H},
       {"the record list",
        [&]() -> QWidget* {
-         suite.PrepareScreen("PLU List", "PLU List");
-         navigator.HandOver(MainWindow::kRecordList);
-         auto* list = Shown<TmpListForm>();
+         auto* list = ShowScreen<TmpListForm>("PLU List", "PLU List", MainWindow::kRecordList);
          return list ? list->grid() : nullptr;
        },
        Qt::Key_E},
       {"the record editor",
        [&]() -> QWidget* {
-         suite.PrepareScreen("PLU List", "PLU Item");
-         navigator.HandOver(MainWindow::kRecordEditor);
-         auto* editor = Shown<Template>();
+         auto* editor = ShowScreen<Template>("PLU List", "PLU Item", MainWindow::kRecordEditor);
          return editor && tool::testing::TabTo(*editor->inputOf(1)) ? editor->inputOf(1) : nullptr;
        },
        Qt::Key_E},
       {"the message-line editor (レシートヘッダー)",
        [&]() -> QWidget* {
-         suite.PrepareScreen("MesText Header", "MesText Header");
-         navigator.HandOver(MainWindow::kMessageEditor);
-         auto* editor = Shown<MsgEditForm>();
+         auto* editor = ShowScreen<MsgEditForm>("MesText Header", "MesText Header",
+                                                MainWindow::kMessageEditor);
          return editor && tool::testing::TabTo(*editor->lineOf(2)) ? editor->lineOf(2) : nullptr;
        },
        Qt::Key_E},
@@ -188,9 +167,7 @@ TEST_F(KeyboardTest, SpaceInTheHomeCardsListChoosesARowAndKeepsTheList) {
 // when Tab leaves it.
 TEST_F(KeyboardTest, ADropDownListKeepsItsFocusColourWhileItsListIsDown) {
   suite.OpenInitialValues({"PLU"});
-  suite.PrepareScreen("PLU List", "PLU Item");
-  navigator.HandOver(MainWindow::kRecordEditor);
-  auto* editor = Shown<Template>();
+  auto* editor = ShowScreen<Template>("PLU List", "PLU Item", MainWindow::kRecordEditor);
   ASSERT_TRUE(editor);
   auto* openPrice = qobject_cast<QComboBox*>(editor->inputOf(4));
   ASSERT_TRUE(openPrice);
@@ -231,10 +208,8 @@ TEST_F(KeyboardTest, TabBringsEveryTextOfTheEditorsIntoView) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.screen);
-    suite.PrepareScreen(c.entry, c.screen);
-    navigator.HandOver(c.editor);
-    auto* editor = dynamic_cast<MainForm*>(navigator.current());
-    ASSERT_TRUE(editor && tool::testing::MakeActive(*editor));
+    auto* editor = ShowScreen<MainForm>(c.entry, c.screen, c.editor);
+    ASSERT_TRUE(editor);
     ASSERT_NE(editor->centralWidget(), editor->client()) << "cut to the screen";
     const std::vector<tool::testing::ReadPart> texts = tool::testing::LabelTexts(*editor->client());
     ASSERT_GE(texts.size(), 4u);

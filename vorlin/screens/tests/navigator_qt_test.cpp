@@ -55,25 +55,6 @@ class PlaceholderForm : public MainForm {
 
 class WindowsTest : public testing::WindowTest {
  protected:
-  // Starts and fetches the initial values of the items in rows.
-  StartForm* OpenHomeCard(std::initializer_list<int> rows) {
-    navigator.Start();
-    return FetchFromSource(3, rows);
-  }
-
-  // From the data-source window the navigator shows, the items in rows
-  // fetched from a source: the home card, null when it does not open.
-  StartForm* FetchFromSource(int source, std::initializer_list<int> rows) {
-    auto* select = dynamic_cast<SelectFileForm*>(navigator.current());
-    if (!select)
-      return nullptr;
-    for (const int row : rows)
-      select->fileList()->item(row)->setCheckState(Qt::Checked);
-    QTest::mouseClick(select->sourceLabel(source), Qt::LeftButton);
-    Settle();
-    return dynamic_cast<StartForm*>(navigator.current());
-  }
-
   // Back from the record list the navigator shows: the home card, null when
   // the list or then the card is not what it shows.
   StartForm* BackFromTheList() {
