@@ -362,58 +362,41 @@ TEST_F(LogoSavingTest, AFailedSaveSaysSoAndLeavesNoLogoBehind) {
   }
 }
 
-// Whatever stands under the name of the picture or the graphic copy and is
-// no file fails the save, which names it and says what it is, and leaves it
-// as it was.
-TEST_F(LogoSavingTest, AnEntryThatIsNoFileUnderALogoNameIsToldAndLeft) {
+// Whatever stands under the name of the picture or the graphic copy, or of
+// a work picture of the save (the render, its one-bit copy, the thinned
+// copy, each written whole), and is no file, a named pipe without a reader
+// among them, fails the save at once, which names it, says what it is and
+// leaves it as it was.
+TEST_F(LogoSavingTest, AnEntryThatIsNoFileUnderALogoOrWorkPictureNameIsToldAndLeft) {
   const fs::path folder = platform::ResolveCase(Folder());
-  for (const testing_support::EntryInTheWay& kind : testing_support::EntriesInTheWay()) {
-    for (const char* name : {"logo0002.bmp", "logo0002.bsv"}) {
-      SCOPED_TRACE(std::string(kind.name) + " at " + name);
-      if (!kind.make(folder / name))
-        GTEST_SKIP() << "cannot make " << kind.name << " here";
-      EXPECT_EQ(Save(Logo()), SaveResult::kFailed);
-      ExpectOneMessage("ロゴの作成に失敗しました。\n" + (folder / name).string() + "\n" +
-                       tool::FailureReason(kind.error));
-      EXPECT_TRUE(testing_support::IsStillInTheWay(folder / name, kind));
-      EXPECT_FALSE(platform::IsFile(Folder() / "logo0002.sav"));
-      fs::remove_all(folder / name);
-      platform::DeleteFileQuietly(staged.session->logoStoreDir() / "num.dat");
-      staged.ui.ClearCalls();
-    }
-  }
-}
-
-// The work pictures of a save (the render, its one-bit copy, the thinned
-// copy, each written whole): what stands at one's name and is no file, a
-// named pipe without a reader among them, is refused at once; the save names
-// it, says what it is and leaves it as it was.
-TEST_F(LogoSavingTest, AnEntryThatIsNoFileAtAWorkPicturesNameIsRefusedAtOnce) {
   const struct {
     const char* what;
     fs::path at;
-  } pictures[] = {
+  } names[] = {
+      {"logo0002.bmp", folder / "logo0002.bmp"},
+      {"logo0002.bsv", folder / "logo0002.bsv"},
       {"the render", platform::ResolveCase(saving.CanvasPicture())},
       {"its one-bit copy", platform::ResolveCase(saving.WorkPicture())},
       {"the thinned copy", platform::ResolveCase(saving.ThinnedPicture())},
   };
   for (const testing_support::EntryInTheWay& kind : testing_support::EntriesInTheWay()) {
-    for (const auto& picture : pictures) {
-      const std::string what = std::string(kind.name) + " at " + picture.what;
+    for (const auto& name : names) {
+      const std::string what = std::string(kind.name) + " at " + name.what;
       SCOPED_TRACE(what);
       // Over the limits, so that a thinned copy is made too.
       canvas.canvas = rasterly_test::MonoBmp(NeedsMaskThree());
-      if (!kind.make(picture.at))
+      if (!kind.make(name.at))
         GTEST_SKIP() << "cannot make " << kind.name << " here";
       {
         const testing_support::ScopedDeadline deadline(what);
         EXPECT_EQ(Save(Logo()), SaveResult::kFailed);
       }
-      ExpectOneMessage("ロゴの作成に失敗しました。\n" + picture.at.string() + "\n" +
+      ExpectOneMessage("ロゴの作成に失敗しました。\n" + name.at.string() + "\n" +
                        tool::FailureReason(kind.error));
-      EXPECT_TRUE(testing_support::IsStillInTheWay(picture.at, kind));
+      EXPECT_TRUE(testing_support::IsStillInTheWay(name.at, kind));
       EXPECT_FALSE(platform::IsFile(Folder() / "logo0002.sav"));
-      fs::remove_all(picture.at);
+      fs::remove_all(name.at);
+      platform::DeleteFileQuietly(staged.session->logoStoreDir() / "num.dat");
       staged.ui.ClearCalls();
     }
   }
