@@ -2,20 +2,19 @@
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 #include <deque>
 
 #include "installer/desktop_entry.h"
 #include "installer/installation.h"
 #include "platform/testing/scoped_env.h"
 #include "platform/testing/temp_dir.h"
+#include "tool_common/qt/testing/message_box_answer.h"
 #include "tool_common/qt/testing/whole_text_check.h"
 
 namespace installer {
@@ -244,20 +243,11 @@ TEST_F(SetupFormTest, TheTakeOverQuestionShowsFolderNamesAsTheyAre) {
     SCOPED_TRACE(tag);
     const std::string text =
         TakeOverQuestion(dir / (std::string(tag) + "first"), dir / (std::string(tag) + "second"));
-    QString shown;
-    bool cancelIsDefault = false;
-    QTimer::singleShot(0, [&] {
-      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-      ASSERT_NE(box, nullptr);
-      const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
-      ASSERT_NE(label, nullptr);
-      shown = tool::testing::ShownText(*label);
-      cancelIsDefault = box->defaultButton() == box->button(QMessageBox::Cancel);
-      box->button(QMessageBox::No)->click();
-    });
+    tool::testing::ShownBox shown;
+    tool::testing::AnswerNextBox(QMessageBox::No, shown);
     EXPECT_EQ(QtQuestion().Ask(text), Question::Answer::kNo);
-    EXPECT_EQ(shown.toStdString(), text);
-    EXPECT_TRUE(cancelIsDefault);
+    EXPECT_EQ(shown.text.toStdString(), text);
+    EXPECT_EQ(shown.defaultButton, QMessageBox::Cancel);
   }
 }
 

@@ -2,28 +2,20 @@
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QComboBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
 
 #include "tool_common/qt/printer_setup_dialog.h"
+#include "tool_common/qt/testing/modal_answer.h"
 
 namespace tool::testing {
 
 void AnswerPrinterSetup(std::function<void(PrinterSetupDialog&)> answer) {
   QTimer::singleShot(0, [answer = std::move(answer)] {
-    QWidget* modal = QApplication::activeModalWidget();
-    auto* dialog = dynamic_cast<PrinterSetupDialog*>(modal);
-    if (!dialog) {
-      ADD_FAILURE() << "not the printer set-up dialog: "
-                    << (modal ? modal->metaObject()->className() : "no window");
-      if (modal)
-        modal->close();
-      return;
-    }
-    answer(*dialog);
+    if (auto* dialog = ActiveModalAs<PrinterSetupDialog>("the printer set-up dialog"))
+      answer(*dialog);
   });
 }
 

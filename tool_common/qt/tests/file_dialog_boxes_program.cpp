@@ -14,7 +14,6 @@
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFileSystemModel>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTimer>
@@ -28,7 +27,7 @@
 #include "tool_common/qt/qt_folder_picker.h"
 #include "tool_common/qt/qt_save_file_picker.h"
 #include "tool_common/qt/testing/keys.h"
-#include "tool_common/qt/testing/whole_text_check.h"
+#include "tool_common/qt/testing/message_box_answer.h"
 #include "tool_common/qt/tool_application.h"
 
 namespace {
@@ -57,8 +56,7 @@ class BoxAnswerer final : public QObject {
 
  private:
   void Answer(QMessageBox& box) {
-    if (const auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
-      std::ofstream(results_ / next_) << tool::testing::ShownText(*label).toStdString();
+    std::ofstream(results_ / next_) << tool::testing::ReadBox(box).text.toStdString();
     QAbstractButton* answer = box.button(QMessageBox::No);
     if (!answer)
       answer = box.button(QMessageBox::Ok);

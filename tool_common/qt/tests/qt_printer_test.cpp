@@ -7,7 +7,6 @@
 #include <QDate>
 #include <QDialog>
 #include <QFileDialog>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPageSize>
@@ -25,10 +24,10 @@
 #include "tool_common/fixed_text.h"
 #include "tool_common/qt/printer_setup_dialog.h"
 #include "tool_common/qt/qt_save_file_picker.h"
+#include "tool_common/qt/testing/message_box_answer.h"
 #include "tool_common/qt/testing/pdf_info.h"
 #include "tool_common/qt/testing/pdf_printout.h"
 #include "tool_common/qt/testing/printer_setup_answer.h"
-#include "tool_common/qt/testing/whole_text_check.h"
 #include "tool_common/testing/pdf_text.h"
 #include "tool_common/testing/scripted_save_file_picker.h"
 
@@ -438,34 +437,15 @@ TEST(QtSaveFilePicker, TheReplaceQuestionShowsTheNameAsItIs) {
   const std::string name = "<S>報告.pdf";
   dir.Write(name, "old");
   QtSaveFilePicker picker;
-  struct Shown {
-    Qt::TextFormat format = Qt::AutoText;
-    QString text;
-    QString title;
-    bool defaultNo = false;
-  } shown;
+  testing::ShownBox shown;
   bool openAfterNo = false;
-  // Answers the box on the screen with the button.
-  const auto answerBox = [&shown](QMessageBox::StandardButton button) {
-    QTimer::singleShot(0, [&shown, button] {
-      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-      ASSERT_NE(box, nullptr);
-      if (const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
-        shown.format = label->textFormat();
-        shown.text = testing::ShownText(*label);
-      }
-      shown.title = box->windowTitle();
-      shown.defaultNo = box->defaultButton() == box->button(QMessageBox::No);
-      box->button(button)->click();
-    });
-  };
   QTimer::singleShot(0, [&] {
     QFileDialog* dialog = ShownFileDialog();
     ASSERT_NE(dialog, nullptr);
-    answerBox(QMessageBox::No);
+    testing::AnswerNextBox(QMessageBox::No, shown);
     QMetaObject::invokeMethod(dialog, "accept");
     openAfterNo = dialog->isVisible();
-    answerBox(QMessageBox::Yes);
+    testing::AnswerNextBox(QMessageBox::Yes, shown);
     QMetaObject::invokeMethod(dialog, "accept");
   });
   EXPECT_EQ(picker.PickSaveFile(FixedText("PDFファイルに印刷"), dir / name,
@@ -475,7 +455,7 @@ TEST(QtSaveFilePicker, TheReplaceQuestionShowsTheNameAsItIs) {
   EXPECT_EQ(shown.format, Qt::PlainText);
   EXPECT_EQ(shown.text.toStdString(), name + " は既に存在します。\n置き換えますか?");
   EXPECT_EQ(shown.title, QStringLiteral("PDFファイルに印刷"));
-  EXPECT_TRUE(shown.defaultNo);
+  EXPECT_EQ(shown.defaultButton, QMessageBox::No);
 }
 
 }  // namespace
