@@ -273,9 +273,8 @@ TEST_F(OpenFormCardTest, AnArchiveLinkedToWhatIsNoFileIsRefusedNamingTheLinkAndW
     }
     ASSERT_EQ(suite.ui.messages().size(), 2u);  // the card's "read", then the failure
     EXPECT_EQ(suite.ui.messages()[1],
-              (MessageBox{FixedText("電子ジャーナルをパソコンに保存できませんでした。\n") +
-                              archive.string() + FixedText("（リンク先：") + c.leadsTo.string() +
-                              FixedText("）\n") + FixedText(tool::FailureReason(c.error)),
+              (MessageBox{FixedText("電子ジャーナルをパソコンに保存できませんでした。") +
+                              tool::FailureLines({archive, c.error, c.leadsTo}),
                           FixedText("ロールキープ"), MessageButtons::kOk, MessageIcon::kError}));
     EXPECT_EQ(fs::read_symlink(archive), c.leadsTo);
     EXPECT_TRUE(navigator.handOvers.empty());

@@ -151,9 +151,9 @@ TEST_F(CsvExportTest, AnExportLinkedToWhatIsNoFileNamesTheLinkAndWhereItLeads) {
       const testing_support::ScopedDeadline deadline("an export linked to " + c.leadsTo.string());
       EXPECT_FALSE(export_.ExportReportCsv(ReportKind::kTrans, 1));
     }
-    tool::MessageBox notWritten = Failure("ファイルを書き込めません。", target);
-    notWritten.text += tool::FixedText("（リンク先：") + c.leadsTo.string() +
-                       tool::FixedText("）\n") + tool::FixedText(tool::FailureReason(c.error));
+    tool::MessageBox notWritten =
+        Box("CSVファイルを保存できませんでした。\nファイルを書き込めません。", "タリービュー");
+    notWritten.text += tool::FailureLines({target, c.error, c.leadsTo});
     EXPECT_EQ(ui_.messages(), std::vector<tool::MessageBox>{notWritten});
     EXPECT_EQ(fs::read_symlink(target), c.leadsTo);
     EXPECT_EQ(Files("UserData"), std::vector<std::string>{"200512140905取引日計.csv"});

@@ -601,9 +601,8 @@ TEST_F(PrintToPdfTest, APdfFileLinkedToWhatIsNoFileNamesTheLinkAndWhereItLeads) 
     std::filesystem::remove(file);
     std::filesystem::create_symlink(c.leadsTo, file);
     const std::string refused =
-        tool::FixedText("PDFファイルを書き込めないため、印刷できませんでした。\n") +
-        tool::DisplayPath(file) + tool::FixedText("（リンク先：") + tool::DisplayPath(c.leadsTo) +
-        tool::FixedText("）\n") + tool::FixedText(tool::FailureReason(c.error));
+        tool::FixedText("PDFファイルを書き込めないため、印刷できませんでした。") +
+        tool::FailureLines({file, c.error, c.leadsTo});
     suite.ui.ClearCalls();
     {
       const testing_support::ScopedDeadline deadline("a PDF file linked to " + c.leadsTo.string());
