@@ -276,7 +276,7 @@ TEST_F(CopyMonoBitmapTest, EachCopyRefusesAtOnceWhatIsNoFileAtItsNames) {
       SCOPED_TRACE(what);
       const fs::path at = PathOf("work.bmp");
       if (!kind.make(at))
-        GTEST_SKIP() << "cannot make " << kind.name << " here";
+        continue;  // a device file, where only root makes one
       platform::FileFailure failure;
       {
         const testing_support::ScopedDeadline deadline(what);

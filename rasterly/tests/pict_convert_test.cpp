@@ -355,7 +355,7 @@ TEST_F(PictConvertTest, WhatIsNoFileAtTheRastersOrThePicturesNameIsRefusedAtOnce
   for (const testing_support::EntryInTheWay& kind : testing_support::EntriesInTheWay()) {
     SCOPED_TRACE(kind.name);
     if (!kind.make(base + ".dat"))
-      GTEST_SKIP() << "cannot make " << kind.name << " here";
+      continue;  // a device file, where only root makes one
     {
       const testing_support::ScopedDeadline deadline("a raster onto " + std::string(kind.name));
       const Measurement m = Convert(picture, base.c_str());

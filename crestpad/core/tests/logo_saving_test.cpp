@@ -386,7 +386,7 @@ TEST_F(LogoSavingTest, AnEntryThatIsNoFileUnderALogoOrWorkPictureNameIsToldAndLe
       // Over the limits, so that a thinned copy is made too.
       canvas.canvas = rasterly_test::MonoBmp(NeedsMaskThree());
       if (!kind.make(name.at))
-        GTEST_SKIP() << "cannot make " << kind.name << " here";
+        continue;  // a device file, where only root makes one
       {
         const testing_support::ScopedDeadline deadline(what);
         EXPECT_EQ(Save(Logo()), SaveResult::kFailed);

@@ -260,7 +260,7 @@ TEST_F(LogoSenderTest, WhatIsNoFileAtTheDataFilesOrThePictureCopysNameIsRefusedA
       SCOPED_TRACE(std::string(kind.name) + " at " + c.name);
       const fs::path at = staged.path() / "TEMP" / c.name;
       if (!kind.make(at))
-        GTEST_SKIP() << "cannot make " << kind.name << " here";
+        continue;  // a device file, where only root makes one
       staged.ui.ClearCalls();
       {
         const testing_support::ScopedDeadline deadline(std::string(kind.name) + " at " + c.name);

@@ -289,7 +289,7 @@ TEST_F(RollkeepFormTest, PrintAndCardWriteRefuseAtOnceWhatIsNoFileAtTheHeadersNa
     SCOPED_TRACE(kind.name);
     fs::remove_all(header);
     if (!kind.make(header))
-      GTEST_SKIP() << "cannot make " << kind.name << " here";
+      continue;  // a device file, where only root makes one
     const MessageBox refused{
         own + "\n" + header.string() + "\n" + FixedText(tool::FailureReason(kind.error)),
         FixedText("ロールキープ"), MessageButtons::kOk, MessageIcon::kError};
