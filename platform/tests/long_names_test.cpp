@@ -172,45 +172,6 @@ TEST(LongNames, TemporaryFilesOfKilledWritersWithLongNamesGo) {
   EXPECT_EQ(EntryNames(folder), std::vector<std::string>{"report.pdf"});
 }
 
-// Two long folders whose names begin alike, one replaced and killed at every
-// step: the next recovery leaves it old or new, whole, under its own name,
-// and the other as it was.
-TEST(LongNames, AKilledReplacementOfALongFolderIsFinishedOrUndoneUnderItsOwnName) {
-  const std::string shared(240, 'f');
-  const std::string replaced = shared + std::string(15, 'a');
-  const std::string beside = shared + std::string(10, 'b');
-  const Tree before = {{"A.DAT", "old a"}};
-  const Tree after = {{"A.DAT", "new a"}};
-  for (const Swap swap : {Swap::kExchange, Swap::kTwoRenames}) {
-    SCOPED_TRACE(swap == Swap::kExchange ? "exchange" : "two renames");
-    bool sawOld = false;
-    bool sawNew = false;
-    for (int step = 1; step < 100; ++step) {
-      SCOPED_TRACE(step);
-      TempDir dir;
-      const fs::path folder = dir.MakeFolder("DATA");
-      ASSERT_TRUE(WriteFolderContents(folder / replaced, before));
-      ASSERT_TRUE(WriteFolderContents(folder / beside, {{"B.DAT", "beside"}}));
-      const testing_support::StepRun run = testing_support::RunKilledAtStep(step, [&] {
-        ReplacingFolder replacing(folder / replaced, ReplacingFolder::Start::kOldFiles, swap);
-        return replacing.IsOpen() && WriteWholeFile(replacing.work() / "A.DAT", "new a") &&
-               replacing.Commit();
-      });
-      ASSERT_NE(run, testing_support::StepRun::kFailed);
-      RecoverInterruptedReplacements(folder);
-      const Tree found = Contents(folder / replaced);
-      EXPECT_TRUE(found == before || found == after) << "a mixed or missing folder";
-      sawOld = sawOld || found == before;
-      sawNew = sawNew || found == after;
-      EXPECT_EQ(Contents(folder / beside), (Tree{{"B.DAT", "beside"}}));
-      EXPECT_EQ(EntryNames(folder), (std::vector<std::string>{replaced, beside})) << "a leftover";
-      if (run == testing_support::StepRun::kFinished)
-        break;
-    }
-    EXPECT_TRUE(sawOld && sawNew);
-  }
-}
-
 // Swaps of two long folders whose names begin alike, both cut between their
 // renames: each is finished under its own name. One whose note of its name
 // is lost is left as it is, its target unknown, rather than put under a name

@@ -417,49 +417,65 @@ bool KilledAt(int step, const std::function<bool()>& work) {
   return run == testing_support::StepRun::kKilled;
 }
 
+// Killed at any step, the replacement leaves the old folder or the new,
+// whole, and the folder beside it as it was: of a reading's folder, and of
+// long folders whose names begin alike (the longest a name may be).
 TEST(ReplacingFolder, KilledAtAnyStepItLeavesTheOldFolderOrTheNewWhole) {
-  for (const Swap swap : {Swap::kExchange, Swap::kTwoRenames}) {
-    for (const bool replacing : {true, false}) {
-      SCOPED_TRACE(std::string(swap == Swap::kExchange ? "exchange" : "two renames") +
-                   (replacing ? ", replacing" : ", new"));
-      const Tree before = replacing ? kOld : Tree{};
-      const Tree after = replacing ? kNew : Tree{{"A.DAT", "new a"}, {"D.DAT", "new d"}};
-      bool sawOld = false;
-      bool sawNew = false;
-      for (int step = 1; step < 100; ++step) {
-        SCOPED_TRACE(step);
-        TempDir dir;
-        dir.Write("DATA/10_00/X.DAT", "another reading");
-        if (replacing) {
-          ASSERT_TRUE(WriteFolderContents(dir / "DATA/09_30", kOld));
+  const std::string shared(240, 'f');
+  const struct {
+    const char* what;
+    std::string target;
+    std::string beside;  // sorted after target
+  } folders[] = {
+      {"a reading", "09_30", "10_00"},
+      {"long names", shared + std::string(15, 'a'), shared + std::string(10, 'b')},
+  };
+  for (const auto& names : folders) {
+    for (const Swap swap : {Swap::kExchange, Swap::kTwoRenames}) {
+      for (const bool replacing : {true, false}) {
+        SCOPED_TRACE(std::string(names.what) + ", " +
+                     (swap == Swap::kExchange ? "exchange" : "two renames") +
+                     (replacing ? ", replacing" : ", new"));
+        const Tree before = replacing ? kOld : Tree{};
+        const Tree after = replacing ? kNew : Tree{{"A.DAT", "new a"}, {"D.DAT", "new d"}};
+        bool sawOld = false;
+        bool sawNew = false;
+        for (int step = 1; step < 100; ++step) {
+          SCOPED_TRACE(step);
+          TempDir dir;
+          const fs::path target = dir / "DATA" / names.target;
+          const std::string besideFile = "DATA/" + names.beside + "/X.DAT";
+          dir.Write(besideFile, "another reading");
+          if (replacing) {
+            ASSERT_TRUE(WriteFolderContents(target, kOld));
+          }
+          const bool killed = KilledAt(step, [&] { return ReplaceOldByNew(target, swap); });
+          if (swap == Swap::kExchange) {
+            // An exchange never leaves the folder away or mixed, even before
+            // the next run finishes anything.
+            const Tree found = Contents(target);
+            EXPECT_TRUE(found == before || found == after);
+          }
+          // The next run that meets the folder.
+          RecoverInterruptedReplacements(dir / "DATA");
+          const Tree found = Contents(target);
+          EXPECT_TRUE(found == before || found == after) << "a mixed folder";
+          EXPECT_FALSE(sawNew && found == before) << "the new folder was taken back";
+          sawOld = sawOld || found == before;
+          sawNew = sawNew || found == after;
+          std::vector<std::string> expected = {names.beside};
+          if (found == after || replacing)
+            expected.insert(expected.begin(), names.target);
+          EXPECT_EQ(EntryNames(dir / "DATA"), expected) << "a leftover";
+          EXPECT_EQ(dir.Read(besideFile), "another reading");
+          // And the next replacement goes as ever.
+          ASSERT_TRUE(ReplaceOldByNew(target, swap));
+          EXPECT_EQ(Contents(target), after);
+          if (!killed)
+            break;
         }
-        const bool killed =
-            KilledAt(step, [&] { return ReplaceOldByNew(dir / "DATA/09_30", swap); });
-        if (swap == Swap::kExchange) {
-          // An exchange never leaves the folder away or mixed, even before
-          // the next run finishes anything.
-          const Tree found = Contents(dir / "DATA/09_30");
-          EXPECT_TRUE(found == before || found == after);
-        }
-        // The next run that meets the folder.
-        RecoverInterruptedReplacements(dir / "DATA");
-        const Tree found = Contents(dir / "DATA/09_30");
-        EXPECT_TRUE(found == before || found == after) << "a mixed folder";
-        EXPECT_FALSE(sawNew && found == before) << "the new folder was taken back";
-        sawOld = sawOld || found == before;
-        sawNew = sawNew || found == after;
-        std::vector<std::string> expected = {"10_00"};
-        if (found == after || replacing)
-          expected.insert(expected.begin(), "09_30");
-        EXPECT_EQ(EntryNames(dir / "DATA"), expected) << "a leftover";
-        EXPECT_EQ(dir.Read("DATA/10_00/X.DAT"), "another reading");
-        // And the next replacement goes as ever.
-        ASSERT_TRUE(ReplaceOldByNew(dir / "DATA/09_30", swap));
-        EXPECT_EQ(Contents(dir / "DATA/09_30"), after);
-        if (!killed)
-          break;
+        EXPECT_TRUE(sawOld && sawNew);
       }
-      EXPECT_TRUE(sawOld && sawNew);
     }
   }
 }
