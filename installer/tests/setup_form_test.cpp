@@ -213,7 +213,7 @@ TEST_F(SetupFormTest, TheWindowSaysWhyTheDefaultFolderIsNotProposed) {
 // A folder named with a tag shows whole in the notice and in the refusal,
 // the tag kept and nothing struck through, bold or underlined.
 TEST_F(SetupFormTest, TheNoticeAndTheRefusalShowFolderNamesAsTheyAre) {
-  for (const char* tag : {"<S>", "<B>", "<U>"}) {
+  for (const char* tag : tool::testing::kMarkupTags) {
     SCOPED_TRACE(tag);
     // The default folder lies where code page 932 cannot name it.
     const testing_support::ScopedEnv dataHome("XDG_DATA_HOME",
@@ -239,7 +239,7 @@ TEST_F(SetupFormTest, TheNoticeAndTheRefusalShowFolderNamesAsTheyAre) {
 // The question about an earlier installation's folder names the folders
 // whole, in a box whose default is キャンセル.
 TEST_F(SetupFormTest, TheTakeOverQuestionShowsFolderNamesAsTheyAre) {
-  for (const char* tag : {"<S>", "<B>", "<U>"}) {
+  for (const char* tag : tool::testing::kMarkupTags) {
     SCOPED_TRACE(tag);
     const std::string text =
         TakeOverQuestion(dir / (std::string(tag) + "first"), dir / (std::string(tag) + "second"));

@@ -9,7 +9,6 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QScreen>
-#include <QTest>
 #include <optional>
 #include <vector>
 

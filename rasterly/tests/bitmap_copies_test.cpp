@@ -251,21 +251,23 @@ TEST_F(CopyMonoBitmapTest, EachCopyRefusesAtOnceWhatIsNoFileAtItsNames) {
   const std::string source = File("source.bmp", MonoBmp(Sample()));
   const struct {
     const char* name;
+    // Whether the copy tells its failure (the C++ forms).
+    bool tells;
     std::function<bool(const fs::path& at, platform::FileFailure&)> copy;
   } copies[] = {
-      {"CopyMonoBitmap",
+      {"CopyMonoBitmap", false,
        [&](const fs::path& at, platform::FileFailure&) {
          return CopyMonoBitmap(source.c_str(), at.c_str()) == 0;
        }},
-      {"CopyMaskedBitmap",
+      {"CopyMaskedBitmap", false,
        [&](const fs::path& at, platform::FileFailure&) {
          return CopyMaskedBitmap(source.c_str(), at.c_str(), 3) == 0;
        }},
-      {"CopyMonoBitmapFile",
+      {"CopyMonoBitmapFile", true,
        [&](const fs::path& at, platform::FileFailure& failure) {
          return rasterly::CopyMonoBitmapFile(source, at, failure);
        }},
-      {"CopyMaskedBitmapFile",
+      {"CopyMaskedBitmapFile", true,
        [&](const fs::path& at, platform::FileFailure& failure) {
          return rasterly::CopyMaskedBitmapFile(source, at, 3, failure);
        }},
@@ -282,7 +284,7 @@ TEST_F(CopyMonoBitmapTest, EachCopyRefusesAtOnceWhatIsNoFileAtItsNames) {
         const testing_support::ScopedDeadline deadline(what);
         EXPECT_FALSE(copy.copy(at, failure));
       }
-      if (std::string_view(copy.name).ends_with("File")) {
+      if (copy.tells) {
         EXPECT_EQ(failure.path, at);
         EXPECT_EQ(failure.error, kind.error);
       }

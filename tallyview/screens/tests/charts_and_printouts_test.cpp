@@ -18,7 +18,6 @@
 #include <QPageSize>
 #include <QPushButton>
 #include <QTest>
-#include <QTextDocument>
 #include <QValueAxis>
 #include <algorithm>
 #include <array>

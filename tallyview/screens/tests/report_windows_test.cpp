@@ -821,7 +821,7 @@ TEST_F(ReportWindowsTest, ALongPrinterNameWidensThePrintWindowOrIsShortenedInThe
 TEST_F(ReportWindowsTest, ThePrintWindowShowsThePrinterNameAsItIs) {
   suite.session->state.dailyReportMode = true;
   tool::testing::FakePrinter printer;
-  for (const char* tag : {"<S>", "<B>", "<U>"}) {
+  for (const char* tag : tool::testing::kMarkupTags) {
     SCOPED_TRACE(tag);
     testing::FakeDailyReport daily;
     daily.printer = "/home/shop/" + std::string(tag) + "daily.pdf";

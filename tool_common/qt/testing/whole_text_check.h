@@ -24,6 +24,9 @@ std::vector<std::string> ClippedTexts(QWidget& window);
 // (rich text, or automatic and looking like markup) shows it without its
 // tags, a name holding "<S>" struck through and the tag gone.
 QString ShownText(const QLabel& label);
+// Tags a name may hold that markup reads (struck through, bold, underlined):
+// for the cases of a check that a name shows as it is.
+inline constexpr const char* kMarkupTags[] = {"<S>", "<B>", "<U>"};
 // The same for the widget's tool tip, which reads a text that looks like
 // markup as markup.
 QString ShownToolTip(const QWidget& widget);

@@ -6,9 +6,9 @@
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QPushButton>
-#include <QTest>
 #include <array>
 #include <functional>
 #include <memory>

@@ -7,7 +7,6 @@
 
 #include <QComboBox>
 #include <QLineEdit>
-#include <QTest>
 #include <QWidget>
 #include <vector>
 

@@ -75,7 +75,7 @@ TEST(PrinterSetupDialog, ShowsPrinterPaperAndOrientationWithQtsOwnCaptions) {
 
 // A printer's model and place as the system gives them, tags and all.
 TEST(PrinterSetupDialog, ShowsThePrintersWordsAsTheyAre) {
-  for (const char* tag : {"<S>", "<B>", "<U>"}) {
+  for (const char* tag : testing::kMarkupTags) {
     SCOPED_TRACE(tag);
     const std::string type = std::string(tag) + "Laser 9000";
     const std::string location = std::string(tag) + "2F";

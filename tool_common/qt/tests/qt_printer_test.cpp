@@ -28,6 +28,7 @@
 #include "tool_common/qt/testing/pdf_info.h"
 #include "tool_common/qt/testing/pdf_printout.h"
 #include "tool_common/qt/testing/printer_setup_answer.h"
+#include "tool_common/qt/testing/whole_text_check.h"
 #include "tool_common/testing/pdf_text.h"
 #include "tool_common/testing/scripted_save_file_picker.h"
 
@@ -398,7 +399,7 @@ TEST(QtSaveFilePicker, AsksItsOwnQuestionBeforeAFileIsReplaced) {
     return picker.PickSaveFile(FixedText("PDFファイルに印刷"), dir / name,
                                FixedText("PDFファイル (*.pdf)"));
   };
-  for (const char* tag : {"<S>", "<B>", "<U>"}) {
+  for (const char* tag : testing::kMarkupTags) {
     SCOPED_TRACE(tag);
     const std::string name = std::string(tag) + "報告.pdf";
     dir.Write(name, "old");

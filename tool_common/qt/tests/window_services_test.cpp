@@ -261,7 +261,7 @@ TEST(QtUiServices, BuildsTheBoxTheToolsAskFor) {
 // nothing struck through, bold or underlined: in the tools' boxes (code page
 // 932) as in those with Unicode texts (the installer's, the save dialog's).
 TEST(QtUiServices, BoxesShowNamesAsTheyAre) {
-  for (const char* tag : {"<S>", "<B>", "<U>"}) {
+  for (const char* tag : testing::kMarkupTags) {
     SCOPED_TRACE(tag);
     const QString text =
         QStringLiteral("「/home/shop/%1売上」を開けません。\n次の行").arg(QLatin1String(tag));

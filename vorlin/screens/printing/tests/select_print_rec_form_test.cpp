@@ -93,7 +93,7 @@ TEST_F(SelectPrintRecFormTest, ShowsThePdfPrinterWithAllRecordsChosen) {
 // through, bold or underlined.
 TEST_F(SelectPrintRecFormTest, ShowsThePrinterNameAsItIs) {
   OpenPluList({1});
-  for (const char* tag : {"<S>", "<B>", "<U>"}) {
+  for (const char* tag : tool::testing::kMarkupTags) {
     SCOPED_TRACE(tag);
     const QString name = QStringLiteral("%1レジ横のプリンタ").arg(QLatin1String(tag));
     tool::testing::FakePrinter printer;
