@@ -173,15 +173,13 @@ void SalesChart::Install(QChart* chart) {
   view_->setChart(chart);
   delete old;
   FitLegend();
-  FitValueNumbers();
-  FitBarNames();
+  FitAxes();
 }
 
 void SalesChart::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   FitLegend();
-  FitValueNumbers();
-  FitBarNames();
+  FitAxes();
 }
 
 bool SalesChart::ValueNumbersShown() const {
@@ -203,6 +201,21 @@ bool SalesChart::ValueNumbersShown() const {
       shown.insert(text->toPlainText());
   }
   return shown.size() == numbers.size();
+}
+
+// The names under the bars take their room from the value axis's height,
+// and the axis's numbers theirs from the bars' width: the numbers are
+// fitted to the axis the names leave, and the names fitted again where
+// those numbers changed how they stand.
+void SalesChart::FitAxes() {
+  constexpr int kMostRounds = 3;
+  for (int round = 0; round < kMostRounds; ++round) {
+    FitBarNames();
+    const NameFit names = FitOfNames();
+    FitValueNumbers();
+    if (pie_ || FitOfNames() == names)
+      return;
+  }
 }
 
 // Qt leaves out a number that would run into the one beside it, and cuts one

@@ -70,6 +70,9 @@ class SalesChart : public QWidget {
   // Shows the chart in place of the one before.
   void Install(QChart* chart);
   void FitLegend();
+  // The bars' names and value numbers, each fitted to the room the other
+  // leaves.
+  void FitAxes();
   void FitValueNumbers();
   void FitBarNames();
   // Whether the value axis shows the number of every tick.

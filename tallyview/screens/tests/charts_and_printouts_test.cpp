@@ -915,5 +915,61 @@ TEST_F(ChartsAndPrintoutsTest, TheZeroLineIsNeverLabelledWithAMinusSign) {
   }
 }
 
+// Every tick of a bar chart's value axis shows its number on every paper,
+// upright or across, below names that take the chart's room (the longest a
+// department can hold, markup characters among them): the names under the
+// bars shorten the axis, so that its numbers are fitted to what they leave.
+// On A5 across, 「0.08」 was once left out of the amounts' axis, its grid line
+// with it.
+TEST_F(ChartsAndPrintoutsTest, EveryTickShowsItsNumberOnPaperBelowTheLongestNames) {
+  const char* const names[] = {"A<B ｾｯﾄ",          "S&B ｶﾚｰ",          "1<2>3 ﾌﾟﾘﾝ",
+                               "<NEW>おにぎり",    "WWWWWWWWWWWWWWWW", "ＷＷＷＷＷＷＷＷ",
+                               "ﾊﾝｶｸｶﾀｶﾅﾅｶﾞｲﾅﾏｴﾃ", "<b>太字</b>",      "&amp;&lt;",
+                               "<i>ｲﾀﾘｯｸ</i>",     "全角名前八文字長", "<s>取消</s>"};
+  // Figures below one unit, one department below zero.
+  std::string lines;
+  for (int i = 0; i < 12; ++i) {
+    const double amount = i == 1 ? -0.02 : (i + 1) / 100.0;
+    lines += QString::asprintf("%d,\"%s\",0.%03d,%.2f,0.00,\" ＋部門\"\n", i + 1, names[i],
+                               i % 9 + 1, amount)
+                 .toStdString();
+  }
+  Store({{"DeptX1.csv", lines}});
+  Viewer* viewer = ShowViewer(ReportKind::kDept);
+  ASSERT_TRUE(viewer);
+  ShowView(*viewer, ShowMode::kBars);
+  for (const QPageSize::PageSizeId paper : {QPageSize::A4, QPageSize::JisB5, QPageSize::A5}) {
+    for (const auto orientation : {QPageLayout::Portrait, QPageLayout::Landscape}) {
+      const QSize room = ChartRoomOn(paper, orientation);
+      for (const int c : {0, 1}) {
+        SCOPED_TRACE(::testing::Message()
+                     << QPageSize(paper).name().toStdString()
+                     << (orientation == QPageLayout::Landscape ? " across" : " upright")
+                     << ", chart " << c);
+        const std::unique_ptr<SalesChart> chart = viewer->chart(c)->LaidOutFor(room);
+        EXPECT_TRUE(chart->ShowsEveryText());
+        const QValueAxis* axis = ValueAxis(*chart);
+        ASSERT_TRUE(axis);
+        const int ticks = axis->tickCount();
+        ASSERT_GE(ticks, 2);
+        const QByteArray format = axis->labelFormat().toLatin1();
+        std::set<std::string> numbers;
+        for (int tick = 0; tick < ticks; ++tick) {
+          const double value = axis->min() + tick * (axis->max() - axis->min()) / (ticks - 1);
+          numbers.insert(QString::asprintf(format.constData(), value).toStdString());
+        }
+        std::set<std::string> drawn;
+        for (const QGraphicsItem* item : chart->view()->scene()->items()) {
+          const auto* text = dynamic_cast<const QGraphicsTextItem*>(item);
+          if (text && text->isVisible() && text->rotation() == 0 &&
+              numbers.contains(text->toPlainText().toStdString()))
+            drawn.insert(text->toPlainText().toStdString());
+        }
+        EXPECT_EQ(drawn, numbers);
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace tallyview
