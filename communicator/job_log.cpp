@@ -1,8 +1,8 @@
 #include "communicator/job_log.h"
 
 #include <cstdio>
-#include <memory>
 #include <mutex>
+#include <optional>
 #include <system_error>
 
 #include "platform/files.h"
@@ -12,20 +12,35 @@ namespace communicator {
 namespace fs = std::filesystem;
 namespace {
 
-constexpr std::size_t kLineBytes = 256;  // a log line of at most 255 characters
-constexpr int kCountPieceBytes = 512;    // lines are counted in pieces of at most 511 bytes
+constexpr std::size_t kLineBytes = 256;        // a log line of at most 255 characters
+constexpr std::size_t kCountPieceBytes = 512;  // lines are counted in pieces of at most 511 bytes
 
-struct FileCloser {
-  void operator()(std::FILE* file) const { std::fclose(file); }
-};
-
+// As fgets in pieces of at most 511 bytes counts them: a line end ends a
+// piece, and so does the file's end after a part of one. Opened without
+// waiting (platform::OpenFile): what is no file at the name, such as a named
+// pipe, is refused at once; -1.
 int CountLines(const fs::path& path) {
-  std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
-  if (!file)
+  platform::FileReader file(path);
+  if (!file.IsOpen())
     return -1;
-  char piece[kCountPieceBytes];
+  char buffer[65536];
   int count = 0;
-  while (count < kOwnLogMaxLines && std::fgets(piece, sizeof piece, file.get()))
+  std::size_t piece = 0;  // bytes of the piece being counted
+  while (count < kOwnLogMaxLines) {
+    const std::optional<std::size_t> got = file.Read(buffer);
+    if (!got)
+      return -1;
+    for (std::size_t i = 0; i < *got && count < kOwnLogMaxLines; ++i) {
+      ++piece;
+      if (buffer[i] == '\n' || piece == kCountPieceBytes - 1) {
+        ++count;
+        piece = 0;
+      }
+    }
+    if (*got < sizeof buffer)
+      break;
+  }
+  if (piece > 0 && count < kOwnLogMaxLines)
     ++count;
   return count;
 }

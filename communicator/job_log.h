@@ -4,7 +4,9 @@
 //   "YYYY-MM-DD,hh:mm,<result>,<peer>,<job jobSpec text>" CR LF
 // with the job's own result ("00" for success). pw.log holds at most 1000
 // lines: the append that finds 1000 moves them to old_pw.log first. Every
-// append happens under the log lock, which other communicator processes share.
+// append happens under the log lock, which other communicator processes share,
+// and never waits: what is no file at a log's name (a named pipe) fails the
+// line at once (platform::OpenFile).
 
 #include <ctime>
 #include <filesystem>

@@ -69,7 +69,9 @@ std::error_code NotAFolderError(unsigned mode) {
 
 FileFailure FailureThroughLink(const std::filesystem::path& named,
                                const std::filesystem::path& target, std::error_code error) {
-  return {named, error, named == target ? std::filesystem::path() : target};
+  // A bare name is its folder's "./name".
+  const bool same = replacement::InItsFolder(named) == replacement::InItsFolder(target);
+  return {named, error, same ? std::filesystem::path() : target};
 }
 
 std::filesystem::path LinkTargetOf(const std::filesystem::path& path) {

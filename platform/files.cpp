@@ -186,7 +186,7 @@ ReplacingFileWriter::ReplacingFileWriter(const fs::path& target, ReplaceFlush fl
     failure_ = {named_, std::make_error_code(std::errc::too_many_symbolic_link_levels)};
     return;
   }
-  target_ = *resolved;
+  target_ = replacement::InItsFolder(*resolved);
   struct stat existing {};
   const bool replacing = ::lstat(target_.c_str(), &existing) == 0;
   // Nothing is written for a target that no file can replace.

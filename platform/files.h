@@ -98,7 +98,8 @@ enum class ReplaceFlush {
 // it); a flushed replacement also flushes the folder's entry. Destroyed
 // without a successful Commit, it removes the temporary file and leaves the
 // target as it was.
-// A target that is a symbolic link keeps it: the file the link names is
+// A bare name (no folder part) is a file of the current folder. A target
+// that is a symbolic link keeps it: the file the link names is
 // replaced. A replaced file keeps its permission bits (and its owner and
 // group, where the program may set them); a new file is made 0644 less the
 // umask. The temporary file stays locked (flock) while it is written, and

@@ -341,6 +341,10 @@ std::optional<fs::path> FollowLinks(const fs::path& path) {
   return std::nullopt;
 }
 
+fs::path InItsFolder(const fs::path& path) {
+  return path.has_parent_path() ? path : fs::path(".") / path;
+}
+
 std::optional<WorkEntry> CreateWorkFile(const fs::path& target, mode_t mode,
                                         std::error_code& error) {
   std::random_device random;

@@ -94,6 +94,11 @@ std::optional<std::string> SwapTargetName(const std::filesystem::path& folder,
 // for a loop of links.
 std::optional<std::filesystem::path> FollowLinks(const std::filesystem::path& path);
 
+// The path with its folder named: "./name" for a bare name, so that the
+// folder that is flushed, locked and swept beside a target is "." and not
+// nothing, on which every call fails.
+std::filesystem::path InItsFolder(const std::filesystem::path& path);
+
 // A new work entry ".~<name>.qrm910-<number>" beside the target, held under
 // an exclusive flock (lock) from before any other program can take it for a
 // leftover until lock is closed. For a file, fd is open for writing. Nullopt

@@ -308,7 +308,7 @@ ReplacingFolder::ReplacingFolder(const fs::path& target, Start start, Swap swap)
     failure_ = {*resolved, std::make_error_code(std::errc::device_or_resource_busy)};
     return;
   }
-  target_ = *resolved;
+  target_ = replacement::InItsFolder(*resolved);
   RecoverInterruptedReplacements(target_.parent_path());
   const auto existing = StatusOf(target_);
   if (const std::error_code kind =

@@ -4,6 +4,8 @@
 
 #include "communicator/job_log.h"
 #include "platform/named_mutex.h"
+#include "platform/testing/entries_in_the_way.h"
+#include "platform/testing/scoped_deadline.h"
 #include "platform/testing/temp_dir.h"
 
 namespace communicator_testing {
@@ -77,6 +79,41 @@ TEST_F(LogTest, FailsWith6WhenALineCannotBeWritten) {
 
   JobLog noLock(dir_ / "Log/", nullptr);
   EXPECT_EQ(noLock.LogJob(0, "", "/30-00/"), communicator::kLogFailed);
+}
+
+// What stands at pw.log's name and is no file (a named pipe, which a plain
+// open for counting its lines would wait on for ever) fails the line at once
+// with 6, under the lock every communicator shares, and stays.
+TEST_F(LogTest, AnEntryThatIsNoFileAtTheOwnLogsNameFailsWith6AtOnce) {
+  for (const testing_support::EntryInTheWay& kind : testing_support::EntriesInTheWay()) {
+    SCOPED_TRACE(kind.name);
+    const std::filesystem::path own = dir_ / "Log/pw.log";
+    std::filesystem::remove_all(own);
+    if (!kind.make(own))
+      continue;
+    {
+      const testing_support::ScopedDeadline deadline("a job logged at " + std::string(kind.name));
+      EXPECT_EQ(log_.LogJob(0, "", "/30-00/"), communicator::kLogFailed);
+    }
+    EXPECT_TRUE(testing_support::IsStillInTheWay(own, kind));
+    EXPECT_FALSE(dir_.Exists("Log/old_pw.log"));
+  }
+}
+
+// Lines are counted as they always were: a piece of at most 511 bytes, or
+// up to a line end, is one; so is a last line without its end.
+TEST_F(LogTest, CountsLinesLongerThanAPieceAsSeveral) {
+  std::string lines;
+  for (int i = 0; i < 997; ++i)
+    lines += "2024-01-01,00:00,00,,/30-00/\r\n";
+  lines += std::string(600, 'x') + "\r\n";  // two pieces
+  dir_.Write("Log/pw.log", lines + "no line end");
+  EXPECT_EQ(log_.LogJob(0, "", "/next/"), 0);
+  EXPECT_EQ(dir_.Read("Log/old_pw.log"), lines + "no line end");
+  dir_.Write("Log/pw.log", lines);
+  std::filesystem::remove(dir_ / "Log/old_pw.log");
+  EXPECT_EQ(log_.LogJob(0, "", "/next/"), 0);
+  EXPECT_FALSE(dir_.Exists("Log/old_pw.log"));
 }
 
 TEST_F(LogTest, FindsTheCallersLogRelativeToTheCurrentFolder) {

@@ -13,6 +13,7 @@
 #include "platform/testing/killed_at_step.h"
 #include "platform/testing/permission_scopes.h"
 #include "platform/testing/scoped_deadline.h"
+#include "platform/testing/scoped_env.h"
 #include "platform/testing/small_file_system.h"
 #include "platform/testing/temp_dir.h"
 #include "platform/testing/unwritable_folder.h"
@@ -559,6 +560,34 @@ TEST(Files, ACommitWhoseFolderCannotBeFlushedFailsAndLeavesTheFolderAsItWas) {
   }
   EXPECT_EQ(EntryNames(dir / "DATA"), (std::vector<std::string>{"2612.LNK", "work.tmp"}));
   EXPECT_EQ(dir.Read("DATA/2612.LNK"), "old");
+}
+
+// A bare name (a PDF file named "report.pdf") lies in the current folder,
+// which is flushed and swept as any other; a link there too.
+TEST(Files, AReplacementOfABareNameIsPutInTheCurrentFolder) {
+  TempDir dir;
+  dir.Write("old.pdf", "old");
+  dir.Write(".~old.pdf.qrm910-12345", "left by a killed writer");
+  fs::create_symlink("linked.pdf", dir / "link.pdf");
+  const testing_support::ScopedCurrentFolder here(dir.path());
+  for (const char* name : {"old.pdf", "new.pdf", "link.pdf"}) {
+    SCOPED_TRACE(name);
+    FileFailure failure;
+    EXPECT_TRUE(ReplaceFileAtomically(name, name, failure));
+    EXPECT_FALSE(failure) << failure.path << ": " << failure.error.message();
+  }
+  EXPECT_EQ(dir.Read("old.pdf"), "old.pdf");
+  EXPECT_EQ(dir.Read("new.pdf"), "new.pdf");
+  EXPECT_EQ(dir.Read("linked.pdf"), "link.pdf");
+  EXPECT_TRUE(fs::is_symlink(dir / "link.pdf"));
+  EXPECT_EQ(EntryNames(dir.path()),
+            (std::vector<std::string>{"link.pdf", "linked.pdf", "new.pdf", "old.pdf"}));
+  // A failure names the file as it was named.
+  ASSERT_TRUE(fs::create_directory(dir / "folder.pdf"));
+  FileFailure failure;
+  EXPECT_FALSE(ReplaceFileAtomically("folder.pdf", "x", failure));
+  EXPECT_EQ(failure.path, "folder.pdf");
+  EXPECT_EQ(failure.linkTarget, fs::path());
 }
 
 TEST(Files, ReplacementWorkNames) {

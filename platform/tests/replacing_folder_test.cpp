@@ -24,6 +24,7 @@
 #include "platform/testing/folder_mount.h"
 #include "platform/testing/killed_at_step.h"
 #include "platform/testing/permission_scopes.h"
+#include "platform/testing/scoped_env.h"
 #include "platform/testing/small_file_system.h"
 #include "platform/testing/step_action.h"
 #include "platform/testing/stuck_folder.h"
@@ -77,6 +78,29 @@ TEST(ReplacingFolder, ReplacesTheFolderWholeWithTheOldFilesWrittenOver) {
     EXPECT_EQ(EntryNames(dir / "DATA"), (std::vector<std::string>{"09_30", "10_00"}));
     EXPECT_EQ(dir.Read("DATA/10_00/X.DAT"), "another reading");
   }
+}
+
+// A bare name lies in the current folder: its swap is flushed there, and a
+// swap cut there is finished before the next one.
+TEST(ReplacingFolder, ReplacesAFolderNamedByABareName) {
+  for (const Swap swap : {Swap::kExchange, Swap::kTwoRenames}) {
+    SCOPED_TRACE(static_cast<int>(swap));
+    TempDir dir;
+    ASSERT_TRUE(WriteFolderContents(dir / "09_30", kOld));
+    const testing_support::ScopedCurrentFolder here(dir.path());
+    ASSERT_TRUE(ReplaceOldByNew("09_30", swap));
+    EXPECT_EQ(Contents(dir / "09_30"), kNew);
+    ASSERT_TRUE(ReplaceOldByNew("10_00", swap));
+    EXPECT_EQ(Contents(dir / "10_00"), (Tree{{"A.DAT", "new a"}, {"D.DAT", "new d"}}));
+    EXPECT_EQ(EntryNames(dir.path()), (std::vector<std::string>{"09_30", "10_00"}));
+  }
+  TempDir dir;
+  ASSERT_TRUE(WriteFolderContents(dir / "09_30", kOld));
+  fs::rename(dir / "09_30", dir / ".~09_30.qrm910-old");
+  const testing_support::ScopedCurrentFolder here(dir.path());
+  ReplacingFolder folder("09_30");
+  ASSERT_TRUE(folder.IsOpen());
+  EXPECT_EQ(Contents(dir / "09_30"), kOld);
 }
 
 TEST(ReplacingFolder, MakesANewFolderAndStartsEmptyWhenAsked) {
