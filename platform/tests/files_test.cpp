@@ -154,7 +154,7 @@ TEST(Files, DeletingQuietlyLeavesWhatIsNoFile) {
     SCOPED_TRACE(kind.name);
     TempDir dir;
     if (!kind.make(dir / "logo0002.bmp"))
-      GTEST_SKIP() << "cannot make " << kind.name << " here";
+      continue;  // a device file, where only root makes one
     fs::create_symlink("logo0002.bmp", dir / "logo0003.bmp");
     DeleteFileQuietly(dir / "logo0002.bmp");
     DeleteFileQuietly(dir / "logo0003.bmp");
@@ -219,7 +219,7 @@ TEST(Files, DeletingAFileInEveryCaseLeavesWhatIsNoFileAndSaysWhatItIs) {
     dir.Write("Comm/elsewhere.txt", "named by a link");
     fs::create_symlink("elsewhere.txt", dir / "Comm/Error.txt");
     if (!kind.make(dir / "Comm/ERROR.TXT"))
-      GTEST_SKIP() << "cannot make " << kind.name << " here";
+      continue;  // a device file, where only root makes one
     EXPECT_EQ(Left(DeleteFileInEveryCase(dir / "Comm/error.txt")),
               Left({{dir / "Comm/ERROR.TXT", kind.error}}));
     EXPECT_TRUE(testing_support::IsStillInTheWay(dir / "Comm/ERROR.TXT", kind));
@@ -312,7 +312,7 @@ TEST(Files, AReplacementRefusesAnEntryThatIsNoFileAndLeavesIt) {
         if (throughALink)
           fs::create_symlink(entry, target);
         if (!beforeTheCommit && !kind.make(entry))
-          GTEST_SKIP() << "cannot make " << kind.name << " here";
+          continue;  // a device file, where only root makes one
         FileFailure failure;
         {
           ReplacingFileWriter writer(target);
@@ -320,7 +320,7 @@ TEST(Files, AReplacementRefusesAnEntryThatIsNoFileAndLeavesIt) {
             ASSERT_TRUE(writer.IsOpen());
             ASSERT_TRUE(writer.Write("new content"));
             if (!kind.make(entry))
-              GTEST_SKIP() << "cannot make " << kind.name << " here";
+              continue;  // a device file, where only root makes one
             EXPECT_FALSE(writer.Commit());
           } else {
             EXPECT_FALSE(writer.IsOpen());
@@ -400,7 +400,7 @@ TEST(Files, AWholeFileWriteRefusesAnEntryThatIsNoFileAtOnce) {
         const fs::path entry = dir.MakeFolder("TEMP") / "COMMAND1.CMD";
         const fs::path named = throughALink ? dir.MakeFolder("DATA") / "2403.LNK" : entry;
         if (!kind.make(entry))
-          GTEST_SKIP() << "cannot make " << kind.name << " here";
+          continue;  // a device file, where only root makes one
         if (throughALink)
           fs::create_symlink(entry, named);
         FileFailure failure;

@@ -384,7 +384,7 @@ TEST(ReplacingFolder, AnEntryThatIsNoFileFolderOrLinkIsRefusedAndNamed) {
     ASSERT_TRUE(WriteFolderContents(dir / "DATA/09_30", kOld));
     const fs::path entry = dir / "DATA/09_30/sub/entry";
     if (!c.make(entry))
-      GTEST_SKIP() << "cannot make " << c.name << " here";
+      continue;  // a device file, where only root makes one
     ReplacingFolder folder(dir / "DATA/09_30");
     EXPECT_FALSE(folder.IsOpen());
     EXPECT_EQ(folder.failure().path, entry);
@@ -420,7 +420,7 @@ TEST(ReplacingFolder, ATargetThatIsNoFolderIsRefusedAndNamedWithWhereItsLinkLead
       const fs::path entry = dir.MakeFolder("elsewhere") / "CUR-data";
       const fs::path target = throughALink ? dir.MakeFolder("DATA") / "CUR-data" : entry;
       if (!c.make(entry))
-        GTEST_SKIP() << "cannot make " << c.name << " here";
+        continue;  // a device file, where only root makes one
       if (throughALink)
         fs::create_symlink(entry, target);
       ReplacingFolder folder(target);

@@ -212,7 +212,7 @@ TEST(CommunicatorRunResultFile, AResultNameTakenByWhatIsNoFileStartsNoRunInEvery
         auto& [app, paths, catalogue, fake, ui, waiter, run] = toolRun;
         const std::filesystem::path taken = app.path() / "Communicator" / name;
         if (!entry.make(taken))
-          GTEST_SKIP() << "cannot make " << entry.name << " here";
+          continue;  // a device file, where only root makes one
         const std::string oldResult = name == "error.txt" ? "Error.Txt" : "error.txt";
         app.WriteRaw("Communicator/" + oldResult, "151\r\n");
 

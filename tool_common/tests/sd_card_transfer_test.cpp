@@ -238,7 +238,7 @@ TEST(SdCardTransfer, AFailedReadNamesTheFileAndWhy) {
         app.root().Write(cardFile + ".DAT", "\x0A");
       const fs::path inTheWay = fs::path(c.onCard ? cardBase : pcBase) += ".DAT";
       if (c.entry && !c.entry->make(inTheWay))
-        GTEST_SKIP() << "cannot make " << c.entry->name << " here";
+        continue;  // a device file, where only root makes one
       const testing_support::ScopedEnv drives("QRM910_DRIVES", card.string());
       const TextCatalogue catalogue(IniText(app.path(), 1100), *tool.profile);
       ScriptedUi ui;

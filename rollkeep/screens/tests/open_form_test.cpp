@@ -236,7 +236,7 @@ TEST_F(OpenFormCardTest, AnEntryThatIsNoFileAtAnArchivesNameIsRefusedAndLeft) {
     SCOPED_TRACE(entry.name);
     fs::remove_all(archive);
     if (!entry.make(archive))
-      GTEST_SKIP() << "cannot make " << entry.name << " here";
+      continue;  // a device file, where only root makes one
     suite.ui.ClearCalls();
     EXPECT_FALSE(logic.Fetch(JournalSource::kSdCard));
     ASSERT_EQ(suite.ui.messages().size(), 2u);  // the card's "read", then the failure

@@ -124,7 +124,7 @@ TEST_F(CsvExportTest, AnEntryThatIsNoFileAtTheExportsNameIsRefusedAndLeft) {
     const fs::path target = app_.path() / "UserData/200512140905取引日計.csv";
     fs::remove_all(target);
     if (!entry.make(target))
-      GTEST_SKIP() << "cannot make " << entry.name << " here";
+      continue;  // a device file, where only root makes one
     ui_.ClearCalls();
     EXPECT_FALSE(export_.ExportReportCsv(ReportKind::kTrans, 1));
     tool::MessageBox notWritten = Failure("ファイルを書き込めません。", target);
