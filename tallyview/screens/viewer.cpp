@@ -1,11 +1,13 @@
 #include "tallyview/screens/viewer.h"
 
+#include <QApplication>
 #include <QChartView>
 #include <QEvent>
 #include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStatusBar>
 #include <QTableView>
 #include <algorithm>
@@ -14,6 +16,7 @@
 #include "tallyview/screens/sales_grid_model.h"
 #include "tool_common/qt/captions.h"
 #include "tool_common/qt/cp932_qstring.h"
+#include "tool_common/qt/focus_shown.h"
 #include "tool_common/qt/form_artwork.h"
 #include "tool_common/qt/form_fonts.h"
 #include "tool_common/qt/form_geometry.h"
@@ -329,8 +332,14 @@ void Viewer::KeepBarsNamed(int narrowest, int half) {
   }
   // A wider client area is arranged anew as it takes its width.
   const int least = kLeastClientArea.width() + chartWidth - narrowest;
-  if (client()->minimumWidth() != least)
-    client()->setMinimumWidth(least);
+  if (client()->minimumWidth() == least)
+    return;
+  client()->setMinimumWidth(least);
+  // The focus (on the buttons at the right, say) stays in view.
+  QWidget* focused = QApplication::focusWidget();
+  auto* area = qobject_cast<QScrollArea*>(centralWidget());
+  if (area && focused && client()->isAncestorOf(focused))
+    area->ensureWidgetVisible(focused, tool::kFocusRingWidth, tool::kFocusRingWidth);
 }
 
 void Viewer::PlaceTitle() {

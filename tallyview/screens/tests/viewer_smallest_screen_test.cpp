@@ -318,9 +318,13 @@ TEST_F(ViewerOnTheSmallestScreenTest, EveryTextOfTheChartsComesIntoViewByTheKeyb
     QPushButton* view = (viewer->*c.view)();
     ASSERT_TRUE(tool::testing::TabTo(*view));
     ASSERT_TRUE(tool::testing::TypeKey(Qt::Key_Space));
-    // The client area takes the size the charts need.
+    // The client area takes the size the charts need, the focus (moved on
+    // to the next view's button) in view.
     Settle();
     ASSERT_TRUE(viewer->chart(0)->isVisible());
+    QWidget* focused = QApplication::focusWidget();
+    ASSERT_TRUE(focused);
+    EXPECT_EQ(ShownPart(*focused).size(), focused->size());
     if (view == viewer->graph1Button()) {
       EXPECT_FALSE(viewer->prevPageButton()->isEnabled()) << "the first page";
     }
