@@ -278,6 +278,7 @@ void CrestpadMainForm::Connect() {
   });
   for (int item = 0; item < kMaxTextItems; ++item) {
     selectText_[item]->OnPress([this, item] {
+      enteredBackward_ = false;
       logic_.ClickTextLabel(item);
       inputText_[item]->setFocus(Qt::OtherFocusReason);
       ShowLogic();
@@ -316,11 +317,13 @@ bool CrestpadMainForm::eventFilter(QObject* watched, QEvent* event) {
       break;
     }
     case QEvent::FocusIn: {
-      if (!tool::IsUserFocusMove(static_cast<QFocusEvent*>(event)->reason()))
+      const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+      if (!tool::IsUserFocusMove(reason))
         break;
-      if (const int item = InputIndex(watched); item >= 0)
+      if (const int item = InputIndex(watched); item >= 0) {
+        enteredBackward_ = reason == Qt::BacktabFocusReason;
         logic_.InputFocused(item);
-      else if (const int box = VerticalIndex(watched); box >= 0)
+      } else if (const int box = VerticalIndex(watched); box >= 0)
         logic_.VerticalFocused(box);
       else
         break;
@@ -356,20 +359,27 @@ void CrestpadMainForm::ShowTextItem(int item) {
 void CrestpadMainForm::ChainTabStops() {
   const int selected = logic_.selectedItem();
   const int lastRow = logic_.textItemCount() - 1;
-  const int styledRow = logic_.itemTool().IsTextItem(selected) ? selected : lastRow;
+  const bool textSelected = logic_.itemTool().IsTextItem(selected);
+  const int styledRow = textSelected ? selected : lastRow;
+  const bool before = textSelected && enteredBackward_;
+  const std::initializer_list<QWidget*> styles = {combo1_, combo2_, imageB_, imageI_, imageU_};
   std::vector<QWidget*> order = {label4_, command1_, file1_, command14_, editSelect_};
   for (int item = 0; item <= lastRow; ++item) {
+    if (item == styledRow && before)
+      order.insert(order.end(), styles);
     order.insert(order.end(), {selectText_[item], inputText_[item], chkVertical_[item]});
-    if (item == styledRow)
-      order.insert(order.end(), {combo1_, combo2_, imageB_, imageI_, imageU_});
+    if (item == styledRow && !before)
+      order.insert(order.end(), styles);
   }
   order.insert(order.end(), {cmdZoom2_, cmdZoom_, cmdCalcBRate_, text13_, cmdSaveBack_, cmdBack_});
   tool::ChainTabOrder(order);
   tabOrderItem_ = selected;
+  tabOrderBefore_ = before;
 }
 
 void CrestpadMainForm::ShowLogic() {
-  if (logic_.selectedItem() != tabOrderItem_)
+  const bool before = logic_.itemTool().IsTextItem(logic_.selectedItem()) && enteredBackward_;
+  if (logic_.selectedItem() != tabOrderItem_ || before != tabOrderBefore_)
     ChainTabStops();
   for (int item = 0; item < logic_.textItemCount(); ++item)
     ShowTextItem(item);

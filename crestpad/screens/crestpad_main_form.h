@@ -88,7 +88,9 @@ class CrestpadMainForm : public CrestpadForm {
   // The Tab order: the controls as they stand, the style controls right
   // after the row of the text item they act on (after the last row while
   // the graphic is selected), so that Tab from a text box leads to its
-  // styles without passing another box, which would select its own item.
+  // styles without passing another box, which would select its own item;
+  // right before that row where Shift+Tab entered its box, so that the
+  // walk back meets them next.
   void ChainTabStops();
   // The selection from the window's own widgets.
   int InputIndex(const QObject* watched) const;
@@ -121,8 +123,12 @@ class CrestpadMainForm : public CrestpadForm {
   QLabel* image7_;
   QPushButton* cmdSaveBack_;
   QPushButton* cmdBack_;
-  // The selected item the Tab order was chained for.
+  // The selected item the Tab order was chained for, and whether its
+  // styles stand before its row.
   int tabOrderItem_ = -1;
+  bool tabOrderBefore_ = false;
+  // Whether Shift+Tab selected the item, entering its box.
+  bool enteredBackward_ = false;
 };
 
 }  // namespace crestpad

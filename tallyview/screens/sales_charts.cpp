@@ -169,6 +169,7 @@ int SalesChart::legendPixelSize() const {
 
 void SalesChart::Install(QChart* chart) {
   leastHeight_ = {};
+  leastWidth_ = {};
   QChart* old = view_->chart();
   view_->setChart(chart);
   delete old;
@@ -319,6 +320,49 @@ int SalesChart::LeastHeight(int width, int from) {
     leastHeight_ = {width, from, pieLegend_.LeastHeight(chart, width - across, from - down) + down};
   }
   return leastHeight_.least;
+}
+
+int SalesChart::LeastWidth(int from, int height) {
+  if (pie_ || data_.labels.empty())
+    return from;
+  if (leastWidth_.from != from || leastWidth_.height != height) {
+    // A chart that names every bar where it stands asks no more room (it is
+    // asked again where it stands narrower).
+    if (BarsNamed())
+      return from;
+    // The view within the ring that shows the focus.
+    const QMargins ring = layout()->contentsMargins();
+    const QSize around(ring.left() + ring.right(), ring.top() + ring.bottom());
+    const auto named = [&](int width) {
+      return LaidOutFor(QSize(width, height) - around)->BarsNamed();
+    };
+    int least = from;
+    if (!named(from)) {
+      // Wider by an eighth at a time until every name stands beside its bar
+      // (Qt leaves out one at the chart's edge that has no room), then back
+      // to the least width that names them all.
+      const int step = std::max(1, from / 8);
+      int fails = from;
+      int fits = -1;
+      for (int width = from + step; width <= 4 * from; width += step) {
+        if (named(width)) {
+          fits = width;
+          break;
+        }
+        fails = width;
+      }
+      if (fits > 0) {
+        // To within a few pixels: each try lays the chart out anew.
+        while (fits - fails > 4) {
+          const int middle = fails + (fits - fails) / 2;
+          (named(middle) ? fits : fails) = middle;
+        }
+        least = fits;
+      }
+    }
+    leastWidth_ = {from, height, least};
+  }
+  return leastWidth_.least;
 }
 
 bool SalesChart::ShowsEveryText() const {

@@ -47,6 +47,11 @@ class SalesChart : public QWidget {
   // shows each entry of a pie's legend with its name whole (from for bars,
   // and where no height does).
   int LeastHeight(int width, int from);
+  // The least width, from from up, at which the chart, of that height,
+  // names each bar whole beside the next: from where it names them all at
+  // the size it has and that was not asked before for what it shows (and
+  // for pies, and where no width up to four times from does).
+  int LeastWidth(int from, int height);
   // Whether every text shows whole: each bar's name under its bar, beside
   // the next, and each entry of the legend.
   bool ShowsEveryText() const;
@@ -96,6 +101,12 @@ class SalesChart : public QWidget {
     int from = -1;
     int least = 0;
   } leastHeight_;
+  // The last LeastWidth asked for, and its answer.
+  struct {
+    int from = -1;
+    int height = -1;
+    int least = 0;
+  } leastWidth_;
 };
 
 }  // namespace tallyview

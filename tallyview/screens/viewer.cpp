@@ -1,11 +1,13 @@
 #include "tallyview/screens/viewer.h"
 
+#include <QApplication>
 #include <QChartView>
 #include <QEvent>
 #include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStatusBar>
 #include <QTableView>
 #include <algorithm>
@@ -14,6 +16,7 @@
 #include "tallyview/screens/sales_grid_model.h"
 #include "tool_common/qt/captions.h"
 #include "tool_common/qt/cp932_qstring.h"
+#include "tool_common/qt/focus_shown.h"
 #include "tool_common/qt/form_artwork.h"
 #include "tool_common/qt/form_fonts.h"
 #include "tool_common/qt/form_geometry.h"
@@ -179,8 +182,9 @@ void Viewer::Run(void (ViewerLogic::*action)()) {
   if (redraw)
     ShowCharts();
   ShowState();
-  // The pies may need a taller client area than the list and the bars.
-  if (logic_.showMode() != before)
+  // The pies may need a taller client area than the list, and a page of
+  // bars a wider one.
+  if (redraw || logic_.showMode() != before)
     Arrange();
 }
 
@@ -265,8 +269,13 @@ bool Viewer::eventFilter(QObject* watched, QEvent* event) {
 void Viewer::Arrange() {
   const int w = client()->width();
   const int buttonWidth = cmdShowGraph1_->width();
-  const int frameWidth = std::max(TwipsPixels(4800), w - TwipsPixels(720) - buttonWidth);
   const int inner = TwipsPixels(240);
+  // The frame's width, and the grid's or the charts' within it, in a client
+  // area of that width.
+  const auto frameWidthIn = [buttonWidth](int clientWidth) {
+    return std::max(TwipsPixels(4800), clientWidth - TwipsPixels(720) - buttonWidth);
+  };
+  const int frameWidth = frameWidthIn(w);
   const int dateTop = TwipsPixels(120) + cmdPrevPage_->height() + TwipsPixels(60);
   const int top = dateTop + lblEcrTime_->height() + TwipsPixels(60);
   const int width = frameWidth - 2 * inner;
@@ -275,7 +284,8 @@ void Viewer::Arrange() {
     return std::max(
         0, std::max(TwipsPixels(3600), clientHeight - TwipsPixels(480)) - TwipsPixels(240) - top);
   };
-  KeepRoomForCharts(width, roomBelow(kLeastClientArea.height()) / 2, top + TwipsPixels(720));
+  const int half = roomBelow(kLeastClientArea.height()) / 2;
+  KeepRoomForCharts(width, half, top + TwipsPixels(720));
 
   const int h = client()->height();
   const int buttonLeft = w - buttonWidth - TwipsPixels(240);
@@ -297,6 +307,7 @@ void Viewer::Arrange() {
   flexSales_->setGeometry(inner, top, width, roomBelow(h));
   if (chSales_[0])
     PlaceCharts();
+  KeepBarsNamed(frameWidthIn(kLeastClientArea.width()) - 2 * inner, half);
 }
 
 void Viewer::KeepRoomForCharts(int width, int half, int aroundCharts) {
@@ -312,6 +323,25 @@ void Viewer::KeepRoomForCharts(int width, int half, int aroundCharts) {
   client()->setMinimumHeight(least);
 }
 
+void Viewer::KeepBarsNamed(int narrowest, int half) {
+  int chartWidth = narrowest;
+  if (logic_.showMode() == ShowMode::kBars && chSales_[0]) {
+    // The second chart bears the same names: asked from the first one's width.
+    for (SalesChart* chart : chSales_)
+      chartWidth = std::max(chartWidth, chart->LeastWidth(chartWidth, half));
+  }
+  // A wider client area is arranged anew as it takes its width.
+  const int least = kLeastClientArea.width() + chartWidth - narrowest;
+  if (client()->minimumWidth() == least)
+    return;
+  client()->setMinimumWidth(least);
+  // The focus (on the buttons at the right, say) stays in view.
+  QWidget* focused = QApplication::focusWidget();
+  auto* area = qobject_cast<QScrollArea*>(centralWidget());
+  if (area && focused && client()->isAncestorOf(focused))
+    area->ensureWidgetVisible(focused, tool::kFocusRingWidth, tool::kFocusRingWidth);
+}
+
 void Viewer::PlaceTitle() {
   // From the page button at the left to the first button at the right that
   // shows: the charts' titles ("（上位10件）", the page) are the longer.
@@ -321,7 +351,11 @@ void Viewer::PlaceTitle() {
     if (button->isVisibleTo(fraGrid_))
       right = std::min(right, button->x());
   }
-  labelTitle_->setGeometry(left, TwipsPixels(120), std::max(0, right - left),
+  // As wide as its text, in the middle of that room: on a small screen the
+  // client area may be wider than the room to show it.
+  const int room = std::max(0, right - left);
+  const int width = std::min(room, labelTitle_->sizeHint().width());
+  labelTitle_->setGeometry(left + (room - width) / 2, TwipsPixels(120), width,
                            cmdPrevPage_->height());
 }
 

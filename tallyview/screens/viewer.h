@@ -74,6 +74,10 @@ class Viewer : public SalesMainForm {
   // every entry with its name whole (chart_legend.h), with aroundCharts of
   // the client area above and below them.
   void KeepRoomForCharts(int width, int half, int aroundCharts);
+  // The client area's least width: the designed one, and in the bars one
+  // as much wider as the charts (narrowest in it, half high) need to name
+  // each bar beside the next where they leave out a name.
+  void KeepBarsNamed(int narrowest, int half);
   void Run(void (ViewerLogic::*action)());
   // A view button's action; the button hides itself, and the focus it had
   // goes to the first of next that shows.

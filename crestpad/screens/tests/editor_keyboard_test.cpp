@@ -1,7 +1,8 @@
 // The logo editor by the keyboard alone: the selectors are Tab stops that
 // space and Return press, and the style controls (font, size, B, I, U) come
 // in the Tab order right after the row of the text item they act on, so
-// that Tab from a text box leads to its styles without passing another box.
+// that Tab from a text box leads to its styles without passing another box
+// (and right before it where Shift+Tab entered its box).
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -219,6 +220,46 @@ TEST_F(EditorKeyboardTest, TheSelectorsAreTabStopsAndTheStylesFollowTheSelectedR
   for (int item = 0; item < editor->logic().textItemCount(); ++item)
     EXPECT_FALSE(editor->logic().textItem(item).style.bold) << item;
   EXPECT_EQ(editor->logic().selectedItem(), graphic);
+}
+
+// Shift+Tab reaches the style controls too. Back into a row, its box
+// selects its item and the styles come right before its selector, so that a
+// walk back from the zoom button meets the styles of each row it enters,
+// as a walk forward meets them after each row's box.
+TEST_F(EditorKeyboardTest, ShiftTabIntoARowLeadsToItsStyles) {
+  CrestpadMainForm* editor = OpenEditorByKeys(0);
+  ASSERT_NE(editor, nullptr);
+  const int last = editor->logic().textItemCount() - 1;
+  ASSERT_GT(last, 0);
+  // テキスト１ selected by space on its selector, then back round to the
+  // zoom button without passing another row.
+  ASSERT_TRUE(TabTo(*editor->textLabel(0)));
+  TypeKey(Qt::Key_Space);
+  ASSERT_EQ(editor->logic().selectedItem(), 0);
+  ASSERT_TRUE(BackTabTo(*editor->zoom2Button()));
+  EXPECT_EQ(editor->logic().selectedItem(), 0);
+
+  EXPECT_EQ(Next(Qt::Key_Backtab), editor->verticalBox(last));
+  EXPECT_EQ(Next(Qt::Key_Backtab), editor->input(last));
+  EXPECT_EQ(editor->logic().selectedItem(), last);
+  EXPECT_EQ(Next(Qt::Key_Backtab), editor->textLabel(last));
+  EXPECT_EQ(Next(Qt::Key_Backtab), editor->underlineToggle());
+  EXPECT_EQ(Next(Qt::Key_Backtab), editor->italicToggle());
+  EXPECT_EQ(Next(Qt::Key_Backtab), editor->boldToggle());
+  TypeKey(Qt::Key_Space);
+  EXPECT_TRUE(editor->logic().textItem(last).style.bold);
+  EXPECT_FALSE(editor->logic().textItem(0).style.bold);
+  EXPECT_EQ(Next(Qt::Key_Backtab), editor->sizeBox());
+  EXPECT_EQ(Next(Qt::Key_Backtab), editor->fontBox());
+  EXPECT_EQ(Next(Qt::Key_Backtab), editor->verticalBox(last - 1));
+  EXPECT_EQ(Next(Qt::Key_Backtab), editor->input(last - 1));
+  EXPECT_EQ(Next(Qt::Key_Backtab), editor->textLabel(last - 1));
+  EXPECT_EQ(Next(Qt::Key_Backtab), editor->underlineToggle());
+  // Tab forward again from there: the row's box, then its styles after it.
+  EXPECT_EQ(Next(), editor->textLabel(last - 1));
+  EXPECT_EQ(Next(), editor->input(last - 1));
+  EXPECT_EQ(Next(), editor->verticalBox(last - 1));
+  EXPECT_EQ(Next(), editor->fontBox());
 }
 
 }  // namespace

@@ -190,10 +190,18 @@ TEST_F(ViewerOnTheSmallestScreenTest, TheViewerFitsTheScreenAndTabBringsEachCont
                         ? qobject_cast<QPushButton*>(control)->text().toStdString()
                         : std::string()));
       ASSERT_TRUE(tool::testing::TabTo(*control));
-      if (control == viewer->grid())
+      if (control == viewer->grid()) {
         EXPECT_TRUE(ShownPart(*control).contains(control->mapTo(viewer, QPoint(4, 4))));
-      else
+      } else if (qobject_cast<QChartView*>(control) &&
+                 control->width() > tool::testing::ShownRoom(*viewer).width()) {
+        // A chart wider than the room, to name each bar, shows from its
+        // left edge; its arrow keys scroll on to the rest.
+        const QRect shown = ShownPart(*control);
+        EXPECT_EQ(shown.topLeft(), control->mapTo(viewer, QPoint(0, 0)));
+        EXPECT_EQ(shown.height(), control->height());
+      } else {
         EXPECT_EQ(ShownPart(*control).size(), control->size());
+      }
     }
     EXPECT_NE(std::find(round.begin(), round.end(), viewer->backButton()), round.end())
         << "戻る is among them";
@@ -245,11 +253,11 @@ TEST_F(ViewerOnTheSmallestScreenTest, TheGridsCurrentCellStaysInViewAsTheKeysMov
   EXPECT_TRUE(CurrentCellShown(*viewer));
 }
 
-// Tab stops at each chart, which shows it whole, ringed, in the client area
-// scrolled to its left: every number and name of its axes, every entry of
-// its legend and its title come into view by the keyboard, on the bars'
-// first page (前へ disabled) and on the pies alike. The chart's arrow keys
-// scroll the client area.
+// Tab stops at each chart, which shows it ringed, in the client area
+// scrolled to its left: every number and name of its axes (each bar named),
+// every entry of its legend and its title come into view by the keyboard,
+// at a Tab stop or where the chart's arrow keys scroll the client area, on
+// the bars' first page (前へ disabled) and on the pies alike.
 TEST_F(ViewerOnTheSmallestScreenTest, EveryTextOfTheChartsComesIntoViewByTheKeyboard) {
   tool::ShowTheFocusAlways();
   // Beside the PLUs (bars in pages), eight departments: their pies'
@@ -276,21 +284,45 @@ TEST_F(ViewerOnTheSmallestScreenTest, EveryTextOfTheChartsComesIntoViewByTheKeyb
     QPushButton* view = (viewer->*c.view)();
     ASSERT_TRUE(tool::testing::TabTo(*view));
     ASSERT_TRUE(tool::testing::TypeKey(Qt::Key_Space));
+    // The client area takes the size the charts need, the focus (moved on
+    // to the next view's button) in view.
+    Settle();
     ASSERT_TRUE(viewer->chart(0)->isVisible());
+    QWidget* focused = QApplication::focusWidget();
+    ASSERT_TRUE(focused);
+    EXPECT_EQ(ShownPart(*focused).size(), focused->size());
     if (view == viewer->graph1Button()) {
       EXPECT_FALSE(viewer->prevPageButton()->isEnabled()) << "the first page";
     }
     for (const int c : {0, 1})
       ASSERT_TRUE(viewer->chart(c)->LegendShowsEveryEntry()) << "chart " << c;
+    if (view == viewer->graph1Button()) {
+      // Each of the page's fifty bars named, the first and the last too: Qt
+      // leaves out a name at the chart's edge that has no room beside its bar.
+      for (const int c : {0, 1}) {
+        EXPECT_TRUE(viewer->chart(c)->ShowsEveryText()) << "chart " << c;
+        const std::vector<std::string> names = viewer->chart(c)->BarNames();
+        ASSERT_EQ(names.size(), 50u) << "chart " << c;
+        EXPECT_EQ(names.front(), "PLU1") << "chart " << c;
+        EXPECT_EQ(names.back(), "PLU50") << "chart " << c;
+      }
+    }
     const std::vector<ChartText> texts = TextsOf(*viewer);
     // At least the eight entries of each pie's legend and the titles.
     ASSERT_GE(texts.size(), 18u);
     std::vector<bool> seen(texts.size(), false);
     const std::vector<QWidget*> round = tool::testing::TabRound();
-    for (QWidget* stop : round) {
-      ASSERT_TRUE(tool::testing::TabTo(*stop));
+    const auto look = [&] {
       for (std::size_t t = 0; t < texts.size(); ++t)
         seen[t] = seen[t] || ShownInChart(*viewer, texts[t].chart, texts[t].scenePlace);
+    };
+    for (QWidget* stop : round) {
+      ASSERT_TRUE(tool::testing::TabTo(*stop));
+      look();
+      for (const int c : {0, 1}) {
+        if (stop == viewer->chart(c)->view())
+          LookEverywhereTheArrowsScroll(*viewer, look);
+      }
     }
     for (std::size_t t = 0; t < texts.size(); ++t)
       EXPECT_TRUE(seen[t]) << "chart " << texts[t].chart << ": " << texts[t].text.toStdString();
